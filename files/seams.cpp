@@ -1,0 +1,20 @@
+#include "files/seams.h"
+
+#include <cstdio>
+
+Seams& seams() {
+  static Seams s;
+  return s;
+}
+
+void msg_Box(MsgKind kind, const QString& text) {
+  if (seams().message) {
+    seams().message(kind, text);
+  } else {
+    std::fprintf(stderr, "Kelmo: %s\n", text.toUtf8().constData());
+  }
+}
+
+void beep() {
+  if (seams().beep) seams().beep();
+}

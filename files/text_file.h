@@ -1,0 +1,22 @@
+#pragma once
+// Sequential text files in code page 932 (Shift-JIS): no byte-order mark,
+// CR LF after every line written.
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// Every line of a file, line ends removed and nothing trimmed. CR LF, a lone
+// CR and a lone LF all end a line; text after the last line end is a line
+// too. Nothing when the file cannot be opened or read.
+std::optional<QStringList> red_Lines(const QString& path);
+
+// The code page's bytes for a text, or nothing when the code page cannot
+// hold every character of it.
+std::optional<QByteArray> to_CP932(const QString& text);
+
+enum class WriteError { None, Unencodable, Io };
+
+// Replaces the file whole: the old file stays as it was unless the new one
+// was written completely. `badLine` gets the index of a line that code page
+// 932 cannot hold.
+WriteError wrt_Lines(const QString& path, const QStringList& lines, int* badLine = nullptr);

@@ -1,0 +1,42 @@
+#pragma once
+// Random layout: the program's pseudo-random generator, get_Rnd, and the
+// loop of tries that fills the rows until the clearance check passes.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "geometry/clearance.h"
+#include "geometry/pulley_table.h"
+
+// The generator (xoshiro256**): fractions spread evenly over [0, 1).
+void rnd_Seed(uint64_t seed);
+void rnd_Seed_Clock();
+float rnd_Frac();
+
+// A whole number from the smaller to the larger bound, each equally likely.
+// Exchanges the bounds in the caller's variables when first < second, so that
+// first holds the larger one afterwards.
+double get_Rnd(int16_t& first, int16_t& second);
+
+// One try: X, Y, R of row 0, then row 1, ... drawn through get_Rnd.
+void drw_Try(std::vector<Pulley>& out, int n);
+// Whether a try of whole numbers passes the clearance check (the same answer
+// as the check on the texts the try writes).
+bool try_Clear(const std::vector<Pulley>& p);
+
+struct RndHooks {
+  std::function<int()> count;                      // int_Cnt as it stands now
+  std::function<bool()> pumpDue;                   // time to let pending events run
+  std::function<void()> pumpEvents;                // let them run
+  std::function<bool()> checkRows;                 // the clearance check on the rows' texts
+  std::function<bool()> stopRequested;             // the user asked to end the run
+  std::function<void(const std::string&)> setMsg;  // msg_Chk of a try checked here
+};
+
+enum class RndEnd { Accepted, Stopped, CountUnusable };
+
+// Tries until one passes. A try is written into the rows, and checked on the
+// texts, whenever events are to run or it passes; other tries stay numeric,
+// since nothing can observe them.
+RndEnd fil_Rnd(PulleyTable& rows, const RndHooks& hooks);

@@ -1,0 +1,95 @@
+#include "files/dxf.h"
+
+#include <gtest/gtest.h>
+
+#include "files/globals.h"
+#include "geometry/globals.h"
+#include "support/file_fixture.h"
+#include "support/memory_table.h"
+
+namespace {
+
+QByteArray head() {
+  return "  0\r\nSECTION\r\n  2\r\nHEADER\r\n  9\r\n$OSMODE\r\n 70\r\n   256\r\n  0\r\nENDSEC\r\n"
+         "  0\r\nSECTION\r\n  2\r\nENTITIES\r\n";
+}
+QByteArray tail() { return "  0\r\nENDSEC\r\n  0\r\nEOF\r\n"; }
+QByteArray circle(int i, const QByteArray& x, const QByteArray& y, const QByteArray& r) {
+  return "  0\r\nCIRCLE\r\n  8\r\n0\r\n 62\r\n " + QByteArray::number(i) + " \r\n 10\r\n" + x +
+         "\r\n 20\r\n" + y + "\r\n 40\r\n" + r + "\r\n";
+}
+
+struct DxfFixture : ::testing::Test {
+  ProgramDir dir;
+  MessageRecorder rec;
+  MemoryTable rows;
+  void SetUp() override {
+    rec.install();
+    rows.rows = {{}, {}, {}};
+    fil_Dxf = dir.file("Kelmo.dxf");
+    int_Cnt = 3;
+  }
+};
+
+}  // namespace
+
+TEST_F(DxfFixture, DefaultTableWritesThreeCirclesByteForByte) {
+  ASSERT_TRUE(out_Dxf(rows));
+  EXPECT_EQ(read_All(fil_Dxf), head() + circle(0, "0", "0", "0") + circle(1, "0", "0", "0") +
+                                   circle(2, "0", "0", "0") + tail());
+  EXPECT_TRUE(rec.shown.empty());
+}
+
+TEST_F(DxfFixture, CountsOfZeroOrLessWriteNoEntity) {
+  for (int16_t n : {0, -1, -32768}) {
+    int_Cnt = n;
+    ASSERT_TRUE(out_Dxf(rows));
+    EXPECT_EQ(read_All(fil_Dxf), head() + tail());
+    EXPECT_EQ(read_All(fil_Dxf).count("\r\n"), 18);
+  }
+}
+
+TEST_F(DxfFixture, RowTextsGoOutUnchanged) {
+  rows.rows = {{"12.50", "", "abc"}, {" 57", "-100", "１０"}, {"9", "9", "9"}};
+  int_Cnt = 2;
+  ASSERT_TRUE(out_Dxf(rows));
+  EXPECT_EQ(read_All(fil_Dxf), head() + circle(0, "12.50", "", "abc") +
+                                   circle(1, " 57", "-100", "\x82\x50\x82\x4f") + tail());
+}
+
+TEST_F(DxfFixture, WritingTwiceLeavesOnlyTheSecondFile) {
+  ASSERT_TRUE(out_Dxf(rows));
+  int_Cnt = 1;
+  ASSERT_TRUE(out_Dxf(rows));
+  EXPECT_EQ(read_All(fil_Dxf), head() + circle(0, "0", "0", "0") + tail());
+}
+
+TEST_F(DxfFixture, FailuresTellTheUserAndLoseNothing) {
+  write_All(fil_Dxf, "old");
+  const QString good = fil_Dxf;
+  const struct {
+    const char* name;
+    QString path;
+    int16_t count;
+    std::string xText;
+    const char* mentions;
+  } cases[] = {
+      {"count beyond rows", good, 4, "0", "行の数"},
+      {"empty path", "", 3, "0", "空"},
+      {"missing folder", dir.file("nope/Kelmo.dxf"), 3, "0", "nope"},
+      {"path the code page cannot hold", dir.file("😀.dxf"), 3, "0", "😀"},
+      {"text the code page cannot hold", good, 3, "1é", "プーリ2 の X"},
+  };
+  for (const auto& c : cases) {
+    rec.shown.clear();
+    fil_Dxf = c.path;
+    int_Cnt = c.count;
+    rows.rows[1].x = c.xText;
+    EXPECT_FALSE(out_Dxf(rows)) << c.name;
+    ASSERT_EQ(rec.shown.size(), 1u) << c.name;
+    EXPECT_EQ(rec.shown[0].first, MsgKind::Critical);
+    EXPECT_TRUE(rec.shown[0].second.contains(QString::fromUtf8(c.mentions))) << c.name;
+    EXPECT_EQ(read_All(good), "old") << c.name;
+    rows.rows[1].x = "0";
+  }
+}

@@ -1,0 +1,129 @@
+#include "files/settings.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "files/globals.h"
+#include "support/file_fixture.h"
+
+namespace {
+
+const QByteArray H("\x5b\x44\x58\x46\x83\x74\x83\x40\x83\x43\x83\x8b\x82\xcc\x96\xbc\x91\x4f\x5d");
+const QString kReadError = QStringLiteral("設定ファイル読み込み異常\r\n");
+
+struct IniFixture : ::testing::Test {
+  ProgramDir dir;
+  MessageRecorder rec;
+  void SetUp() override {
+    rec.install();
+    fil_Ini = dir.file("Kelmo.ini");
+    fil_Dxf.clear();
+  }
+};
+
+}  // namespace
+
+TEST_F(IniFixture, ReadingCases) {
+  // fil_Dxf is "before" when the case starts; "before" afterwards means untouched.
+  const struct {
+    const char* name;
+    QByteArray bytes;
+    QString path;
+    int messages;
+  } cases[] = {
+      {"written by the program", H + "\r\n/a b/k.dxf\r\n", "/a b/k.dxf", 0},
+      {"blanks kept", H + "\r\n  /x/ y .dxf  \r\n", "  /x/ y .dxf  ", 0},
+      {"empty path", H + "\r\n\r\n", "", 0},
+      {"empty lines around", "\r\n\r\n" + H + "\r\n/p\r\n\r\n" + H + "\r\n/q\r\n\r\n", "/q", 0},
+      {"two headers in a row", H + "\r\n" + H + "\r\n/p\r\n", "[DXFファイルの名前]", 1},
+      {"header with a blank", " " + H + "\r\n/p\r\n", "before", 2},
+      {"header lower-case dxf",
+       "[dxf\x83\x74\x83\x40\x83\x43\x83\x8b\x82\xcc\x96\xbc\x91\x4f]\r\n/p\r\n", "before", 2},
+      {"full-width brackets", "\x81\x6d" + H.mid(1, 17) + "\x81\x6e\r\n", "before", 1},
+      {"path without header", "/p\r\n", "before", 1},
+      {"three bad lines", "a\r\nb\r\n \r\n", "before", 3},
+      {"empty file", "", "before", 0},
+      {"header as the last line", "x\r\n" + H, "before", 1},
+      {"header last after a pair", H + "\r\n/p\r\n" + H + "\r\n", "/p", 0},
+      {"lone LF", H + "\n/unix/path.dxf\n", "/unix/path.dxf", 0},
+      {"lone CR", H + "\r/mac.dxf", "/mac.dxf", 0},
+      {"no final line end", H + "\r\n/p", "/p", 0},
+      {"invalid bytes", "\xff\xfe\x82\r\n", "before", 1},
+  };
+  for (const auto& c : cases) {
+    write_All(fil_Ini, c.bytes);
+    fil_Dxf = "before";
+    rec.shown.clear();
+    red_Ini();
+    EXPECT_EQ(fil_Dxf, c.path) << c.name;
+    ASSERT_EQ(static_cast<int>(rec.shown.size()), c.messages) << c.name;
+    for (const auto& [kind, text] : rec.shown) {
+      EXPECT_EQ(kind, MsgKind::Plain);
+      EXPECT_EQ(text, kReadError);
+    }
+    EXPECT_EQ(rec.beeps, 0);
+  }
+}
+
+TEST_F(IniFixture, NoFileGivesTheDefaultPathAndCreatesNothing) {
+  red_Ini();
+  EXPECT_EQ(fil_Dxf, dir.file("Kelmo.dxf"));
+  EXPECT_TRUE(rec.shown.empty());
+  EXPECT_FALSE(QFile::exists(fil_Ini));
+  // A directory of that name, or a hidden file, counts as no file.
+  ProgramDir other;
+  fil_Ini = other.file("Kelmo.ini");
+  QDir().mkdir(fil_Ini);
+  red_Ini();
+  EXPECT_EQ(fil_Dxf, other.file("Kelmo.dxf"));
+  fil_Ini = other.file(".hidden.ini");
+  write_All(fil_Ini, H + "\r\n/p\r\n");
+  red_Ini();
+  EXPECT_EQ(fil_Dxf, other.file("Kelmo.dxf"));
+}
+
+TEST_F(IniFixture, WritesTheTwoLinesByteForByteAndReadsThemBack) {
+  fil_Dxf = QStringLiteral(" /home/設計/belt 1.dxf ");
+  ASSERT_TRUE(wrt_Ini());
+  const QByteArray bytes = read_All(fil_Ini);
+  EXPECT_TRUE(bytes.startsWith(H + "\r\n"));
+  EXPECT_TRUE(bytes.endsWith(".dxf \r\n"));
+  EXPECT_EQ(bytes.count("\r\n"), 2);
+  fil_Dxf.clear();
+  red_Ini();
+  EXPECT_EQ(fil_Dxf, QStringLiteral(" /home/設計/belt 1.dxf "));
+
+  fil_Dxf.clear();
+  ASSERT_TRUE(wrt_Ini());
+  EXPECT_EQ(read_All(fil_Ini), H + "\r\n\r\n");
+}
+
+TEST_F(IniFixture, AFailedWriteKeepsTheOldFileAndTellsOnce) {
+  write_All(fil_Ini, H + "\r\n/old.dxf\r\n");
+  fil_Dxf = QString::fromUtf8("/home/ü/😀.dxf");
+  EXPECT_FALSE(wrt_Ini());
+  EXPECT_EQ(read_All(fil_Ini), H + "\r\n/old.dxf\r\n");
+  ASSERT_EQ(rec.shown.size(), 1u);
+  EXPECT_EQ(rec.shown[0].first, MsgKind::Critical);
+  EXPECT_TRUE(rec.shown[0].second.contains(fil_Dxf));
+
+  rec.shown.clear();
+  fil_Dxf = "/new.dxf";
+  fil_Ini = dir.file("no-such-folder/Kelmo.ini");
+  EXPECT_FALSE(wrt_Ini());
+  ASSERT_EQ(rec.shown.size(), 1u);
+  EXPECT_TRUE(rec.shown[0].second.contains(fil_Ini));
+}
+
+TEST_F(IniFixture, AFileThatCannotBeReadGivesTheDefaultAndIsLeftAlone) {
+  if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
+  write_All(fil_Ini, H + "\r\n/kept.dxf\r\n");
+  chmod(fil_Ini.toLocal8Bit().constData(), 0200);
+  red_Ini();
+  EXPECT_EQ(fil_Dxf, dir.file("Kelmo.dxf"));
+  ASSERT_EQ(rec.shown.size(), 1u);
+  EXPECT_TRUE(rec.shown[0].second.contains(fil_Ini));
+  EXPECT_TRUE(wrt_Ini());
+  chmod(fil_Ini.toLocal8Bit().constData(), 0600);
+  EXPECT_EQ(read_All(fil_Ini), H + "\r\n/kept.dxf\r\n");
+}

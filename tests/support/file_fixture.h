@@ -1,0 +1,56 @@
+#pragma once
+// A temporary program directory, and a recorder for the message seam.
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QString>
+#include <QTemporaryDir>
+#include <utility>
+#include <vector>
+
+#include "files/seams.h"
+#include "files/services.h"
+
+struct MessageRecorder {
+  std::vector<std::pair<MsgKind, QString>> shown;
+  int beeps = 0;
+  std::vector<QString> opened;
+  std::vector<QString> events;  // "beep" and "msg:" in the order they came
+
+  void install() {
+    seams().message = [this](MsgKind k, const QString& t) {
+      shown.emplace_back(k, t);
+      events.push_back("msg:" + t);
+    };
+    seams().beep = [this] {
+      ++beeps;
+      events.push_back("beep");
+    };
+    seams().openDocument = [this](const QString& p) { opened.push_back(p); };
+  }
+  std::vector<QString> texts() const {
+    std::vector<QString> t;
+    for (const auto& s : shown) t.push_back(s.second);
+    return t;
+  }
+};
+
+inline QByteArray read_All(const QString& path) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  return f.readAll();
+}
+
+inline void write_All(const QString& path, const QByteArray& bytes) {
+  QFile f(path);
+  if (f.open(QIODevice::WriteOnly)) f.write(bytes);
+}
+
+struct ProgramDir {
+  QTemporaryDir dir;
+  ProgramDir() { set_App_Path(dir.path()); }
+  ~ProgramDir() { set_App_Path(QString()); }
+  QString file(const QString& name) const {
+    return join_Path(QDir::toNativeSeparators(dir.path()), name);
+  }
+};
