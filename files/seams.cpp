@@ -7,9 +7,9 @@ Seams& seams() {
   return s;
 }
 
-void msg_Box(MsgKind kind, const QString& text) {
+void msg_Box(MsgKind kind, const QString& text, const QString& caption) {
   if (seams().message) {
-    seams().message(kind, text);
+    seams().message(kind, text, caption);
   } else {
     std::fprintf(stderr, "Kelmo: %s\n", text.toUtf8().constData());
   }

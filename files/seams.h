@@ -8,13 +8,14 @@
 enum class MsgKind { Plain, Critical };
 
 struct Seams {
-  std::function<void(MsgKind, const QString& text)> message;
+  std::function<void(MsgKind, const QString& text, const QString& caption)> message;
   std::function<void()> beep;
   std::function<void(const QString& path)> openDocument;
 };
 
 Seams& seams();
 
-// A modal message box, caption the application title.
-void msg_Box(MsgKind kind, const QString& text);
+// A modal message box with an OK button; the caption is the application
+// title unless one is given.
+void msg_Box(MsgKind kind, const QString& text, const QString& caption = QString());
 void beep();

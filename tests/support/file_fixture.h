@@ -13,13 +13,15 @@
 
 struct MessageRecorder {
   std::vector<std::pair<MsgKind, QString>> shown;
+  std::vector<QString> captions;
   int beeps = 0;
   std::vector<QString> opened;
   std::vector<QString> events;  // "beep" and "msg:" in the order they came
 
   void install() {
-    seams().message = [this](MsgKind k, const QString& t) {
+    seams().message = [this](MsgKind k, const QString& t, const QString& caption) {
       shown.emplace_back(k, t);
+      captions.push_back(caption);
       events.push_back("msg:" + t);
     };
     seams().beep = [this] {

@@ -1,0 +1,15 @@
+#include <QApplication>
+
+#include "app/mod_Main.h"
+#include "ui/frm_Mnu/frm_Mnu.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Kelmo"));
+  init_Platform();
+  if (!Main()) return 0;
+  const int rc = QApplication::exec();
+  unload_All();
+  instance_Lock.reset();
+  return rc;
+}

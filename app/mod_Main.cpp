@@ -1,0 +1,39 @@
+#include "app/mod_Main.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QFontDatabase>
+#include <cmath>
+
+#include "files/seams.h"
+#include "files/services.h"
+#include "files/settings.h"
+#include "ui/frm_Mnu/frm_Mnu.h"
+#include "ui/platform.h"
+
+void init_Platform() {
+  install_Platform();
+  // The labels ask for the Windows Mincho face; Debian's Japanese fonts stand in.
+  QFont::insertSubstitutions(QStringLiteral("ＭＳ 明朝"),
+                             {QStringLiteral("IPAMincho"), QStringLiteral("IPA明朝"),
+                              QStringLiteral("Noto Serif CJK JP"), QStringLiteral("serif")});
+  QFont ui(QStringLiteral("IPAGothic"));
+  ui.setPointSize(9);
+  QApplication::setFont(ui);
+  QApplication::setWindowIcon(app_Icon());
+}
+
+bool Main() {
+  instance_Lock = take_Instance(app_Path());
+  if (!instance_Lock) {
+    beep();
+    msg_Box(MsgKind::Plain, QStringLiteral("すでに起動されています。"));
+    return false;
+  }
+  fil_Ini = join_Path(app_Path(), QStringLiteral("Kelmo.ini"));
+  red_Ini();
+  frm_Mnu();  // its load handler centres and shows it
+  dbl_PI = 4 * std::atan(1.0);
+  int_Cnt = 3;
+  return true;
+}

@@ -1,0 +1,17 @@
+#pragma once
+// The start-up module: Main and the globals of the run.
+#include <QLockFile>
+#include <memory>
+
+#include "files/globals.h"     // fil_Ini, fil_Dxf
+#include "geometry/globals.h"  // int_Cnt, dbl_PI, msg_Chk
+
+// This copy's claim to its program directory while it runs.
+inline std::unique_ptr<QLockFile> instance_Lock;
+
+// Steps of the start before the event loop: refuses a second copy (beep,
+// message, false), reads the settings file and shows the main window.
+bool Main();
+
+// Sets up the application's fonts and the real message boxes and dialogs.
+void init_Platform();

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Starts the built program under a virtual X display, optionally clicks
+# through it with xdotool keys, and saves a screenshot of the whole screen.
+#   tools/screenshot.sh OUT.png [xdotool key sequence ...]
+# e.g. tools/screenshot.sh /tmp/main.png
+#      tools/screenshot.sh /tmp/input.png alt+i
+# Needs xvfb, openbox, x11-apps (xwd), xdotool and imagemagick.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+out=${1:?output file}
+shift
+display=:$((90 + RANDOM % 9))
+Xvfb "$display" -screen 0 1024x768x24 >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill $kelmo $wm $xvfb 2>/dev/null || true' EXIT
+sleep 1
+DISPLAY=$display openbox >/dev/null 2>&1 &
+wm=$!
+sleep 0.5
+DISPLAY=$display build/bin/Kelmo &
+kelmo=$!
+sleep 2
+for keys in "$@"; do
+  DISPLAY=$display xdotool key --delay 100 $keys
+  sleep 0.7
+done
+DISPLAY=$display xwd -root -silent | convert xwd:- "$out"
+echo "saved $out"

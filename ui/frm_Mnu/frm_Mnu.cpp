@@ -1,0 +1,231 @@
+#include "ui/frm_Mnu/frm_Mnu.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <cmath>
+
+#include "files/seams.h"
+#include "files/services.h"
+#include "files/settings.h"
+#include "geometry/belt.h"
+#include "geometry/clearance.h"
+#include "geometry/globals.h"
+#include "geometry/number_text.h"
+#include "geometry/random_layout.h"
+#include "ui/frm_DXFOUT/frm_DXFOUT.h"
+#include "ui/frm_Input/frm_Input.h"
+#include "ui/frm_fig/frm_fig.h"
+
+namespace {
+
+void critical(const QString& text) {
+  beep();
+  msg_Box(MsgKind::Critical, text);
+}
+
+// int_Cnt := the count from the count box; loads the input window if needed.
+void take_Count() { int_Cnt = cnv_Int(val_Num(frm_Input().countText())); }
+
+InputRows rows;
+
+}  // namespace
+
+FrmMnu::FrmMnu() : Form("frm_Mnu") {
+  setWindowTitle(QStringLiteral("周長計算（2-9個）"));
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint);
+  resize(to_Px(4080), to_Px(1785));
+
+  txt_Res = new_TextBox(this, "txt_Res", Qt::AlignRight);
+  place(txt_Res, 960, 120, 3015, 375);
+  txt_Res->setAccessibleName(QStringLiteral("計算結果"));
+  const struct {
+    QPushButton** button;
+    const char* name;
+    QString caption;
+    double l, t, w, h;
+  } buttons[] = {
+      {&cmd_Input, "cmd_Input", QStringLiteral("座標入力(&I)"), 120, 600, 1215, 495},
+      {&cmd_disp, "cmd_disp", QStringLiteral("プーリ表示(&P)"), 1440, 600, 1215, 495},
+      {&cmd_Cal, "cmd_Cal", QStringLiteral("計算(&C)"), 2760, 600, 1215, 495},
+      {&mk_DXF, "mk_DXF", QStringLiteral("&DXF出力"), 120, 1200, 1215, 495},
+      {&cmd_rnd, "cmd_rnd", QStringLiteral("ランダム(&R)"), 1440, 1200, 1215, 495},
+      {&cmd_About, "cmd_About", QStringLiteral("&About"), 2760, 1200, 615, 495},
+      {&cmd_HLP, "cmd_HLP", QStringLiteral("&Help"), 3480, 1200, 495, 495},
+  };
+  tab_Append(txt_Res);
+  for (const auto& b : buttons) {
+    *b.button = new_Button(this, b.name, b.caption);
+    place(*b.button, b.l, b.t, b.w, b.h);
+    tab_Append(*b.button);
+  }
+  lbl_Res = new Label(this, true);
+  lbl_Res->setObjectName("lbl_Res");
+  place(lbl_Res, 120, 120, 720, 180);
+  lbl_Res->set_Caption(QStringLiteral("計算結果"));
+  apply_Tabs();
+
+  connect(cmd_Input, &QPushButton::clicked, this, &FrmMnu::cmd_Input_Click);
+  connect(cmd_disp, &QPushButton::clicked, this, &FrmMnu::cmd_disp_Click);
+  connect(cmd_Cal, &QPushButton::clicked, this, &FrmMnu::cmd_Cal_Click);
+  connect(mk_DXF, &QPushButton::clicked, this, &FrmMnu::mk_DXF_Click);
+  connect(cmd_rnd, &QPushButton::clicked, this, &FrmMnu::cmd_rnd_Click);
+  connect(cmd_About, &QPushButton::clicked, this, &FrmMnu::cmd_About_Click);
+  connect(cmd_HLP, &QPushButton::clicked, this, &FrmMnu::cmd_HLP_Click);
+}
+
+void FrmMnu::form_Load() {
+  set_Left((screen_Width() - Width()) / 2);
+  set_Top((screen_Height() - Height()) / 2);
+  set_Top(lbl_Res, Top(txt_Res) + (Height(txt_Res) - Height(lbl_Res)) / 2);
+  show();
+}
+
+bool FrmMnu::chk_Belt() { return ::chk_Belt(rows, int_Cnt, msg_Chk, do_Events); }
+
+// A command that lets events run: a close of the main window meanwhile waits
+// for it to end, so that nothing it uses is unloaded under it.
+class FrmMnu::Busy {
+ public:
+  explicit Busy(FrmMnu& m) : m_(m) { ++m_.busy_; }
+  ~Busy() {
+    if (--m_.busy_ == 0 && m_.closePending_) {
+      m_.closePending_ = false;
+      m_.close();
+    }
+  }
+
+ private:
+  FrmMnu& m_;
+};
+
+void FrmMnu::cmd_Input_Click() { frm_Input().show(); }
+
+void FrmMnu::cmd_disp_Click() {
+  take_Count();
+  FrmFig& fig = frm_fig();
+  fig.keep_On_Screen();
+  fig.show();
+  drw_Pul();
+}
+
+void FrmMnu::cmd_Cal_Click() {
+  const Busy busy(*this);
+  take_Count();
+  if (const auto problem = cnt_Problem(int_Cnt, rows.rowsPresent(), false)) {
+    critical(QString::fromStdString(*problem));
+    return;
+  }
+  if (!chk_Belt()) {
+    critical(QString::fromStdString(msg_Chk));
+    return;
+  }
+  // Events at the end of the check may have changed the count or the rows.
+  if (const auto problem = cnt_Problem(int_Cnt, rows.rowsPresent(), false)) {
+    critical(QString::fromStdString(*problem));
+    return;
+  }
+  const AngleTable table = cal_Angles(rows, int_Cnt);
+  drw_Blt(table.open, table.cross);
+  const double total =
+      cal_Sum(rows, table, [] { critical(QStringLiteral("ベルト計算の条件に該当しません｡")); });
+  if (!std::isfinite(total)) {
+    critical(
+        QStringLiteral("計算結果が数値の範囲を超えました。\r\n"
+                       "座標と半径の値を確かめてください。"));
+    return;
+  }
+  set_Text(txt_Res, QString::fromStdString(shw_Num(total)));
+}
+
+void FrmMnu::mk_DXF_Click() { frm_DXFOUT().show(); }
+
+void FrmMnu::cmd_rnd_Click() {
+  const Busy busy(*this);
+  cmd_rnd->setEnabled(false);
+  take_Count();
+  rnd_Seed_Clock();
+
+  // Escape in any window of the program ends the run after the current try.
+  stop_Rnd_ = false;
+  qApp->installEventFilter(this);
+  QApplication::setOverrideCursor(Qt::BusyCursor);
+  QElapsedTimer sincePump;
+  sincePump.start();
+  unsigned tries = 0;
+  RndHooks hooks;
+  hooks.count = [] { return static_cast<int>(int_Cnt); };
+  hooks.pumpDue = [&] {
+    // Events run at least every 10 ms; the clock is read every 64 tries.
+    if ((++tries & 63) != 0 || sincePump.elapsed() < 10) return false;
+    sincePump.restart();
+    return true;
+  };
+  hooks.pumpEvents = do_Events;
+  hooks.checkRows = [this] { return chk_Belt(); };
+  hooks.stopRequested = [this] { return stop_Rnd_; };
+  hooks.setMsg = [](const std::string& m) { msg_Chk = m; };
+  const RndEnd end = fil_Rnd(rows, hooks);
+  QApplication::restoreOverrideCursor();
+  qApp->removeEventFilter(this);
+
+  if (end != RndEnd::Stopped) {
+    drw_Pul();
+    cmd_Cal_Click();
+  }
+  cmd_rnd->setEnabled(true);
+}
+
+bool FrmMnu::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+    stop_Rnd_ = true;
+    return true;
+  }
+  return Form::eventFilter(watched, event);
+}
+
+void FrmMnu::cmd_About_Click() {
+  const QString text =
+      QStringLiteral("%1 Version %2.%3.%4\r\n\r\nフォルダ\r\n\"%5\"\r\n\r\n%6\r\n%7")
+          .arg(app_EXEName())
+          .arg(app_Major())
+          .arg(app_Minor())
+          .arg(app_Revision())
+          .arg(app_Path(), app_CompanyName(), app_LegalCopyright());
+  msg_Box(MsgKind::Plain, text, QStringLiteral("About ") + app_Title());
+}
+
+void FrmMnu::cmd_HLP_Click() {
+  const QString help = join_Path(app_Path(), QStringLiteral("H_index.htm"));
+  if (is_File(help)) {
+    open_Doc(help);
+  } else {
+    msg_Box(MsgKind::Critical, QStringLiteral("ヘルプファイル(H_index.htm)が見つかりません"));
+  }
+}
+
+void FrmMnu::closeEvent(QCloseEvent* event) {
+  if (busy_ > 0) {
+    closePending_ = true;
+    stop_Rnd_ = true;
+    event->ignore();
+    return;
+  }
+  wrt_Ini();
+  frm_fig.unload();
+  frm_Input.unload();
+  Form::closeEvent(event);  // the main window unloads itself
+  frm_DXFOUT.unload();
+  QCoreApplication::quit();
+}
+
+void unload_All() {
+  frm_fig.unload();
+  frm_Input.unload();
+  frm_DXFOUT.unload();
+  frm_Mnu.unload();
+}

@@ -1,0 +1,40 @@
+#pragma once
+// The main window: the result box and the commands.
+#include "ui/platform.h"
+
+class FrmMnu : public Form {
+  Q_OBJECT
+ public:
+  FrmMnu();
+  void form_Load();
+
+  // Public operations.
+  bool chk_Belt();
+
+  void cmd_Input_Click();
+  void cmd_disp_Click();
+  void cmd_Cal_Click();
+  void mk_DXF_Click();
+  void cmd_rnd_Click();
+  void cmd_About_Click();
+  void cmd_HLP_Click();
+
+  QLineEdit* txt_Res;
+  QPushButton *cmd_Input, *cmd_disp, *cmd_Cal, *mk_DXF, *cmd_rnd, *cmd_About, *cmd_HLP;
+  Label* lbl_Res;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  class Busy;
+  bool stop_Rnd_ = false;  // Escape during a random run
+  int busy_ = 0;           // commands running that let events run
+  bool closePending_ = false;
+};
+
+inline FormRef<FrmMnu> frm_Mnu;
+
+// Unloads every window still loaded (the end of the program).
+void unload_All();

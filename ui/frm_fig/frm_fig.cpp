@@ -1,0 +1,107 @@
+#include "ui/frm_fig/frm_fig.h"
+
+#include "geometry/belt.h"
+#include "geometry/globals.h"
+#include "geometry/number_text.h"
+#include "ui/frm_Input/frm_Input.h"
+#include "ui/frm_Mnu/frm_Mnu.h"
+#include "ui/frm_fig/fit.h"
+
+namespace {
+
+const QColor kWhite(255, 255, 255), kYellow(255, 255, 0), kRed(255, 0, 0);
+
+Label* number_Label(QWidget* parent) {
+  auto* l = new Label(parent, true);
+  QFont font(QStringLiteral("ＭＳ 明朝"));
+  font.setPointSizeF(20.25);
+  font.setWeight(QFont::Normal);
+  l->setFont(font);
+  QPalette p = l->palette();
+  p.setColor(QPalette::WindowText, kWhite);
+  l->setPalette(p);
+  l->setAttribute(Qt::WA_TransparentForMouseEvents);
+  return l;
+}
+
+// The fit transform over the rows present that the count reaches.
+std::optional<Fit> fit_Rows(const FrmFig& f) {
+  const FrmInput& rows = frm_Input();
+  const int n = rows_For(rows, int_Cnt);
+  std::vector<WorldPulley> world;
+  for (int i = 0; i < n; ++i) {
+    world.push_back({val_Num(rows.textX(i)), -val_Num(rows.textY(i)), val_Num(rows.textR(i))});
+  }
+  return fit_Pulleys(world, f.ScaleWidth(), f.ScaleHeight(), f.Height());
+}
+
+}  // namespace
+
+FrmFig::FrmFig() : Form("frm_fig"), lbl_No("lbl_No", number_Label) {
+  setWindowTitle(QStringLiteral("ベルトの表示"));
+  resize(to_Px(5340), to_Px(4575));
+  surface = new Surface(this, Qt::black);
+  surface->setObjectName("surface");
+  surface->setGeometry(rect());
+  Label* l0 = lbl_No.element0(this);
+  place(l0, 600, 600, 210, 405);
+  l0->set_Caption("1");
+  l0->hide();
+}
+
+void FrmFig::form_Load() {
+  FrmMnu& m = frm_Mnu();
+  set_Top(m.Top() + Top(m.cmd_disp) + Height(m.cmd_disp));
+  set_Left(m.Left() + Left(m.cmd_disp) + Width(m.cmd_disp));
+  for (int i = 1; i <= 10; ++i) lbl_No.load(i)->set_Caption(QString::number(i + 1));
+}
+
+void FrmFig::keep_On_Screen() {
+  if (state() != Normal) return;
+  if (Top() + Height() > screen_Height()) set_Top(Top() - Height());
+  if (Top() < 0) set_Top(0);
+  if (Left() + Width() > screen_Width()) set_Left(Left() - Width());
+}
+
+void FrmFig::form_Resize() {
+  surface->setGeometry(rect());
+  if (frm_fig.loaded()) drw_Pul();
+}
+
+void drw_Pul() {
+  FrmFig& f = frm_fig();
+  if (!f.isVisible()) return;
+  f.surface->cls();
+  const auto fit = fit_Rows(f);
+  if (!fit) return;
+  const int n = static_cast<int>(fit->pulleys.size());
+  for (int j = 0; j < n; ++j) {
+    const ScreenPulley& p = fit->pulleys[j];
+    f.surface->circle(p.X, p.Y, p.R, kWhite);
+    if (j > f.lbl_No.ubound()) continue;
+    Label* l = f.lbl_No[j];
+    set_Left(l, p.X - Width(l) / 2);
+    set_Top(l, p.Y - Height(l) / 2);
+    l->show();
+    l->raise();
+  }
+  for (int j = std::max(n, 0); j <= f.lbl_No.ubound(); ++j) f.lbl_No[j]->hide();
+}
+
+void drw_Blt(const std::vector<double>& open, const std::vector<double>& cross) {
+  FrmFig& f = frm_fig();
+  if (!f.isVisible()) return;
+  const auto fit = fit_Rows(f);
+  if (!fit) return;
+  const FrmInput& rows = frm_Input();
+  const int n = std::min({static_cast<int>(fit->pulleys.size()), static_cast<int>(open.size()),
+                          static_cast<int>(cross.size())});
+  for (int i = 0; i < n; ++i) {
+    const int k = next_Index(i, n);
+    const ScreenPulley &pi = fit->pulleys[i], &pk = fit->pulleys[k];
+    const bool crossed = rows.cross(i) == 1;
+    const double a = crossed ? cross[i] : open[i];
+    const ScreenPoint from = at_Angle(pk, crossed ? a - dbl_PI : a), to = at_Angle(pi, a);
+    f.surface->line(from.x, from.y, to.x, to.y, crossed ? kRed : kYellow);
+  }
+}

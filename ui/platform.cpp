@@ -1,0 +1,297 @@
+#include "ui/platform.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QUrl>
+#include <cmath>
+
+#include "files/seams.h"
+#include "files/services.h"
+
+// --- Twips -------------------------------------------------------------------
+double tw_Per_Px() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const double dpi = screen ? screen->logicalDotsPerInchX() : 96.0;
+  return 1440.0 / (dpi > 0 ? dpi : 96.0);
+}
+
+int to_Px(double twips) { return static_cast<int>(std::lround(twips / tw_Per_Px())); }
+double to_Tw(int px) { return px * tw_Per_Px(); }
+
+namespace {
+double tw_Prop(const QWidget* w, const char* name, int px) {
+  const QVariant v = w->property(name);
+  return v.isValid() ? v.toDouble() : to_Tw(px);
+}
+}  // namespace
+
+double Left(const QWidget* w) { return tw_Prop(w, "twLeft", w->x()); }
+double Top(const QWidget* w) { return tw_Prop(w, "twTop", w->y()); }
+double Width(const QWidget* w) { return tw_Prop(w, "twWidth", w->width()); }
+double Height(const QWidget* w) { return tw_Prop(w, "twHeight", w->height()); }
+
+void set_Left(QWidget* w, double t) {
+  w->setProperty("twLeft", t);
+  w->move(to_Px(t), w->y());
+}
+void set_Top(QWidget* w, double t) {
+  w->setProperty("twTop", t);
+  w->move(w->x(), to_Px(t));
+}
+void set_Width(QWidget* w, double t) {
+  w->setProperty("twWidth", t);
+  w->resize(to_Px(t), w->height());
+}
+void set_Height(QWidget* w, double t) {
+  w->setProperty("twHeight", t);
+  w->resize(w->width(), to_Px(t));
+}
+void place(QWidget* w, double left, double top, double width, double height) {
+  set_Left(w, left);
+  set_Top(w, top);
+  set_Width(w, width);
+  set_Height(w, height);
+}
+
+double screen_Width() {
+  const QScreen* s = QGuiApplication::primaryScreen();
+  return s ? to_Tw(s->geometry().width()) : 0;
+}
+double screen_Height() {
+  const QScreen* s = QGuiApplication::primaryScreen();
+  return s ? to_Tw(s->geometry().height()) : 0;
+}
+
+// --- Controls ----------------------------------------------------------------
+CheckBox::CheckBox(QWidget* parent) : QCheckBox(parent) { setTristate(true); }
+
+int CheckBox::value() const {
+  switch (checkState()) {
+    case Qt::Checked:
+      return 1;
+    case Qt::PartiallyChecked:
+      return 2;
+    default:
+      return 0;
+  }
+}
+
+void CheckBox::set_Value(int v) {
+  setCheckState(v == 1 ? Qt::Checked : v == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
+}
+
+void CheckBox::nextCheckState() {
+  setCheckState(checkState() == Qt::Unchecked ? Qt::Checked : Qt::Unchecked);
+}
+
+Label::Label(QWidget* parent, bool autoSize) : QLabel(parent), autoSize_(autoSize) {}
+
+void Label::set_Caption(const QString& caption) {
+  setText(caption);
+  if (!autoSize_) return;
+  adjustSize();
+  // The size now comes from the caption, not from the layout.
+  setProperty("twWidth", QVariant());
+  setProperty("twHeight", QVariant());
+}
+
+void set_Text(QLineEdit* box, const QString& text) {
+  box->setText(text);
+  box->setCursorPosition(0);
+}
+
+QLineEdit* new_TextBox(QWidget* parent, const char* name, Qt::Alignment align) {
+  auto* box = new QLineEdit(parent);
+  box->setObjectName(name);
+  box->setAlignment(align | Qt::AlignVCenter);
+  return box;
+}
+
+QPushButton* new_Button(QWidget* parent, const char* name, const QString& caption) {
+  auto* b = new QPushButton(caption, parent);
+  b->setObjectName(name);
+  b->setAutoDefault(false);
+  return b;
+}
+
+void copy_Settings(const QWidget* from, QWidget* to) {
+  to->setFont(from->font());
+  to->setPalette(from->palette());
+  to->setStyleSheet(from->styleSheet());
+  to->setAttribute(Qt::WA_TranslucentBackground, from->testAttribute(Qt::WA_TranslucentBackground));
+  to->setAutoFillBackground(from->autoFillBackground());
+  if (auto* a = qobject_cast<const QLineEdit*>(from)) {
+    qobject_cast<QLineEdit*>(to)->setAlignment(a->alignment());
+  }
+  if (auto* a = qobject_cast<const QLabel*>(from)) {
+    qobject_cast<QLabel*>(to)->setAlignment(a->alignment());
+  }
+  place(to, Left(from), Top(from), Width(from), Height(from));
+}
+
+// --- Windows -----------------------------------------------------------------
+Form::Form(const char* name) {
+  setObjectName(name);
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowIcon(app_Icon());
+}
+
+QMargins Form::frame() const {
+  const QRect f = frameGeometry(), g = geometry();
+  return {g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom()};
+}
+
+double Form::Left() const { return to_Tw(frameGeometry().x()); }
+double Form::Top() const { return to_Tw(frameGeometry().y()); }
+double Form::Width() const { return to_Tw(frameGeometry().width()); }
+double Form::Height() const { return to_Tw(frameGeometry().height()); }
+void Form::set_Left(double t) { move(to_Px(t), frameGeometry().y()); }
+void Form::set_Top(double t) { move(frameGeometry().x(), to_Px(t)); }
+void Form::set_Height(double t) {
+  const QMargins m = frame();
+  resize(width(), to_Px(t) - m.top() - m.bottom());
+}
+double Form::ScaleWidth() const { return to_Tw(width()); }
+double Form::ScaleHeight() const { return to_Tw(height()); }
+void Form::set_Inner(double left, double top, double w, double h) {
+  setGeometry(to_Px(left), to_Px(top), to_Px(w), to_Px(h));
+}
+
+Form::State Form::state() const {
+  if (isMinimized()) return Minimized;
+  if (isMaximized()) return Maximized;
+  return Normal;
+}
+
+void Form::tab_Append(QWidget* w) { tabs_.emplace_back(w); }
+
+void Form::tab_Remove(QWidget* w) {
+  std::erase_if(tabs_, [w](const QPointer<QWidget>& p) { return p.isNull() || p == w; });
+}
+
+int Form::tab_Index(const QWidget* w) const {
+  for (size_t i = 0; i < tabs_.size(); ++i) {
+    if (tabs_[i] == w) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+void Form::set_TabIndex(QWidget* w, int index) {
+  tab_Remove(w);
+  const size_t at = std::min(static_cast<size_t>(std::max(index, 0)), tabs_.size());
+  tabs_.insert(tabs_.begin() + static_cast<std::ptrdiff_t>(at), w);
+}
+
+void Form::apply_Tabs() {
+  std::erase_if(tabs_, [](const QPointer<QWidget>& p) { return p.isNull(); });
+  for (size_t i = 1; i < tabs_.size(); ++i) QWidget::setTabOrder(tabs_[i - 1], tabs_[i]);
+}
+
+void Form::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  form_Resize();
+}
+
+void Form::changeEvent(QEvent* e) {
+  QWidget::changeEvent(e);
+  if (e->type() == QEvent::WindowStateChange) form_Resize();
+}
+
+// --- The user's side ---------------------------------------------------------
+namespace {
+
+void real_Message(MsgKind kind, const QString& text, const QString& caption) {
+  QMessageBox box(kind == MsgKind::Critical ? QMessageBox::Critical : QMessageBox::NoIcon,
+                  caption.isEmpty() ? app_Title() : caption, QString(text).replace("\r\n", "\n"),
+                  QMessageBox::Ok, QApplication::activeWindow());
+  box.setTextFormat(Qt::PlainText);
+  box.exec();
+}
+
+// The open-style dialog with the create prompt: a name that does not exist
+// is accepted only when the user agrees to create it; its folder must exist.
+class OpenDialog : public QFileDialog {
+ public:
+  OpenDialog(QWidget* owner, const FileDialogRequest& r) : QFileDialog(owner, r.title), req_(r) {
+    setOption(QFileDialog::DontUseNativeDialog);
+    setOption(QFileDialog::HideNameFilterDetails);
+    setAcceptMode(QFileDialog::AcceptOpen);
+    setFileMode(r.createPrompt ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    setNameFilters(r.filters);
+    if (!r.filters.isEmpty()) selectNameFilter(r.filters.first());
+    setDefaultSuffix(r.defaultSuffix);
+    setLabelText(QFileDialog::Accept, QStringLiteral("開く"));
+    setLabelText(QFileDialog::Reject, QStringLiteral("キャンセル"));
+    setLabelText(QFileDialog::LookIn, QStringLiteral("場所:"));
+    setLabelText(QFileDialog::FileName, QStringLiteral("ファイル名:"));
+    setLabelText(QFileDialog::FileType, QStringLiteral("ファイルの種類:"));
+  }
+
+  void accept() override {
+    const QStringList files = selectedFiles();
+    if (files.isEmpty() || QFileInfo(files.first()).isDir()) return QFileDialog::accept();
+    const QFileInfo info(files.first());
+    if (!info.absoluteDir().exists()) {
+      QMessageBox::warning(
+          this, windowTitle(),
+          QStringLiteral("フォルダが見つかりません。\n%1\nフォルダを確かめてください。")
+              .arg(QDir::toNativeSeparators(info.absolutePath())));
+      return;
+    }
+    if (!info.exists() && req_.createPrompt) {
+      const auto answer = QMessageBox::question(
+          this, windowTitle(),
+          QStringLiteral("%1 はありません。\n作成しますか?").arg(info.fileName()),
+          QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+      if (answer != QMessageBox::Yes) return;
+    }
+    QFileDialog::accept();
+  }
+
+ private:
+  FileDialogRequest req_;
+};
+
+QString real_File_Dialog(QWidget* owner, const FileDialogRequest& r) {
+  OpenDialog dialog(owner, r);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
+  return QDir::toNativeSeparators(dialog.selectedFiles().first());
+}
+
+}  // namespace
+
+void install_Platform() {
+  seams().message = real_Message;
+  seams().beep = [] { QApplication::beep(); };
+  seams().openDocument = [](const QString& path) {
+    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+  };
+  file_Dialog_Seam() = real_File_Dialog;
+}
+
+std::function<QString(QWidget*, const FileDialogRequest&)>& file_Dialog_Seam() {
+  static std::function<QString(QWidget*, const FileDialogRequest&)> seam = real_File_Dialog;
+  return seam;
+}
+
+QString show_File_Dialog(QWidget* owner, const FileDialogRequest& request) {
+  return file_Dialog_Seam()(owner, request);
+}
+
+void do_Events() { QCoreApplication::processEvents(); }
+
+// The resources of a static library are registered by hand.
+static void init_Resources() { Q_INIT_RESOURCE(kelmo); }
+
+QIcon app_Icon() {
+  static const QIcon icon = [] {
+    init_Resources();
+    return QIcon(QStringLiteral(":/kelmo.svg"));
+  }();
+  return icon;
+}

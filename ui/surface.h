@@ -1,0 +1,28 @@
+#pragma once
+// A drawing surface that keeps what is drawn: a persistent image repainted on
+// every expose, emptied only by cls(). Coordinates in twips of its area.
+#include <QColor>
+#include <QImage>
+#include <QWidget>
+
+class Surface : public QWidget {
+  Q_OBJECT
+ public:
+  explicit Surface(QWidget* parent, const QColor& background);
+
+  void cls();
+  void circle(double x, double y, double r, const QColor& colour);
+  void line(double x1, double y1, double x2, double y2, const QColor& colour);
+  const QImage& image() const { return image_; }
+
+  static constexpr int kDrawWidth = 2;
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+  void resizeEvent(QResizeEvent*) override;
+
+ private:
+  void ensure_Size();
+  QColor background_;
+  QImage image_;
+};
