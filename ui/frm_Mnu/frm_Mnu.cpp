@@ -78,10 +78,14 @@ FrmMnu::FrmMnu() : Form("frm_Mnu") {
 }
 
 void FrmMnu::form_Load() {
-  set_Left((screen_Width() - Width()) / 2);
-  set_Top((screen_Height() - Height()) / 2);
+  const auto centre = [this] {
+    set_Left((screen_Width() - Width()) / 2);
+    set_Top((screen_Height() - Height()) / 2);
+  };
+  centre();
   set_Top(lbl_Res, Top(txt_Res) + (Height(txt_Res) - Height(lbl_Res)) / 2);
   show();
+  centre();  // the frame is known only once the window is shown
 }
 
 bool FrmMnu::chk_Belt() { return ::chk_Belt(rows, int_Cnt, msg_Chk, do_Events); }

@@ -1,0 +1,114 @@
+#include "ui/frm_DXFOUT/frm_DXFOUT.h"
+
+#include "files/settings.h"
+#include "support/ui_fixture.h"
+
+namespace {
+const QByteArray kHeader(
+    "\x5b\x44\x58\x46\x83\x74\x83\x40\x83\x43\x83\x8b\x82\xcc\x96\xbc\x91\x4f\x5d");
+}
+
+class OutputDialog : public UiTest {
+ protected:
+  FrmDxfOut& open() {
+    click(mnu().mk_DXF);
+    FrmDxfOut& d = frm_DXFOUT();
+    QApplication::setActiveWindow(&d);
+    return d;
+  }
+  void closeBox(QWidget* w) {
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+};
+
+TEST_F(OutputDialog, FirstShowingAfterAStartWithoutSettings) {
+  fil_Ini = dir.file("Kelmo.ini");
+  red_Ini();
+  FrmDxfOut& d = open();
+  EXPECT_TRUE(d.isVisible());
+  EXPECT_EQ(d.windowTitle(), QStringLiteral("DXFファイルの出力"));
+  EXPECT_EQ(d.txt_DXFOUT->text(), dir.file("Kelmo.dxf"));
+  EXPECT_EQ(QApplication::focusWidget(), d.cmd_DXFOUT_B);
+  EXPECT_EQ(d.lbl_DXFOUT->text(), QStringLiteral("下記ファイル名にDXF出力します。"));
+}
+
+TEST_F(OutputDialog, SettingsWithoutAHeaderGiveAnEmptyBox) {
+  write_All(fil_Ini, "/somewhere.dxf\r\n");
+  fil_Dxf.clear();
+  red_Ini();
+  EXPECT_EQ(open().txt_DXFOUT->text(), "");
+}
+
+TEST_F(OutputDialog, CancelKeepsTheEditForTheNextShowingAndTheCloseBoxDropsIt) {
+  const QString old = fil_Dxf;
+  FrmDxfOut& d = open();
+  type(d.txt_DXFOUT, "/tmp/edited.dxf");
+  click(d.cmd_DXFOUT_N);
+  EXPECT_FALSE(d.isVisible());
+  EXPECT_EQ(open().txt_DXFOUT->text(), "/tmp/edited.dxf");
+  EXPECT_EQ(fil_Dxf, old);
+  closeBox(&frm_DXFOUT());
+  EXPECT_FALSE(frm_DXFOUT.loaded());
+  EXPECT_EQ(open().txt_DXFOUT->text(), old);
+  mnu().close();
+  EXPECT_EQ(read_All(fil_Ini), kHeader + "\r\n" + old.toUtf8() + "\r\n");
+}
+
+TEST_F(OutputDialog, BrowseAsksWithTheFilterAndPicksOrCancels) {
+  FrmDxfOut& d = open();
+  files.answer = dir.file("picked.dxf");
+  click(d.cmd_DXFOUT_B);
+  ASSERT_EQ(files.requests.size(), 1u);
+  const FileDialogRequest& r = files.requests[0];
+  EXPECT_EQ(r.title, QStringLiteral("DXFの名前を指定"));
+  EXPECT_EQ(r.defaultSuffix, "dxf");
+  EXPECT_TRUE(r.createPrompt);
+  ASSERT_EQ(r.filters.size(), 2);
+  EXPECT_TRUE(r.filters[0].startsWith(QStringLiteral("DXFファイル")));
+  EXPECT_TRUE(r.filters[1].startsWith(QStringLiteral("すべてのファイル")));
+  EXPECT_EQ(d.txt_DXFOUT->text(), dir.file("picked.dxf"));
+  const QString before = fil_Dxf;
+  files.answer.clear();
+  click(d.cmd_DXFOUT_B);
+  EXPECT_EQ(d.txt_DXFOUT->text(), dir.file("picked.dxf"));
+  click(d.cmd_DXFOUT_N);
+  EXPECT_EQ(fil_Dxf, before);
+  EXPECT_EQ(open().txt_DXFOUT->text(), dir.file("picked.dxf"));
+}
+
+TEST_F(OutputDialog, OutputWritesHidesAndStoresThePathAtTheClose) {
+  enter({{"12.50", "0", "10"}, {"100", "-5", "20"}});
+  int_Cnt = 2;
+  FrmDxfOut& d = open();
+  const QString path = dir.file("out put.dxf");
+  type(d.txt_DXFOUT, path);
+  write_All(path, "old");
+  click(d.cmd_DXFOUT_Y);
+  EXPECT_FALSE(d.isVisible());
+  EXPECT_TRUE(frm_DXFOUT.loaded());
+  EXPECT_TRUE(mnu().mk_DXF->isEnabled());
+  EXPECT_TRUE(rec.shown.empty());
+  EXPECT_EQ(fil_Dxf, path);
+  const QByteArray bytes = read_All(path);
+  EXPECT_EQ(bytes.count("\r\n"), 18 + 24);
+  EXPECT_TRUE(bytes.contains(" 62\r\n 1 \r\n 10\r\n100\r\n 20\r\n-5\r\n 40\r\n20\r\n"));
+  EXPECT_TRUE(bytes.contains(" 10\r\n12.50\r\n"));
+  EXPECT_EQ(open().txt_DXFOUT->text(), path);
+  mnu().close();
+  EXPECT_EQ(read_All(fil_Ini), kHeader + "\r\n" + path.toUtf8() + "\r\n");
+}
+
+TEST_F(OutputDialog, APathThatCannotBeWrittenKeepsTheDialogAndTheButton) {
+  for (const QString& path : {QString(), dir.file("missing/k.dxf"), dir.file("é😀.dxf")}) {
+    rec.shown.clear();
+    FrmDxfOut& d = open();
+    set_Text(d.txt_DXFOUT, path);
+    click(d.cmd_DXFOUT_Y);
+    ASSERT_EQ(rec.shown.size(), 1u) << path.toStdString();
+    EXPECT_EQ(rec.shown[0].first, MsgKind::Critical);
+    EXPECT_TRUE(path.isEmpty() || rec.shown[0].second.contains(path));
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_TRUE(mnu().mk_DXF->isEnabled());
+  }
+}

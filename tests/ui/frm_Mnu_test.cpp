@@ -1,0 +1,174 @@
+#include <QCloseEvent>
+#include <QScreen>
+
+#include "app/mod_Main.h"
+#include "files/settings.h"
+#include "support/ui_fixture.h"
+#include "ui/frm_fig/frm_fig.h"
+
+namespace {
+const QByteArray kHeader(
+    "\x5b\x44\x58\x46\x83\x74\x83\x40\x83\x43\x83\x8b\x82\xcc\x96\xbc\x91\x4f\x5d");
+}
+
+class MainWindow : public UiTest {};
+
+TEST_F(MainWindow, StartShowsTheCentredWindowWithItsControls) {
+  ASSERT_TRUE(Main());
+  FrmMnu& m = mnu();
+  EXPECT_TRUE(m.isVisible());
+  EXPECT_EQ(m.windowTitle(), QStringLiteral("周長計算（2-9個）"));
+  EXPECT_FALSE(frm_Input.loaded());
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  EXPECT_NEAR(m.frameGeometry().center().x(), screen.center().x(), 1);
+  EXPECT_NEAR(m.frameGeometry().center().y(), screen.center().y(), 1);
+  EXPECT_DOUBLE_EQ(Top(m.lbl_Res), 120 + (375 - Height(m.lbl_Res)) / 2);
+  EXPECT_EQ(m.cmd_Cal->text(), QStringLiteral("計算(&C)"));
+  EXPECT_EQ(m.mk_DXF->text(), QStringLiteral("&DXF出力"));
+  EXPECT_DOUBLE_EQ(Left(m.cmd_HLP), 3480);
+  EXPECT_FALSE(m.cmd_Cal->autoDefault());
+  EXPECT_EQ(fil_Dxf, dir.file("Kelmo.dxf"));
+  EXPECT_EQ(int_Cnt, 3);
+  instance_Lock.reset();
+}
+
+TEST_F(MainWindow, TabOrderStartsInTheResultBox) {
+  FrmMnu& m = mnu();
+  QApplication::setActiveWindow(&m);
+  m.txt_Res->setFocus();
+  QStringList order;
+  for (int i = 0; i < 9; ++i) {
+    order << QApplication::focusWidget()->objectName();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  }
+  EXPECT_EQ(order, QStringList({"txt_Res", "cmd_Input", "cmd_disp", "cmd_Cal", "mk_DXF", "cmd_rnd",
+                                "cmd_About", "cmd_HLP", "txt_Res"}));
+}
+
+TEST_F(MainWindow, CalculateRightAfterStartListsEveryPairAfterABeep) {
+  FrmMnu& m = mnu();
+  click(m.cmd_Cal);
+  ASSERT_TRUE(frm_Input.loaded());
+  EXPECT_FALSE(in().isVisible());
+  ASSERT_EQ(rec.events.size(), 2u);
+  EXPECT_EQ(rec.events[0], "beep");
+  ASSERT_EQ(rec.shown.size(), 1u);
+  EXPECT_EQ(rec.shown[0].first, MsgKind::Critical);
+  EXPECT_EQ(rec.shown[0].second.count("\r\n"), 12);
+  EXPECT_TRUE(
+      rec.shown[0].second.startsWith(QStringLiteral("円２ は 円１ に含まれています。\r\n")));
+  EXPECT_EQ(m.txt_Res->text(), "");
+}
+
+TEST_F(MainWindow, ACalculationWritesTheTotalAndAFailedOneLeavesIt) {
+  FrmMnu& m = mnu();
+  enter({{"0", "0", "10"}, {"100", "0", "20"}});
+  click(m.cmd_Cal);
+  EXPECT_EQ(m.txt_Res->text(), " 295.248615452249");
+  EXPECT_TRUE(rec.shown.empty());
+  set_Text(in().txt_X[1], "15");
+  click(m.cmd_Cal);
+  EXPECT_EQ(m.txt_Res->text(), " 295.248615452249");
+  ASSERT_EQ(rec.shown.size(), 1u);
+  EXPECT_EQ(
+      rec.shown[0].second,
+      QStringLiteral("円２ と 円１ は接触しています。\r\n円１ と 円２ は接触しています。\r\n"));
+}
+
+TEST_F(MainWindow, GreyFlagsAreReportedPerSegmentAndTheRestIsSummed) {
+  FrmMnu& m = mnu();
+  enter({{"0", "0", "10", 0}, {"100", "0", "10", 2}, {"0", "100", "10", 0}});
+  click(m.cmd_Cal);
+  EXPECT_EQ(messages(), std::vector<QString>(2, QStringLiteral("ベルト計算の条件に該当しません｡")));
+  EXPECT_EQ(rec.beeps, 2);
+  EXPECT_EQ(m.txt_Res->text(), " 115.707963267949");
+}
+
+TEST_F(MainWindow, CountsTheRowsCannotServeAreRefusedInJapanese) {
+  FrmMnu& m = mnu();
+  enter({{"0", "0", "10"}, {"100", "0", "20"}});
+  click(m.cmd_Cal);
+  for (const char* count : {"5", "0", "-3", "40000", "abc"}) {
+    rec.shown.clear();
+    set_Text(in().txt_Num, count);
+    click(m.cmd_Cal);
+    ASSERT_EQ(rec.shown.size(), 1u) << count;
+    EXPECT_EQ(rec.shown[0].first, MsgKind::Critical);
+    EXPECT_TRUE(rec.shown[0].second.contains(QStringLiteral("プーリの数"))) << count;
+    EXPECT_EQ(m.txt_Res->text(), " 295.248615452249") << count;
+  }
+  // A count of 1 that was never applied computes the lone pulley.
+  set_Text(in().txt_Num, "1");
+  in().chk_Crs[0]->set_Value(1);
+  click(m.cmd_Cal);
+  EXPECT_EQ(m.txt_Res->text(), " 51.4159265358979");
+}
+
+TEST_F(MainWindow, HugeValuesAreRefusedNotShownAsNonsense) {
+  FrmMnu& m = mnu();
+  enter({{"1e300", "0", "10"}, {"-1e300", "0", "10"}});
+  click(m.cmd_Cal);
+  ASSERT_EQ(rec.shown.size(), 1u);
+  EXPECT_TRUE(rec.shown[0].second.contains(QStringLiteral("範囲")));
+  EXPECT_EQ(m.txt_Res->text(), "");
+}
+
+TEST_F(MainWindow, AboutShowsVersionFolderAndVersionInformation) {
+  click(mnu().cmd_About);
+  ASSERT_EQ(rec.shown.size(), 1u);
+  EXPECT_EQ(rec.shown[0].first, MsgKind::Plain);
+  EXPECT_EQ(rec.captions[0], "About Kelmo");
+  const QStringList lines = rec.shown[0].second.split("\r\n");
+  ASSERT_EQ(lines.size(), 7);
+  EXPECT_EQ(lines[0], QStringLiteral("ui_tests Version 1.1.2"));
+  EXPECT_EQ(lines[1], "");
+  EXPECT_EQ(lines[2], QStringLiteral("フォルダ"));
+  EXPECT_EQ(lines[3], "\"" + app_Path() + "\"");
+  EXPECT_EQ(lines[5], app_CompanyName());
+  EXPECT_EQ(lines[6], app_LegalCopyright());
+  EXPECT_EQ(rec.beeps, 0);
+}
+
+TEST_F(MainWindow, HelpOpensTheDocumentOrSaysItIsMissing) {
+  click(mnu().cmd_HLP);
+  ASSERT_EQ(rec.shown.size(), 1u);
+  EXPECT_EQ(rec.shown[0].first, MsgKind::Critical);
+  EXPECT_EQ(rec.shown[0].second, QStringLiteral("ヘルプファイル(H_index.htm)が見つかりません"));
+  EXPECT_EQ(rec.beeps, 0);
+  EXPECT_TRUE(rec.opened.empty());
+
+  write_All(dir.file("H_index.htm"), "<html></html>");
+  rec.shown.clear();
+  click(mnu().cmd_HLP);
+  EXPECT_TRUE(rec.shown.empty());
+  EXPECT_EQ(rec.opened, std::vector<QString>{dir.file("H_index.htm")});
+}
+
+TEST_F(MainWindow, CloseWritesTheSettingsAndUnloadsTheOtherWindows) {
+  FrmMnu& m = mnu();
+  click(m.cmd_Input);
+  click(m.cmd_disp);
+  ASSERT_TRUE(in().isVisible());
+  ASSERT_TRUE(frm_fig().isVisible());
+  fil_Dxf = "/tmp/x y.dxf";
+  m.close();
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(frm_Input.loaded());
+  EXPECT_FALSE(frm_fig.loaded());
+  EXPECT_EQ(read_All(fil_Ini), kHeader + "\r\n/tmp/x y.dxf\r\n");
+}
+
+TEST_F(MainWindow, ASecondInstanceIsRefusedWithoutTouchingTheSettings) {
+  write_All(fil_Ini, "bad line\r\n");
+  auto other = take_Instance(dir.dir.path());
+  ASSERT_TRUE(other);
+  fil_Ini.clear();
+  fil_Dxf.clear();
+  EXPECT_FALSE(Main());
+  EXPECT_EQ(rec.events,
+            (std::vector<QString>{"beep", QStringLiteral("msg:すでに起動されています。")}));
+  EXPECT_EQ(rec.shown[0].first, MsgKind::Plain);
+  EXPECT_FALSE(frm_Mnu.loaded());
+  EXPECT_TRUE(fil_Dxf.isEmpty());
+  EXPECT_EQ(read_All(dir.file("Kelmo.ini")), "bad line\r\n");
+}

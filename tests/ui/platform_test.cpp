@@ -1,0 +1,39 @@
+#include "support/ui_fixture.h"
+
+TEST(Platform, TwipsFollowTheLogicalDpi) {
+  const double dpi = QGuiApplication::primaryScreen()->logicalDotsPerInchX();
+  EXPECT_DOUBLE_EQ(tw_Per_Px(), 1440 / dpi);
+  QWidget w;
+  auto* c = new QWidget(&w);
+  place(c, 1915, 1327.5, 855, 270);
+  EXPECT_DOUBLE_EQ(Left(c), 1915);
+  EXPECT_DOUBLE_EQ(Top(c), 1327.5);
+  EXPECT_EQ(c->x(), to_Px(1915));
+  EXPECT_EQ(c->width(), to_Px(855));
+}
+
+TEST(Platform, ControlArrayElementsTakeElementZerosSettingsHidden) {
+  QWidget parent;
+  ControlArray<QLineEdit> boxes("txt_T", [](QWidget* p) { return new QLineEdit(p); });
+  QLineEdit* e0 = boxes.element0(&parent);
+  e0->setAlignment(Qt::AlignRight);
+  place(e0, 100, 200, 300, 400);
+  parent.show();
+  QLineEdit* e2 = boxes.load(2);
+  EXPECT_EQ(boxes.ubound(), 2);
+  EXPECT_EQ(e2->objectName(), "txt_T(2)");
+  EXPECT_FALSE(e2->isVisible());
+  EXPECT_EQ(e2->alignment() & Qt::AlignRight, Qt::AlignRight);
+  EXPECT_DOUBLE_EQ(Width(e2), 300);
+  boxes.unload(2);
+  EXPECT_EQ(boxes.ubound(), 0);
+}
+
+TEST(Platform, CheckBoxValues) {
+  QWidget parent;
+  CheckBox box(&parent);
+  for (int v : {0, 1, 2, 0}) {
+    box.set_Value(v);
+    EXPECT_EQ(box.value(), v);
+  }
+}

@@ -1,0 +1,126 @@
+#include <QKeyEvent>
+#include <QTimer>
+
+#include "geometry/belt.h"
+#include "geometry/clearance.h"
+#include "geometry/number_text.h"
+#include "support/memory_table.h"
+#include "support/ui_fixture.h"
+#include "ui/frm_fig/frm_fig.h"
+
+class RandomCommand : public UiTest {
+ protected:
+  // What the geometry core computes for the rows as the window shows them.
+  std::string belt() {
+    FrmInput& f = in();
+    MemoryTable t;
+    t.rev = f.startReverse();
+    for (int i = 0; i < int_Cnt; ++i)
+      t.rows.push_back({f.textX(i), f.textY(i), f.textR(i), f.cross(i)});
+    return shw_Num(cal_Sum(t, cal_Angles(t, int_Cnt), [] {}));
+  }
+};
+
+TEST_F(RandomCommand, FillsAClearLayoutAndComputesItsBelt) {
+  set_Text(in().txt_Num, "2");
+  in().cmd_Num_Input_Click();
+  click(mnu().cmd_rnd);
+  EXPECT_TRUE(mnu().cmd_rnd->isEnabled());
+  EXPECT_TRUE(rec.shown.empty());
+  EXPECT_EQ(int_Cnt, 2);
+  std::string msg;
+  EXPECT_TRUE(chk_Belt(in(), 2, msg, nullptr));
+  for (int i = 0; i < 2; ++i) {
+    for (const std::string& s : {in().textX(i), in().textY(i), in().textR(i)}) {
+      EXPECT_TRUE(s[0] == ' ' || s[0] == '-') << s;
+      EXPECT_EQ(shw_Num(val_Num(s)), s);
+    }
+  }
+  EXPECT_EQ(mnu().txt_Res->text().toStdString(), belt());
+}
+
+TEST_F(RandomCommand, LeavesFlagsAndRowsBeyondTheCountAlone) {
+  enter({{"0", "0", "1"}, {"0", "0", "1", 1}, {"0", "0", "1"}, {"7", "8", "9"}, {"a", "b", "c"}},
+        1);
+  in().chk_Crs[3]->set_Value(1);
+  set_Text(in().txt_Num, "3");
+  click(mnu().cmd_disp);
+  click(mnu().cmd_rnd);
+  EXPECT_EQ(in().txt_X[3]->text(), "7");
+  EXPECT_EQ(in().txt_R[4]->text(), "c");
+  EXPECT_EQ(in().chk_Crs[1]->value(), 1);
+  EXPECT_EQ(in().chk_Rev->value(), 1);
+  EXPECT_EQ(mnu().txt_Res->text().toStdString(), belt());
+  // Drawn: labels 1 to 3 shown, 4 hidden.
+  EXPECT_TRUE(frm_fig().lbl_No[2]->isVisible());
+  EXPECT_FALSE(frm_fig().lbl_No[3]->isVisible());
+}
+
+TEST_F(RandomCommand, DuringALongRunEventsSeeTheCurrentTryAndEscapeEndsIt) {
+  enter({{}, {}, {}, {}, {}, {}, {}, {}, {}, {}});
+  click(mnu().cmd_disp);
+  set_Text(mnu().txt_Res, "before");
+  bool disabledDuring = false, rowsWhole = true;
+  int seen = 0;
+  QTimer probe;
+  probe.setInterval(20);
+  QObject::connect(&probe, &QTimer::timeout, [&] {
+    ++seen;
+    disabledDuring = !mnu().cmd_rnd->isEnabled();
+    for (int i = 0; i < 10; ++i) {
+      const double r = val_Num(in().textR(i));
+      rowsWhole = rowsWhole && r >= 10 && r <= 100;
+    }
+    frm_fig().resize(frm_fig().width() + 1, frm_fig().height());
+    if (seen == 5) {
+      QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+      QApplication::sendEvent(in().txt_X[0], &esc);
+    }
+  });
+  probe.start();
+  click(mnu().cmd_rnd);  // ten pulleys: far longer than the probe takes to stop it
+  probe.stop();
+  EXPECT_GE(seen, 5);
+  EXPECT_TRUE(disabledDuring);
+  EXPECT_TRUE(rowsWhole);
+  EXPECT_TRUE(mnu().cmd_rnd->isEnabled());
+  EXPECT_EQ(mnu().txt_Res->text(), "before");
+  EXPECT_TRUE(rec.shown.empty());
+}
+
+TEST_F(RandomCommand, ACalculateClickDuringTheRunChangesTheNextTriesCount) {
+  enter({{}, {}, {}, {}, {}, {}, {}, {}, {}, {}});
+  bool clicked = false;
+  QTimer probe;
+  probe.setInterval(20);
+  QObject::connect(&probe, &QTimer::timeout, [&] {
+    if (clicked) return;
+    clicked = true;
+    set_Text(in().txt_Num, "2");
+    click(mnu().cmd_Cal);  // takes the count 2 for the tries after it
+  });
+  probe.start();
+  click(mnu().cmd_rnd);
+  probe.stop();
+  EXPECT_TRUE(clicked);
+  EXPECT_EQ(int_Cnt, 2);
+  EXPECT_EQ(mnu().txt_Res->text().toStdString(), belt());
+}
+
+TEST_F(RandomCommand, ACountTheRowsCannotServeIsRefusedByTheCalculation) {
+  set_Text(in().txt_Num, "6");
+  click(mnu().cmd_rnd);
+  ASSERT_EQ(rec.shown.size(), 1u);
+  EXPECT_TRUE(rec.shown[0].second.contains(QStringLiteral("プーリの数")));
+  EXPECT_EQ(in().txt_X[0]->text(), "0");
+  EXPECT_TRUE(mnu().cmd_rnd->isEnabled());
+}
+
+TEST_F(RandomCommand, ClosingTheMainWindowDuringARunEndsItFirst) {
+  enter({{}, {}, {}, {}, {}, {}, {}, {}, {}, {}});
+  QTimer::singleShot(30, [&] { mnu().close(); });
+  click(mnu().cmd_rnd);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(frm_Input.loaded());
+  EXPECT_TRUE(QFile::exists(fil_Ini));
+}
