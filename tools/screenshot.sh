@@ -4,6 +4,8 @@
 #   tools/screenshot.sh OUT.png [xdotool key sequence ...]
 # e.g. tools/screenshot.sh /tmp/main.png
 #      tools/screenshot.sh /tmp/input.png alt+i
+#      tools/screenshot.sh /tmp/typed.png alt+i type:5 Return   (type: types text)
+#      tools/screenshot.sh /tmp/w.png alt+p window:周長 alt+c   (window: activates a window by title)
 # Needs xvfb, openbox, x11-apps (xwd), xdotool and imagemagick.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -21,7 +23,11 @@ DISPLAY=$display build/bin/Kelmo &
 kelmo=$!
 sleep 2
 for keys in "$@"; do
-  DISPLAY=$display xdotool key --delay 100 $keys
+  case "$keys" in
+    type:*) DISPLAY=$display xdotool type --delay 60 -- "${keys#type:}" ;;
+    window:*) DISPLAY=$display xdotool search --name "${keys#window:}" windowactivate --sync ;;
+    *) DISPLAY=$display xdotool key --delay 100 $keys ;;
+  esac
   sleep 0.7
 done
 DISPLAY=$display xwd -root -silent | convert xwd:- "$out"

@@ -194,6 +194,16 @@ void Form::apply_Tabs() {
 
 void Form::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
+  outer_ = frameGeometry().size();
+  form_Resize();
+}
+
+void Form::moveEvent(QMoveEvent* e) {
+  QWidget::moveEvent(e);
+  // The frame arrives with the window manager after the window is shown: the
+  // outer size changes without a resize of the inner area.
+  if (frameGeometry().size() == outer_) return;
+  outer_ = frameGeometry().size();
   form_Resize();
 }
 

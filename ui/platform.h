@@ -108,9 +108,11 @@ class Form : public QWidget {
   virtual void form_Resize() {}
   void resizeEvent(QResizeEvent* e) override;
   void changeEvent(QEvent* e) override;
+  void moveEvent(QMoveEvent* e) override;
 
  private:
   QMargins frame() const;
+  QSize outer_;  // the outer size the resize handler last saw
   std::vector<QPointer<QWidget>> tabs_;
 };
 
