@@ -88,6 +88,7 @@ RndEnd fil_Rnd(PulleyTable& rows, const RndHooks& hooks) {
     const int n = hooks.count();
     if (n > rows.rowsPresent()) return RndEnd::CountUnusable;
     drw_Try(cur, n);
+    ++rnd_Tries;
     const bool observed = hooks.pumpDue && hooks.pumpDue();
     if (!observed && !try_Clear(cur)) {
       std::swap(cur, lastFailed);

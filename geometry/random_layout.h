@@ -36,6 +36,9 @@ struct RndHooks {
 
 enum class RndEnd { Accepted, Stopped, CountUnusable };
 
+// Tries made by fil_Rnd since the program started (for measurements).
+inline uint64_t rnd_Tries = 0;
+
 // Tries until one passes. A try is written into the rows, and checked on the
 // texts, whenever events are to run or it passes; other tries stay numeric,
 // since nothing can observe them.
