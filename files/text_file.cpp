@@ -1,6 +1,7 @@
 #include "files/text_file.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -51,8 +52,16 @@ WriteError wrt_Lines(const QString& path, const QStringList& lines, int* badLine
     bytes += "\r\n";
   }
   if (path.isEmpty()) return WriteError::Io;
+  // A file or folder marked read-only is left alone, even by an administrator
+  // whom the system would let through.
+  const QFileInfo target(path);
+  if (target.exists() && !(target.permissions() & QFileDevice::WriteOwner)) return WriteError::Io;
+  const QFileInfo folder(target.absolutePath());
+  if (folder.exists() && !(folder.permissions() & QFileDevice::WriteOwner)) return WriteError::Io;
   QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return WriteError::Io;
+  // Unbuffered: a write that the disk cannot take shows at once, before the
+  // new file replaces the old one.
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return WriteError::Io;
   if (file.write(bytes) != bytes.size()) {
     file.cancelWriting();
     return WriteError::Io;
