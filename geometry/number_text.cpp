@@ -138,6 +138,9 @@ std::string shw_Num(double x) {
   std::string digits(1, buf[0]);
   digits.append(buf + 2, 14);
   const int exp10 = std::atoi(buf + 17);
+  // Near the largest double the rounding can go beyond it, and the text would
+  // read back as infinite: keep the largest 15 digits that still read back.
+  if (exp10 == 308 && digits > "179769313486231") digits = "179769313486231";
   while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
 
   if (exp10 >= 15 || exp10 < -5) {

@@ -49,6 +49,7 @@ TEST(ShwNum, WritesASignPositionAndFifteenDigits) {
       {0.00001, " 0.00001"},
       {0.000001, " 1E-06"},
       {1.25e-300, " 1.25E-300"},
+      {-1.7976931348623157e308, "-1.79769313486231E+308"},
       {std::numeric_limits<double>::infinity(), " INF"},
       {-std::numeric_limits<double>::infinity(), "-INF"},
       {std::nan(""), " NaN"},
@@ -75,6 +76,8 @@ TEST(ShwNum, ReadsBackThroughValNum) {
   }
   EXPECT_GT(checked, 190000);
   for (int v = -1000; v <= 1000; ++v) ASSERT_EQ(val_Num(shw_Num(v)), v);
+  // The largest doubles read back finite.
+  EXPECT_TRUE(std::isfinite(val_Num(shw_Num(std::numeric_limits<double>::max()))));
 }
 
 TEST(CnvInt, RoundsHalvesToEvenAndSaturates) {
