@@ -6,9 +6,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 what=${1:-run}
 
-packages=(cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
-  fonts-ipafont-gothic fonts-ipafont-mincho googletest libgtest-dev libbenchmark-dev
-  xvfb xauth)
+packages=(cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools libqt6svg6 libgl-dev
+  fonts-ipafont-gothic fonts-ipafont-mincho googletest libgtest-dev)
+[ "$what" = test ] && packages+=(clang libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")
@@ -29,7 +29,33 @@ case "$what" in
     exec build/bin/Kelmo
     ;;
   test)
-    QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j "$jobs"
+    export QT_QPA_PLATFORM=offscreen
+    # 1. Fuzz targets (libFuzzer, clang): the seed corpus and a short bounded run of each.
+    cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DKELMO_FUZZ=ON -DKELMO_BUILD_UI=OFF \
+      -DBUILD_TESTING=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    cmake --build build-fuzz -j "$jobs"
+    work=$(mktemp -d)
+    trap 'rm -rf "$work"' EXIT
+    root=$PWD
+    for target in fuzz_val_num fuzz_count_text fuzz_red_ini fuzz_belt; do
+      mkdir -p "$work/$target"
+      if (cd "$work" && ASAN_OPTIONS=detect_leaks=0 "$root/build-fuzz/tests/fuzz/$target" \
+        -max_total_time=5 -max_len=1024 "$work/$target" "$root/tests/fuzz/corpus/$target" \
+        >"$work/$target.log" 2>&1); then
+        echo "fuzz $target: $(grep -o 'Done [0-9]* runs' "$work/$target.log"), no finding"
+      else
+        tail -n 40 "$work/$target.log"
+        echo "fuzz $target: FAILED"
+        exit 1
+      fi
+    done
+    # 2. The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer.
+    cmake -S . -B build-asan -DKELMO_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    cmake --build build-asan -j "$jobs"
+    ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
+      ctest --test-dir build-asan --output-on-failure -j "$jobs"
+    # 3. The whole suite on the ordinary build.
+    ctest --test-dir build --output-on-failure -j "$jobs"
     ;;
   *)
     echo "usage: tools/dev.sh run|test" >&2
