@@ -81,8 +81,9 @@ int main(int argc, char** argv) {
   const double seconds = argc > 1 ? std::atof(argv[1]) : 2.0;
   frm_Mnu();
 
-  std::printf("| pulleys | bare tries/s | command tries/s, input hidden | command tries/s, input shown | "
-              "ratio, shown | ms per command, shown | pass rate | 1 in |\n");
+  std::printf(
+      "| pulleys | bare tries/s | command tries/s, input hidden | command tries/s, input shown | "
+      "ratio, shown | ms per command, shown | pass rate | 1 in |\n");
   std::printf("|---:|---:|---:|---:|---:|---:|---:|---:|\n");
   for (int n = 2; n <= 10; ++n) {
     const Bare bare = bare_Loop(n, n >= 9 ? seconds * 4 : seconds);

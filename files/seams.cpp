@@ -18,3 +18,7 @@ void msg_Box(MsgKind kind, const QString& text, const QString& caption) {
 void beep() {
   if (seams().beep) seams().beep();
 }
+
+bool ask_Yes(const QString& text, const QString& caption) {
+  return seams().ask ? seams().ask(text, caption) : false;
+}

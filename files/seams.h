@@ -11,6 +11,8 @@ struct Seams {
   std::function<void(MsgKind, const QString& text, const QString& caption)> message;
   std::function<void()> beep;
   std::function<void(const QString& path)> openDocument;
+  // A yes/no question; true for yes.
+  std::function<bool(const QString& text, const QString& caption)> ask;
 };
 
 Seams& seams();
@@ -19,3 +21,4 @@ Seams& seams();
 // title unless one is given.
 void msg_Box(MsgKind kind, const QString& text, const QString& caption = QString());
 void beep();
+bool ask_Yes(const QString& text, const QString& caption = QString());

@@ -245,27 +245,23 @@ class OpenDialog : public QFileDialog {
   void accept() override {
     const QStringList files = selectedFiles();
     if (files.isEmpty() || QFileInfo(files.first()).isDir()) return QFileDialog::accept();
-    const QFileInfo info(files.first());
-    if (!info.absoluteDir().exists()) {
-      QMessageBox::warning(
-          this, windowTitle(),
-          QStringLiteral("フォルダが見つかりません。\n%1\nフォルダを確かめてください。")
-              .arg(QDir::toNativeSeparators(info.absolutePath())));
-      return;
-    }
-    if (!info.exists() && req_.createPrompt) {
-      const auto answer = QMessageBox::question(
-          this, windowTitle(),
-          QStringLiteral("%1 はありません。\n作成しますか?").arg(info.fileName()),
-          QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
-      if (answer != QMessageBox::Yes) return;
-    }
-    QFileDialog::accept();
+    if (accept_File_Name(files.first(), req_)) QFileDialog::accept();
   }
 
  private:
   FileDialogRequest req_;
 };
+
+bool real_Ask(const QString& text, const QString& caption) {
+  QMessageBox box(QMessageBox::Question, caption.isEmpty() ? app_Title() : caption,
+                  QString(text).replace("\r\n", "\n"), QMessageBox::NoButton,
+                  QApplication::activeWindow());
+  QPushButton* yes = box.addButton(QStringLiteral("はい(&Y)"), QMessageBox::YesRole);
+  box.addButton(QStringLiteral("いいえ(&N)"), QMessageBox::NoRole);
+  box.setDefaultButton(yes);
+  box.exec();
+  return box.clickedButton() == yes;
+}
 
 QString real_File_Dialog(QWidget* owner, const FileDialogRequest& r) {
   OpenDialog dialog(owner, r);
@@ -281,7 +277,24 @@ void install_Platform() {
   seams().openDocument = [](const QString& path) {
     QDesktopServices::openUrl(QUrl::fromLocalFile(path));
   };
+  seams().ask = real_Ask;
   file_Dialog_Seam() = real_File_Dialog;
+}
+
+bool accept_File_Name(const QString& path, const FileDialogRequest& request) {
+  const QFileInfo info(path);
+  if (!info.absoluteDir().exists()) {
+    msg_Box(MsgKind::Critical,
+            QStringLiteral("フォルダが見つかりません。\r\n%1\r\nフォルダを確かめてください。")
+                .arg(QDir::toNativeSeparators(info.absolutePath())),
+            request.title);
+    return false;
+  }
+  if (!info.exists() && request.createPrompt) {
+    return ask_Yes(QStringLiteral("%1 はありません。\r\n作成しますか?").arg(info.fileName()),
+                   request.title);
+  }
+  return true;
 }
 
 std::function<QString(QWidget*, const FileDialogRequest&)>& file_Dialog_Seam() {

@@ -147,6 +147,9 @@ struct FileDialogRequest {
 // The file dialog in its open style; an empty name when the user cancels.
 std::function<QString(QWidget* owner, const FileDialogRequest&)>& file_Dialog_Seam();
 QString show_File_Dialog(QWidget* owner, const FileDialogRequest& request);
+// Whether the dialog may close with that name: its folder must exist, and a
+// file that does not exist is taken only when the user agrees to create it.
+bool accept_File_Name(const QString& path, const FileDialogRequest& request);
 
 // Let pending window events run.
 void do_Events();

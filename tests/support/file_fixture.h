@@ -16,6 +16,7 @@ struct MessageRecorder {
   std::vector<QString> captions;
   int beeps = 0;
   std::vector<QString> opened;
+  bool answerYes = true;        // how the user answers a question
   std::vector<QString> events;  // "beep" and "msg:" in the order they came
 
   void install() {
@@ -29,6 +30,10 @@ struct MessageRecorder {
       events.push_back("beep");
     };
     seams().openDocument = [this](const QString& p) { opened.push_back(p); };
+    seams().ask = [this](const QString& t, const QString&) {
+      events.push_back("ask:" + t);
+      return answerYes;
+    };
   }
   std::vector<QString> texts() const {
     std::vector<QString> t;

@@ -37,3 +37,25 @@ TEST(Platform, CheckBoxValues) {
     EXPECT_EQ(box.value(), v);
   }
 }
+
+class FileDialogRules : public UiTest {};
+
+TEST_F(FileDialogRules, ANewNameAsksToCreateAnExistingOneIsTakenAtOnce) {
+  FileDialogRequest r;
+  r.title = QStringLiteral("DXFの名前を指定");
+  r.createPrompt = true;
+  const QString fresh = dir.file("new.dxf");
+  rec.answerYes = true;
+  EXPECT_TRUE(accept_File_Name(fresh, r));
+  rec.answerYes = false;
+  EXPECT_FALSE(accept_File_Name(fresh, r));
+  ASSERT_EQ(rec.events.size(), 2u);
+  EXPECT_EQ(rec.events[0], QStringLiteral("ask:new.dxf はありません。\r\n作成しますか?"));
+  rec.events.clear();
+  write_All(fresh, "x");
+  EXPECT_TRUE(accept_File_Name(fresh, r));
+  EXPECT_TRUE(rec.events.empty());
+  EXPECT_FALSE(accept_File_Name(dir.file("no/such.dxf"), r));
+  ASSERT_EQ(rec.shown.size(), 1u);
+  EXPECT_TRUE(rec.shown[0].second.startsWith(QStringLiteral("フォルダが見つかりません。")));
+}
