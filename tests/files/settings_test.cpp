@@ -116,14 +116,26 @@ TEST_F(IniFixture, AFailedWriteKeepsTheOldFileAndTellsOnce) {
 }
 
 TEST_F(IniFixture, AFileThatCannotBeReadGivesTheDefaultAndIsLeftAlone) {
-  if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
   write_All(fil_Ini, H + "\r\n/kept.dxf\r\n");
-  chmod(fil_Ini.toLocal8Bit().constData(), 0200);
+  const QString stored = fil_Ini;
+  // Root reads every file whatever its mode; a file the kernel refuses to
+  // read stands in for it then.
+  if (geteuid() == 0) {
+    fil_Ini = "/proc/self/mem";
+  } else {
+    chmod(fil_Ini.toLocal8Bit().constData(), 0200);
+  }
   red_Ini();
   EXPECT_EQ(fil_Dxf, dir.file("Kelmo.dxf"));
   ASSERT_EQ(rec.shown.size(), 1u);
+  EXPECT_EQ(rec.shown[0].first, MsgKind::Critical);
   EXPECT_TRUE(rec.shown[0].second.contains(fil_Ini));
+  // The close leaves the stored path alone unless a new one was chosen.
+  fil_Ini = stored;
   EXPECT_TRUE(wrt_Ini());
   chmod(fil_Ini.toLocal8Bit().constData(), 0600);
   EXPECT_EQ(read_All(fil_Ini), H + "\r\n/kept.dxf\r\n");
+  fil_Dxf = "/new.dxf";
+  EXPECT_TRUE(wrt_Ini());
+  EXPECT_EQ(read_All(fil_Ini), H + "\r\n/new.dxf\r\n");
 }
