@@ -12,6 +12,7 @@
 #include "files/seams.h"
 #include "files/services.h"
 #include "geometry/random_layout.h"
+#include "support/quiet_offscreen.h"
 #include "ui/frm_Input/frm_Input.h"
 #include "ui/frm_Mnu/frm_Mnu.h"
 
@@ -61,17 +62,11 @@ Real real_Command(int n, bool shown, double seconds) {
   return {(rnd_Tries - before) / s, s * 1000 / runs};
 }
 
-QtMessageHandler next_Handler = nullptr;
-void quiet(QtMsgType type, const QMessageLogContext& context, const QString& msg) {
-  if (msg.contains("propagateSizeHints")) return;  // offscreen, at every fixed-size window
-  if (next_Handler) next_Handler(type, context, msg);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  next_Handler = qInstallMessageHandler(quiet);
+  quiet_Offscreen();
   QApplication app(argc, argv);
   init_Platform();
   seams().message = [](MsgKind, const QString&, const QString&) {};

@@ -4,19 +4,11 @@
 #include <QApplication>
 
 #include "app/mod_Main.h"
-
-namespace {
-QtMessageHandler next_Handler = nullptr;
-// The offscreen platform says so at every fixed-size window; nothing to see.
-void quiet(QtMsgType type, const QMessageLogContext& context, const QString& msg) {
-  if (msg.contains("propagateSizeHints")) return;
-  if (next_Handler) next_Handler(type, context, msg);
-}
-}  // namespace
+#include "support/quiet_offscreen.h"
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  next_Handler = qInstallMessageHandler(quiet);
+  quiet_Offscreen();
   QApplication app(argc, argv);
   init_Platform();
   ::testing::InitGoogleTest(&argc, argv);
