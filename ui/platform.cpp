@@ -8,6 +8,7 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QUrl>
+#include <algorithm>
 #include <cmath>
 
 #include "files/seams.h"
@@ -20,7 +21,12 @@ double tw_Per_Px() {
   return 1440.0 / (dpi > 0 ? dpi : 96.0);
 }
 
-int to_Px(double twips) { return static_cast<int>(std::lround(twips / tw_Per_Px())); }
+int to_Px(double twips) {
+  // Far-away points (huge coordinates in the table) stay within what a
+  // widget position can hold.
+  const double px = twips / tw_Per_Px();
+  return std::isfinite(px) ? static_cast<int>(std::lround(std::clamp(px, -1e6, 1e6))) : 0;
+}
 double to_Tw(int px) { return px * tw_Per_Px(); }
 
 namespace {

@@ -60,13 +60,15 @@ TEST_F(RandomCommand, DuringALongRunEventsSeeTheCurrentTryAndEscapeEndsIt) {
   enter({{}, {}, {}, {}, {}, {}, {}, {}, {}, {}});
   click(mnu().cmd_disp);
   set_Text(mnu().txt_Res, "before");
-  bool disabledDuring = false, rowsWhole = true;
+  bool disabledDuring = false, rowsWhole = true, busy = false;
   int seen = 0;
   QTimer probe;
   probe.setInterval(20);
   QObject::connect(&probe, &QTimer::timeout, [&] {
     ++seen;
     disabledDuring = !mnu().cmd_rnd->isEnabled();
+    busy =
+        QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::BusyCursor;
     for (int i = 0; i < 10; ++i) {
       const double r = val_Num(in().textR(i));
       rowsWhole = rowsWhole && r >= 10 && r <= 100;
@@ -82,6 +84,8 @@ TEST_F(RandomCommand, DuringALongRunEventsSeeTheCurrentTryAndEscapeEndsIt) {
   probe.stop();
   EXPECT_GE(seen, 5);
   EXPECT_TRUE(disabledDuring);
+  EXPECT_TRUE(busy);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
   EXPECT_TRUE(rowsWhole);
   EXPECT_TRUE(mnu().cmd_rnd->isEnabled());
   EXPECT_EQ(mnu().txt_Res->text(), "before");

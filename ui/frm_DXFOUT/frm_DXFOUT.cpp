@@ -1,5 +1,7 @@
 #include "ui/frm_DXFOUT/frm_DXFOUT.h"
 
+#include <limits>
+
 #include "files/dxf.h"
 #include "files/globals.h"
 #include "ui/frm_Input/frm_Input.h"
@@ -17,6 +19,7 @@ FrmDxfOut::FrmDxfOut() : Form("frm_DXFOUT") {
   place(cmd_DXFOUT_N, 2880, 1920, 1215, 495);
   txt_DXFOUT = new_TextBox(this, "txt_DXFOUT", Qt::AlignLeft);
   place(txt_DXFOUT, 240, 840, 3855, 495);
+  txt_DXFOUT->setMaxLength(std::numeric_limits<int>::max());  // no length limit
   txt_DXFOUT->setAccessibleName(QStringLiteral("DXFファイルの名前"));
   lbl_DXFOUT = new Label(this, false);
   lbl_DXFOUT->setObjectName("lbl_DXFOUT");

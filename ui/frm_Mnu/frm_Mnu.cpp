@@ -156,7 +156,7 @@ void FrmMnu::cmd_rnd_Click() {
   // Escape in any window of the program ends the run after the current try.
   stop_Rnd_ = false;
   qApp->installEventFilter(this);
-  QApplication::setOverrideCursor(Qt::BusyCursor);
+  bool busyCursor = false;  // shown once the run lasts long enough to let events run
   QElapsedTimer sincePump;
   sincePump.start();
   unsigned tries = 0;
@@ -168,12 +168,16 @@ void FrmMnu::cmd_rnd_Click() {
     sincePump.restart();
     return true;
   };
-  hooks.pumpEvents = do_Events;
+  hooks.pumpEvents = [&busyCursor] {
+    if (!busyCursor) QApplication::setOverrideCursor(Qt::BusyCursor);
+    busyCursor = true;
+    do_Events();
+  };
   hooks.checkRows = [this] { return chk_Belt(); };
   hooks.stopRequested = [this] { return stop_Rnd_; };
   hooks.setMsg = [](const std::string& m) { msg_Chk = m; };
   const RndEnd end = fil_Rnd(rows, hooks);
-  QApplication::restoreOverrideCursor();
+  if (busyCursor) QApplication::restoreOverrideCursor();
   qApp->removeEventFilter(this);
 
   if (end != RndEnd::Stopped) {
