@@ -1,4 +1,8 @@
+#include <QMessageBox>
+
 #include "support/ui_fixture.h"
+#include "ui/frm_DXFOUT/frm_DXFOUT.h"
+#include "ui/frm_fig/frm_fig.h"
 
 TEST(Platform, TwipsFollowTheLogicalDpi) {
   const double dpi = QGuiApplication::primaryScreen()->logicalDotsPerInchX();
@@ -58,4 +62,25 @@ TEST_F(FileDialogRules, ANewNameAsksToCreateAnExistingOneIsTakenAtOnce) {
   EXPECT_FALSE(accept_File_Name(dir.file("no/such.dxf"), r));
   ASSERT_EQ(rec.shown.size(), 1u);
   EXPECT_TRUE(rec.shown[0].second.startsWith(QStringLiteral("フォルダが見つかりません。")));
+}
+
+class Accessibility : public UiTest {};
+
+TEST_F(Accessibility, EveryControlThatTakesTheFocusHasAName) {
+  const QList<QWidget*> windows = {&mnu(), &in(), &frm_fig(), &frm_DXFOUT()};
+  for (QWidget* w : windows) {
+    for (QWidget* c : w->findChildren<QWidget*>()) {
+      if (c->focusPolicy() == Qt::NoFocus) continue;
+      QString name = c->accessibleName();
+      if (auto* b = qobject_cast<QAbstractButton*>(c); b && name.isEmpty()) name = b->text();
+      EXPECT_FALSE(name.remove('&').isEmpty()) << c->objectName().toStdString();
+    }
+  }
+}
+
+TEST(WatchdogSelf, AnUnexpectedModalIsClosedAndReported) {
+  Watchdog dog;
+  QMessageBox box(QMessageBox::Critical, "stray", "nobody answers this");
+  box.exec();  // returns once the watchdog closes it
+  EXPECT_EQ(dog.unexpected(), QStringList{"stray"});
 }

@@ -62,6 +62,8 @@ FrmMnu::FrmMnu() : Form("frm_Mnu") {
     place(*b.button, b.l, b.t, b.w, b.h);
     tab_Append(*b.button);
   }
+  cmd_About->setAccessibleName(QStringLiteral("バージョン情報"));
+  cmd_HLP->setAccessibleName(QStringLiteral("ヘルプ"));
   lbl_Res = new Label(this, true);
   lbl_Res->setObjectName("lbl_Res");
   place(lbl_Res, 120, 120, 720, 180);

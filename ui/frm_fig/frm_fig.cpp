@@ -42,6 +42,7 @@ FrmFig::FrmFig() : Form("frm_fig"), lbl_No("lbl_No", number_Label) {
   resize(to_Px(5340), to_Px(4575));
   surface = new Surface(this, Qt::black);
   surface->setObjectName("surface");
+  surface->setAccessibleName(QStringLiteral("プーリとベルトの図"));
   surface->setGeometry(rect());
   Label* l0 = lbl_No.element0(this);
   place(l0, 600, 600, 210, 405);
