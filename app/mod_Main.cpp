@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <cmath>
 
 #include "files/seams.h"
@@ -13,6 +16,12 @@
 
 void init_Platform() {
   install_Platform();
+  // Qt's own texts (the file dialog's columns, standard buttons) in Japanese.
+  static QTranslator qtTexts;
+  if (qtTexts.load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"),
+                   QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QApplication::installTranslator(&qtTexts);
+  }
   // The labels ask for the Windows Mincho face; Debian's Japanese fonts stand in.
   QFont::insertSubstitutions(QStringLiteral("ＭＳ 明朝"),
                              {QStringLiteral("IPAMincho"), QStringLiteral("IPA明朝"),

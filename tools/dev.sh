@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 what=${1:-run}
 
 packages=(cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools libqt6svg6 libgl-dev
-  fonts-ipafont-gothic fonts-ipafont-mincho googletest libgtest-dev)
+  fonts-ipafont-gothic fonts-ipafont-mincho qt6-translations-l10n googletest libgtest-dev)
 [ "$what" = test ] && packages+=(clang libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do
