@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -39,6 +40,28 @@ TEST(GetRnd, EveryWholeNumberOfTheRangeIsEquallyLikely) {
   double chi2 = 0;
   for (const auto& [v, count] : seen) chi2 += (count - expected) * (count - expected) / expected;
   EXPECT_LT(chi2, 300);
+}
+
+TEST(DrwTry, EveryValueLiesInItsRangeAndBothEndsOccur) {
+  rnd_Seed(31);
+  std::vector<Pulley> p;
+  double lo[3] = {1e9, 1e9, 1e9}, hi[3] = {-1e9, -1e9, -1e9};
+  for (int k = 0; k < 20000; ++k) {
+    drw_Try(p, 10);
+    for (const Pulley& q : p) {
+      const double v[3] = {q.X, q.Y, q.R};
+      for (int c = 0; c < 3; ++c) {
+        lo[c] = std::min(lo[c], v[c]);
+        hi[c] = std::max(hi[c], v[c]);
+      }
+    }
+  }
+  EXPECT_EQ(lo[0], -100);
+  EXPECT_EQ(hi[0], 100);
+  EXPECT_EQ(lo[1], -100);
+  EXPECT_EQ(hi[1], 100);
+  EXPECT_EQ(lo[2], 10);
+  EXPECT_EQ(hi[2], 100);
 }
 
 TEST(GetRnd, FractionsStayBelowOne) {

@@ -4,6 +4,7 @@
 #include "geometry/belt.h"
 #include "geometry/clearance.h"
 #include "geometry/number_text.h"
+#include "geometry/random_layout.h"
 #include "support/memory_table.h"
 #include "support/ui_fixture.h"
 #include "ui/frm_fig/frm_fig.h"
@@ -24,7 +25,9 @@ class RandomCommand : public UiTest {
 TEST_F(RandomCommand, FillsAClearLayoutAndComputesItsBelt) {
   set_Text(in().txt_Num, "2");
   in().cmd_Num_Input_Click();
+  const uint64_t before = rnd_Tries;
   click(mnu().cmd_rnd);
+  EXPECT_LT(rnd_Tries - before, 100u);  // about one in two tries passes
   EXPECT_TRUE(mnu().cmd_rnd->isEnabled());
   EXPECT_TRUE(rec.shown.empty());
   EXPECT_EQ(int_Cnt, 2);

@@ -108,13 +108,22 @@ class FrmMnu::Busy {
   FrmMnu& m_;
 };
 
-void FrmMnu::cmd_Input_Click() { frm_Input().show(); }
+namespace {
+// Shows a window and brings it to the front if it was already shown.
+void show_Front(QWidget& w) {
+  w.show();
+  w.raise();
+  w.activateWindow();
+}
+}  // namespace
+
+void FrmMnu::cmd_Input_Click() { show_Front(frm_Input()); }
 
 void FrmMnu::cmd_disp_Click() {
   take_Count();
   FrmFig& fig = frm_fig();
   fig.keep_On_Screen();
-  fig.show();
+  show_Front(fig);
   drw_Pul();
 }
 
@@ -147,7 +156,7 @@ void FrmMnu::cmd_Cal_Click() {
   set_Text(txt_Res, QString::fromStdString(shw_Num(total)));
 }
 
-void FrmMnu::mk_DXF_Click() { frm_DXFOUT().show(); }
+void FrmMnu::mk_DXF_Click() { show_Front(frm_DXFOUT()); }
 
 void FrmMnu::cmd_rnd_Click() {
   const Busy busy(*this);
