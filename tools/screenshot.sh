@@ -6,6 +6,7 @@
 #      tools/screenshot.sh /tmp/input.png alt+i
 #      tools/screenshot.sh /tmp/typed.png alt+i type:5 Return   (type: types text)
 #      tools/screenshot.sh /tmp/w.png alt+p window:周長 alt+c   (window: activates a window by title)
+#      tools/screenshot.sh /tmp/r.png alt+r wait:5               (wait: pauses N seconds)
 # Needs xvfb, openbox, x11-apps (xwd), xdotool and imagemagick.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -26,6 +27,7 @@ for keys in "$@"; do
   case "$keys" in
     type:*) DISPLAY=$display xdotool type --delay 60 -- "${keys#type:}" ;;
     window:*) DISPLAY=$display xdotool search --name "${keys#window:}" windowactivate --sync ;;
+    wait:*) sleep "${keys#wait:}" ;;
     *) DISPLAY=$display xdotool key --delay 100 $keys ;;
   esac
   sleep 0.7

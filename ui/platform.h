@@ -50,7 +50,6 @@ class Label : public QLabel {
  public:
   explicit Label(QWidget* parent, bool autoSize);
   void set_Caption(const QString& caption);
-  bool autoSize() const { return autoSize_; }
 
  private:
   bool autoSize_;
