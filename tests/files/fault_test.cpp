@@ -127,9 +127,10 @@ TEST_F(FaultFixture, AKillInTheMiddleLeavesTheOldFileOrTheNewOneWhole) {
 TEST(Instance, TwoStartsAtTheSameMomentLetExactlyOneRun) {
   for (int round = 0; round < 40; ++round) {
     ProgramDir d;
-    int go[2], result[2];
+    int go[2], result[2], done[2];
     ASSERT_EQ(pipe(go), 0);
     ASSERT_EQ(pipe(result), 0);
+    ASSERT_EQ(pipe(done), 0);
     pid_t kids[2];
     for (pid_t& kid : kids) {
       kid = fork();
@@ -140,7 +141,7 @@ TEST(Instance, TwoStartsAtTheSameMomentLetExactlyOneRun) {
         auto lock = take_Instance(d.dir.path());
         const char won = lock ? '1' : '0';
         (void)!write(result[1], &won, 1);
-        usleep(50000);  // hold it while the other one asks
+        (void)!read(done[0], &c, 1);  // hold it until both have asked
         _exit(0);
       }
     }
@@ -149,8 +150,9 @@ TEST(Instance, TwoStartsAtTheSameMomentLetExactlyOneRun) {
     char answers[2] = {};
     ASSERT_EQ(read(result[0], &answers[0], 1), 1);
     ASSERT_EQ(read(result[0], &answers[1], 1), 1);
+    (void)!write(done[1], start, 2);
     for (pid_t kid : kids) waitpid(kid, nullptr, 0);
     EXPECT_EQ((answers[0] == '1') + (answers[1] == '1'), 1) << "round " << round;
-    for (int fd : {go[0], go[1], result[0], result[1]}) close(fd);
+    for (int fd : {go[0], go[1], result[0], result[1], done[0], done[1]}) close(fd);
   }
 }

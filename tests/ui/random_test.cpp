@@ -59,10 +59,13 @@ TEST_F(RandomCommand, LeavesFlagsAndRowsBeyondTheCountAlone) {
   EXPECT_FALSE(frm_fig().lbl_No[3]->isVisible());
 }
 
+// A ten-pulley run lasts seconds, but by chance it can pass within the first
+// tries; such a run is simply made again.
+constexpr int kAttempts = 5;
+
 TEST_F(RandomCommand, DuringALongRunEventsSeeTheCurrentTryAndEscapeEndsIt) {
   enter({{}, {}, {}, {}, {}, {}, {}, {}, {}, {}});
   click(mnu().cmd_disp);
-  set_Text(mnu().txt_Res, "before");
   bool disabledDuring = false, rowsWhole = true, busy = false;
   int seen = 0;
   QTimer probe;
@@ -82,9 +85,14 @@ TEST_F(RandomCommand, DuringALongRunEventsSeeTheCurrentTryAndEscapeEndsIt) {
       QApplication::sendEvent(in().txt_X[0], &esc);
     }
   });
-  probe.start();
-  click(mnu().cmd_rnd);  // ten pulleys: far longer than the probe takes to stop it
-  probe.stop();
+  for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    seen = 0;
+    set_Text(mnu().txt_Res, "before");
+    probe.start();
+    click(mnu().cmd_rnd);
+    probe.stop();
+    if (seen >= 5) break;
+  }
   EXPECT_GE(seen, 5);
   EXPECT_TRUE(disabledDuring);
   EXPECT_TRUE(busy);
@@ -96,7 +104,6 @@ TEST_F(RandomCommand, DuringALongRunEventsSeeTheCurrentTryAndEscapeEndsIt) {
 }
 
 TEST_F(RandomCommand, ACalculateClickDuringTheRunChangesTheNextTriesCount) {
-  enter({{}, {}, {}, {}, {}, {}, {}, {}, {}, {}});
   bool clicked = false;
   QTimer probe;
   probe.setInterval(20);
@@ -106,9 +113,12 @@ TEST_F(RandomCommand, ACalculateClickDuringTheRunChangesTheNextTriesCount) {
     set_Text(in().txt_Num, "2");
     click(mnu().cmd_Cal);  // takes the count 2 for the tries after it
   });
-  probe.start();
-  click(mnu().cmd_rnd);
-  probe.stop();
+  for (int attempt = 0; attempt < kAttempts && !clicked; ++attempt) {
+    enter({{}, {}, {}, {}, {}, {}, {}, {}, {}, {}});
+    probe.start();
+    click(mnu().cmd_rnd);
+    probe.stop();
+  }
   EXPECT_TRUE(clicked);
   EXPECT_EQ(int_Cnt, 2);
   EXPECT_EQ(mnu().txt_Res->text().toStdString(), belt());
@@ -127,7 +137,7 @@ TEST_F(RandomCommand, ClosingTheMainWindowDuringARunEndsItFirst) {
   enter({{}, {}, {}, {}, {}, {}, {}, {}, {}, {}});
   QTimer::singleShot(30, [&] { mnu().close(); });
   click(mnu().cmd_rnd);
-  QCoreApplication::processEvents();
+  QTest::qWait(60);  // a run that passed early is closed by the timer afterwards
   EXPECT_FALSE(frm_Input.loaded());
   EXPECT_TRUE(QFile::exists(fil_Ini));
 }
