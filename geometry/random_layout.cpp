@@ -83,10 +83,17 @@ bool try_Clear(const std::vector<Pulley>& p) {
 RndEnd fil_Rnd(PulleyTable& rows, const RndHooks& hooks) {
   std::vector<Pulley> cur, lastFailed;
   bool failPending = false;
+  // The count, the rows present and a request to stop change only while events
+  // run, so they are read again only after a try that let them run.
+  bool eventsRan = true;
+  int n = 0;
   for (;;) {
-    if (hooks.stopRequested && hooks.stopRequested()) return RndEnd::Stopped;
-    const int n = hooks.count();
-    if (n > rows.rowsPresent()) return RndEnd::CountUnusable;
+    if (eventsRan) {
+      if (hooks.stopRequested && hooks.stopRequested()) return RndEnd::Stopped;
+      n = hooks.count();
+      if (n > rows.rowsPresent()) return RndEnd::CountUnusable;
+      eventsRan = false;
+    }
     drw_Try(cur, n);
     ++rnd_Tries;
     const bool observed = hooks.pumpDue && hooks.pumpDue();
@@ -108,5 +115,6 @@ RndEnd fil_Rnd(PulleyTable& rows, const RndHooks& hooks) {
     }
     if (observed && hooks.pumpEvents) hooks.pumpEvents();
     if (hooks.checkRows()) return RndEnd::Accepted;
+    eventsRan = true;  // the check lets them run too
   }
 }

@@ -200,12 +200,16 @@ void FrmInput::cmd_Can_Click() {
   hide();
 }
 
+int FrmInput::bak_Last() const {
+  // The saved count less one, but only rows present and slots that exist.
+  const int k = cnv_Int(val_Num(bak_Num.toStdString()) - 1);
+  return std::min({k, rowsPresent() - 1, kLastSlot});
+}
+
 void FrmInput::put_Bak() {
   bak_Num = txt_Num->text();
   bak_Rev = static_cast<int16_t>(chk_Rev->value());
-  const int k = cnv_Int(val_Num(bak_Num.toStdString()) - 1);
-  // Only rows present and slots that exist.
-  const int last = std::min({k, rowsPresent() - 1, kLastSlot});
+  const int last = bak_Last();
   for (int i = 0; i <= last; ++i) {
     bak_X[i] = txt_X[i]->text();
     bak_Y[i] = txt_Y[i]->text();
@@ -218,8 +222,7 @@ void FrmInput::get_Bak() {
   set_Text(txt_Num, bak_Num);
   cmd_Num_Input_Click();
   chk_Rev->set_Value(bak_Rev);
-  const int k = cnv_Int(val_Num(bak_Num.toStdString()) - 1);
-  const int last = std::min({k, rowsPresent() - 1, kLastSlot});
+  const int last = bak_Last();
   for (int i = 0; i <= last; ++i) {
     set_Text(txt_X[i], bak_X[i]);
     set_Text(txt_Y[i], bak_Y[i]);

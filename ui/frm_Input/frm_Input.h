@@ -47,6 +47,7 @@ class FrmInput : public Form, public PulleyTable {
   void txt_Num_KeyDown(int& keyCode);
   void name_Row(int row);
   void watch_Box(QLineEdit* box);
+  int bak_Last() const;  // the last row put_Bak and get_Bak walk
 
   // The backup store for Cancel.
   QString bak_Num;

@@ -130,19 +130,18 @@ void FrmMnu::cmd_disp_Click() {
 void FrmMnu::cmd_Cal_Click() {
   const Busy busy(*this);
   take_Count();
-  if (const auto problem = cnt_Problem(int_Cnt, rows.rowsPresent(), false)) {
-    critical(QString::fromStdString(*problem));
-    return;
-  }
+  const auto countRefused = [] {
+    const auto problem = cnt_Problem(int_Cnt, rows.rowsPresent(), false);
+    if (problem) critical(QString::fromStdString(*problem));
+    return problem.has_value();
+  };
+  if (countRefused()) return;
   if (!chk_Belt()) {
     critical(QString::fromStdString(msg_Chk));
     return;
   }
   // Events at the end of the check may have changed the count or the rows.
-  if (const auto problem = cnt_Problem(int_Cnt, rows.rowsPresent(), false)) {
-    critical(QString::fromStdString(*problem));
-    return;
-  }
+  if (countRefused()) return;
   const AngleTable table = cal_Angles(rows, int_Cnt);
   drw_Blt(table.open, table.cross);
   const double total =
