@@ -8,6 +8,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("Kelmo"));
   init_Platform();
   if (!Main()) return 0;
+  watch_Outside_Quit();
   const int rc = QApplication::exec();
   unload_All();
   instance_Lock.reset();

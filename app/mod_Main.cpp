@@ -5,9 +5,11 @@
 #include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QSessionManager>
 #include <QTranslator>
 #include <cmath>
 
+#include "files/process_signals.h"
 #include "files/seams.h"
 #include "files/services.h"
 #include "files/settings.h"
@@ -32,7 +34,14 @@ void init_Platform() {
   QApplication::setWindowIcon(app_Icon());
 }
 
+void watch_Outside_Quit() {
+  watch_Quit_Signals(close_From_Outside);
+  QObject::connect(qApp, &QGuiApplication::commitDataRequest, qApp,
+                   [](QSessionManager&) { close_From_Outside(); });
+}
+
 bool Main() {
+  ignore_File_Size_Signal();
   instance_Lock = take_Instance(app_Path());
   if (!instance_Lock) {
     beep();

@@ -1,17 +1,21 @@
 #pragma once
 // The start-up module: Main and the globals of the run.
-#include <QLockFile>
 #include <memory>
 
 #include "files/globals.h"     // fil_Ini, fil_Dxf
+#include "files/services.h"    // InstanceLock
 #include "geometry/globals.h"  // int_Cnt, dbl_PI, msg_Chk
 
 // This copy's claim to its program directory while it runs.
-inline std::unique_ptr<QLockFile> instance_Lock;
+inline std::unique_ptr<InstanceLock> instance_Lock;
 
 // Steps of the start before the event loop: refuses a second copy (beep,
 // message, false), reads the settings file and shows the main window.
 bool Main();
+
+// A logout, kill or closed terminal, and the session manager's quit, close
+// the main window as its close box does, so the settings are written.
+void watch_Outside_Quit();
 
 // Sets up the application's fonts and the real message boxes and dialogs.
 void init_Platform();

@@ -1,8 +1,16 @@
 #include "files/services.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
+#include <cerrno>
 
 #include "files/seams.h"
 #include "files/version.h"
@@ -46,11 +54,40 @@ void open_Doc(const QString& path) {
   if (seams().openDocument) seams().openDocument(path);
 }
 
-std::unique_ptr<QLockFile> take_Instance(const QString& dir) {
-  auto lock = std::make_unique<QLockFile>(join_Path(dir, QStringLiteral(".Kelmo.lock")));
-  lock->setStaleLockTime(0);  // only a live process holds the lock
-  if (lock->tryLock(0)) return lock;
-  // A directory we cannot write to holds no lock of another copy either.
-  if (lock->error() != QLockFile::LockFailedError) return lock;
-  return nullptr;
+InstanceLock::~InstanceLock() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+QString instance_Lock_Path(const QString& dir) {
+  const QFileInfo info(dir);
+  const QString canonical = info.canonicalFilePath();
+  const QByteArray key =
+      QCryptographicHash::hash((canonical.isEmpty() ? info.absoluteFilePath() : canonical).toUtf8(),
+                               QCryptographicHash::Sha256);
+  QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+  if (folder.isEmpty()) folder = dir;  // no runtime folder: beside the program
+  return join_Path(QDir::toNativeSeparators(folder),
+                   QStringLiteral(".Kelmo-%1.lock").arg(QString::fromLatin1(key.toHex().left(16))));
+}
+
+std::unique_ptr<InstanceLock> take_Instance(const QString& dir) {
+  const QByteArray path = QFile::encodeName(instance_Lock_Path(dir));
+  // The file is never removed: whoever holds the kernel's lock on it runs,
+  // and the lock goes with its holder's process. So neither a file left by
+  // a copy that was killed nor two starts at the same moment can mislead it.
+  int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+  if (fd < 0 && errno == EISDIR && ::rmdir(path.constData()) == 0) {
+    fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+  }
+  // Where no lock can be made at all, no other copy can hold one either.
+  if (fd < 0) return std::make_unique<InstanceLock>(-1);
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    const bool held = errno == EWOULDBLOCK;
+    ::close(fd);
+    return held ? nullptr : std::make_unique<InstanceLock>(-1);
+  }
+  // For whoever looks: the process that holds it.
+  const QByteArray pid = QByteArray::number(QCoreApplication::applicationPid()) + "\n";
+  if (::ftruncate(fd, 0) == 0) (void)!::write(fd, pid.constData(), static_cast<size_t>(pid.size()));
+  return std::make_unique<InstanceLock>(fd);
 }

@@ -1,6 +1,5 @@
 #pragma once
 // Program information and operating-system services.
-#include <QLockFile>
 #include <QString>
 #include <memory>
 
@@ -27,7 +26,26 @@ bool is_File(const QString& path);
 // the document seam.
 void open_Doc(const QString& path);
 
-// One running copy per program directory: the lock when this copy is the
-// only one, nothing when another copy holds it. A lock left behind by a
-// process that died does not count.
-std::unique_ptr<QLockFile> take_Instance(const QString& dir);
+// This copy's claim to run: held while it lives, released by the system when
+// the process ends however it ends.
+class InstanceLock {
+ public:
+  explicit InstanceLock(int fd) : fd_(fd) {}
+  ~InstanceLock();
+  InstanceLock(const InstanceLock&) = delete;
+  InstanceLock& operator=(const InstanceLock&) = delete;
+
+ private:
+  int fd_;
+};
+
+// The lock file of a program directory: in the user's runtime folder, named
+// after the directory's canonical path, so there is one running copy per user
+// and program, whoever else runs the same program and whether or not its
+// folder can be written.
+QString instance_Lock_Path(const QString& dir);
+
+// The claim when no other live copy of the same program of this user runs,
+// nothing when one does. Whatever a lock file holds (left by a copy that
+// died, empty, garbage, another host's) only a live holder refuses a start.
+std::unique_ptr<InstanceLock> take_Instance(const QString& dir);

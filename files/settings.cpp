@@ -1,5 +1,6 @@
 #include "files/settings.h"
 
+#include "files/cp932.h"
 #include "files/globals.h"
 #include "files/seams.h"
 #include "files/services.h"
@@ -12,9 +13,20 @@ QString& unread_Default() {
   static QString path;
   return path;
 }
+
+void damaged_Message() {
+  msg_Box(MsgKind::Plain, QStringLiteral("設定ファイルが壊れています。\r\n%1\r\n"
+                                         "残りの内容は読み飛ばします。")
+                              .arg(fil_Ini));
+}
 }  // namespace
 
 QString ini_Header() { return QStringLiteral("[DXFファイルの名前]"); }
+
+bool ini_Storable(const QString& path) {
+  return !path.contains(QLatin1Char('\r')) && !path.contains(QLatin1Char('\n')) &&
+         cp932_Encode(path).has_value();
+}
 
 void red_Ini() {
   if (!is_File(fil_Ini)) {
@@ -22,8 +34,8 @@ void red_Ini() {
     return;
   }
   unread_Default().clear();
-  const auto lines = red_Lines(fil_Ini);
-  if (!lines) {
+  const auto read = red_Lines(fil_Ini, kIniMaxBytes);
+  if (!read) {
     fil_Dxf = join_Path(app_Path(), QStringLiteral("Kelmo.dxf"));
     unread_Default() = fil_Dxf;
     msg_Box(MsgKind::Critical, QStringLiteral("設定ファイルを読み込めません。\r\n%1\r\n"
@@ -31,32 +43,49 @@ void red_Ini() {
                                    .arg(fil_Ini, fil_Dxf));
     return;
   }
-  for (qsizetype i = 0; i < lines->size(); ++i) {
-    const QString& line = lines->at(i);
+  const QStringList& lines = read->lines;
+  int bad = 0;
+  bool skipped = read->cut;
+  for (qsizetype i = 0; i < lines.size(); ++i) {
+    const QString& line = lines.at(i);
     if (line.isEmpty()) continue;
     if (line == ini_Header()) {
       // The next line is the path, whatever it holds; a header on the last
       // line leaves the path as the lines before gave it.
-      if (i + 1 < lines->size()) fil_Dxf = lines->at(++i);
+      if (i + 1 < lines.size()) fil_Dxf = lines.at(++i);
       continue;
     }
+    // A file of garbage would otherwise draw a box for each of its lines.
+    if (++bad > kIniBadLinesShown) {
+      skipped = true;
+      break;
+    }
     msg_Box(MsgKind::Plain, QStringLiteral("設定ファイル読み込み異常\r\n"));
+  }
+  if (skipped) damaged_Message();
+  // Bytes that are no code page 932 cannot be a path the program stored.
+  if (fil_Dxf.contains(QChar::ReplacementCharacter)) {
+    msg_Box(MsgKind::Plain,
+            QStringLiteral("設定ファイルのDXFファイルの名前に読めない文字があります。\r\n%1\r\n"
+                           "DXFファイルの名前は空にします。出力するときに指定してください。")
+                .arg(fil_Ini));
+    fil_Dxf.clear();
   }
 }
 
 bool wrt_Ini() {
   if (!unread_Default().isEmpty() && fil_Dxf == unread_Default()) return true;
-  switch (wrt_Lines(fil_Ini, {ini_Header(), fil_Dxf})) {
-    case WriteError::None:
-      return true;
-    case WriteError::Unencodable:
-      msg_Box(MsgKind::Critical,
-              QStringLiteral("DXFファイルの名前に設定ファイルへ保存できない文字があるため、"
-                             "設定ファイルを保存しませんでした。\r\n%1")
-                  .arg(fil_Dxf));
-      return false;
-    case WriteError::Io:
-      break;
+  // Such a path would read back as another; the user was told when the
+  // drawing file was written, and the stored path stays.
+  if (!ini_Storable(fil_Dxf)) return true;
+  const WriteError result = wrt_Lines(fil_Ini, {ini_Header(), fil_Dxf});
+  if (result == WriteError::None) return true;
+  if (result == WriteError::NotAFile) {
+    msg_Box(MsgKind::Critical,
+            QStringLiteral("設定ファイルの名前が通常のファイルを指していないため、"
+                           "設定ファイルを保存しませんでした。\r\n%1")
+                .arg(fil_Ini));
+    return false;
   }
   msg_Box(MsgKind::Critical,
           QStringLiteral("設定ファイルを保存できませんでした。\r\n%1\r\n"

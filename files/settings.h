@@ -6,9 +6,21 @@
 QString ini_Header();
 
 // Reads fil_Ini and sets fil_Dxf; one plain message per line that is
-// neither empty nor the header.
+// neither empty nor the header. A damaged file (many such lines, or far
+// larger than two lines) draws a few of them and one message that the rest
+// is skipped.
 void red_Ini();
 
 // Replaces fil_Ini with the header and fil_Dxf. On failure the old file
-// stays as it was and the user is told; returns whether it was written.
+// stays as it was and the user is told; returns whether it was written. A
+// path that the file cannot hold (see ini_Storable) leaves it as it is.
 bool wrt_Ini();
+
+// Whether the settings file can hold a path so that it reads back the same:
+// one line, in code page 932.
+bool ini_Storable(const QString& path);
+
+// At most this many lines draw the read-error message at start.
+inline constexpr int kIniBadLinesShown = 10;
+// The most of the settings file that is read.
+inline constexpr qint64 kIniMaxBytes = 64 * 1024;

@@ -3,42 +3,45 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QStringDecoder>
-#include <QStringEncoder>
+#include <limits>
 
-namespace {
-constexpr char kCodePage[] = "windows-31j";
-}
+#include "files/cp932.h"
 
-std::optional<QStringList> red_Lines(const QString& path) {
+std::optional<ReadLines> red_Lines(const QString& path, qint64 maxBytes) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-  const QByteArray bytes = file.readAll();
+  QByteArray bytes =
+      maxBytes < std::numeric_limits<qint64>::max() ? file.read(maxBytes + 1) : file.readAll();
   if (file.error() != QFileDevice::NoError) return std::nullopt;
+  ReadLines out;
+  if (bytes.size() > maxBytes) {
+    out.cut = true;
+    bytes.truncate(maxBytes);
+  }
 
   // CR and LF never occur inside a Shift-JIS character, so the bytes can be
   // split into lines before they are decoded.
-  QStringList lines;
   qsizetype start = 0;
   for (qsizetype i = 0; i < bytes.size(); ++i) {
     const char c = bytes[i];
     if (c != '\r' && c != '\n') continue;
-    lines << QStringDecoder(kCodePage).decode(bytes.mid(start, i - start));
+    out.lines << cp932_Decode(QByteArrayView(bytes).sliced(start, i - start));
     if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
     start = i + 1;
   }
-  if (start < bytes.size()) lines << QStringDecoder(kCodePage).decode(bytes.mid(start));
-  return lines;
+  if (start < bytes.size() && !out.cut) {
+    out.lines << cp932_Decode(QByteArrayView(bytes).sliced(start));
+  }
+  return out;
 }
 
-std::optional<QByteArray> to_CP932(const QString& text) {
-  QStringEncoder encoder(kCodePage);
-  const QByteArray bytes = encoder.encode(text);
-  if (!encoder.isValid() || encoder.hasError()) return std::nullopt;
-  // Characters the code page only approximates would read back as others.
-  if (QString(QStringDecoder(kCodePage).decode(bytes)) != text) return std::nullopt;
-  return bytes;
+std::optional<QStringList> red_Lines(const QString& path) {
+  auto read = red_Lines(path, std::numeric_limits<qint64>::max());
+  if (!read) return std::nullopt;
+  return read->lines;
 }
+
+std::optional<QByteArray> to_CP932(const QString& text) { return cp932_Encode(text); }
 
 WriteError wrt_Lines(const QString& path, const QStringList& lines, int* badLine) {
   QByteArray bytes;
@@ -52,9 +55,12 @@ WriteError wrt_Lines(const QString& path, const QStringList& lines, int* badLine
     bytes += "\r\n";
   }
   if (path.isEmpty()) return WriteError::Io;
+  // The new file is renamed over the old one, which would put a plain file
+  // in place of a device or a pipe: only an ordinary file is replaced.
+  const QFileInfo target(path);
+  if (target.exists() && !target.isFile()) return WriteError::NotAFile;
   // A file or folder marked read-only is left alone, even by an administrator
   // whom the system would let through.
-  const QFileInfo target(path);
   if (target.exists() && !(target.permissions() & QFileDevice::WriteOwner)) return WriteError::Io;
   const QFileInfo folder(target.absolutePath());
   if (folder.exists() && !(folder.permissions() & QFileDevice::WriteOwner)) return WriteError::Io;

@@ -5,18 +5,26 @@
 #include <QStringList>
 #include <optional>
 
+struct ReadLines {
+  QStringList lines;
+  bool cut = false;  // the file went on beyond the bytes read
+};
+
 // Every line of a file, line ends removed and nothing trimmed. CR LF, a lone
 // CR and a lone LF all end a line; text after the last line end is a line
-// too. Nothing when the file cannot be opened or read.
+// too. At most maxBytes are read: then the unfinished last line is dropped
+// and `cut` is set. Nothing when the file cannot be opened or read.
+std::optional<ReadLines> red_Lines(const QString& path, qint64 maxBytes);
 std::optional<QStringList> red_Lines(const QString& path);
 
 // The code page's bytes for a text, or nothing when the code page cannot
 // hold every character of it.
 std::optional<QByteArray> to_CP932(const QString& text);
 
-enum class WriteError { None, Unencodable, Io };
+enum class WriteError { None, Unencodable, Io, NotAFile };
 
 // Replaces the file whole: the old file stays as it was unless the new one
-// was written completely. `badLine` gets the index of a line that code page
-// 932 cannot hold.
+// was written completely. A symbolic link to a file is followed; a target
+// that is not an ordinary file (a device, a pipe, a folder) is left alone.
+// `badLine` gets the index of a line that code page 932 cannot hold.
 WriteError wrt_Lines(const QString& path, const QStringList& lines, int* badLine = nullptr);

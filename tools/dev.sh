@@ -30,16 +30,20 @@ case "$what" in
     ;;
   test)
     export QT_QPA_PLATFORM=offscreen
+    work=$(mktemp -d)
+    trap 'rm -rf "$work"' EXIT
+    root=$PWD
+    # A runtime folder of the tests' own: the single-instance locks live there,
+    # apart from any Kelmo the user is running.
+    mkdir -m 700 "$work/runtime"
+    export XDG_RUNTIME_DIR=$work/runtime
     # 1. Fuzz targets (libFuzzer, clang): the seed corpus and a short bounded run of each.
     cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DKELMO_FUZZ=ON -DKELMO_BUILD_UI=OFF \
       -DBUILD_TESTING=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
     cmake --build build-fuzz -j "$jobs"
-    work=$(mktemp -d)
-    trap 'rm -rf "$work"' EXIT
-    root=$PWD
     for target in fuzz_val_num fuzz_count_text fuzz_red_ini fuzz_belt; do
       mkdir -p "$work/$target"
-      if (cd "$work" && ASAN_OPTIONS=detect_leaks=0 "$root/build-fuzz/tests/fuzz/$target" \
+      if (cd "$work" && "$root/build-fuzz/tests/fuzz/$target" \
         -max_total_time=5 -max_len=1024 "$work/$target" "$root/tests/fuzz/corpus/$target" \
         >"$work/$target.log" 2>&1); then
         echo "fuzz $target: $(grep -o 'Done [0-9]* runs' "$work/$target.log"), no finding"
@@ -49,10 +53,10 @@ case "$what" in
         exit 1
       fi
     done
-    # 2. The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer.
+    # 2. The whole suite under AddressSanitizer (leaks included) and UndefinedBehaviorSanitizer.
     cmake -S . -B build-asan -DKELMO_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
     cmake --build build-asan -j "$jobs"
-    ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
+    ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
       ctest --test-dir build-asan --output-on-failure -j "$jobs"
     # 3. The whole suite on the ordinary build.
     ctest --test-dir build --output-on-failure -j "$jobs"

@@ -10,6 +10,7 @@
 #include <QUrl>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "files/seams.h"
 #include "files/services.h"
@@ -114,6 +115,8 @@ void set_Text(QLineEdit* box, const QString& text) {
 QLineEdit* new_TextBox(QWidget* parent, const char* name, Qt::Alignment align) {
   auto* box = new QLineEdit(parent);
   box->setObjectName(name);
+  // The boxes take any text; Qt's default would cut a long paste silently.
+  box->setMaxLength(std::numeric_limits<int>::max());
   box->setAlignment(align | Qt::AlignVCenter);
   return box;
 }
@@ -221,11 +224,37 @@ void Form::changeEvent(QEvent* e) {
 // --- The user's side ---------------------------------------------------------
 namespace {
 
+int modal_Depth_ = 0;
+
+// A modal dialog whose owner may be unloaded while it runs (the program
+// closed from outside): the owner's deletion takes the dialog with it, and
+// the guard deletes it only if it is still there.
+template <class D>
+class Modal {
+ public:
+  explicit Modal(D* dialog) : d_(dialog) {}
+  ~Modal() { delete d_.data(); }
+  Modal(const Modal&) = delete;
+  Modal& operator=(const Modal&) = delete;
+  D* operator->() const { return d_.data(); }
+  bool alive() const { return !d_.isNull(); }
+  int exec() {
+    ++modal_Depth_;
+    const int result = d_->exec();
+    --modal_Depth_;
+    return alive() ? result : QDialog::Rejected;
+  }
+
+ private:
+  QPointer<D> d_;
+};
+
 void real_Message(MsgKind kind, const QString& text, const QString& caption) {
-  QMessageBox box(kind == MsgKind::Critical ? QMessageBox::Critical : QMessageBox::NoIcon,
-                  caption.isEmpty() ? app_Title() : caption, QString(text).replace("\r\n", "\n"),
-                  QMessageBox::Ok, QApplication::activeWindow());
-  box.setTextFormat(Qt::PlainText);
+  Modal<QMessageBox> box(new QMessageBox(
+      kind == MsgKind::Critical ? QMessageBox::Critical : QMessageBox::NoIcon,
+      caption.isEmpty() ? app_Title() : caption, QString(text).replace("\r\n", "\n"),
+      QMessageBox::Ok, QApplication::activeWindow()));
+  box->setTextFormat(Qt::PlainText);
   box.exec();
 }
 
@@ -259,20 +288,20 @@ class OpenDialog : public QFileDialog {
 };
 
 bool real_Ask(const QString& text, const QString& caption) {
-  QMessageBox box(QMessageBox::Question, caption.isEmpty() ? app_Title() : caption,
-                  QString(text).replace("\r\n", "\n"), QMessageBox::NoButton,
-                  QApplication::activeWindow());
-  QPushButton* yes = box.addButton(QStringLiteral("はい(&Y)"), QMessageBox::YesRole);
-  box.addButton(QStringLiteral("いいえ(&N)"), QMessageBox::NoRole);
-  box.setDefaultButton(yes);
+  Modal<QMessageBox> box(new QMessageBox(
+      QMessageBox::Question, caption.isEmpty() ? app_Title() : caption,
+      QString(text).replace("\r\n", "\n"), QMessageBox::NoButton, QApplication::activeWindow()));
+  QPushButton* yes = box->addButton(QStringLiteral("はい(&Y)"), QMessageBox::YesRole);
+  box->addButton(QStringLiteral("いいえ(&N)"), QMessageBox::NoRole);
+  box->setDefaultButton(yes);
   box.exec();
-  return box.clickedButton() == yes;
+  return box.alive() && box->clickedButton() == yes;
 }
 
 QString real_File_Dialog(QWidget* owner, const FileDialogRequest& r) {
-  OpenDialog dialog(owner, r);
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
-  return QDir::toNativeSeparators(dialog.selectedFiles().first());
+  Modal<OpenDialog> dialog(new OpenDialog(owner, r));
+  if (dialog.exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return QString();
+  return QDir::toNativeSeparators(dialog->selectedFiles().first());
 }
 
 }  // namespace
@@ -311,6 +340,8 @@ std::function<QString(QWidget*, const FileDialogRequest&)>& file_Dialog_Seam() {
 QString show_File_Dialog(QWidget* owner, const FileDialogRequest& request) {
   return file_Dialog_Seam()(owner, request);
 }
+
+int modal_Depth() { return modal_Depth_; }
 
 void do_Events() { QCoreApplication::processEvents(); }
 

@@ -150,6 +150,10 @@ QString show_File_Dialog(QWidget* owner, const FileDialogRequest& request);
 // file that does not exist is taken only when the user agrees to create it.
 bool accept_File_Name(const QString& path, const FileDialogRequest& request);
 
+// How many of the program's modal dialogs (message boxes, questions, the
+// file dialog) are running now.
+int modal_Depth();
+
 // Let pending window events run.
 void do_Events();
 

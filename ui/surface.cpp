@@ -1,7 +1,9 @@
 #include "ui/surface.h"
 
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPen>
+#include <QScreen>
 #include <cmath>
 
 #include "ui/platform.h"
@@ -60,10 +62,21 @@ void Surface::paintEvent(QPaintEvent*) {
 
 void Surface::resizeEvent(QResizeEvent*) { ensure_Size(); }
 
+QSize Surface::max_Size() {
+  // No screen shows more than the virtual desktop; beyond it the picture is
+  // never seen, so a huge window keeps no huge image.
+  QSize bound(kMaxSide, kMaxSide);
+  if (const QScreen* s = QGuiApplication::primaryScreen()) {
+    bound = bound.expandedTo(s->virtualGeometry().size());
+  }
+  return bound;
+}
+
 void Surface::ensure_Size() {
   // Keep what is drawn where it was; new area shows the background.
-  if (image_.size() == size().expandedTo(QSize(1, 1))) return;
-  QImage grown(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+  const QSize want = size().boundedTo(max_Size()).expandedTo(QSize(1, 1));
+  if (image_.size() == want) return;
+  QImage grown(want, QImage::Format_RGB32);
   grown.fill(background_);
   QPainter(&grown).drawImage(0, 0, image_);
   image_ = grown;

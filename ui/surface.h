@@ -16,6 +16,10 @@ class Surface : public QWidget {
   const QImage& image() const { return image_; }
 
   static constexpr int kDrawWidth = 2;
+  // The kept image grows with the window up to the larger of this and the
+  // virtual desktop; what lies beyond shows the background.
+  static constexpr int kMaxSide = 8192;
+  static QSize max_Size();
 
  protected:
   void paintEvent(QPaintEvent*) override;

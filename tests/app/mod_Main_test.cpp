@@ -1,8 +1,15 @@
 #include "app/mod_Main.h"
 
+#include <QElapsedTimer>
 #include <QScreen>
+#include <csignal>
 
 #include "support/ui_fixture.h"
+
+namespace {
+const QByteArray kHeader(
+    "\x5b\x44\x58\x46\x83\x74\x83\x40\x83\x43\x83\x8b\x82\xcc\x96\xbc\x91\x4f\x5d");
+}
 
 class Start : public UiTest {
  protected:
@@ -43,4 +50,49 @@ TEST_F(Start, ASecondInstanceIsRefusedWithoutTouchingTheSettings) {
   EXPECT_FALSE(frm_Mnu.loaded());
   EXPECT_TRUE(fil_Dxf.isEmpty());
   EXPECT_EQ(read_All(dir.file("Kelmo.ini")), "bad line\r\n");
+}
+
+TEST_F(Start, AFileSizeLimitCannotEndTheProgram) {
+  ASSERT_TRUE(Main());
+  struct sigaction now = {};
+  sigaction(SIGXFSZ, nullptr, &now);
+  EXPECT_EQ(now.sa_handler, SIG_IGN);
+}
+
+namespace {
+// Lets events run until the main window is gone, or a second has passed.
+bool wait_Unloaded() {
+  QElapsedTimer t;
+  t.start();
+  while (frm_Mnu.loaded() && t.elapsed() < 1000) QTest::qWait(10);
+  return !frm_Mnu.loaded();
+}
+}  // namespace
+
+TEST_F(Start, TerminateHangupAndInterruptCloseAsTheCloseBoxDoes) {
+  for (int sig : {SIGTERM, SIGHUP, SIGINT}) {
+    ASSERT_TRUE(Main());
+    watch_Outside_Quit();
+    in().show();  // the input window loaded as well
+    fil_Dxf = dir.file(QStringLiteral("chosen %1.dxf").arg(sig));
+    raise(sig);
+    ASSERT_TRUE(wait_Unloaded()) << sig;
+    EXPECT_FALSE(frm_Input.loaded());
+    EXPECT_EQ(read_All(fil_Ini), kHeader + "\r\n" + fil_Dxf.toUtf8() + "\r\n") << sig;
+    instance_Lock.reset();
+  }
+}
+
+TEST_F(Start, AnOpenMessageBoxIsClosedBeforeTheWindows) {
+  ASSERT_TRUE(Main());
+  watch_Outside_Quit();
+  install_Platform();  // a real modal box this time
+  bool returned = false;
+  QTimer::singleShot(0, [] { raise(SIGTERM); });
+  msg_Box(MsgKind::Plain, QStringLiteral("開いたままの箱"));
+  returned = true;
+  rec.install();
+  EXPECT_TRUE(returned);
+  ASSERT_TRUE(wait_Unloaded());
+  EXPECT_TRUE(read_All(fil_Ini).startsWith(kHeader));
 }

@@ -77,7 +77,9 @@ TEST_F(DxfFixture, FailuresTellTheUserAndLoseNothing) {
       {"count beyond rows", good, 4, "0", "行の数"},
       {"empty path", "", 3, "0", "空"},
       {"missing folder", dir.file("nope/Kelmo.dxf"), 3, "0", "nope"},
-      {"path the code page cannot hold", dir.file("😀.dxf"), 3, "0", "😀"},
+      {"path with a line feed", dir.file("a\nb.dxf"), 3, "0", "改行"},
+      {"path with a carriage return", dir.file("a\rb.dxf"), 3, "0", "改行"},
+      {"path of a folder", dir.dir.path(), 3, "0", "通常のファイル"},
       {"text the code page cannot hold", good, 3, "1é", "プーリ2 の X"},
   };
   for (const auto& c : cases) {
@@ -92,4 +94,23 @@ TEST_F(DxfFixture, FailuresTellTheUserAndLoseNothing) {
     EXPECT_EQ(read_All(good), "old") << c.name;
     rows.rows[1].x = "0";
   }
+}
+
+TEST_F(DxfFixture, APathTheSettingsCannotHoldIsWrittenAndToldOnce) {
+  for (const QString& name : {QString::fromUtf8("x-José.dxf"), QString::fromUtf8("😀.dxf")}) {
+    rec.shown.clear();
+    fil_Dxf = dir.file(name);
+    ASSERT_TRUE(out_Dxf(rows)) << name.toStdString();
+    EXPECT_EQ(read_All(fil_Dxf), head() + circle(0, "0", "0", "0") + circle(1, "0", "0", "0") +
+                                     circle(2, "0", "0", "0") + tail());
+    ASSERT_EQ(rec.shown.size(), 1u);
+    EXPECT_EQ(rec.shown[0].first, MsgKind::Plain);
+    EXPECT_TRUE(rec.shown[0].second.contains(fil_Dxf));
+    ASSERT_TRUE(out_Dxf(rows));
+    EXPECT_EQ(rec.shown.size(), 1u);  // once for the path
+  }
+  rec.shown.clear();
+  fil_Dxf = dir.file("plain.dxf");
+  ASSERT_TRUE(out_Dxf(rows));
+  EXPECT_TRUE(rec.shown.empty());
 }

@@ -9,6 +9,7 @@
 
 #include "files/dxf.h"
 #include "files/globals.h"
+#include "files/process_signals.h"
 #include "files/settings.h"
 #include "geometry/globals.h"
 #include "support/file_fixture.h"
@@ -98,6 +99,29 @@ TEST_F(FaultFixture, DiskFullKeepsTheOldFile) {
     EXPECT_EQ(read_All(w.target()), kOld) << w.name;
     fil_Dxf = dir.file("Kelmo.dxf");
   }
+}
+
+TEST_F(FaultFixture, AFileSizeLimitFailsTheWriteInsteadOfEndingTheProgram) {
+  for (const Writer& w : writers()) {
+    write_All(w.target(), kOld);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      ignore_File_Size_Signal();  // what the start does
+      const rlimit limit{200, 200};
+      setrlimit(RLIMIT_FSIZE, &limit);
+      fil_Dxf = QString(300, 'x');  // a settings file longer than the limit
+      if (w.name == std::string("drawing file")) fil_Dxf = dir.file("Kelmo.dxf");
+      const bool wrote = w.write();
+      _exit(!wrote && rec.shown.size() == 1 && rec.shown[0].second.contains(w.target()) ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status)) << w.name << ": ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0) << w.name;
+    EXPECT_EQ(read_All(w.target()), kOld) << w.name;
+  }
+  fil_Dxf = dir.file("Kelmo.dxf");
 }
 
 TEST_F(FaultFixture, AKillInTheMiddleLeavesTheOldFileOrTheNewOneWhole) {

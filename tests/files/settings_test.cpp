@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <QFileInfo>
+
 #include "files/globals.h"
 #include "support/file_fixture.h"
 
@@ -98,16 +100,28 @@ TEST_F(IniFixture, WritesTheTwoLinesByteForByteAndReadsThemBack) {
   EXPECT_EQ(read_All(fil_Ini), H + "\r\n\r\n");
 }
 
-TEST_F(IniFixture, AFailedWriteKeepsTheOldFileAndTellsOnce) {
+TEST_F(IniFixture, APathTheFileCannotHoldLeavesTheStoredOneSilently) {
+  // The user was told when the drawing file was written; the close says
+  // nothing and keeps the stored path rather than write one that reads back
+  // as another.
   write_All(fil_Ini, H + "\r\n/old.dxf\r\n");
-  fil_Dxf = QString::fromUtf8("/home/ü/😀.dxf");
-  EXPECT_FALSE(wrt_Ini());
-  EXPECT_EQ(read_All(fil_Ini), H + "\r\n/old.dxf\r\n");
-  ASSERT_EQ(rec.shown.size(), 1u);
-  EXPECT_EQ(rec.shown[0].first, MsgKind::Critical);
-  EXPECT_TRUE(rec.shown[0].second.contains(fil_Dxf));
+  for (const QString& path : {QString::fromUtf8("/home/ü/😀.dxf"), QStringLiteral("/a\nb.dxf"),
+                              QStringLiteral("/a\r\nb.dxf"), QStringLiteral("/a\rb")}) {
+    fil_Dxf = path;
+    EXPECT_FALSE(ini_Storable(path));
+    EXPECT_TRUE(wrt_Ini());
+    EXPECT_EQ(read_All(fil_Ini), H + "\r\n/old.dxf\r\n");
+    EXPECT_TRUE(rec.shown.empty());
+  }
+  // No file yet (a default path in a folder whose name the code page cannot
+  // hold): none is made.
+  QFile::remove(fil_Ini);
+  EXPECT_TRUE(wrt_Ini());
+  EXPECT_FALSE(QFile::exists(fil_Ini));
+  EXPECT_TRUE(rec.shown.empty());
+}
 
-  rec.shown.clear();
+TEST_F(IniFixture, AFailedWriteKeepsTheOldFileAndTellsOnce) {
   fil_Dxf = "/new.dxf";
   fil_Ini = dir.file("no-such-folder/Kelmo.ini");
   EXPECT_FALSE(wrt_Ini());
@@ -138,4 +152,76 @@ TEST_F(IniFixture, AFileThatCannotBeReadGivesTheDefaultAndIsLeftAlone) {
   fil_Dxf = "/new.dxf";
   EXPECT_TRUE(wrt_Ini());
   EXPECT_EQ(read_All(fil_Ini), H + "\r\n/new.dxf\r\n");
+}
+
+TEST_F(IniFixture, AFileOfGarbageDrawsTenMessagesAndOneThatTheRestIsSkipped) {
+  QByteArray bytes = H + "\r\n/first.dxf\r\n";
+  for (int i = 0; i < 30; ++i) bytes += "garbage " + QByteArray::number(i) + "\r\n";
+  bytes += H + "\r\n/later.dxf\r\n";  // beyond the damage: not read
+  write_All(fil_Ini, bytes);
+  red_Ini();
+  ASSERT_EQ(rec.shown.size(), static_cast<size_t>(kIniBadLinesShown + 1));
+  for (int i = 0; i < kIniBadLinesShown; ++i) EXPECT_EQ(rec.shown[i].second, kReadError);
+  EXPECT_TRUE(rec.shown.back().second.startsWith(QStringLiteral("設定ファイルが壊れています。")));
+  EXPECT_TRUE(rec.shown.back().second.contains(fil_Ini));
+  EXPECT_EQ(fil_Dxf, "/first.dxf");
+
+  // Exactly the number shown still reads to the end, as any ordinary file.
+  rec.shown.clear();
+  bytes = "";
+  for (int i = 0; i < kIniBadLinesShown; ++i) bytes += "x\r\n";
+  write_All(fil_Ini, bytes + H + "\r\n/end.dxf\r\n");
+  red_Ini();
+  EXPECT_EQ(rec.shown.size(), static_cast<size_t>(kIniBadLinesShown));
+  EXPECT_EQ(fil_Dxf, "/end.dxf");
+}
+
+TEST_F(IniFixture, AHugeFileIsReadOnlyAsFarAsASettingsFileGoes) {
+  QByteArray bytes = H + "\r\n/kept.dxf\r\n";
+  bytes += QByteArray(10 * 1024 * 1024, '\n');
+  bytes += H + "\r\n/far.dxf\r\n";
+  write_All(fil_Ini, bytes);
+  red_Ini();
+  ASSERT_EQ(rec.shown.size(), 1u);
+  EXPECT_TRUE(rec.shown[0].second.startsWith(QStringLiteral("設定ファイルが壊れています。")));
+  EXPECT_EQ(fil_Dxf, "/kept.dxf");
+}
+
+TEST_F(IniFixture, InvalidBytesNeverVanishNorBecomeAPath) {
+  // A stray lead byte after the header: no header, so no path.
+  write_All(fil_Ini, H + "\x81\r\n/x\r\n");
+  red_Ini();
+  EXPECT_EQ(rec.texts(), (std::vector<QString>{kReadError, kReadError}));
+  EXPECT_TRUE(fil_Dxf.isEmpty());
+  // A line of one lead byte is no empty line.
+  rec.shown.clear();
+  write_All(fil_Ini, "\x81\r\n");
+  red_Ini();
+  EXPECT_EQ(rec.texts(), (std::vector<QString>{kReadError}));
+  // A path line of bytes that are no characters cannot be a stored path.
+  for (const QByteArray& path : {QByteArray("\x81\x7f\xff\xa0\x82"), QByteArray("/a\x85\x40")}) {
+    rec.shown.clear();
+    fil_Dxf = "before";
+    write_All(fil_Ini, H + "\r\n" + path + "\r\n");
+    red_Ini();
+    ASSERT_EQ(rec.shown.size(), 1u) << path.toHex().data();
+    EXPECT_TRUE(rec.shown[0].second.contains(QStringLiteral("読めない文字")));
+    EXPECT_TRUE(fil_Dxf.isEmpty());
+  }
+}
+
+TEST_F(IniFixture, ASettingsFileThatIsNoOrdinaryFileIsLeftAlone) {
+  const QString fifo = dir.file("fifo");
+  ASSERT_EQ(mkfifo(fifo.toLocal8Bit().constData(), 0644), 0);
+  ASSERT_TRUE(QFile::link(fifo, fil_Ini));
+  red_Ini();  // no ordinary file: the default, and no hang on the pipe
+  EXPECT_EQ(fil_Dxf, dir.file("Kelmo.dxf"));
+  EXPECT_FALSE(wrt_Ini());
+  ASSERT_EQ(rec.shown.size(), 1u);
+  EXPECT_EQ(rec.shown[0].first, MsgKind::Critical);
+  EXPECT_TRUE(rec.shown[0].second.contains(fil_Ini));
+  EXPECT_TRUE(QFileInfo(fil_Ini).isSymLink());
+  struct stat st = {};
+  ASSERT_EQ(stat(fifo.toLocal8Bit().constData(), &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode));
 }

@@ -27,8 +27,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   messages = 0;
   fil_Dxf.clear();
   red_Ini();
-  // At most one message per line.
+  // At most one message per line, and never more than a damaged file draws:
+  // the lines shown, the one that the rest is skipped, an unreadable path.
   const int lineEnds = static_cast<int>(bytes.count('\r') + bytes.count('\n'));
-  if (messages > lineEnds + 1) std::abort();
+  if (messages > lineEnds + 1 || messages > kIniBadLinesShown + 2) std::abort();
   return 0;
 }

@@ -1,5 +1,7 @@
 #include "ui/frm_DXFOUT/frm_DXFOUT.h"
 
+#include <QClipboard>
+
 #include "files/settings.h"
 #include "support/ui_fixture.h"
 
@@ -100,15 +102,49 @@ TEST_F(OutputDialog, OutputWritesHidesAndStoresThePathAtTheClose) {
 }
 
 TEST_F(OutputDialog, APathThatCannotBeWrittenKeepsTheDialogAndTheButton) {
-  for (const QString& path : {QString(), dir.file("missing/k.dxf"), dir.file("é😀.dxf")}) {
+  for (const QString& path : {QString(), dir.file("missing/k.dxf"), dir.file("a\nb.dxf")}) {
     rec.shown.clear();
     FrmDxfOut& d = open();
     set_Text(d.txt_DXFOUT, path);
     click(d.cmd_DXFOUT_Y);
     ASSERT_EQ(rec.shown.size(), 1u) << path.toStdString();
     EXPECT_EQ(rec.shown[0].first, MsgKind::Critical);
-    EXPECT_TRUE(path.isEmpty() || rec.shown[0].second.contains(path));
+    EXPECT_TRUE(path.isEmpty() || path.contains('\n') || rec.shown[0].second.contains(path));
     EXPECT_TRUE(d.isVisible());
     EXPECT_TRUE(mnu().mk_DXF->isEnabled());
   }
+}
+
+TEST_F(OutputDialog, APastedLineBreakIsRefusedAndNeverReachesTheSettings) {
+  write_All(fil_Ini, kHeader + "\r\n/stored.dxf\r\n");
+  FrmDxfOut& d = open();
+  const QString path = dir.file("two\nlines.dxf");
+  d.txt_DXFOUT->setFocus();
+  QApplication::clipboard()->setText(path);
+  d.txt_DXFOUT->selectAll();
+  d.txt_DXFOUT->paste();
+  click(d.cmd_DXFOUT_Y);
+  ASSERT_EQ(rec.shown.size(), 1u);
+  EXPECT_TRUE(rec.shown[0].second.contains(QStringLiteral("改行")));
+  EXPECT_TRUE(d.isVisible());
+  EXPECT_TRUE(QDir(dir.dir.path()).entryList({"two*"}).isEmpty());
+  mnu().close();
+  EXPECT_EQ(read_All(fil_Ini), kHeader + "\r\n/stored.dxf\r\n");
+}
+
+TEST_F(OutputDialog, AFolderNameTheSettingsCannotHoldStillTakesTheDrawing) {
+  ProgramDir odd;
+  const QString folder = odd.file(QString::fromUtf8("x-José😀"));
+  ASSERT_TRUE(QDir().mkdir(folder));
+  fil_Ini = join_Path(folder, "Kelmo.ini");
+  fil_Dxf = join_Path(folder, "Kelmo.dxf");  // the default beside the program
+  FrmDxfOut& d = open();
+  click(d.cmd_DXFOUT_Y);
+  EXPECT_FALSE(d.isVisible());
+  EXPECT_TRUE(read_All(fil_Dxf).endsWith("EOF\r\n"));
+  ASSERT_EQ(rec.shown.size(), 1u);  // told that the path is not remembered
+  EXPECT_EQ(rec.shown[0].first, MsgKind::Plain);
+  mnu().close();
+  EXPECT_EQ(rec.shown.size(), 1u);  // and the close says nothing
+  EXPECT_FALSE(QFile::exists(fil_Ini));
 }

@@ -1,3 +1,5 @@
+#include <QClipboard>
+
 #include "support/ui_fixture.h"
 
 class InputWindow : public UiTest {
@@ -261,4 +263,15 @@ TEST_F(InputWindow, AGreyFlagClickedBecomesClear) {
   EXPECT_EQ(f.chk_Crs[0]->value(), 1);
   click(f.chk_Crs[0]);
   EXPECT_EQ(f.chk_Crs[0]->value(), 0);
+}
+
+TEST_F(InputWindow, ALongPasteIsTakenWhole) {
+  const QString text = QString(100000, '7');
+  QApplication::clipboard()->setText(text);
+  for (QLineEdit* box : {in().txt_Num, in().txt_X[0], in().txt_Y[2], in().txt_R[1]}) {
+    box->setFocus();
+    box->selectAll();
+    box->paste();
+    EXPECT_EQ(box->text().size(), text.size()) << box->objectName().toStdString();
+  }
 }

@@ -166,3 +166,21 @@ TEST_F(DrawingWindow, PlacedFromTheMainWindowAndKeptOnTheScreen) {
   click(m.cmd_disp);
   EXPECT_NEAR(fig().Left(), left - fig().Width(), tw_Per_Px());
 }
+
+TEST(SurfaceBound, AHugeWindowKeepsAPictureNoLargerThanAScreenCanShow) {
+  Surface s(nullptr, Qt::black);
+  s.resize(640, 480);
+  s.cls();
+  EXPECT_EQ(s.image().size(), QSize(640, 480));  // windows that fit keep it whole
+  s.resize(32000, 32000);
+  s.cls();
+  const QSize bound = Surface::max_Size();
+  EXPECT_LE(s.image().width(), bound.width());
+  EXPECT_LE(s.image().height(), bound.height());
+  EXPECT_LE(s.image().sizeInBytes(), qsizetype(4) * bound.width() * bound.height());
+  // Drawing still lands where it did.
+  const double tw = tw_Per_Px();
+  s.circle(100 * tw, 100 * tw, 50 * tw, Qt::white);
+  EXPECT_EQ(s.image().pixelColor(150, 100), QColor(Qt::white));
+  s.line(0, 40000 * tw, 40000 * tw, 0, Qt::red);  // beyond the image: clipped, no fault
+}

@@ -1,4 +1,5 @@
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QTimer>
 
 #include "geometry/belt.h"
@@ -101,6 +102,37 @@ TEST_F(RandomCommand, DuringALongRunEventsSeeTheCurrentTryAndEscapeEndsIt) {
   EXPECT_TRUE(mnu().cmd_rnd->isEnabled());
   EXPECT_EQ(mnu().txt_Res->text(), "before");
   EXPECT_TRUE(rec.shown.empty());
+}
+
+TEST_F(RandomCommand, EscapeInAModalBoxClosesTheBoxAndTheRunGoesOn) {
+  enter({{}, {}, {}, {}, {}, {}, {}, {}, {}, {}});
+  int seen = 0;
+  bool boxClosed = false;
+  QTimer probe;
+  probe.setInterval(20);
+  QObject::connect(&probe, &QTimer::timeout, [&] {
+    ++seen;
+    if (seen == 3) {
+      QMessageBox box(QMessageBox::NoIcon, "Kelmo", "box", QMessageBox::Ok, &mnu());
+      QTimer::singleShot(10, [] {
+        if (QWidget* modal = QApplication::activeModalWidget())
+          QTest::keyClick(modal, Qt::Key_Escape);
+      });
+      box.exec();
+      boxClosed = true;
+    }
+    if (seen == 8) QTest::keyClick(in().txt_X[0], Qt::Key_Escape);
+  });
+  for (int attempt = 0; attempt < kAttempts && seen < 8; ++attempt) {
+    seen = 0;
+    set_Text(mnu().txt_Res, "before");
+    probe.start();
+    click(mnu().cmd_rnd);
+    probe.stop();
+  }
+  EXPECT_TRUE(boxClosed);
+  EXPECT_GE(seen, 8);                          // the Escape in the box did not end the run
+  EXPECT_EQ(mnu().txt_Res->text(), "before");  // the one in the window did
 }
 
 TEST_F(RandomCommand, ACalculateClickDuringTheRunChangesTheNextTriesCount) {

@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QTimer>
 #include <cmath>
 
 #include "files/seams.h"
@@ -198,8 +200,10 @@ void FrmMnu::cmd_rnd_Click() {
 }
 
 bool FrmMnu::eventFilter(QObject* watched, QEvent* event) {
+  // Escape in a modal box closes the box, as everywhere else.
   if (event->type() == QEvent::KeyPress &&
-      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
+      !QApplication::activeModalWidget()) {
     stop_Rnd_ = true;
     return true;
   }
@@ -239,6 +243,23 @@ void FrmMnu::closeEvent(QCloseEvent* event) {
   Form::closeEvent(event);  // the main window unloads itself
   frm_DXFOUT.unload();
   QCoreApplication::quit();
+}
+
+void close_From_Outside() {
+  if (!frm_Mnu.loaded()) return;
+  // A box's handler must return before the windows it belongs to go.
+  if (QWidget* modal = QApplication::activeModalWidget()) {
+    if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+      dialog->reject();
+    } else {
+      modal->close();
+    }
+  }
+  if (QApplication::activeModalWidget() || modal_Depth() > 0) {
+    QTimer::singleShot(20, close_From_Outside);
+    return;
+  }
+  frm_Mnu().close();
 }
 
 void unload_All() {

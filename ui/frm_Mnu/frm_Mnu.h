@@ -38,3 +38,7 @@ inline FormRef<FrmMnu> frm_Mnu;
 
 // Unloads every window still loaded (the end of the program).
 void unload_All();
+
+// The end asked from outside (a signal, the session manager): open modal
+// boxes are closed first, then the main window closes as its close box does.
+void close_From_Outside();
