@@ -1,5 +1,7 @@
 #include "files/dxf.h"
 
+#include <QRegularExpression>
+
 #include "files/globals.h"
 #include "files/seams.h"
 #include "files/settings.h"
@@ -7,7 +9,24 @@
 #include "geometry/globals.h"
 #include "geometry/number_text.h"
 
-QStringList dxf_Lines(const PulleyTable& rows, int count) {
+bool is_Dxf_Real(const QString& text) {
+  // [0-9], not \d: full-width digits are no DXF real.
+  static const QRegularExpression real(
+      QStringLiteral("^[ \\t]*[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][+-]?[0-9]+)?[ \\t]*$"));
+  return real.match(text).hasMatch();
+}
+
+namespace {
+QString dxf_Real(const std::string& text, bool* changed) {
+  const QString as = QString::fromStdString(text);
+  *changed = !is_Dxf_Real(as);
+  if (!*changed) return as;
+  // The value the belt calculation reads from the text.
+  return QString::fromStdString(shw_Num(val_Num(text))).trimmed();
+}
+}  // namespace
+
+QStringList dxf_Lines(const PulleyTable& rows, int count, std::vector<DxfFix>* fixes) {
   QStringList out = {"  0",    "SECTION", "  2",    "HEADER", "  9",     "$OSMODE", " 70",
                      "   256", "  0",     "ENDSEC", "  0",    "SECTION", "  2",     "ENTITIES"};
   for (int i = 0; i < count; ++i) {
@@ -16,9 +35,13 @@ QStringList dxf_Lines(const PulleyTable& rows, int count) {
         << "  8"
         << "0"
         << " 62" << QStringLiteral(" %1 ").arg(i);
-    out << " 10" << QString::fromStdString(rows.textX(i));
-    out << " 20" << QString::fromStdString(rows.textY(i));
-    out << " 40" << QString::fromStdString(rows.textR(i));
+    const std::string texts[3] = {rows.textX(i), rows.textY(i), rows.textR(i)};
+    const char* codes[3] = {" 10", " 20", " 40"};
+    for (int f = 0; f < 3; ++f) {
+      bool changed = false;
+      out << codes[f] << dxf_Real(texts[f], &changed);
+      if (changed && fixes) fixes->push_back({i, f});
+    }
   }
   out << "  0"
       << "ENDSEC"
@@ -28,6 +51,25 @@ QStringList dxf_Lines(const PulleyTable& rows, int count) {
 }
 
 namespace {
+QString field_Name(int field) {
+  return field == 0   ? QStringLiteral("X")
+         : field == 1 ? QStringLiteral("Y")
+                      : QStringLiteral("半径");
+}
+
+void tell_Fixed(const std::vector<DxfFix>& fixes) {
+  if (fixes.empty()) return;
+  QStringList where;
+  for (const DxfFix& f : fixes) {
+    where << QStringLiteral("プーリ%1 の %2").arg(f.row + 1).arg(field_Name(f.field));
+  }
+  msg_Box(
+      MsgKind::Plain,
+      QStringLiteral("DXFファイルを出力しました。\r\n%1\r\n"
+                     "次の値はCADで読める数値ではないため、計算に使う値に直して書きました。\r\n%2")
+          .arg(fil_Dxf, where.join(QStringLiteral("、"))));
+}
+
 // The file system takes names that the settings file cannot hold; the user
 // hears it once per such path.
 void tell_Not_Remembered() {
@@ -57,28 +99,19 @@ bool out_Dxf(const PulleyTable& rows) {
                                               "改行のない名前を指定してください。"));
     return false;
   }
-  int bad = -1;
-  switch (wrt_Lines(fil_Dxf, dxf_Lines(rows, int_Cnt), &bad)) {
+  std::vector<DxfFix> fixes;
+  switch (wrt_Lines(fil_Dxf, dxf_Lines(rows, int_Cnt, &fixes))) {
     case WriteError::None:
+      tell_Fixed(fixes);
       tell_Not_Remembered();
       return true;
-    case WriteError::Unencodable: {
-      // Lines 15 + 12 i on hold the circles; X, Y and R stand at 7, 9 and 11.
-      const int row = (bad - 14) / 12, field = (bad - 14) % 12;
-      const QString what = field == 7 ? "X" : field == 9 ? "Y" : "半径";
-      msg_Box(MsgKind::Critical,
-              QStringLiteral("プーリ%1 の %2 にDXFファイルへ書けない文字があるため、"
-                             "出力しませんでした。\r\n%3")
-                  .arg(row + 1)
-                  .arg(what, fil_Dxf));
-      return false;
-    }
     case WriteError::NotAFile:
       msg_Box(MsgKind::Critical, QStringLiteral("DXFファイルの名前が通常のファイルではありません"
                                                 "（装置、パイプ、フォルダなど）。\r\n%1\r\n"
                                                 "別の名前を指定してください。")
                                      .arg(fil_Dxf));
       return false;
+    case WriteError::Unencodable:  // every line is ASCII
     case WriteError::Io:
       break;
   }

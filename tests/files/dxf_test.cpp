@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "files/globals.h"
 #include "geometry/globals.h"
+#include "geometry/number_text.h"
 #include "support/file_fixture.h"
 #include "support/memory_table.h"
 
@@ -49,12 +52,40 @@ TEST_F(DxfFixture, CountsOfZeroOrLessWriteNoEntity) {
   }
 }
 
-TEST_F(DxfFixture, RowTextsGoOutUnchanged) {
+TEST_F(DxfFixture, RowTextsGoOutUnchangedWhenTheyAreNumbersAndAsTheirValueOtherwise) {
   rows.rows = {{"12.50", "", "abc"}, {" 57", "-100", "１０"}, {"9", "9", "9"}};
   int_Cnt = 2;
   ASSERT_TRUE(out_Dxf(rows));
-  EXPECT_EQ(read_All(fil_Dxf), head() + circle(0, "12.50", "", "abc") +
-                                   circle(1, " 57", "-100", "\x82\x50\x82\x4f") + tail());
+  EXPECT_EQ(read_All(fil_Dxf),
+            head() + circle(0, "12.50", "0", "0") + circle(1, " 57", "-100", "10") + tail());
+  ASSERT_EQ(rec.shown.size(), 1u);  // told once, naming each text
+  EXPECT_EQ(rec.shown[0].first, MsgKind::Plain);
+  for (const char* where : {"プーリ1 の Y", "プーリ1 の 半径", "プーリ2 の 半径"}) {
+    EXPECT_TRUE(rec.shown[0].second.contains(QString::fromUtf8(where))) << where;
+  }
+  EXPECT_FALSE(rec.shown[0].second.contains(QStringLiteral("プーリ1 の X")));
+}
+
+TEST_F(DxfFixture, EveryCoordinateWrittenIsARealThatCadReads) {
+  const char* texts[] = {"12.50", " 57",  "-23",  "+5",       "5.",     ".5",  "1e3",  " 1E+15 ",
+                         "\t7",   "",     "abc",  "１２．５", "12.5mm", "1,5", " 1 2", "1e",
+                         "-",     "&H10", "0x10", "1d3",      "３e２",  "−4"};
+  for (const char* text : texts) {
+    rows.rows = {{text, text, text}};
+    int_Cnt = 1;
+    rec.shown.clear();
+    ASSERT_TRUE(out_Dxf(rows)) << text;
+    const QList<QByteArray> lines = read_All(fil_Dxf).split('\n');
+    for (int code : {21, 23, 25}) {  // the value lines after " 10", " 20", " 40"
+      const QByteArray value = lines[code].trimmed();
+      char* end = nullptr;
+      const double v = std::strtod(value.constData(), &end);
+      EXPECT_TRUE(!value.isEmpty() && *end == '\0') << text << " wrote «" << value.data() << "»";
+      EXPECT_EQ(v, val_Num(text)) << text;  // the value the calculation uses
+    }
+    // Texts that are numbers as they stand keep their bytes and draw no message.
+    EXPECT_EQ(rec.shown.empty(), is_Dxf_Real(QString::fromUtf8(text))) << text;
+  }
 }
 
 TEST_F(DxfFixture, WritingTwiceLeavesOnlyTheSecondFile) {
@@ -80,7 +111,6 @@ TEST_F(DxfFixture, FailuresTellTheUserAndLoseNothing) {
       {"path with a line feed", dir.file("a\nb.dxf"), 3, "0", "改行"},
       {"path with a carriage return", dir.file("a\rb.dxf"), 3, "0", "改行"},
       {"path of a folder", dir.dir.path(), 3, "0", "通常のファイル"},
-      {"text the code page cannot hold", good, 3, "1é", "プーリ2 の X"},
   };
   for (const auto& c : cases) {
     rec.shown.clear();

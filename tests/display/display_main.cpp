@@ -1,0 +1,23 @@
+// The tests on a real X server with a window manager: what the offscreen
+// platform cannot show (frames, real screens, the window manager's close).
+// The test command starts the display and names it in KELMO_DISPLAY.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include "app/mod_Main.h"
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();  // no display needed to list
+  const QByteArray display = qgetenv("KELMO_DISPLAY");
+  if (display.isEmpty()) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");  // every test skips itself
+  } else {
+    qputenv("DISPLAY", display);
+    qputenv("QT_QPA_PLATFORM", "xcb");
+  }
+  QApplication app(argc, argv);
+  init_Platform();
+  return RUN_ALL_TESTS();
+}
