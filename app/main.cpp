@@ -1,11 +1,16 @@
 #include <QApplication>
 
 #include "app/mod_Main.h"
+#include "files/services.h"
 #include "ui/frm_Mnu/frm_Mnu.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Kelmo"));
+  QApplication::setApplicationVersion(app_Version());
+  QApplication::setOrganizationName(app_CompanyName());
+  // The window manager and docks match the windows to kelmo.desktop.
+  QGuiApplication::setDesktopFileName(QStringLiteral("kelmo"));
   init_Platform();
   if (!Main()) return 0;
   watch_Outside_Quit();

@@ -48,7 +48,7 @@ bool Main() {
     msg_Box(MsgKind::Plain, QStringLiteral("すでに起動されています。"));
     return false;
   }
-  fil_Ini = join_Path(app_Path(), QStringLiteral("Kelmo.ini"));
+  fil_Ini = join_Path(ini_Folder(), QStringLiteral("Kelmo.ini"));
   red_Ini();
   frm_Mnu();  // its load handler centres and shows it
   dbl_PI = 4 * std::atan(1.0);

@@ -10,7 +10,8 @@ enum class MsgKind { Plain, Critical };
 struct Seams {
   std::function<void(MsgKind, const QString& text, const QString& caption)> message;
   std::function<void()> beep;
-  std::function<void(const QString& path)> openDocument;
+  // Whether a program took the document.
+  std::function<bool(const QString& path)> openDocument;
   // A yes/no question; true for yes.
   std::function<bool(const QString& text, const QString& caption)> ask;
 };

@@ -36,6 +36,9 @@ QString app_EXEName() {
 int app_Major() { return KELMO_VERSION_MAJOR; }
 int app_Minor() { return KELMO_VERSION_MINOR; }
 int app_Revision() { return KELMO_VERSION_PATCH; }
+QString app_Version() {
+  return QStringLiteral("%1.%2.%3").arg(app_Major()).arg(app_Minor()).arg(app_Revision());
+}
 QString app_CompanyName() { return QStringLiteral(KELMO_COMPANY); }
 QString app_LegalCopyright() { return QStringLiteral(KELMO_COPYRIGHT); }
 QString app_Title() { return QStringLiteral("Kelmo"); }
@@ -50,8 +53,41 @@ bool is_File(const QString& path) {
   return info.exists() && info.isFile() && !info.isHidden();
 }
 
-void open_Doc(const QString& path) {
-  if (seams().openDocument) seams().openDocument(path);
+bool open_Doc(const QString& path) {
+  return seams().openDocument ? seams().openDocument(path) : false;
+}
+
+bool app_Path_Writable() {
+  const QFileInfo dir(app_Path());
+  return dir.isDir() && dir.isWritable() && (dir.permissions() & QFileDevice::WriteOwner);
+}
+
+QString ini_Folder() {
+  if (app_Path_Writable()) return app_Path();
+  const QString config =
+      QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
+          .filePath(QStringLiteral("Kelmo"));
+  QDir().mkpath(config);
+  return QDir::toNativeSeparators(config);
+}
+
+QString dxf_Default_Folder() {
+  if (app_Path_Writable()) return app_Path();
+  const QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (!docs.isEmpty() && QFileInfo(docs).isDir()) return QDir::toNativeSeparators(docs);
+  return QDir::toNativeSeparators(QDir::homePath());
+}
+
+QString help_Path() {
+  const QString name = QStringLiteral("H_index.htm");
+  const QString beside = join_Path(app_Path(), name);
+  if (is_File(beside)) return beside;
+  // bin/ and share/kelmo/ of the same installation, wherever its prefix is.
+  const QString installed = QDir::cleanPath(app_Path() + QStringLiteral("/../share/kelmo/") + name);
+  if (is_File(installed)) return QDir::toNativeSeparators(installed);
+  const QString found =
+      QStandardPaths::locate(QStandardPaths::GenericDataLocation, QStringLiteral("kelmo/") + name);
+  return found.isEmpty() ? beside : QDir::toNativeSeparators(found);
 }
 
 InstanceLock::~InstanceLock() {

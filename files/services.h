@@ -11,6 +11,7 @@ QString app_EXEName();
 int app_Major();
 int app_Minor();
 int app_Revision();
+QString app_Version();  // "major.minor.revision"
 QString app_CompanyName();
 QString app_LegalCopyright();
 QString app_Title();  // "Kelmo", also the caption of message boxes
@@ -23,8 +24,22 @@ QString join_Path(const QString& dir, const QString& name);
 bool is_File(const QString& path);
 
 // Opens a document with the application associated with its type, through
-// the document seam.
-void open_Doc(const QString& path);
+// the document seam; false when no program took it.
+bool open_Doc(const QString& path);
+
+// Whether the program's folder can be written (a folder marked read-only
+// counts as not, even for an administrator). Then the settings file and the
+// default drawing file lie beside the program; otherwise in the user's own
+// folders.
+bool app_Path_Writable();
+// The folder of the settings file: the program's folder, or else the user's
+// configuration folder for Kelmo (made when it is missing).
+QString ini_Folder();
+// The folder of the default drawing file: the program's folder, or else the
+// user's documents folder (the home folder when there is none).
+QString dxf_Default_Folder();
+// The help document: beside the program, else where an installation puts it.
+QString help_Path();
 
 // This copy's claim to run: held while it lives, released by the system when
 // the process ends however it ends.

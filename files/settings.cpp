@@ -29,14 +29,15 @@ bool ini_Storable(const QString& path) {
 }
 
 void red_Ini() {
+  const QString fallback = join_Path(dxf_Default_Folder(), QStringLiteral("Kelmo.dxf"));
   if (!is_File(fil_Ini)) {
-    fil_Dxf = join_Path(app_Path(), QStringLiteral("Kelmo.dxf"));
+    fil_Dxf = fallback;
     return;
   }
   unread_Default().clear();
   const auto read = red_Lines(fil_Ini, kIniMaxBytes);
   if (!read) {
-    fil_Dxf = join_Path(app_Path(), QStringLiteral("Kelmo.dxf"));
+    fil_Dxf = fallback;
     unread_Default() = fil_Dxf;
     msg_Box(MsgKind::Critical, QStringLiteral("設定ファイルを読み込めません。\r\n%1\r\n"
                                               "DXFファイルの名前は既定の %2 を使います。")

@@ -7,8 +7,10 @@ cd "$(dirname "$0")/.."
 what=${1:-run}
 
 packages=(cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools libqt6svg6 libgl-dev
-  fonts-ipafont-gothic fonts-ipafont-mincho qt6-translations-l10n googletest libgtest-dev)
-[ "$what" = test ] && packages+=(clang libclang-rt-14-dev)
+  fonts-ipafont-gothic fonts-ipafont-mincho qt6-translations-l10n googletest libgtest-dev
+  libx11-dev)
+[ "$what" = test ] && packages+=(clang libclang-rt-14-dev python3 desktop-file-utils xvfb openbox
+  x11-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")
@@ -37,6 +39,20 @@ case "$what" in
     # apart from any Kelmo the user is running.
     mkdir -m 700 "$work/runtime"
     export XDG_RUNTIME_DIR=$work/runtime
+    xvfb="" wm=""
+    # A real X display with a window manager for the tests that need frames:
+    # Xvfb picks a free display, openbox is ready once it names itself there.
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+    xvfb=$!
+    trap 'kill $wm $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
+    for _ in $(seq 1 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+    export KELMO_DISPLAY=:$(cat "$work/display")
+    DISPLAY=$KELMO_DISPLAY openbox >/dev/null 2>&1 &
+    wm=$!
+    for _ in $(seq 1 100); do
+      DISPLAY=$KELMO_DISPLAY xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+      sleep 0.05
+    done
     # 1. Fuzz targets (libFuzzer, clang): the seed corpus and a short bounded run of each.
     cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DKELMO_FUZZ=ON -DKELMO_BUILD_UI=OFF \
       -DBUILD_TESTING=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
@@ -56,7 +72,8 @@ case "$what" in
     # 2. The whole suite under AddressSanitizer (leaks included) and UndefinedBehaviorSanitizer.
     cmake -S . -B build-asan -DKELMO_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
     cmake --build build-asan -j "$jobs"
-    ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$root/tests/lsan.supp \
+      UBSAN_OPTIONS=print_stacktrace=1 \
       ctest --test-dir build-asan --output-on-failure -j "$jobs"
     # 3. The whole suite on the ordinary build.
     ctest --test-dir build --output-on-failure -j "$jobs"

@@ -310,7 +310,7 @@ void install_Platform() {
   seams().message = real_Message;
   seams().beep = [] { QApplication::beep(); };
   seams().openDocument = [](const QString& path) {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
   };
   seams().ask = real_Ask;
   file_Dialog_Seam() = real_File_Dialog;

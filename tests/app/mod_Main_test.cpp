@@ -1,7 +1,10 @@
 #include "app/mod_Main.h"
 
+#include <sys/stat.h>
+
 #include <QElapsedTimer>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <csignal>
 
 #include "support/ui_fixture.h"
@@ -95,4 +98,47 @@ TEST_F(Start, AnOpenMessageBoxIsClosedBeforeTheWindows) {
   EXPECT_TRUE(returned);
   ASSERT_TRUE(wait_Unloaded());
   EXPECT_TRUE(read_All(fil_Ini).startsWith(kHeader));
+}
+
+TEST_F(Start, AReadOnlyProgramFolderKeepsTheSettingsInTheUsersFolders) {
+  QTemporaryDir home;
+  const QByteArray savedHome = qgetenv("HOME"), savedConfig = qgetenv("XDG_CONFIG_HOME");
+  qputenv("HOME", home.path().toLocal8Bit());
+  qputenv("XDG_CONFIG_HOME", (home.path() + "/.config").toLocal8Bit());
+  chmod(dir.dir.path().toLocal8Bit().constData(), 0555);
+  for (const bool documents : {false, true}) {
+    if (documents) QDir(home.path()).mkdir("Documents");
+    QFile::remove(home.path() + "/.config/Kelmo/Kelmo.ini");  // a first start each time
+    fil_Ini.clear();
+    ASSERT_TRUE(Main());
+    EXPECT_EQ(fil_Ini, home.path() + "/.config/Kelmo/Kelmo.ini");
+    EXPECT_EQ(fil_Dxf, home.path() + (documents ? "/Documents/Kelmo.dxf" : "/Kelmo.dxf"));
+    click(mnu().cmd_About);
+    ASSERT_EQ(rec.shown.size(), 1u);
+    EXPECT_TRUE(rec.shown[0].second.contains(fil_Ini));  // the folder actually used
+    rec.shown.clear();
+    mnu().close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(rec.shown.empty());
+    EXPECT_EQ(read_All(fil_Ini), kHeader + "\r\n" + fil_Dxf.toUtf8() + "\r\n");
+    EXPECT_TRUE(
+        QDir(dir.dir.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+    instance_Lock.reset();
+  }
+  chmod(dir.dir.path().toLocal8Bit().constData(), 0755);
+  qputenv("HOME", savedHome);
+  if (savedConfig.isNull()) {
+    qunsetenv("XDG_CONFIG_HOME");
+  } else {
+    qputenv("XDG_CONFIG_HOME", savedConfig);
+  }
+}
+
+TEST_F(Start, AWritableProgramFolderKeepsEverythingBesideTheProgram) {
+  ASSERT_TRUE(Main());
+  EXPECT_EQ(fil_Ini, dir.file("Kelmo.ini"));
+  EXPECT_EQ(fil_Dxf, dir.file("Kelmo.dxf"));
+  click(mnu().cmd_About);
+  ASSERT_EQ(rec.shown.size(), 1u);
+  EXPECT_FALSE(rec.shown[0].second.contains(QStringLiteral("設定ファイル")));
 }

@@ -17,6 +17,7 @@ struct MessageRecorder {
   int beeps = 0;
   std::vector<QString> opened;
   bool answerYes = true;        // how the user answers a question
+  bool openSucceeds = true;     // whether a program takes a document
   std::vector<QString> events;  // "beep" and "msg:" in the order they came
 
   void install() {
@@ -29,7 +30,10 @@ struct MessageRecorder {
       ++beeps;
       events.push_back("beep");
     };
-    seams().openDocument = [this](const QString& p) { opened.push_back(p); };
+    seams().openDocument = [this](const QString& p) {
+      opened.push_back(p);
+      return openSucceeds;
+    };
     seams().ask = [this](const QString& t, const QString&) {
       events.push_back("ask:" + t);
       return answerYes;

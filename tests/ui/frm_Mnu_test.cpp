@@ -125,6 +125,27 @@ TEST_F(MainWindow, HelpOpensTheDocumentOrSaysItIsMissing) {
   EXPECT_EQ(rec.opened, std::vector<QString>{dir.file("H_index.htm")});
 }
 
+TEST_F(MainWindow, HelpThatNoProgramCanShowSaysWhereTheDocumentIs) {
+  write_All(dir.file("H_index.htm"), "<html></html>");
+  rec.openSucceeds = false;  // no program for HTML
+  click(mnu().cmd_HLP);
+  ASSERT_EQ(rec.shown.size(), 1u);
+  EXPECT_EQ(rec.shown[0].first, MsgKind::Critical);
+  EXPECT_TRUE(rec.shown[0].second.contains(dir.file("H_index.htm")));
+}
+
+TEST_F(MainWindow, HelpOfAnInstallationIsFoundInItsShareFolder) {
+  // bin/Kelmo and share/kelmo/H_index.htm of one prefix.
+  ProgramDir prefix;
+  QDir(prefix.dir.path()).mkpath("bin");
+  QDir(prefix.dir.path()).mkpath("share/kelmo");
+  write_All(prefix.file("share/kelmo/H_index.htm"), "<html></html>");
+  set_App_Path(prefix.file("bin"));
+  click(mnu().cmd_HLP);
+  EXPECT_TRUE(rec.shown.empty());
+  EXPECT_EQ(rec.opened, std::vector<QString>{prefix.file("share/kelmo/H_index.htm")});
+}
+
 TEST_F(MainWindow, CloseWritesTheSettingsAndUnloadsTheOtherWindows) {
   FrmMnu& m = mnu();
   click(m.cmd_Input);

@@ -4,10 +4,12 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QTimer>
 #include <cmath>
 
+#include "files/globals.h"
 #include "files/seams.h"
 #include "files/services.h"
 #include "files/settings.h"
@@ -211,20 +213,31 @@ bool FrmMnu::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void FrmMnu::cmd_About_Click() {
+  // A program folder that cannot be written keeps the settings elsewhere: say where.
+  const QString settings = fil_Ini.isEmpty() || QFileInfo(fil_Ini).absolutePath() ==
+                                                    QFileInfo(app_Path()).absoluteFilePath()
+                               ? QString()
+                               : QStringLiteral("\r\n\r\n設定ファイル\r\n\"%1\"").arg(fil_Ini);
   const QString text =
-      QStringLiteral("%1 Version %2.%3.%4\r\n\r\nフォルダ\r\n\"%5\"\r\n\r\n%6\r\n%7")
+      QStringLiteral("%1 Version %2.%3.%4\r\n\r\nフォルダ\r\n\"%5\"%8\r\n\r\n%6\r\n%7")
           .arg(app_EXEName())
           .arg(app_Major())
           .arg(app_Minor())
           .arg(app_Revision())
-          .arg(app_Path(), app_CompanyName(), app_LegalCopyright());
+          .arg(app_Path(), app_CompanyName(), app_LegalCopyright(), settings);
   msg_Box(MsgKind::Plain, text, QStringLiteral("About ") + app_Title());
 }
 
 void FrmMnu::cmd_HLP_Click() {
-  const QString help = join_Path(app_Path(), QStringLiteral("H_index.htm"));
+  const QString help = help_Path();
   if (is_File(help)) {
-    open_Doc(help);
+    if (!open_Doc(help)) {
+      msg_Box(
+          MsgKind::Critical,
+          QStringLiteral("ヘルプを開けませんでした。\r\n%1\r\n"
+                         "HTMLファイルを表示するプログラム（ブラウザ）があるか確かめてください。")
+              .arg(help));
+    }
   } else {
     msg_Box(MsgKind::Critical, QStringLiteral("ヘルプファイル(H_index.htm)が見つかりません"));
   }

@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# An installation into a prefix with a blank in its name: the layout of a
+# desktop program, a valid desktop entry that names the installed program,
+# and the installed copy run read-only by another user keeps its settings in
+# that user's configuration folder.
+#   install_test.sh BUILD_DIR
+set -euo pipefail
+build=$1
+work=$(mktemp -d)
+trap 'chmod -R u+w "$work" 2>/dev/null; rm -rf "$work"' EXIT
+chmod 755 "$work"
+prefix="$work/Kelmo prefix"
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+cmake --install "$build" --prefix "$prefix" >/dev/null
+manifest=$(cat "$build/install_manifest.txt")
+for f in bin/Kelmo share/kelmo/H_index.htm share/applications/kelmo.desktop \
+  share/icons/hicolor/scalable/apps/kelmo.svg share/icons/hicolor/48x48/apps/kelmo.png \
+  share/icons/hicolor/256x256/apps/kelmo.png; do
+  grep -qxF "$prefix/$f" <<<"$manifest" || fail "$f is not in the install manifest"
+  [ -e "$prefix/$f" ] || fail "$f was not installed"
+done
+# The PNG header's width and height.
+[ "$(od -An -tu1 -j18 -N6 "$prefix/share/icons/hicolor/48x48/apps/kelmo.png" | tr -s ' ')" = \
+  " 0 48 0 0 0 48" ] || fail "the 48x48 icon has another size"
+
+entry="$prefix/share/applications/kelmo.desktop"
+desktop-file-validate "$entry" || fail "desktop-file-validate"
+# Exec= as a desktop reads it: one quoted argument, backslash escapes undone.
+exec_line=$(sed -n 's/^Exec=//p' "$entry")
+program=$(/usr/bin/python3 -c 'import shlex,sys; print(shlex.split(sys.argv[1].replace("\\\\","\\"))[0])' "$exec_line")
+[ "$program" = "$prefix/bin/Kelmo" ] || fail "Exec names «$program»"
+[ -x "$program" ] || fail "Exec's program is not executable"
+icon=$(sed -n 's/^Icon=//p' "$entry")
+[ -f "$icon" ] || fail "Icon names «$icon»"
+
+# Read-only for everybody, run by an ordinary user.
+chmod -R a-w "$prefix"
+user_home="$work/home"
+runtime="$work/run"
+mkdir -p "$user_home" "$runtime"
+chmod 700 "$runtime"
+as_user=()
+if [ "$(id -u)" -eq 0 ]; then
+  chown nobody "$user_home" "$runtime"
+  as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+fi
+env -i PATH=/usr/bin:/bin HOME="$user_home" XDG_RUNTIME_DIR="$runtime" QT_QPA_PLATFORM=offscreen \
+  "${as_user[@]}" "$prefix/bin/Kelmo" >"$work/run.log" 2>&1 &
+kelmo=$!
+for _ in $(seq 1 100); do
+  compgen -G "$runtime/.Kelmo-*.lock" >/dev/null && break
+  sleep 0.05
+done
+sleep 1  # past the start-up, to the event loop
+kill -TERM "$kelmo"
+status=0
+wait "$kelmo" || status=$?
+[ "$status" -eq 0 ] || { cat "$work/run.log"; fail "ended with $status after SIGTERM"; }
+ini="$user_home/.config/Kelmo/Kelmo.ini"
+[ -f "$ini" ] || { cat "$work/run.log"; fail "no settings file in the user's folder"; }
+expected_dxf="$user_home/Kelmo.dxf"
+[ -d "$user_home/Documents" ] && expected_dxf="$user_home/Documents/Kelmo.dxf"
+printf '[DXF\x83t\x83@\x83C\x83\x8b\x82\xcc\x96\xbc\x91O]\r\n%s\r\n' "$expected_dxf" | cmp - "$ini" ||
+  fail "settings file contents"
+[ -z "$(find "$prefix" -newer "$entry" -type f)" ] || fail "something was written into the installation"
+echo "install test: passed"
