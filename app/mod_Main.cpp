@@ -28,7 +28,8 @@ void init_Platform() {
   QFont::insertSubstitutions(QStringLiteral("ＭＳ 明朝"),
                              {QStringLiteral("IPAMincho"), QStringLiteral("IPA明朝"),
                               QStringLiteral("Noto Serif CJK JP"), QStringLiteral("serif")});
-  QFont ui(QStringLiteral("IPAGothic"));
+  // The proportional face of the same family: its Latin letters are not typewriter-like.
+  QFont ui(QStringLiteral("IPAPGothic"));
   ui.setPointSize(9);
   QApplication::setFont(ui);
   QApplication::setWindowIcon(app_Icon());

@@ -4,9 +4,12 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QMessageBox>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QTreeView>
 #include <QUrl>
 #include <algorithm>
 #include <cmath>
@@ -14,6 +17,7 @@
 
 #include "files/seams.h"
 #include "files/services.h"
+#include "ui/window_frame.h"
 
 // --- Twips -------------------------------------------------------------------
 double tw_Per_Px() {
@@ -152,18 +156,62 @@ Form::Form(const char* name) {
 
 QMargins Form::frame() const {
   const QRect f = frameGeometry(), g = geometry();
-  return {g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom()};
+  const QMargins actual(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(),
+                        f.bottom() - g.bottom());
+  if (!actual.isNull()) return actual;
+  // Not framed yet: the frame the window manager will put on, asked once
+  // while the window is not shown. Outer sizes hold from the first showing.
+  if (!expectedKnown_ && !isVisible()) {
+    expected_ = wm_Frame_Extents(this, fixedBorder_);
+    expectedKnown_ = true;
+  }
+  return expected_;
 }
 
+// move() places the frame's corner (the window manager honours the gravity),
+// so the outer position needs no frame; the outer size does.
 double Form::Left() const { return to_Tw(frameGeometry().x()); }
 double Form::Top() const { return to_Tw(frameGeometry().y()); }
-double Form::Width() const { return to_Tw(frameGeometry().width()); }
-double Form::Height() const { return to_Tw(frameGeometry().height()); }
+double Form::Width() const {
+  const QMargins m = frame();
+  return to_Tw(width() + m.left() + m.right());
+}
+double Form::Height() const {
+  const QMargins m = frame();
+  return to_Tw(height() + m.top() + m.bottom());
+}
 void Form::set_Left(double t) { move(to_Px(t), frameGeometry().y()); }
 void Form::set_Top(double t) { move(frameGeometry().x(), to_Px(t)); }
 void Form::set_Height(double t) {
   const QMargins m = frame();
   resize(width(), to_Px(t) - m.top() - m.bottom());
+  if (isVisible()) fit_On_Screen();
+}
+
+void Form::fit_On_Screen() {
+  const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+  if (!s) return;
+  const QRect avail = s->availableGeometry();
+  const QMargins m = frame();
+  const QRect outer(frameGeometry().topLeft(),
+                    QSize(width() + m.left() + m.right(), height() + m.top() + m.bottom()));
+  // The least move that brings it inside; a window larger than the area
+  // keeps its title bar (top left) on the screen.
+  int x = std::min(outer.x(), avail.x() + avail.width() - outer.width());
+  int y = std::min(outer.y(), avail.y() + avail.height() - outer.height());
+  x = std::max(x, avail.x());
+  y = std::max(y, avail.y());
+  if (x != outer.x() || y != outer.y()) move(x, y);
+}
+
+void Form::showEvent(QShowEvent* e) {
+  QWidget::showEvent(e);
+  // Where a window's own place would leave part of it off the screen (a
+  // small or scaled screen), the first showing moves it the least needed.
+  if (!shownOnce_) {
+    shownOnce_ = true;
+    fit_On_Screen();
+  }
 }
 double Form::ScaleWidth() const { return to_Tw(width()); }
 double Form::ScaleHeight() const { return to_Tw(height()); }
@@ -249,12 +297,34 @@ class Modal {
   QPointer<D> d_;
 };
 
+QRect available_Area() {
+  const QScreen* s = QGuiApplication::primaryScreen();
+  return s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+// A text of more lines than half the screen holds shows its first lines and
+// all of them, in order, behind the box's details button: the box stays
+// smaller than the screen, its button on it.
+void set_Box_Text(QMessageBox& box, const QString& text) {
+  box.setTextFormat(Qt::PlainText);
+  const QStringList lines = text.split(QLatin1Char('\n'));
+  const int lineHeight = std::max(1, QFontMetrics(box.font()).lineSpacing());
+  const int room = std::max(5, available_Area().height() / 2 / lineHeight);
+  if (lines.size() <= room) {
+    box.setText(text);
+    return;
+  }
+  box.setText(lines.mid(0, room).join(QLatin1Char('\n')) + QLatin1Char('\n') +
+              QStringLiteral("…ほか %1 行は「詳細を表示」で見られます。").arg(lines.size() - room));
+  box.setDetailedText(text);
+}
+
 void real_Message(MsgKind kind, const QString& text, const QString& caption) {
-  Modal<QMessageBox> box(new QMessageBox(
-      kind == MsgKind::Critical ? QMessageBox::Critical : QMessageBox::NoIcon,
-      caption.isEmpty() ? app_Title() : caption, QString(text).replace("\r\n", "\n"),
-      QMessageBox::Ok, QApplication::activeWindow()));
-  box->setTextFormat(Qt::PlainText);
+  Modal<QMessageBox> box(
+      new QMessageBox(kind == MsgKind::Critical ? QMessageBox::Critical : QMessageBox::NoIcon,
+                      caption.isEmpty() ? app_Title() : caption, QString(), QMessageBox::Ok,
+                      QApplication::activeWindow()));
+  set_Box_Text(*box.operator->(), QString(text).replace("\r\n", "\n"));
   box.exec();
 }
 
@@ -275,6 +345,17 @@ class OpenDialog : public QFileDialog {
     setLabelText(QFileDialog::LookIn, QStringLiteral("場所:"));
     setLabelText(QFileDialog::FileName, QStringLiteral("ファイル名:"));
     setLabelText(QFileDialog::FileType, QStringLiteral("ファイルの種類:"));
+    // No larger than the screen (a small or scaled one), its buttons on it.
+    const QRect avail = available_Area();
+    resize(sizeHint().expandedTo(QSize(640, 420)).boundedTo(avail.size() * 9 / 10));
+    // The name takes the room the other columns leave, and they show whole.
+    if (auto* tree = findChild<QTreeView*>()) {
+      QHeaderView* h = tree->header();
+      h->setStretchLastSection(false);
+      h->setSectionResizeMode(0, QHeaderView::Stretch);
+      for (int c = 1; c < h->count(); ++c)
+        h->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+    }
   }
 
   void accept() override {
@@ -288,9 +369,10 @@ class OpenDialog : public QFileDialog {
 };
 
 bool real_Ask(const QString& text, const QString& caption) {
-  Modal<QMessageBox> box(new QMessageBox(
-      QMessageBox::Question, caption.isEmpty() ? app_Title() : caption,
-      QString(text).replace("\r\n", "\n"), QMessageBox::NoButton, QApplication::activeWindow()));
+  Modal<QMessageBox> box(new QMessageBox(QMessageBox::Question,
+                                         caption.isEmpty() ? app_Title() : caption, QString(),
+                                         QMessageBox::NoButton, QApplication::activeWindow()));
+  set_Box_Text(*box.operator->(), QString(text).replace("\r\n", "\n"));
   QPushButton* yes = box->addButton(QStringLiteral("はい(&Y)"), QMessageBox::YesRole);
   box->addButton(QStringLiteral("いいえ(&N)"), QMessageBox::NoRole);
   box->setDefaultButton(yes);
@@ -326,7 +408,7 @@ bool accept_File_Name(const QString& path, const FileDialogRequest& request) {
     return false;
   }
   if (!info.exists() && request.createPrompt) {
-    return ask_Yes(QStringLiteral("%1 はありません。\r\n作成しますか?").arg(info.fileName()),
+    return ask_Yes(QStringLiteral("%1 はありません。\r\n作成しますか？").arg(info.fileName()),
                    request.title);
   }
   return true;

@@ -108,9 +108,19 @@ class Form : public QWidget {
   void resizeEvent(QResizeEvent* e) override;
   void changeEvent(QEvent* e) override;
   void moveEvent(QMoveEvent* e) override;
+  void showEvent(QShowEvent* e) override;
+  // Moves the window the least that puts it whole on the screen's available
+  // area.
+  void fit_On_Screen();
+  // A fixed single border: only the program sizes the window.
+  void set_Fixed_Border() { fixedBorder_ = true; }
 
  private:
   QMargins frame() const;
+  mutable QMargins expected_;  // the frame to come, before the window manager's arrives
+  mutable bool expectedKnown_ = false;
+  bool shownOnce_ = false;
+  bool fixedBorder_ = false;
   QSize outer_;  // the outer size the resize handler last saw
   std::vector<QPointer<QWidget>> tabs_;
 };

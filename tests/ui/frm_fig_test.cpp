@@ -121,12 +121,13 @@ TEST_F(DrawingWindow, HiddenWindowDrawsNothingAndAFlatWorldClearsOnly) {
   click(mnu().cmd_Cal);
   EXPECT_EQ(fig().surface->image(), pulleysOnly);
 
-  // Radius 0 on one line: world height 0, cleared, labels as they were.
+  // Radius 0 on one line: world height 0, cleared, and no numbers without circles.
   fig().show();
   enter({{"0", "0", "0"}, {"100", "0", "0"}});
   click(mnu().cmd_disp);
   EXPECT_FALSE(colourNear(fig().ScaleWidth() / 2, fig().ScaleHeight() / 2, Qt::white));
-  EXPECT_TRUE(fig().lbl_No[0]->isVisible());
+  EXPECT_FALSE(fig().lbl_No[0]->isVisible());
+  EXPECT_FALSE(fig().lbl_No[1]->isVisible());
 }
 
 TEST_F(DrawingWindow, CountsBeyondTheRowsDrawTheRowsPresent) {

@@ -54,7 +54,7 @@ TEST_F(FileDialogRules, ANewNameAsksToCreateAnExistingOneIsTakenAtOnce) {
   rec.answerYes = false;
   EXPECT_FALSE(accept_File_Name(fresh, r));
   ASSERT_EQ(rec.events.size(), 2u);
-  EXPECT_EQ(rec.events[0], QStringLiteral("ask:new.dxf はありません。\r\n作成しますか?"));
+  EXPECT_EQ(rec.events[0], QStringLiteral("ask:new.dxf はありません。\r\n作成しますか？"));
   rec.events.clear();
   write_All(fresh, "x");
   EXPECT_TRUE(accept_File_Name(fresh, r));

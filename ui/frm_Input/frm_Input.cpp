@@ -49,6 +49,7 @@ FrmInput::FrmInput()
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   set_Inner(2325, 5040, 4665, 1785);
+  set_Fixed_Border();
 
   txt_Num = new_TextBox(this, "txt_Num", Qt::AlignRight);
   place(txt_Num, 1080, 120, 375, 375);

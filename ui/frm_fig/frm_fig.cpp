@@ -74,7 +74,11 @@ void drw_Pul() {
   if (!f.isVisible()) return;
   f.surface->cls();
   const auto fit = fit_Rows(f);
-  if (!fit) return;
+  if (!fit) {
+    // No picture: numbers without their circles would point at nothing.
+    for (int j = 0; j <= f.lbl_No.ubound(); ++j) f.lbl_No[j]->hide();
+    return;
+  }
   const int n = static_cast<int>(fit->pulleys.size());
   for (int j = 0; j < n; ++j) {
     const ScreenPulley& p = fit->pulleys[j];
