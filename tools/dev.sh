@@ -39,20 +39,26 @@ case "$what" in
     # apart from any Kelmo the user is running.
     mkdir -m 700 "$work/runtime"
     export XDG_RUNTIME_DIR=$work/runtime
-    xvfb="" wm=""
-    # A real X display with a window manager for the tests that need frames:
+    # Real X displays with a window manager for the tests that need frames:
     # Xvfb picks a free display, openbox is ready once it names itself there.
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-    xvfb=$!
-    trap 'kill $wm $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
-    for _ in $(seq 1 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-    export KELMO_DISPLAY=:$(cat "$work/display")
-    DISPLAY=$KELMO_DISPLAY openbox >/dev/null 2>&1 &
-    wm=$!
-    for _ in $(seq 1 100); do
-      DISPLAY=$KELMO_DISPLAY xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
-      sleep 0.05
-    done
+    # One ordinary screen, and a small one that the tests use at scale 2.
+    servers=()
+    trap 'kill "${servers[@]}" 2>/dev/null || true; rm -rf "$work"' EXIT
+    start_display() {  # SIZE FILE: the display's name goes into FILE
+      Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp 3>"$2" >/dev/null 2>&1 &
+      servers+=($!)
+      for _ in $(seq 1 100); do [ -s "$2" ] && break; sleep 0.05; done
+      local display=:$(cat "$2")
+      DISPLAY=$display openbox >/dev/null 2>&1 &
+      servers+=($!)
+      for _ in $(seq 1 100); do
+        DISPLAY=$display xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+        sleep 0.05
+      done
+    }
+    start_display 1280x1024 "$work/display"
+    start_display 1366x768 "$work/small-display"
+    export KELMO_DISPLAY=:$(cat "$work/display") KELMO_SMALL_DISPLAY=:$(cat "$work/small-display")
     # 1. Fuzz targets (libFuzzer, clang): the seed corpus and a short bounded run of each.
     cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DKELMO_FUZZ=ON -DKELMO_BUILD_UI=OFF \
       -DBUILD_TESTING=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null

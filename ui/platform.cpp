@@ -159,9 +159,9 @@ QMargins Form::frame() const {
   const QMargins actual(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(),
                         f.bottom() - g.bottom());
   if (!actual.isNull()) return actual;
-  // Not framed yet: the frame the window manager will put on, asked once
-  // while the window is not shown. Outer sizes hold from the first showing.
-  if (!expectedKnown_ && !isVisible()) {
+  // Not framed yet: the frame the window manager will put on, asked once.
+  // Outer sizes hold from the first showing.
+  if (!expectedKnown_) {
     expected_ = wm_Frame_Extents(this, fixedBorder_);
     expectedKnown_ = true;
   }

@@ -10,7 +10,9 @@
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();  // no display needed to list
-  const QByteArray display = qgetenv("KELMO_DISPLAY");
+  const QByteArray display =
+      qgetenv(qEnvironmentVariableIsSet("KELMO_USE_SMALL_DISPLAY") ? "KELMO_SMALL_DISPLAY"
+                                                                   : "KELMO_DISPLAY");
   if (display.isEmpty()) {
     qputenv("QT_QPA_PLATFORM", "offscreen");  // every test skips itself
   } else {

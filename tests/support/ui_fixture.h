@@ -40,6 +40,9 @@ class Watchdog {
     timer_.start();
   }
   QStringList unexpected() const { return unexpected_; }
+  // For a test that looks at a real modal window itself.
+  void suspend() { timer_.stop(); }
+  void resume() { timer_.start(); }
 
  private:
   QTimer timer_;
