@@ -1,65 +1,110 @@
-// The random command's speed: tries per second through the real command
-// (offscreen, the input window hidden and shown) against a bare numeric loop
-// of the same draws and check, and the pass rate per count.
+// The random command's speed at the machine's limit, per count of pulleys:
+// the tries per second of the bare kernel (exact draws, tries ended at the
+// first overlap) on one core and on every core this process may use, the
+// command's own tries per second with the input window shown, the mean and
+// 90th percentile time per accepted layout, the longest wait for events
+// during the runs, and the pass rate with its 95 % interval.
 //   build/bench/kelmo_bench [seconds per measurement, default 2]
+//   taskset -c 0,1 build/bench/kelmo_bench      (the same on two cores)
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <algorithm>
+#include <atomic>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <thread>
+#include <vector>
 
 #include "app/mod_Main.h"
 #include "files/seams.h"
 #include "files/services.h"
 #include "geometry/random_layout.h"
+#include "geometry/random_search.h"
+#include "geometry/rnd_draw.h"
 #include "support/quiet_offscreen.h"
 #include "ui/frm_Input/frm_Input.h"
 #include "ui/frm_Mnu/frm_Mnu.h"
 
 namespace {
 
-struct Bare {
-  double triesPerSec, passRate;
-  uint64_t passes;
+struct Kernel {
+  double triesPerSec;
+  uint64_t tries, passes;
 };
 
-Bare bare_Loop(int n, double seconds) {
-  rnd_Seed_Clock();
-  std::vector<Pulley> p;
-  uint64_t tries = 0, passes = 0;
+// `threads` loops of the kernel side by side for `seconds`.
+Kernel kernel(int n, int threads, double seconds) {
+  std::atomic<uint64_t> tries{0}, passes{0};
+  std::atomic<bool> go{true};
+  std::vector<std::thread> pool;
   QElapsedTimer t;
   t.start();
-  while (t.nsecsElapsed() < seconds * 1e9) {
-    for (int k = 0; k < 4096; ++k) {
-      drw_Try(p, n);
-      passes += try_Clear(p);
-    }
-    tries += 4096;
+  for (int k = 0; k < threads; ++k) {
+    pool.emplace_back([&, k] {
+      Rng g = Rng::from_Seed(rnd_U64() ^ static_cast<uint64_t>(k));
+      std::vector<IPulley> p(static_cast<size_t>(n));
+      uint64_t mine = 0, won = 0;
+      while (go.load(std::memory_order_relaxed)) {
+        for (int i = 0; i < 4096; ++i) won += early_Try(g, n, p.data());
+        mine += 4096;
+      }
+      tries += mine;
+      passes += won;
+    });
   }
+  while (t.nsecsElapsed() < seconds * 1e9)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  go = false;
+  for (auto& th : pool) th.join();
   const double s = t.nsecsElapsed() / 1e9;
-  return {tries / s, static_cast<double>(passes) / tries, passes};
+  return {tries / s, tries.load(), passes.load()};
 }
 
-struct Real {
-  double triesPerSec, msPerRun;
+struct Command {
+  double triesPerSec, meanMs, p90Ms, longestGapMs;
+  int runs;
 };
 
-// Runs the command until `seconds` have passed (at least once).
-Real real_Command(int n, bool shown, double seconds) {
+// The command, with the input window shown, until `seconds` and `minRuns`.
+Command command(int n, double seconds, int minRuns) {
   FrmInput& in = frm_Input();
   set_Text(in.txt_Num, QString::number(n));
   in.cmd_Num_Input_Click();
-  in.setVisible(shown);
+  in.show();
+  // A timer that fires whenever events run: the longest gap is the longest
+  // the program kept a user waiting.
+  QElapsedTimer sinceTick;
+  double longest = 0;
+  QTimer tick;
+  tick.setInterval(1);
+  QObject::connect(&tick, &QTimer::timeout, [&] {
+    longest = std::max(longest, sinceTick.nsecsElapsed() / 1e6);
+    sinceTick.restart();
+  });
+  std::vector<double> ms;
   const uint64_t before = rnd_Tries;
-  int runs = 0;
-  QElapsedTimer t;
-  t.start();
+  QElapsedTimer all;
+  all.start();
   do {
+    QElapsedTimer one;
+    one.start();
+    sinceTick.start();
+    tick.start();
     frm_Mnu().cmd_rnd_Click();
-    ++runs;
-  } while (t.nsecsElapsed() < seconds * 1e9);
-  const double s = t.nsecsElapsed() / 1e9;
-  return {(rnd_Tries - before) / s, s * 1000 / runs};
+    tick.stop();
+    ms.push_back(one.nsecsElapsed() / 1e6);
+  } while (all.nsecsElapsed() < seconds * 1e9 || static_cast<int>(ms.size()) < minRuns);
+  const double s = all.nsecsElapsed() / 1e9;
+  std::vector<double> sorted = ms;
+  std::sort(sorted.begin(), sorted.end());
+  double sum = 0;
+  for (double v : ms) sum += v;
+  return {(rnd_Tries - before) / s, sum / ms.size(),
+          sorted[std::min(sorted.size() - 1, static_cast<size_t>(0.9 * sorted.size()))], longest,
+          static_cast<int>(ms.size())};
 }
 
 }  // namespace
@@ -75,20 +120,28 @@ int main(int argc, char** argv) {
   set_App_Path(dir.path());
   const double seconds = argc > 1 ? std::atof(argv[1]) : 2.0;
   frm_Mnu();
+  rnd_Seed_Clock();
+  const int cores = rnd_Cores();
 
+  std::printf("%d cores\n\n", cores);
   std::printf(
-      "| pulleys | bare tries/s | command tries/s, input hidden | command tries/s, input shown | "
-      "ratio, shown | ms per command, shown | pass rate | 1 in |\n");
-  std::printf("|---:|---:|---:|---:|---:|---:|---:|---:|\n");
+      "| pulleys | kernel tries/s, 1 core | kernel tries/s, %d cores | command tries/s | ratio | "
+      "runs | mean s per layout | 90th pct s | longest wait for events, ms | pass rate (95 %% "
+      "interval) | 1 in |\n",
+      cores);
+  std::printf("|---:|---:|---:|---:|---:|---:|---:|---:|---:|---|---:|\n");
   for (int n = 2; n <= 10; ++n) {
-    const Bare bare = bare_Loop(n, n >= 9 ? seconds * 4 : seconds);
-    const Real hidden = real_Command(n, false, seconds);
-    const Real shown = real_Command(n, true, seconds);
-    std::printf("| %d | %.3g | %.3g | %.3g | %.2f | %.3g | %.3g (%llu passes) | %.3g |\n", n,
-                bare.triesPerSec, hidden.triesPerSec, shown.triesPerSec,
-                shown.triesPerSec / bare.triesPerSec, shown.msPerRun, bare.passRate,
-                static_cast<unsigned long long>(bare.passes),
-                bare.passRate > 0 ? 1 / bare.passRate : 0.0);
+    const Kernel one = kernel(n, 1, seconds);
+    const Kernel all = kernel(n, cores, n >= 9 ? seconds * 5 : seconds);
+    const Command c = command(n, seconds, n >= 9 ? 20 : 1);
+    const double p = static_cast<double>(all.passes) / all.tries;
+    const double half = 1.96 * std::sqrt(std::max(p * (1 - p), 1e-300) / all.tries);
+    std::printf(
+        "| %d | %.3g | %.3g | %.3g | %.2f | %d | %.3g | %.3g | %.1f | %.3g (%.3g to %.3g; %llu "
+        "passes) | %.3g |\n",
+        n, one.triesPerSec, all.triesPerSec, c.triesPerSec, c.triesPerSec / all.triesPerSec, c.runs,
+        c.meanMs / 1000, c.p90Ms / 1000, c.longestGapMs, p, std::max(p - half, 0.0), p + half,
+        static_cast<unsigned long long>(all.passes), p > 0 ? 1 / p : 0.0);
     std::fflush(stdout);
   }
   unload_All();

@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "geometry/number_text.h"
+#include "geometry/random_search.h"
+#include "geometry/rnd_draw.h"
 
 namespace {
 
@@ -44,6 +46,8 @@ void rnd_Seed_Clock() {
            static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
 }
 
+uint64_t rnd_U64() { return rnd_Next(); }
+
 float rnd_Frac() {
   // 24 random bits: every value k / 2^24 is exact in single precision, below 1.
   return static_cast<float>(rnd_Next() >> 40) * (1.0f / 16777216.0f);
@@ -80,39 +84,128 @@ bool try_Clear(const std::vector<Pulley>& p) {
   return true;
 }
 
+namespace {
+
+std::vector<Pulley> as_Pulleys(const std::vector<IPulley>& p) {
+  std::vector<Pulley> out;
+  out.reserve(p.size());
+  for (const IPulley& q : p) out.push_back({double(q.x), double(q.y), double(q.r)});
+  return out;
+}
+
+void write_Rows(PulleyTable& rows, const std::vector<IPulley>& p) {
+  for (size_t i = 0; i < p.size(); ++i) {
+    const int r = static_cast<int>(i);
+    rows.setTextX(r, shw_Num(p[i].x));
+    rows.setTextY(r, shw_Num(p[i].y));
+    rows.setTextR(r, shw_Num(p[i].r));
+  }
+}
+
+enum class Phase { Accepted, Stopped, CountUnusable, CountChanged };
+
+// The search on the workers, while this thread lets events run every
+// kRndPumpMs with a failed try of the search written whole.
+Phase threaded_Run(PulleyTable& rows, const RndHooks& hooks, int n, Rng& own) {
+  RndSearch& search = *hooks.search;
+  search.start(n, rnd_U64());
+  const auto collect = [&] {
+    rnd_Tries += search.tries();
+    search.stop();
+  };
+  // Events run again at most kRndPumpMs after they last ran.
+  auto lastPump = std::chrono::steady_clock::now();
+  for (;;) {
+    const auto due =
+        lastPump + std::chrono::milliseconds(kRndPumpMs) - std::chrono::microseconds(500);
+    if (search.wait(due - std::chrono::steady_clock::now())) {
+      const RndSearch::Answer a = search.answer();
+      rnd_Tries += search.tries();
+      if (a.lastFailed) hooks.setMsg(chk_Lines(as_Pulleys(whole_Try(*a.lastFailed, n))));
+      write_Rows(rows, a.layout);
+      if (hooks.checkRows()) return Phase::Accepted;
+      return Phase::CountChanged;  // the check's events changed the rows: go on
+    }
+    // A failed try of the search, or, before it has one, of this thread.
+    std::optional<Rng> shown = search.recent_Failed();
+    if (!shown) {
+      std::vector<IPulley> p(static_cast<size_t>(n));
+      for (Rng start = own;; start = own) {
+        ++rnd_Tries;
+        if (!early_Try(own, n, p.data())) {
+          shown = start;
+          break;
+        }
+      }
+    }
+    write_Rows(rows, whole_Try(*shown, n));
+    if (hooks.pumpEvents) hooks.pumpEvents();
+    hooks.checkRows();  // fails, and lets events run once more
+    lastPump = std::chrono::steady_clock::now();
+    if (hooks.stopRequested && hooks.stopRequested()) {
+      collect();
+      return Phase::Stopped;
+    }
+    const int now = hooks.count();
+    if (now > rows.rowsPresent()) {
+      collect();
+      return Phase::CountUnusable;
+    }
+    if (now != n) {
+      collect();
+      return Phase::CountChanged;
+    }
+  }
+}
+
+}  // namespace
+
 RndEnd fil_Rnd(PulleyTable& rows, const RndHooks& hooks) {
-  std::vector<Pulley> cur, lastFailed;
-  bool failPending = false;
-  // The count, the rows present and a request to stop change only while events
-  // run, so they are read again only after a try that let them run.
+  Rng g = Rng::from_Seed(rnd_U64());
+  std::vector<IPulley> p;
+  std::optional<Rng> lastFailed;  // the start of the last failed try not yet in msg_Chk
   bool eventsRan = true;
+  uint64_t ownTries = 0;
   int n = 0;
   for (;;) {
+    // The count, the rows present and a request to stop change only while
+    // events run, so they are read again only after a try that let them run.
     if (eventsRan) {
       if (hooks.stopRequested && hooks.stopRequested()) return RndEnd::Stopped;
       n = hooks.count();
       if (n > rows.rowsPresent()) return RndEnd::CountUnusable;
       eventsRan = false;
     }
-    drw_Try(cur, n);
+    if (hooks.search && n >= kRndThreadsFrom && ownTries >= kRndThreadsAfter) {
+      lastFailed.reset();  // the search's own last failed try counts from here
+      switch (threaded_Run(rows, hooks, n, g)) {
+        case Phase::Accepted:
+          return RndEnd::Accepted;
+        case Phase::Stopped:
+          return RndEnd::Stopped;
+        case Phase::CountUnusable:
+          return RndEnd::CountUnusable;
+        case Phase::CountChanged:
+          eventsRan = true;
+          continue;
+      }
+    }
+    p.resize(static_cast<size_t>(std::max(n, 0)));
+    const Rng start = g;
+    const bool pass = early_Try(g, n, p.data());
     ++rnd_Tries;
+    ++ownTries;
     const bool observed = hooks.pumpDue && hooks.pumpDue();
-    if (!observed && !try_Clear(cur)) {
-      std::swap(cur, lastFailed);
-      failPending = true;
+    if (!observed && !pass) {
+      lastFailed = start;
       continue;
     }
     // msg_Chk must hold the last failed try's text before anything can read it.
-    if (failPending) {
-      hooks.setMsg(chk_Lines(lastFailed));
-      failPending = false;
+    if (lastFailed) {
+      hooks.setMsg(chk_Lines(as_Pulleys(whole_Try(*lastFailed, n))));
+      lastFailed.reset();
     }
-    for (size_t i = 0; i < cur.size(); ++i) {
-      const int r = static_cast<int>(i);
-      rows.setTextX(r, shw_Num(cur[i].X));
-      rows.setTextY(r, shw_Num(cur[i].Y));
-      rows.setTextR(r, shw_Num(cur[i].R));
-    }
+    write_Rows(rows, pass ? p : whole_Try(start, n));
     if (observed && hooks.pumpEvents) hooks.pumpEvents();
     if (hooks.checkRows()) return RndEnd::Accepted;
     eventsRan = true;  // the check lets them run too

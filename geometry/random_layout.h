@@ -9,10 +9,14 @@
 #include "geometry/clearance.h"
 #include "geometry/pulley_table.h"
 
+class RndSearch;
+
 // The generator (xoshiro256**): fractions spread evenly over [0, 1).
 void rnd_Seed(uint64_t seed);
 void rnd_Seed_Clock();
 float rnd_Frac();
+// 64 random bits of the same generator (the seeds of a run's exact streams).
+uint64_t rnd_U64();
 
 // A whole number from the smaller to the larger bound, each equally likely.
 // Exchanges the bounds in the caller's variables when first < second, so that
@@ -32,14 +36,25 @@ struct RndHooks {
   std::function<bool()> checkRows;                 // the clearance check on the rows' texts
   std::function<bool()> stopRequested;             // the user asked to end the run
   std::function<void(const std::string&)> setMsg;  // msg_Chk of a try checked here
+  // Workers for long runs (none: the calling thread alone), used from
+  // kRndThreadsFrom pulleys on once a run outlasts kRndThreadsAfter tries
+  // (handing a run over costs microseconds, short runs do not pay it).
+  RndSearch* search = nullptr;
 };
+
+inline constexpr int kRndThreadsFrom = 6;
+inline constexpr uint64_t kRndThreadsAfter = 4096;
+// The longest a run waits for its workers before events run again.
+inline constexpr int kRndPumpMs = 10;
 
 enum class RndEnd { Accepted, Stopped, CountUnusable };
 
 // Tries made by fil_Rnd since the program started (for measurements).
 inline uint64_t rnd_Tries = 0;
 
-// Tries until one passes. A try is written into the rows, and checked on the
-// texts, whenever events are to run or it passes; other tries stay numeric,
-// since nothing can observe them.
+// Tries until one passes. A try is written whole into the rows, and checked
+// on the texts, whenever events are to run or it passes; other tries stay
+// numeric and end at their first overlap, since nothing can observe them.
+// Long runs search on the workers meanwhile; the answer is as likely as in a
+// plain loop of whole tries, whatever the scheduling.
 RndEnd fil_Rnd(PulleyTable& rows, const RndHooks& hooks);

@@ -6,6 +6,7 @@
 
 #include "geometry/number_text.h"
 #include "geometry/random_layout.h"
+#include "geometry/rnd_draw.h"
 #include "support/memory_table.h"
 
 TEST(GetRnd, ExchangesTheBoundsInTheCallersVariables) {
@@ -93,6 +94,12 @@ TEST(TryClear, AgreesWithTheCheckOnTheWrittenTexts) {
 
 namespace {
 
+std::vector<Pulley> as_Pulleys(const std::vector<IPulley>& p) {
+  std::vector<Pulley> out;
+  for (const IPulley& q : p) out.push_back({double(q.x), double(q.y), double(q.r)});
+  return out;
+}
+
 struct Harness {
   MemoryTable table;
   int16_t count = 3;
@@ -149,15 +156,14 @@ TEST(FilRnd, MsgChkHoldsTheLastFailedTry) {
     h.count = 5;
     h.table.rows.resize(5);
     ASSERT_EQ(h.run(), RndEnd::Accepted);
-    // Replay: the same seed's tries up to the accepted one.
+    // Replay: the same seed's tries up to the accepted one, the last failed
+    // one re-created whole from its start.
     rnd_Seed(seed);
-    std::vector<Pulley> p, lastFailed;
-    for (;;) {
-      drw_Try(p, 5);
-      if (try_Clear(p)) break;
-      lastFailed = p;
-    }
-    EXPECT_EQ(h.msg, lastFailed.empty() ? "" : chk_Lines(lastFailed)) << seed;
+    Rng g = Rng::from_Seed(rnd_U64());
+    std::vector<IPulley> p(5);
+    std::optional<Rng> lastFailed;
+    for (Rng start = g; !early_Try(g, 5, p.data()); start = g) lastFailed = start;
+    EXPECT_EQ(h.msg, lastFailed ? chk_Lines(as_Pulleys(whole_Try(*lastFailed, 5))) : "") << seed;
   }
 }
 

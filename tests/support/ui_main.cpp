@@ -4,6 +4,7 @@
 #include <QApplication>
 
 #include "app/mod_Main.h"
+#include "geometry/random_search.h"
 #include "support/quiet_offscreen.h"
 
 int main(int argc, char** argv) {
@@ -11,6 +12,8 @@ int main(int argc, char** argv) {
   quiet_Offscreen();
   QApplication app(argc, argv);
   init_Platform();
+  // One worker: a long random run stays long enough for the tests to watch it.
+  set_Rnd_Workers(1);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

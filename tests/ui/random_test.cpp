@@ -118,7 +118,9 @@ TEST_F(RandomCommand, EscapeInAModalBoxClosesTheBoxAndTheRunGoesOn) {
         if (QWidget* modal = QApplication::activeModalWidget())
           QTest::keyClick(modal, Qt::Key_Escape);
       });
+      watchdog.suspend();  // this box is expected; Escape must close it
       box.exec();
+      watchdog.resume();
       boxClosed = true;
     }
     if (seen == 8) QTest::keyClick(in().txt_X[0], Qt::Key_Escape);

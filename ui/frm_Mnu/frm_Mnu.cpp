@@ -190,6 +190,10 @@ void FrmMnu::cmd_rnd_Click() {
   hooks.checkRows = [this] { return chk_Belt(); };
   hooks.stopRequested = [this] { return stop_Rnd_; };
   hooks.setMsg = [](const std::string& m) { msg_Chk = m; };
+  if (!search_ || search_->threads() != rnd_Workers()) {
+    search_ = std::make_unique<RndSearch>(rnd_Workers());
+  }
+  hooks.search = search_.get();
   const RndEnd end = fil_Rnd(rows, hooks);
   if (busyCursor) QApplication::restoreOverrideCursor();
   qApp->removeEventFilter(this);

@@ -1,5 +1,8 @@
 #pragma once
 // The main window: the result box and the commands.
+#include <memory>
+
+#include "geometry/random_search.h"
 #include "ui/platform.h"
 
 class FrmMnu : public Form {
@@ -32,6 +35,7 @@ class FrmMnu : public Form {
   bool stop_Rnd_ = false;  // Escape during a random run
   int busy_ = 0;           // commands running that let events run
   bool closePending_ = false;
+  std::unique_ptr<RndSearch> search_;  // the random command's workers, made at its first run
 };
 
 inline FormRef<FrmMnu> frm_Mnu;

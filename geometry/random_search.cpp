@@ -1,0 +1,152 @@
+#include "geometry/random_search.h"
+
+#include <sched.h>
+
+#include <algorithm>
+
+RndSearch::RndSearch(int threads) {
+  for (int i = 0; i < std::max(threads, 1); ++i) {
+    workers_.emplace_back([this](std::stop_token stop) { work(stop); });
+  }
+}
+
+RndSearch::~RndSearch() {
+  for (auto& w : workers_) w.request_stop();
+  changed_.notify_all();
+  workers_.clear();  // joins
+}
+
+Rng RndSearch::block_Rng(uint64_t runSeed, uint64_t block) {
+  return Rng::from_Seed(runSeed ^ (block * 0xD1B54A32D192ED03ull));
+}
+
+void RndSearch::start(int n, uint64_t runSeed) {
+  {
+    const std::scoped_lock lock(m_);
+    ++generation_;
+    liveGeneration_.store(generation_, std::memory_order_relaxed);
+    n_ = n;
+    seed_ = runSeed;
+    nextBlock_ = 0;
+    best_ = UINT64_MAX;
+    abandonBelow_.store(UINT64_MAX, std::memory_order_relaxed);
+    done_.clear();
+    frontier_ = 0;
+    answer_ = {};
+    recent_.reset();
+    tries_.store(0, std::memory_order_relaxed);
+  }
+  changed_.notify_all();
+}
+
+void RndSearch::stop() {
+  {
+    const std::scoped_lock lock(m_);
+    ++generation_;
+    liveGeneration_.store(0, std::memory_order_relaxed);
+    n_ = 0;
+  }
+  changed_.notify_all();
+}
+
+bool RndSearch::ready_Locked() const { return best_ != UINT64_MAX && frontier_ >= best_; }
+
+bool RndSearch::wait(std::chrono::nanoseconds timeout) {
+  std::unique_lock lock(m_);
+  return changed_.wait_for(lock, timeout, [this] { return ready_Locked(); });
+}
+
+RndSearch::Answer RndSearch::answer() {
+  const std::scoped_lock lock(m_);
+  return answer_;
+}
+
+std::optional<Rng> RndSearch::recent_Failed() {
+  const std::scoped_lock lock(m_);
+  return recent_;
+}
+
+void RndSearch::work(std::stop_token stop) {
+  std::unique_lock lock(m_);
+  for (;;) {
+    // Idle until there is a block worth doing.
+    changed_.wait(lock, stop, [this] { return n_ > 0 && nextBlock_ < best_; });
+    if (stop.stop_requested()) return;
+    const uint64_t generation = generation_, block = nextBlock_++, seed = seed_;
+    const int n = n_;
+    lock.unlock();
+    run_Block(generation, n, seed, block);
+    lock.lock();
+  }
+}
+
+void RndSearch::run_Block(uint64_t generation, int n, uint64_t runSeed, uint64_t block) {
+  Rng g = block_Rng(runSeed, block);
+  std::vector<IPulley> p(static_cast<size_t>(n));
+  std::optional<Rng> previous;  // the start of the try before
+  uint64_t t = 0;
+  bool passed = false;
+  for (; t < kBlockTries; ++t) {
+    // A block above one that already holds a layout, or of a search that
+    // ended, is not needed.
+    if ((t & 255) == 0 && (liveGeneration_.load(std::memory_order_relaxed) != generation ||
+                           block > abandonBelow_.load(std::memory_order_relaxed))) {
+      tries_.fetch_add(t, std::memory_order_relaxed);
+      return;
+    }
+    const Rng start = g;
+    if (early_Try(g, n, p.data())) {
+      passed = true;
+      break;
+    }
+    previous = start;
+  }
+  tries_.fetch_add(passed ? t + 1 : t, std::memory_order_relaxed);
+  {
+    const std::scoped_lock lock(m_);
+    if (generation_ != generation) return;
+    if (previous) recent_ = previous;
+    if (passed) {
+      if (block < best_) {
+        best_ = block;
+        abandonBelow_.store(block, std::memory_order_relaxed);
+        answer_.layout = p;
+        if (t > 0) {
+          answer_.lastFailed = previous;
+        } else if (block > 0) {
+          // The last try of the block before: re-drawn up to its start.
+          Rng h = block_Rng(runSeed, block - 1), last = h;
+          std::vector<IPulley> q(static_cast<size_t>(n));
+          for (uint64_t k = 0; k < kBlockTries; ++k) {
+            last = h;
+            early_Try(h, n, q.data());
+          }
+          answer_.lastFailed = last;
+        } else {
+          answer_.lastFailed.reset();
+        }
+      }
+    } else {
+      if (done_.size() <= block) done_.resize(block + 1, false);
+      done_[block] = true;
+      while (frontier_ < done_.size() && done_[frontier_]) ++frontier_;
+    }
+  }
+  changed_.notify_all();
+}
+
+namespace {
+int& workers_Setting() {
+  static int n = 0;
+  return n;
+}
+}  // namespace
+
+int rnd_Workers() { return workers_Setting() > 0 ? workers_Setting() : rnd_Cores(); }
+void set_Rnd_Workers(int n) { workers_Setting() = n; }
+
+int rnd_Cores() {
+  cpu_set_t set;
+  if (sched_getaffinity(0, sizeof set, &set) == 0) return std::max(CPU_COUNT(&set), 1);
+  return std::max(static_cast<int>(std::thread::hardware_concurrency()), 1);
+}

@@ -1,0 +1,83 @@
+#pragma once
+// The random layout's search on all cores. Tries are numbered in blocks of
+// kBlockTries, block b drawn from its own stream seeded by (run seed, b); the
+// answer is the first passing try of the lowest-numbered block that holds
+// one. So it is the same whatever the scheduling: a worker that is slow or
+// first to find a layout cannot change it, and every clear layout is as
+// likely as in a plain loop of whole tries. Workers touch nothing but their
+// own state and this object's.
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
+
+#include "geometry/rnd_draw.h"
+
+class RndSearch {
+ public:
+  static constexpr uint64_t kBlockTries = 4096;
+
+  // A pool of `threads` workers (at least one), idle until a search starts.
+  explicit RndSearch(int threads);
+  ~RndSearch();
+  RndSearch(const RndSearch&) = delete;
+  RndSearch& operator=(const RndSearch&) = delete;
+
+  // Starts a search for n pulleys; a search still running is abandoned.
+  void start(int n, uint64_t runSeed);
+  // Waits up to `timeout` for the answer; whether it is there.
+  bool wait(std::chrono::nanoseconds timeout);
+  // Abandons the search (the workers go idle).
+  void stop();
+
+  struct Answer {
+    std::vector<IPulley> layout;
+    // The start of the try just before it in the numbering (none when it is
+    // the very first), to re-create that failed try whole.
+    std::optional<Rng> lastFailed;
+  };
+  // The answer, once wait() said it is there.
+  Answer answer();
+
+  // The start of a recent failed try of the running search, for showing it.
+  std::optional<Rng> recent_Failed();
+  // Tries made by the workers in this search (blocks abandoned included).
+  uint64_t tries() const { return tries_.load(std::memory_order_relaxed); }
+  int threads() const { return static_cast<int>(workers_.size()); }
+
+  // The stream of block b.
+  static Rng block_Rng(uint64_t runSeed, uint64_t block);
+
+ private:
+  void work(std::stop_token stop);
+  void run_Block(uint64_t generation, int n, uint64_t runSeed, uint64_t block);
+  bool ready_Locked() const;
+
+  mutable std::mutex m_;
+  std::condition_variable_any changed_;  // a search starts or stops, or a block ends
+  uint64_t generation_ = 0;              // of the current search; 0: none
+  int n_ = 0;
+  uint64_t seed_ = 0;
+  uint64_t nextBlock_ = 0;
+  uint64_t best_ = UINT64_MAX;  // lowest block known to hold a passing try
+  std::vector<bool> done_;      // blocks finished without one
+  uint64_t frontier_ = 0;       // every block below it is finished
+  Answer answer_;
+  std::optional<Rng> recent_;
+  std::atomic<uint64_t> tries_{0};
+  std::atomic<uint64_t> abandonBelow_{UINT64_MAX};  // blocks from here on are not needed
+  std::atomic<uint64_t> liveGeneration_{0};
+  std::vector<std::jthread> workers_;
+};
+
+// Workers for the machine: as many as this process may run on at once.
+int rnd_Cores();
+// How many workers the random command uses: rnd_Cores() unless set to more
+// than 0 (the widget tests use one, so that long runs stay long enough to
+// watch).
+int rnd_Workers();
+void set_Rnd_Workers(int n);

@@ -1,0 +1,230 @@
+// The exact fast path of the random layout: whole-number draws, tries ended
+// at the first overlap, and the search on workers, against a plain loop of
+// whole tries.
+#include "geometry/random_search.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+
+#include "geometry/clearance.h"
+#include "geometry/number_text.h"
+#include "geometry/random_layout.h"
+#include "geometry/rnd_draw.h"
+#include "support/memory_table.h"
+
+namespace {
+
+// The plain sampler: every pulley drawn, then the whole try checked.
+std::vector<IPulley> plain_Layout(Rng& g, int n) {
+  for (;;) {
+    std::vector<IPulley> p(static_cast<size_t>(n));
+    for (IPulley& q : p) q = draw_Pulley(g);
+    bool clear = true;
+    for (int i = 0; i < n && clear; ++i) {
+      for (int j = 0; j < i && clear; ++j) clear = !overlaps(p[i], p[j]);
+    }
+    if (clear) return p;
+  }
+}
+
+// The blocks scanned one after another on this thread: what the search's
+// answer must be, whatever its workers do.
+RndSearch::Answer sequential(uint64_t seed, int n) {
+  std::optional<Rng> last;
+  std::vector<IPulley> p(static_cast<size_t>(n));
+  for (uint64_t b = 0;; ++b) {
+    Rng g = RndSearch::block_Rng(seed, b);
+    for (uint64_t t = 0; t < RndSearch::kBlockTries; ++t) {
+      const Rng start = g;
+      if (early_Try(g, n, p.data())) return {p, last};
+      last = start;
+    }
+  }
+}
+
+RndSearch::Answer searched(RndSearch& s, uint64_t seed, int n) {
+  s.start(n, seed);
+  while (!s.wait(std::chrono::seconds(10))) {
+  }
+  return s.answer();
+}
+
+// The chance that two samples of counts come from one distribution (a
+// chi-square test of homogeneity, Wilson-Hilferty for its tail).
+double homogeneity_P(const std::map<int, int>& a, const std::map<int, int>& b) {
+  double na = 0, nb = 0;
+  for (const auto& [k, v] : a) na += v;
+  for (const auto& [k, v] : b) nb += v;
+  std::map<int, std::pair<double, double>> both;
+  for (const auto& [k, v] : a) both[k].first = v;
+  for (const auto& [k, v] : b) both[k].second = v;
+  double chi = 0;
+  int dof = -1;
+  for (const auto& [k, v] : both) {
+    const double total = v.first + v.second;
+    const double ea = total * na / (na + nb), eb = total * nb / (na + nb);
+    chi += (v.first - ea) * (v.first - ea) / ea + (v.second - eb) * (v.second - eb) / eb;
+    ++dof;
+  }
+  const double z = (std::cbrt(chi / dof) - (1 - 2.0 / (9 * dof))) / std::sqrt(2.0 / (9 * dof));
+  return 0.5 * std::erfc(z / std::sqrt(2.0));
+}
+
+}  // namespace
+
+TEST(ExactDraw, LemireIsExactlyUniformOverItsWholeInputSpace) {
+  // Eight-bit words stand in for 32-bit ones: every first word is tried;
+  // those taken must give each value equally often.
+  for (const uint32_t range : {1u, 2u, 7u, 91u, 100u, 201u, 255u, 256u}) {
+    std::map<uint32_t, int> taken;
+    int rejected = 0;
+    for (uint32_t first = 0; first < 256; ++first) {
+      int words = 0;
+      // After the first word: any words, until one is taken.
+      const uint32_t v =
+          lemire<8>(range, [&]() -> uint64_t { return words++ == 0 ? first : words; });
+      if (words > 1) {
+        ++rejected;
+        continue;
+      }
+      ASSERT_LT(v, range);
+      ++taken[v];
+    }
+    EXPECT_EQ(static_cast<uint32_t>(rejected), 256 % range) << range;
+    EXPECT_EQ(taken.size(), range) << range;
+    for (const auto& [value, count] : taken) EXPECT_EQ(count, 256 / static_cast<int>(range));
+  }
+}
+
+TEST(ExactDraw, WholeNumbersCoverTheirRangesAndAnEarlyEndKeepsTheDrawnPulleys) {
+  Rng g = Rng::from_Seed(7);
+  std::map<int, int> x, r;
+  for (int k = 0; k < 200000; ++k) {
+    const IPulley p = draw_Pulley(g);
+    ++x[p.x];
+    ++r[p.r];
+  }
+  EXPECT_EQ(x.begin()->first, -100);
+  EXPECT_EQ(x.rbegin()->first, 100);
+  EXPECT_EQ(x.size(), 201u);
+  EXPECT_EQ(r.begin()->first, 10);
+  EXPECT_EQ(r.rbegin()->first, 100);
+  // A try ended early is the start of the same try drawn whole, which fails
+  // the check on its texts too.
+  for (int k = 0; k < 2000; ++k) {
+    const Rng start = g;
+    std::vector<IPulley> p(6);
+    if (early_Try(g, 6, p.data())) continue;
+    const std::vector<IPulley> whole = whole_Try(start, 6);
+    MemoryTable t;
+    for (const IPulley& q : whole) {
+      t.rows.push_back({std::to_string(q.x), std::to_string(q.y), std::to_string(q.r)});
+    }
+    std::string msg;
+    EXPECT_FALSE(chk_Belt(t, 6, msg, nullptr));
+  }
+}
+
+TEST(RndSearchTest, TheAnswerIsTheSameForAnyNumberOfWorkers) {
+  RndSearch one(1), many(8);
+  for (const int n : {2, 4, 6, 7}) {
+    for (uint64_t seed = 1; seed <= 12; ++seed) {
+      const RndSearch::Answer expected = sequential(seed * 7919 + n, n);
+      for (RndSearch* s : {&one, &many}) {
+        const RndSearch::Answer a = searched(*s, seed * 7919 + n, n);
+        ASSERT_EQ(a.layout.size(), expected.layout.size());
+        for (size_t i = 0; i < a.layout.size(); ++i) {
+          EXPECT_EQ(a.layout[i].x, expected.layout[i].x);
+          EXPECT_EQ(a.layout[i].y, expected.layout[i].y);
+          EXPECT_EQ(a.layout[i].r, expected.layout[i].r);
+        }
+        // The last failed try before it, re-created from its start.
+        ASSERT_EQ(a.lastFailed.has_value(), expected.lastFailed.has_value());
+        if (a.lastFailed) {
+          EXPECT_TRUE(*a.lastFailed == *expected.lastFailed);
+        }
+      }
+    }
+  }
+}
+
+// The search's answers are those of the blocks scanned in order (the test
+// above), so that scan stands in for it where many layouts are needed.
+TEST(RndSearchTest, LayoutsAreDistributedAsInAPlainLoopOfWholeTries) {
+  RndSearch s(4);
+  for (const int n : {2, 3, 4}) {
+    struct Sample {
+      std::map<int, int> x, r, d;
+      void add(const std::vector<IPulley>& p) {
+        for (const IPulley& q : p) {
+          ++x[q.x / 10];  // bins of ten
+          ++r[q.r / 5];
+        }
+        const int dx = p[0].x - p[1].x, dy = p[0].y - p[1].y;
+        ++d[static_cast<int>(std::sqrt(dx * dx + dy * dy)) / 10];
+      }
+    };
+    const auto compare = [n](const char* what, const Sample& a, const Sample& b) {
+      const double pX = homogeneity_P(a.x, b.x), pR = homogeneity_P(a.r, b.r),
+                   pD = homogeneity_P(a.d, b.d);
+      std::printf("%d pulleys, %s: p(X) = %.3f, p(R) = %.3f, p(distance 1-2) = %.3f\n", n, what, pX,
+                  pR, pD);
+      EXPECT_GT(pX, 1e-3) << n << " " << what;
+      EXPECT_GT(pR, 1e-3) << n << " " << what;
+      EXPECT_GT(pD, 1e-3) << n << " " << what;
+    };
+    Sample scanned, plain, threaded, plainSmall;
+    Rng g = Rng::from_Seed(1000 + n);
+    for (int k = 0; k < 200000; ++k) {
+      scanned.add(sequential(5000 + k * 31 + n, n).layout);
+      plain.add(plain_Layout(g, n));
+    }
+    compare("200000 layouts of the block scan", scanned, plain);
+    for (int k = 0; k < 2000; ++k) {
+      threaded.add(searched(s, 900000 + k * 17 + n, n).layout);
+      plainSmall.add(plain_Layout(g, n));
+    }
+    compare("2000 layouts of the threaded search", threaded, plainSmall);
+  }
+}
+
+TEST(RndSearchTest, AThreadedRunKeepsTheLastFailedTryInTheMessage) {
+  RndSearch s(4);
+  for (uint64_t seed = 1; seed <= 5; ++seed) {
+    rnd_Seed(seed);
+    MemoryTable table;
+    table.rows.resize(6);
+    std::string msg;
+    int pumps = 0;
+    RndHooks h;
+    h.count = [] { return 6; };
+    h.pumpDue = [] { return false; };
+    h.pumpEvents = [&] { ++pumps; };
+    h.checkRows = [&] { return chk_Belt(table, 6, msg, nullptr); };
+    h.setMsg = [&](const std::string& m) { msg = m; };
+    h.search = &s;
+    ASSERT_EQ(fil_Rnd(table, h), RndEnd::Accepted);
+    // Replay: the first tries on this thread, then the search's seed.
+    rnd_Seed(seed);
+    Rng own = Rng::from_Seed(rnd_U64());
+    std::vector<IPulley> p(6);
+    bool passedAlone = false;
+    for (uint64_t k = 0; k < kRndThreadsAfter && !passedAlone; ++k) {
+      passedAlone = early_Try(own, 6, p.data());
+    }
+    if (passedAlone) continue;  // no search
+    const RndSearch::Answer expected = sequential(rnd_U64(), 6);
+    std::string shouldBe = msg;
+    if (expected.lastFailed) {
+      std::vector<Pulley> whole;
+      for (const IPulley& q : whole_Try(*expected.lastFailed, 6)) {
+        whole.push_back({double(q.x), double(q.y), double(q.r)});
+      }
+      shouldBe = chk_Lines(whole);
+    }
+    EXPECT_EQ(msg, shouldBe) << seed;
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(table.rows[i].x, shw_Num(expected.layout[i].x));
+  }
+}
