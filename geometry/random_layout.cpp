@@ -11,35 +11,15 @@
 
 namespace {
 
-uint64_t rnd_State[4] = {0x9E3779B97F4A7C15ull, 0xBF58476D1CE4E5B9ull, 0x94D049BB133111EBull,
-                         0x2545F4914F6CDD1Dull};
+// The program's generator: the same xoshiro256** as the exact streams.
+Rng rnd_State = {
+    {0x9E3779B97F4A7C15ull, 0xBF58476D1CE4E5B9ull, 0x94D049BB133111EBull, 0x2545F4914F6CDD1Dull}};
 
-uint64_t rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
-
-uint64_t rnd_Next() {
-  uint64_t* s = rnd_State;
-  const uint64_t result = rotl(s[1] * 5, 7) * 9;
-  const uint64_t t = s[1] << 17;
-  s[2] ^= s[0];
-  s[3] ^= s[1];
-  s[1] ^= s[2];
-  s[0] ^= s[3];
-  s[2] ^= t;
-  s[3] = rotl(s[3], 45);
-  return result;
-}
+uint64_t rnd_Next() { return rnd_State.next(); }
 
 }  // namespace
 
-void rnd_Seed(uint64_t seed) {
-  // splitmix64 spreads any seed over the whole state.
-  for (uint64_t& word : rnd_State) {
-    uint64_t z = (seed += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    word = z ^ (z >> 31);
-  }
-}
+void rnd_Seed(uint64_t seed) { rnd_State = Rng::from_Seed(seed); }
 
 void rnd_Seed_Clock() {
   rnd_Seed(static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()) ^
