@@ -74,6 +74,7 @@ Command command(int n, double seconds, int minRuns) {
   set_Text(in.txt_Num, QString::number(n));
   in.cmd_Num_Input_Click();
   in.show();
+  frm_Mnu().cmd_rnd_Click();  // once unmeasured: the rows' first painting, the workers' start
   // A timer that fires whenever events run: the longest gap is the longest
   // the program kept a user waiting.
   QElapsedTimer sinceTick;

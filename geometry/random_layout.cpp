@@ -96,8 +96,7 @@ Phase threaded_Run(PulleyTable& rows, const RndHooks& hooks, int n, Rng& own) {
   // Events run again at most kRndPumpMs after they last ran.
   auto lastPump = std::chrono::steady_clock::now();
   for (;;) {
-    const auto due =
-        lastPump + std::chrono::milliseconds(kRndPumpMs) - std::chrono::microseconds(500);
+    const auto due = lastPump + std::chrono::milliseconds(kRndPumpMs);
     if (search.wait(due - std::chrono::steady_clock::now())) {
       const RndSearch::Answer a = search.answer();
       rnd_Tries += search.tries();

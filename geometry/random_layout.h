@@ -44,8 +44,9 @@ struct RndHooks {
 
 inline constexpr int kRndThreadsFrom = 6;
 inline constexpr uint64_t kRndThreadsAfter = 4096;
-// The longest a run waits for its workers before events run again.
-inline constexpr int kRndPumpMs = 10;
+// Events run again this soon after they last ran (so, with the work around
+// them, within 10 ms).
+inline constexpr int kRndPumpMs = 5;
 
 enum class RndEnd { Accepted, Stopped, CountUnusable };
 

@@ -1,6 +1,9 @@
 #include "geometry/random_search.h"
 
 #include <sched.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <algorithm>
 
@@ -67,6 +70,9 @@ std::optional<Rng> RndSearch::recent_Failed() {
 }
 
 void RndSearch::work(std::stop_token stop) {
+  // Below the user-interface thread: when it wakes to let events run, it
+  // gets a core at once instead of waiting for a worker's time slice.
+  setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 10);
   std::unique_lock lock(m_);
   for (;;) {
     // Idle until there is a block worth doing.

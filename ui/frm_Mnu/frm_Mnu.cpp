@@ -178,7 +178,7 @@ void FrmMnu::cmd_rnd_Click() {
   hooks.count = [] { return static_cast<int>(int_Cnt); };
   hooks.pumpDue = [&] {
     // Events run at least every 10 ms; the clock is read every 64 tries.
-    if ((++tries & 63) != 0 || sincePump.elapsed() < 10) return false;
+    if ((++tries & 63) != 0 || sincePump.elapsed() < kRndPumpMs) return false;
     sincePump.restart();
     return true;
   };
