@@ -86,59 +86,79 @@ void RndSearch::work(std::stop_token stop) {
   }
 }
 
+namespace {
+// The start of try t of a block, drawn again from the block's stream: the
+// workers keep no state per try, which would slow every one of them.
+Rng start_Of(uint64_t runSeed, uint64_t block, uint64_t t, int n) {
+  Rng g = RndSearch::block_Rng(runSeed, block);
+  std::vector<IPulley> q(static_cast<size_t>(n));
+  for (uint64_t k = 0; k < t; ++k) early_Try(g, n, q.data());
+  return g;
+}
+}  // namespace
+
 void RndSearch::run_Block(uint64_t generation, int n, uint64_t runSeed, uint64_t block) {
   Rng g = block_Rng(runSeed, block);
   std::vector<IPulley> p(static_cast<size_t>(n));
-  std::optional<Rng> previous;  // the start of the try before
+  Rng probe = g;  // the start of one try in every 256, for showing it when it fails
+  std::optional<Rng> failedProbe;
   uint64_t t = 0;
   bool passed = false;
   for (; t < kBlockTries; ++t) {
     // A block above one that already holds a layout, or of a search that
     // ended, is not needed.
-    if ((t & 255) == 0 && (liveGeneration_.load(std::memory_order_relaxed) != generation ||
-                           block > abandonBelow_.load(std::memory_order_relaxed))) {
-      tries_.fetch_add(t, std::memory_order_relaxed);
-      return;
+    if ((t & 255) == 0) {
+      if (liveGeneration_.load(std::memory_order_relaxed) != generation ||
+          block > abandonBelow_.load(std::memory_order_relaxed)) {
+        tries_.fetch_add(t, std::memory_order_relaxed);
+        return;
+      }
+      probe = g;
+      if (early_Try(g, n, p.data())) {
+        passed = true;
+        break;
+      }
+      failedProbe = probe;
+      continue;
     }
-    const Rng start = g;
     if (early_Try(g, n, p.data())) {
       passed = true;
       break;
     }
-    previous = start;
   }
   tries_.fetch_add(passed ? t + 1 : t, std::memory_order_relaxed);
+  // The try before a passing one, for the message of the last failed try.
+  std::optional<Rng> before;
+  if (passed && t > 0) before = start_Of(runSeed, block, t - 1, n);
+  if (passed && t == 0 && block > 0) before = start_Of(runSeed, block - 1, kBlockTries - 1, n);
+  bool ready = false;
   {
     const std::scoped_lock lock(m_);
     if (generation_ != generation) return;
-    if (previous) recent_ = previous;
+    if (failedProbe) recent_ = failedProbe;
     if (passed) {
       if (block < best_) {
         best_ = block;
         abandonBelow_.store(block, std::memory_order_relaxed);
         answer_.layout = p;
-        if (t > 0) {
-          answer_.lastFailed = previous;
-        } else if (block > 0) {
-          // The last try of the block before: re-drawn up to its start.
-          Rng h = block_Rng(runSeed, block - 1), last = h;
-          std::vector<IPulley> q(static_cast<size_t>(n));
-          for (uint64_t k = 0; k < kBlockTries; ++k) {
-            last = h;
-            early_Try(h, n, q.data());
-          }
-          answer_.lastFailed = last;
-        } else {
-          answer_.lastFailed.reset();
-        }
+        answer_.lastFailed = before;
       }
     } else {
       if (done_.size() <= block) done_.resize(block + 1, false);
       done_[block] = true;
       while (frontier_ < done_.size() && done_[frontier_]) ++frontier_;
     }
+    ready = ready_Locked();
   }
-  changed_.notify_all();
+  // Only the answer wakes the waiting thread (and the idle workers, which
+  // then find nothing to do); a block that ends without one wakes nobody.
+  if (ready) changed_.notify_all();
+}
+
+int rnd_Cores() {
+  cpu_set_t set;
+  if (sched_getaffinity(0, sizeof set, &set) == 0) return std::max(CPU_COUNT(&set), 1);
+  return std::max(static_cast<int>(std::thread::hardware_concurrency()), 1);
 }
 
 namespace {
@@ -148,11 +168,11 @@ int& workers_Setting() {
 }
 }  // namespace
 
-int rnd_Workers() { return workers_Setting() > 0 ? workers_Setting() : rnd_Cores(); }
-void set_Rnd_Workers(int n) { workers_Setting() = n; }
-
-int rnd_Cores() {
-  cpu_set_t set;
-  if (sched_getaffinity(0, sizeof set, &set) == 0) return std::max(CPU_COUNT(&set), 1);
-  return std::max(static_cast<int>(std::thread::hardware_concurrency()), 1);
+int rnd_Workers() {
+  if (workers_Setting() > 0) return workers_Setting();
+  // Beyond two cores one is left to the window's thread, which then paints
+  // and answers events without waiting for a worker's time slice.
+  const int cores = rnd_Cores();
+  return cores > 2 ? cores - 1 : cores;
 }
+void set_Rnd_Workers(int n) { workers_Setting() = n; }

@@ -78,17 +78,16 @@ struct IPulley {
 // The ranges of the random layout.
 inline constexpr int kRndXY = 100, kRndRMin = 10, kRndRMax = 100;
 
+// One pulley from one draw: a whole number below 201 · 201 · 91 taken apart
+// into X, Y and R is every (X, Y, R) exactly as likely, as three draws would
+// be, for a third of the work.
+inline constexpr uint32_t kRndSpanXY = 2 * kRndXY + 1, kRndSpanR = kRndRMax - kRndRMin + 1;
 inline IPulley draw_Pulley(Rng& g) {
-  const int x = draw_Int(g, -kRndXY, kRndXY);
-  const int y = draw_Int(g, -kRndXY, kRndXY);
-  return {x, y, draw_Int(g, kRndRMin, kRndRMax)};
-}
-
-// The largest and smallest radii: a centre this close to an earlier pulley
-// meets it whatever radius is drawn.
-inline bool meets_Any_Radius(int x, int y, const IPulley& q) {
-  const int dx = x - q.x, dy = y - q.y, s = q.r + kRndRMin;
-  return dx * dx + dy * dy <= s * s;
+  uint32_t v = lemire<32>(kRndSpanXY * kRndSpanXY * kRndSpanR, [&g] { return g.next32(); });
+  const int r = static_cast<int>(v % kRndSpanR) + kRndRMin;
+  v /= kRndSpanR;
+  const int y = static_cast<int>(v % kRndSpanXY) - kRndXY;
+  return {static_cast<int>(v / kRndSpanXY) - kRndXY, y, r};
 }
 
 // The clearance check in whole numbers: touching or nesting is d <= Ri + Rj.
@@ -102,14 +101,7 @@ inline bool overlaps(const IPulley& a, const IPulley& b) {
 // drawn first. `out` holds n pulleys; true when the try passes.
 inline bool early_Try(Rng& g, int n, IPulley* out) {
   for (int i = 0; i < n; ++i) {
-    const int x = draw_Int(g, -kRndXY, kRndXY);
-    const int y = draw_Int(g, -kRndXY, kRndXY);
-    // A centre that meets an earlier pulley with the smallest radius fails
-    // with every radius: the try ends before its radius is drawn.
-    for (int j = 0; j < i; ++j) {
-      if (meets_Any_Radius(x, y, out[j])) return false;
-    }
-    out[i] = {x, y, draw_Int(g, kRndRMin, kRndRMax)};
+    out[i] = draw_Pulley(g);
     for (int j = 0; j < i; ++j) {
       if (overlaps(out[i], out[j])) return false;
     }

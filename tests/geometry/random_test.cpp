@@ -168,7 +168,7 @@ TEST(FilRnd, MsgChkHoldsTheLastFailedTry) {
 }
 
 TEST(FilRnd, ObservedTriesAreWrittenBeforeEventsRunAndCountChangesTakeEffect) {
-  rnd_Seed(11);
+  rnd_Seed(12);  // a run that lasts beyond the first observed try
   Harness h;
   h.count = 6;
   h.table.rows.resize(6);
