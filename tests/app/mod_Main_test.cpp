@@ -90,12 +90,21 @@ TEST_F(Start, AnOpenMessageBoxIsClosedBeforeTheWindows) {
   ASSERT_TRUE(Main());
   watch_Outside_Quit();
   install_Platform();  // a real modal box this time
-  bool returned = false;
+  bool returned = false, leftOpen = false;
+  watchdog.suspend();  // this box is expected: the signal must close it
   QTimer::singleShot(0, [] { raise(SIGTERM); });
+  QTimer::singleShot(5000, [&] {
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+      leftOpen = true;
+      modal->close();
+    }
+  });
   msg_Box(MsgKind::Plain, QStringLiteral("開いたままの箱"));
   returned = true;
+  watchdog.resume();
   rec.install();
   EXPECT_TRUE(returned);
+  EXPECT_FALSE(leftOpen);
   ASSERT_TRUE(wait_Unloaded());
   EXPECT_TRUE(read_All(fil_Ini).startsWith(kHeader));
 }
