@@ -285,6 +285,7 @@ class Modal {
   Modal(const Modal&) = delete;
   Modal& operator=(const Modal&) = delete;
   D* operator->() const { return d_.data(); }
+  D& operator*() const { return *d_; }
   bool alive() const { return !d_.isNull(); }
   int exec() {
     ++modal_Depth_;
@@ -324,7 +325,7 @@ void real_Message(MsgKind kind, const QString& text, const QString& caption) {
       new QMessageBox(kind == MsgKind::Critical ? QMessageBox::Critical : QMessageBox::NoIcon,
                       caption.isEmpty() ? app_Title() : caption, QString(), QMessageBox::Ok,
                       QApplication::activeWindow()));
-  set_Box_Text(*box.operator->(), QString(text).replace("\r\n", "\n"));
+  set_Box_Text(*box, QString(text).replace("\r\n", "\n"));
   box.exec();
 }
 
@@ -372,7 +373,7 @@ bool real_Ask(const QString& text, const QString& caption) {
   Modal<QMessageBox> box(new QMessageBox(QMessageBox::Question,
                                          caption.isEmpty() ? app_Title() : caption, QString(),
                                          QMessageBox::NoButton, QApplication::activeWindow()));
-  set_Box_Text(*box.operator->(), QString(text).replace("\r\n", "\n"));
+  set_Box_Text(*box, QString(text).replace("\r\n", "\n"));
   QPushButton* yes = box->addButton(QStringLiteral("はい(&Y)"), QMessageBox::YesRole);
   box->addButton(QStringLiteral("いいえ(&N)"), QMessageBox::NoRole);
   box->setDefaultButton(yes);
