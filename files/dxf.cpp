@@ -93,8 +93,7 @@ bool out_Dxf(const PulleyTable& rows) {
             QStringLiteral("DXFファイルの名前が空です。\r\nファイルの名前を入力してください。"));
     return false;
   }
-  // The settings file keeps one path per line: a line break cannot be kept.
-  if (fil_Dxf.contains(QLatin1Char('\r')) || fil_Dxf.contains(QLatin1Char('\n'))) {
+  if (has_Line_Break(fil_Dxf)) {
     msg_Box(MsgKind::Critical, QStringLiteral("DXFファイルの名前に改行が含まれています。\r\n"
                                               "改行のない名前を指定してください。"));
     return false;

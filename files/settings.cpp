@@ -23,9 +23,12 @@ void damaged_Message() {
 
 QString ini_Header() { return QStringLiteral("[DXFファイルの名前]"); }
 
+bool has_Line_Break(const QString& path) {
+  return path.contains(QLatin1Char('\r')) || path.contains(QLatin1Char('\n'));
+}
+
 bool ini_Storable(const QString& path) {
-  return !path.contains(QLatin1Char('\r')) && !path.contains(QLatin1Char('\n')) &&
-         cp932_Encode(path).has_value();
+  return !has_Line_Break(path) && cp932_Encode(path).has_value();
 }
 
 void red_Ini() {

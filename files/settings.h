@@ -16,6 +16,8 @@ void red_Ini();
 // path that the file cannot hold (see ini_Storable) leaves it as it is.
 bool wrt_Ini();
 
+// The settings file holds one path per line: a path with CR or LF cannot be kept.
+bool has_Line_Break(const QString& path);
 // Whether the settings file can hold a path so that it reads back the same:
 // one line, in code page 932.
 bool ini_Storable(const QString& path);

@@ -41,12 +41,10 @@ std::optional<QStringList> red_Lines(const QString& path) {
   return read->lines;
 }
 
-std::optional<QByteArray> to_CP932(const QString& text) { return cp932_Encode(text); }
-
 WriteError wrt_Lines(const QString& path, const QStringList& lines, int* badLine) {
   QByteArray bytes;
   for (qsizetype i = 0; i < lines.size(); ++i) {
-    const auto line = to_CP932(lines[i]);
+    const auto line = cp932_Encode(lines[i]);
     if (!line) {
       if (badLine) *badLine = static_cast<int>(i);
       return WriteError::Unencodable;

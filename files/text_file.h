@@ -17,10 +17,6 @@ struct ReadLines {
 std::optional<ReadLines> red_Lines(const QString& path, qint64 maxBytes);
 std::optional<QStringList> red_Lines(const QString& path);
 
-// The code page's bytes for a text, or nothing when the code page cannot
-// hold every character of it.
-std::optional<QByteArray> to_CP932(const QString& text);
-
 enum class WriteError { None, Unencodable, Io, NotAFile };
 
 // Replaces the file whole: the old file stays as it was unless the new one

@@ -40,6 +40,13 @@ double get_Rnd(int16_t& first, int16_t& second) {
   return std::clamp(r, lo, hi);
 }
 
+std::vector<Pulley> to_Pulleys(const std::vector<IPulley>& p) {
+  std::vector<Pulley> out;
+  out.reserve(p.size());
+  for (const IPulley& q : p) out.push_back({double(q.x), double(q.y), double(q.r)});
+  return out;
+}
+
 void drw_Try(std::vector<Pulley>& out, int n) {
   out.resize(static_cast<size_t>(std::max(n, 0)));
   for (Pulley& p : out) {
@@ -66,11 +73,9 @@ bool try_Clear(const std::vector<Pulley>& p) {
 
 namespace {
 
-std::vector<Pulley> as_Pulleys(const std::vector<IPulley>& p) {
-  std::vector<Pulley> out;
-  out.reserve(p.size());
-  for (const IPulley& q : p) out.push_back({double(q.x), double(q.y), double(q.r)});
-  return out;
+// msg_Chk of the try that starts at `start`, drawn whole.
+std::string failed_Lines(const Rng& start, int n) {
+  return chk_Lines(to_Pulleys(whole_Try(start, n)));
 }
 
 void write_Rows(PulleyTable& rows, const std::vector<IPulley>& p) {
@@ -100,7 +105,7 @@ Phase threaded_Run(PulleyTable& rows, const RndHooks& hooks, int n, Rng& own) {
     if (search.wait(due - std::chrono::steady_clock::now())) {
       const RndSearch::Answer a = search.answer();
       rnd_Tries += search.tries();
-      if (a.lastFailed) hooks.setMsg(chk_Lines(as_Pulleys(whole_Try(*a.lastFailed, n))));
+      if (a.lastFailed) hooks.setMsg(failed_Lines(*a.lastFailed, n));
       write_Rows(rows, a.layout);
       if (hooks.checkRows()) return Phase::Accepted;
       return Phase::CountChanged;  // the check's events changed the rows: go on
@@ -181,7 +186,7 @@ RndEnd fil_Rnd(PulleyTable& rows, const RndHooks& hooks) {
     }
     // msg_Chk must hold the last failed try's text before anything can read it.
     if (lastFailed) {
-      hooks.setMsg(chk_Lines(as_Pulleys(whole_Try(*lastFailed, n))));
+      hooks.setMsg(failed_Lines(*lastFailed, n));
       lastFailed.reset();
     }
     write_Rows(rows, pass ? p : whole_Try(start, n));

@@ -8,6 +8,7 @@
 
 #include "geometry/clearance.h"
 #include "geometry/pulley_table.h"
+#include "geometry/rnd_draw.h"
 
 class RndSearch;
 
@@ -22,6 +23,9 @@ uint64_t rnd_U64();
 // Exchanges the bounds in the caller's variables when first < second, so that
 // first holds the larger one afterwards.
 double get_Rnd(int16_t& first, int16_t& second);
+
+// Whole-number pulleys of the fast path as the clearance check takes them.
+std::vector<Pulley> to_Pulleys(const std::vector<IPulley>& p);
 
 // One try: X, Y, R of row 0, then row 1, ... drawn through get_Rnd.
 void drw_Try(std::vector<Pulley>& out, int n);

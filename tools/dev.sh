@@ -33,7 +33,8 @@ case "$what" in
   test)
     export QT_QPA_PLATFORM=offscreen
     work=$(mktemp -d)
-    trap 'rm -rf "$work"' EXIT
+    servers=()  # the X servers and window managers started below
+    trap 'kill "${servers[@]}" 2>/dev/null || true; rm -rf "$work"' EXIT
     root=$PWD
     # A runtime folder of the tests' own: the single-instance locks live there,
     # apart from any Kelmo the user is running.
@@ -42,8 +43,6 @@ case "$what" in
     # Real X displays with a window manager for the tests that need frames:
     # Xvfb picks a free display, openbox is ready once it names itself there.
     # One ordinary screen, and a small one that the tests use at scale 2.
-    servers=()
-    trap 'kill "${servers[@]}" 2>/dev/null || true; rm -rf "$work"' EXIT
     start_display() {  # SIZE FILE: the display's name goes into FILE
       Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp 3>"$2" >/dev/null 2>&1 &
       servers+=($!)

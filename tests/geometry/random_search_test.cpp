@@ -218,11 +218,7 @@ TEST(RndSearchTest, AThreadedRunKeepsTheLastFailedTryInTheMessage) {
     const RndSearch::Answer expected = sequential(rnd_U64(), 6);
     std::string shouldBe = msg;
     if (expected.lastFailed) {
-      std::vector<Pulley> whole;
-      for (const IPulley& q : whole_Try(*expected.lastFailed, 6)) {
-        whole.push_back({double(q.x), double(q.y), double(q.r)});
-      }
-      shouldBe = chk_Lines(whole);
+      shouldBe = chk_Lines(to_Pulleys(whole_Try(*expected.lastFailed, 6)));
     }
     EXPECT_EQ(msg, shouldBe) << seed;
     for (int i = 0; i < 6; ++i) EXPECT_EQ(table.rows[i].x, shw_Num(expected.layout[i].x));

@@ -94,12 +94,6 @@ TEST(TryClear, AgreesWithTheCheckOnTheWrittenTexts) {
 
 namespace {
 
-std::vector<Pulley> as_Pulleys(const std::vector<IPulley>& p) {
-  std::vector<Pulley> out;
-  for (const IPulley& q : p) out.push_back({double(q.x), double(q.y), double(q.r)});
-  return out;
-}
-
 struct Harness {
   MemoryTable table;
   int16_t count = 3;
@@ -163,7 +157,7 @@ TEST(FilRnd, MsgChkHoldsTheLastFailedTry) {
     std::vector<IPulley> p(5);
     std::optional<Rng> lastFailed;
     for (Rng start = g; !early_Try(g, 5, p.data()); start = g) lastFailed = start;
-    EXPECT_EQ(h.msg, lastFailed ? chk_Lines(as_Pulleys(whole_Try(*lastFailed, 5))) : "") << seed;
+    EXPECT_EQ(h.msg, lastFailed ? chk_Lines(to_Pulleys(whole_Try(*lastFailed, 5))) : "") << seed;
   }
 }
 
