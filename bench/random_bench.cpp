@@ -4,7 +4,7 @@
 // command's own tries per second with the input window shown, the mean and
 // 90th percentile time per accepted layout, the longest wait for events
 // during the runs, and the pass rate with its 95 % interval.
-//   build/bench/kelmo_bench [seconds per measurement, default 2]
+//   build/bench/kelmo_bench [seconds per measurement, default 2] [runs for 9 and 10, default 20]
 //   taskset -c 0,1 build/bench/kelmo_bench      (the same on two cores)
 #include <QApplication>
 #include <QElapsedTimer>
@@ -64,7 +64,7 @@ Kernel kernel(int n, int threads, double seconds) {
 }
 
 struct Command {
-  double triesPerSec, meanMs, p90Ms, longestGapMs;
+  double triesPerSec, meanMs, semMs, p90Ms, longestGapMs;
   int runs;
 };
 
@@ -101,10 +101,16 @@ Command command(int n, double seconds, int minRuns) {
   const double s = all.nsecsElapsed() / 1e9;
   std::vector<double> sorted = ms;
   std::sort(sorted.begin(), sorted.end());
-  double sum = 0;
+  double sum = 0, squares = 0;
   for (double v : ms) sum += v;
-  return {(rnd_Tries - before) / s, sum / ms.size(),
-          sorted[std::min(sorted.size() - 1, static_cast<size_t>(0.9 * sorted.size()))], longest,
+  const double mean = sum / ms.size();
+  for (double v : ms) squares += (v - mean) * (v - mean);
+  const double sem = ms.size() > 1 ? std::sqrt(squares / (ms.size() - 1) / ms.size()) : 0;
+  return {(rnd_Tries - before) / s,
+          mean,
+          sem,
+          sorted[std::min(sorted.size() - 1, static_cast<size_t>(0.9 * sorted.size()))],
+          longest,
           static_cast<int>(ms.size())};
 }
 
@@ -120,6 +126,7 @@ int main(int argc, char** argv) {
   QTemporaryDir dir;
   set_App_Path(dir.path());
   const double seconds = argc > 1 ? std::atof(argv[1]) : 2.0;
+  const int longRuns = argc > 2 ? std::atoi(argv[2]) : 20;
   frm_Mnu();
   rnd_Seed_Clock();
   const int cores = rnd_Cores();
@@ -127,22 +134,24 @@ int main(int argc, char** argv) {
   std::printf("%d cores\n\n", cores);
   std::printf(
       "| pulleys | kernel tries/s, 1 core | kernel tries/s, %d cores | command tries/s | ratio | "
-      "runs | mean s per layout | 90th pct s | longest wait for events, ms | pass rate (95 %% "
+      "runs | mean s per layout (± standard error) | 90th pct s | longest wait for events, ms | "
+      "pass rate (95 %% "
       "interval) | 1 in |\n",
       cores);
   std::printf("|---:|---:|---:|---:|---:|---:|---:|---:|---:|---|---:|\n");
   for (int n = 2; n <= 10; ++n) {
     const Kernel one = kernel(n, 1, seconds);
     const Kernel all = kernel(n, cores, n >= 9 ? seconds * 5 : seconds);
-    const Command c = command(n, seconds, n >= 9 ? 20 : 1);
+    const Command c = command(n, seconds, n >= 9 ? longRuns : 1);
     const double p = static_cast<double>(all.passes) / all.tries;
     const double half = 1.96 * std::sqrt(std::max(p * (1 - p), 1e-300) / all.tries);
     std::printf(
-        "| %d | %.3g | %.3g | %.3g | %.2f | %d | %.3g | %.3g | %.1f | %.3g (%.3g to %.3g; %llu "
+        "| %d | %.3g | %.3g | %.3g | %.2f | %d | %.3g ± %.2g | %.3g | %.1f | %.3g (%.3g to %.3g; "
+        "%llu "
         "passes) | %.3g |\n",
         n, one.triesPerSec, all.triesPerSec, c.triesPerSec, c.triesPerSec / all.triesPerSec, c.runs,
-        c.meanMs / 1000, c.p90Ms / 1000, c.longestGapMs, p, std::max(p - half, 0.0), p + half,
-        static_cast<unsigned long long>(all.passes), p > 0 ? 1 / p : 0.0);
+        c.meanMs / 1000, c.semMs / 1000, c.p90Ms / 1000, c.longestGapMs, p, std::max(p - half, 0.0),
+        p + half, static_cast<unsigned long long>(all.passes), p > 0 ? 1 / p : 0.0);
     std::fflush(stdout);
   }
   unload_All();
