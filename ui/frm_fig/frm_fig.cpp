@@ -104,9 +104,8 @@ void drw_Blt(const std::vector<double>& open, const std::vector<double>& cross) 
   for (int i = 0; i < n; ++i) {
     const int k = next_Index(i, n);
     const ScreenPulley &pi = fit->pulleys[i], &pk = fit->pulleys[k];
-    const bool crossed = rows.cross(i) == 1;
-    const double a = crossed ? cross[i] : open[i];
-    const ScreenPoint from = at_Angle(pk, crossed ? a - dbl_PI : a), to = at_Angle(pi, a);
-    f.surface->line(from.x, from.y, to.x, to.y, crossed ? kRed : kYellow);
+    const SpanEnds e = span_Ends(open[i], cross[i], rows.cross(i));
+    const ScreenPoint from = at_Angle(pk, e.onEnd), to = at_Angle(pi, e.onStart);
+    f.surface->line(from.x, from.y, to.x, to.y, e.crossed ? kRed : kYellow);
   }
 }

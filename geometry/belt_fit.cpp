@@ -1,0 +1,176 @@
+#include "geometry/belt_fit.h"
+
+#include <algorithm>
+#include <boost/math/tools/toms748_solve.hpp>
+#include <cmath>
+#include <limits>
+
+#include "geometry/angles.h"
+#include "geometry/belt_path.h"
+#include "geometry/clearance.h"
+#include "geometry/number_text.h"
+
+namespace {
+constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kRelTol = 1e-9;
+
+bool is_Clear(const Drive& d) {
+  std::vector<Pulley> p;
+  for (int i = 0; i < d.count(); ++i) p.push_back({d.X[i], d.Y[i], std::abs(d.R[i])});
+  return chk_Lines(p).empty();
+}
+}  // namespace
+
+std::string typed_Num(double value) {
+  std::string s = shw_Num(value);
+  if (!s.empty() && s.front() == ' ') s.erase(0, 1);
+  return s;
+}
+
+Drive moved_Drive(const Drive& drive, int moved, double dirX, double dirY, double t) {
+  Drive d = drive;
+  d.X[moved] += t * dirX;
+  d.Y[moved] += t * dirY;
+  return d;
+}
+
+double belt_Length(const Drive& drive) {
+  const BeltPath path = belt_Path(drive);
+  return path.noCase > 0 ? kNaN : path.total;
+}
+
+ClearRange clear_Range(const Drive& d, int m, double ux, double uy) {
+  ClearRange r;
+  if (!is_Clear(d)) return r;
+  r.lo = -kInf;
+  r.hi = kInf;
+  for (int j = 0; j < d.count(); ++j) {
+    if (j == m) continue;
+    // |w + t u|^2 = S^2, with w from centre j to the moved centre.
+    const double wx = d.X[m] - d.X[j], wy = d.Y[m] - d.Y[j];
+    const double S = std::abs(d.R[m]) + std::abs(d.R[j]);
+    const double b = wx * ux + wy * uy;
+    const double c = (wx * wx + wy * wy) - S * S;  // > 0: clear at t = 0
+    const double disc = b * b - c;
+    if (disc < 0) continue;
+    // Both roots have the sign of -b; the nearer one is c / q.
+    const double q = -(b + std::copysign(std::sqrt(disc), b));
+    const double near = q != 0 ? c / q : 0;
+    if (near > 0) r.hi = std::min(r.hi, near);
+    if (near < 0) r.lo = std::max(r.lo, near);
+  }
+  return r;
+}
+
+namespace {
+
+// Samples of t from 0 out to `edge` (signed): fine steps across the drive's
+// own size, then growing ones.
+std::vector<double> scan_Points(double edge, double size) {
+  std::vector<double> ts;
+  const double sign = edge < 0 ? -1 : 1, reach = std::abs(edge);
+  const int fine = 1024;
+  const double h = size / fine;
+  double t = 0;
+  for (int k = 1; k <= fine && k * h < reach; ++k) ts.push_back(sign * (t = k * h));
+  double step = h;
+  while (t < reach && ts.size() < 4096) {
+    step *= 1.02;
+    t += step;
+    if (t < reach) ts.push_back(sign * t);
+  }
+  ts.push_back(edge);
+  return ts;
+}
+
+}  // namespace
+
+FitResult fit_Belt(const Drive& drive, int m, double directionDeg, double target) {
+  FitResult res;
+  if (m < 0 || m >= drive.count() || !std::isfinite(directionDeg) || !std::isfinite(target)) {
+    return res;
+  }
+  const double a = directionDeg * dbl_PI / 180;
+  const double ux = std::cos(a), uy = std::sin(a);
+  if (std::isnan(belt_Length(drive))) {
+    res.status = FitResult::NoCase;
+    return res;
+  }
+  res.range = clear_Range(drive, m, ux, uy);
+  if (!res.range.clear()) {
+    res.status = FitResult::NotClear;
+    return res;
+  }
+  const auto L = [&](double t) { return belt_Length(moved_Drive(drive, m, ux, uy, t)); };
+  const double here = L(0);
+  res.lengthAtLo = std::isfinite(res.range.lo) ? L(res.range.lo) : kNaN;
+  res.lengthAtHi = std::isfinite(res.range.hi) ? L(res.range.hi) : kNaN;
+
+  // The drive's size sets the scale of the scan; a belt of the target length
+  // cannot reach beyond about half of it past the drive.
+  double size = 0, maxR = 0;
+  for (int j = 0; j < drive.count(); ++j) {
+    size = std::max(size, std::hypot(drive.X[j] - drive.X[m], drive.Y[j] - drive.Y[m]));
+    maxR = std::max(maxR, std::abs(drive.R[j]));
+  }
+  size = std::max(size + 2 * maxR, 1e-9);
+  const double cap = std::abs(target) / 2 + 2 * size;
+
+  res.minLength = res.maxLength = here;
+  double best = kNaN;
+  for (const double edge : {std::max(res.range.lo, -cap), std::min(res.range.hi, cap)}) {
+    double t0 = 0, g0 = here - target;
+    bool found = false;
+    for (const double t1 : scan_Points(edge, size)) {
+      const double l1 = L(t1), g1 = l1 - target;
+      res.minLength = std::min(res.minLength, l1);
+      res.maxLength = std::max(res.maxLength, l1);
+      if (found || std::isnan(g1)) {
+        t0 = t1, g0 = g1;
+        continue;
+      }
+      if (g0 == 0 || g1 == 0 || (g0 < 0) != (g1 < 0)) {
+        double t = g0 == 0 ? t0 : t1;
+        if (g0 != 0 && g1 != 0) {
+          std::uintmax_t iterations = 200;
+          const auto f = [&](double x) { return L(x) - target; };
+          const auto bracket = boost::math::tools::toms748_solve(
+              f, std::min(t0, t1), std::max(t0, t1), t0 < t1 ? g0 : g1, t0 < t1 ? g1 : g0,
+              boost::math::tools::eps_tolerance<double>(), iterations);
+          t = std::abs(f(bracket.first)) <= std::abs(f(bracket.second)) ? bracket.first
+                                                                        : bracket.second;
+        }
+        // A jump of the length (a wrap turning over) is a sign change with no root.
+        if (std::abs(L(t) - target) <= kRelTol * std::abs(target)) {
+          found = true;
+          if (std::isnan(best) || std::abs(t) < std::abs(best)) best = t;
+        }
+      }
+      t0 = t1, g0 = g1;
+    }
+  }
+  // Unbounded ends reach any greater length.
+  if ((std::isinf(res.range.lo) || std::isinf(res.range.hi))) res.maxLength = kInf;
+  if (here == target) best = 0;
+
+  if (std::isnan(best)) {
+    res.status = target < res.minLength || target > res.maxLength ? FitResult::OutOfReach
+                                                                  : FitResult::NoExactFit;
+    return res;
+  }
+  // The centre as its texts will hold it, checked as the calculate command will.
+  res.t = best;
+  res.X = val_Num(typed_Num(drive.X[m] + best * ux));
+  res.Y = val_Num(typed_Num(drive.Y[m] + best * uy));
+  Drive out = drive;
+  out.X[m] = res.X;
+  out.Y[m] = res.Y;
+  res.length = belt_Length(out);
+  if (!is_Clear(out) || !(std::abs(res.length - target) <= kRelTol * std::abs(target))) {
+    res.status = FitResult::NoExactFit;
+    return res;
+  }
+  res.status = FitResult::Solved;
+  return res;
+}

@@ -1,0 +1,29 @@
+#pragma once
+// Timing belts: the common pitches and tooth counts from lengths.
+#include <string>
+#include <vector>
+
+struct BeltPitch {
+  const char* name;
+  double pitch;  // mm
+};
+
+// MXL, XL, L, T2.5, T5, T10, GT2, GT3, HTD 3M, 5M, 8M, 14M.
+const std::vector<BeltPitch>& belt_Pitches();
+
+// A tooth count of a length at a pitch.
+double teeth_Of(double length, double pitch);
+
+// Whether a count reads as whole when written to three decimals.
+bool is_Whole_Count(double teeth);
+
+// The whole counts just below and just above a length's count (equal when
+// the count is whole).
+struct NearCounts {
+  long long below, above;
+};
+NearCounts near_Counts(double length, double pitch);
+
+// Design limits a belt is usually checked against.
+constexpr double kMinTeethInMesh = 6;
+constexpr double kMinWrapDeg = 120;
