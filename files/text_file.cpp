@@ -52,6 +52,10 @@ WriteError wrt_Lines(const QString& path, const QStringList& lines, int* badLine
     bytes += *line;
     bytes += "\r\n";
   }
+  return wrt_Bytes(path, bytes);
+}
+
+WriteError wrt_Bytes(const QString& path, const QByteArray& bytes) {
   if (path.isEmpty()) return WriteError::Io;
   // The new file is renamed over the old one, which would put a plain file
   // in place of a device or a pipe: only an ordinary file is replaced.

@@ -24,3 +24,6 @@ enum class WriteError { None, Unencodable, Io, NotAFile };
 // that is not an ordinary file (a device, a pipe, a folder) is left alone.
 // `badLine` gets the index of a line that code page 932 cannot hold.
 WriteError wrt_Lines(const QString& path, const QStringList& lines, int* badLine = nullptr);
+
+// The same for a file's whole content as it stands.
+WriteError wrt_Bytes(const QString& path, const QByteArray& bytes);

@@ -1,0 +1,124 @@
+#include "files/belt_dxf.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "geometry/angles.h"
+#include "geometry/number_text.h"
+
+QString dxf_Num(double value) {
+  if (value == 0) value = 0;  // no "-0"
+  char buf[32];
+  const auto end = std::to_chars(buf, buf + sizeof buf, value).ptr;
+  return QString::fromLatin1(buf, end - buf);
+}
+
+namespace {
+
+void group(QStringList& out, int code, const QString& value) {
+  out << QStringLiteral("%1").arg(code, 3) << value;
+}
+
+double degrees(double radians) {
+  double d = std::fmod(radians * 180 / dbl_PI, 360.0);
+  if (d < 0) d += 360;
+  return d;
+}
+
+constexpr int kYellow = 2, kRed = 1, kWhite = 7;
+
+void layer(QStringList& out, const char* name, int colour) {
+  group(out, 0, "LAYER");
+  group(out, 2, name);
+  group(out, 70, "0");
+  group(out, 62, QString::number(colour));
+  group(out, 6, "CONTINUOUS");
+}
+
+}  // namespace
+
+QStringList belt_Dxf_Lines(const Drive& d, const BeltPath& path) {
+  QStringList out;
+  group(out, 0, "SECTION");
+  group(out, 2, "HEADER");
+  group(out, 9, "$ACADVER");
+  group(out, 1, "AC1009");
+  group(out, 0, "ENDSEC");
+
+  group(out, 0, "SECTION");
+  group(out, 2, "TABLES");
+  group(out, 0, "TABLE");
+  group(out, 2, "LTYPE");
+  group(out, 70, "1");
+  group(out, 0, "LTYPE");
+  group(out, 2, "CONTINUOUS");
+  group(out, 70, "0");
+  group(out, 3, "Solid line");
+  group(out, 72, "65");
+  group(out, 73, "0");
+  group(out, 40, "0.0");
+  group(out, 0, "ENDTAB");
+  group(out, 0, "TABLE");
+  group(out, 2, "LAYER");
+  group(out, 70, "2");
+  layer(out, "PULLEYS", kWhite);
+  layer(out, "BELT", kYellow);
+  group(out, 0, "ENDTAB");
+  group(out, 0, "ENDSEC");
+
+  group(out, 0, "SECTION");
+  group(out, 2, "ENTITIES");
+  const int n = d.count();
+  for (int i = 0; i < n; ++i) {
+    if (d.R[i] == 0) continue;
+    group(out, 0, "CIRCLE");
+    group(out, 8, "PULLEYS");
+    group(out, 10, dxf_Num(d.X[i]));
+    group(out, 20, dxf_Num(d.Y[i]));
+    group(out, 30, "0.0");
+    group(out, 40, dxf_Num(std::abs(d.R[i])));
+  }
+  for (int i = 0; i < n && i < static_cast<int>(path.spans.size()); ++i) {
+    const SpanPath& s = path.spans[i];
+    if (s.fits) {
+      group(out, 0, "LINE");
+      group(out, 8, "BELT");
+      // Crossed pieces in red, as the drawing window shows them.
+      if (s.crossed) group(out, 62, QString::number(kRed));
+      group(out, 10, dxf_Num(s.onStart.x));
+      group(out, 20, dxf_Num(s.onStart.y));
+      group(out, 30, "0.0");
+      group(out, 11, dxf_Num(s.onEnd.x));
+      group(out, 21, dxf_Num(s.onEnd.y));
+      group(out, 31, "0.0");
+    }
+    // The arc on the pulley where this piece ends.
+    const int k = next_Index(i, n);
+    const ArcPath& a = path.arcs[k];
+    if (!a.fits || a.wrap == 0 || d.R[k] == 0) continue;
+    const double r = std::abs(d.R[k]);
+    if (a.wrap >= 2 * dbl_PI) {
+      // A whole turn: as a circle, which every reader takes as whole.
+      group(out, 0, "CIRCLE");
+      group(out, 8, "BELT");
+      group(out, 10, dxf_Num(d.X[k]));
+      group(out, 20, dxf_Num(d.Y[k]));
+      group(out, 30, "0.0");
+      group(out, 40, dxf_Num(r));
+      continue;
+    }
+    // DXF arcs run counter-clockwise from the start angle to the end angle.
+    const double from = a.clockwise ? a.end : a.start, to = a.clockwise ? a.start : a.end;
+    group(out, 0, "ARC");
+    group(out, 8, "BELT");
+    group(out, 10, dxf_Num(d.X[k]));
+    group(out, 20, dxf_Num(d.Y[k]));
+    group(out, 30, "0.0");
+    group(out, 40, dxf_Num(r));
+    group(out, 50, dxf_Num(degrees(from)));
+    group(out, 51, dxf_Num(degrees(to)));
+  }
+  group(out, 0, "ENDSEC");
+  group(out, 0, "EOF");
+  return out;
+}

@@ -1,0 +1,14 @@
+#pragma once
+// The belt-path drawing file: the whole drive for CAD, pulleys on layer
+// PULLEYS, the belt on layer BELT as a LINE per straight piece and an ARC
+// per contact arc. A file of its own beside the pulleys-only DXF output.
+#include <QStringList>
+
+#include "geometry/belt_path.h"
+
+// The lines of the file (DXF R12, ASCII). Pieces that fit no case, arcs of
+// no length and pulleys of radius 0 are left out.
+QStringList belt_Dxf_Lines(const Drive& drive, const BeltPath& path);
+
+// A DXF real that reads back as the same double.
+QString dxf_Num(double value);
