@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <boost/math/tools/toms748_solve.hpp>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 
 #include "geometry/angles.h"
@@ -64,6 +66,15 @@ ClearRange clear_Range(const Drive& d, int m, double ux, double uy) {
 }
 
 namespace {
+
+// A number to that many significant digits (a whole coordinate near zero
+// reads as 0).
+double round_Digits(double v, int digits) {
+  if (v == 0 || !std::isfinite(v)) return v;
+  char buf[40];
+  std::snprintf(buf, sizeof buf, "%.*g", digits, v);
+  return std::strtod(buf, nullptr);
+}
 
 // Samples of t from 0 out to `edge` (signed): fine steps across the drive's
 // own size, then growing ones.
@@ -159,18 +170,23 @@ FitResult fit_Belt(const Drive& drive, int m, double directionDeg, double target
                                                                   : FitResult::NoExactFit;
     return res;
   }
-  // The centre as its texts will hold it, checked as the calculate command will.
+  // The centre as its texts will hold it, in the fewest digits that still
+  // give the target, checked as the calculate command will.
   res.t = best;
-  res.X = val_Num(typed_Num(drive.X[m] + best * ux));
-  res.Y = val_Num(typed_Num(drive.Y[m] + best * uy));
-  Drive out = drive;
-  out.X[m] = res.X;
-  out.Y[m] = res.Y;
-  res.length = belt_Length(out);
-  if (!is_Clear(out) || !(std::abs(res.length - target) <= kRelTol * std::abs(target))) {
-    res.status = FitResult::NoExactFit;
-    return res;
+  const double x = drive.X[m] + best * ux, y = drive.Y[m] + best * uy;
+  for (int digits = 1; digits <= 15; ++digits) {
+    Drive out = drive;
+    out.X[m] = val_Num(typed_Num(round_Digits(x, digits)));
+    out.Y[m] = val_Num(typed_Num(round_Digits(y, digits)));
+    const double length = belt_Length(out);
+    if (is_Clear(out) && std::abs(length - target) <= kRelTol * std::abs(target)) {
+      res.X = out.X[m];
+      res.Y = out.Y[m];
+      res.length = length;
+      res.status = FitResult::Solved;
+      return res;
+    }
   }
-  res.status = FitResult::Solved;
+  res.status = FitResult::NoExactFit;
   return res;
 }

@@ -6,10 +6,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 what=${1:-run}
 
-packages=(cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools libqt6svg6 libgl-dev
+packages=(cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-svg-dev libboost-dev libgl-dev
   fonts-ipafont-gothic fonts-ipafont-mincho qt6-translations-l10n googletest libgtest-dev
   libx11-dev)
-[ "$what" = test ] && packages+=(clang libclang-rt-14-dev python3 desktop-file-utils xvfb openbox
+[ "$what" = test ] && packages+=(clang libclang-rt-14-dev python3 python3-ezdxf desktop-file-utils xvfb openbox
   x11-utils)
 missing=()
 for p in "${packages[@]}"; do

@@ -336,12 +336,13 @@ class OpenDialog : public QFileDialog {
   OpenDialog(QWidget* owner, const FileDialogRequest& r) : QFileDialog(owner, r.title), req_(r) {
     setOption(QFileDialog::DontUseNativeDialog);
     setOption(QFileDialog::HideNameFilterDetails);
-    setAcceptMode(QFileDialog::AcceptOpen);
-    setFileMode(r.createPrompt ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    setAcceptMode(r.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    setFileMode(r.createPrompt || r.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    setOption(QFileDialog::DontConfirmOverwrite);  // asked in Japanese by accept_File_Name
     setNameFilters(r.filters);
     if (!r.filters.isEmpty()) selectNameFilter(r.filters.first());
     setDefaultSuffix(r.defaultSuffix);
-    setLabelText(QFileDialog::Accept, QStringLiteral("開く"));
+    setLabelText(QFileDialog::Accept, r.save ? QStringLiteral("保存") : QStringLiteral("開く"));
     setLabelText(QFileDialog::Reject, QStringLiteral("キャンセル"));
     setLabelText(QFileDialog::LookIn, QStringLiteral("場所:"));
     setLabelText(QFileDialog::FileName, QStringLiteral("ファイル名:"));
@@ -407,6 +408,17 @@ bool accept_File_Name(const QString& path, const FileDialogRequest& request) {
                 .arg(QDir::toNativeSeparators(info.absolutePath())),
             request.title);
     return false;
+  }
+  if (request.save && info.exists()) {
+    if (!info.isFile()) {
+      msg_Box(MsgKind::Critical,
+              QStringLiteral("%1 は通常のファイルではありません。\r\n別の名前を指定してください。")
+                  .arg(info.fileName()),
+              request.title);
+      return false;
+    }
+    return ask_Yes(QStringLiteral("%1 は既にあります。\r\n置き換えますか？").arg(info.fileName()),
+                   request.title);
   }
   if (!info.exists() && request.createPrompt) {
     return ask_Yes(QStringLiteral("%1 はありません。\r\n作成しますか？").arg(info.fileName()),

@@ -152,6 +152,9 @@ struct FileDialogRequest {
   QStringList filters;  // "name (patterns)"
   QString defaultSuffix;
   bool createPrompt = false;
+  // A save dialog: any name in an existing folder, an existing file replaced
+  // only when the user agrees.
+  bool save = false;
 };
 // The file dialog in its open style; an empty name when the user cancels.
 std::function<QString(QWidget* owner, const FileDialogRequest&)>& file_Dialog_Seam();

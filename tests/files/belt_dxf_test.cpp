@@ -66,13 +66,12 @@ QJsonArray expected(const Drive& d, const BeltPath& p) {
     const int k = next_Index(i, d.count());
     const ArcPath& arc = p.arcs[k];
     if (arc.wrap == 0 || d.R[k] == 0) continue;
-    a.append(QJsonObject{
-        {"type", "ARC"},
-        {"layer", "BELT"},
-        {"x", d.X[k]},
-        {"y", d.Y[k]},
-        {"r", d.R[k]},
-        {"span", arc.wrap * 180 / dbl_PI}});
+    a.append(QJsonObject{{"type", "ARC"},
+                         {"layer", "BELT"},
+                         {"x", d.X[k]},
+                         {"y", d.Y[k]},
+                         {"r", d.R[k]},
+                         {"span", arc.wrap * 180 / dbl_PI}});
   }
   return a;
 }
@@ -97,9 +96,9 @@ TEST(BeltDxf, AnIndependentReaderFindsTheBeltClosedAndAsComputed) {
   }
   const QString json = dir.filePath("cases.json");
   ASSERT_EQ(wrt_Bytes(json, QJsonDocument(list).toJson()), WriteError::None);
-  const std::string command = std::string(python) + " " KELMO_TESTS_DIR "/files/check_belt_dxf.py " +
-                              json.toStdString() + " > " + dir.filePath("out.txt").toStdString() +
-                              " 2>&1";
+  const std::string command = std::string(python) +
+                              " " KELMO_TESTS_DIR "/files/check_belt_dxf.py " + json.toStdString() +
+                              " > " + dir.filePath("out.txt").toStdString() + " 2>&1";
   const int rc = std::system(command.c_str());
   QFile out(dir.filePath("out.txt"));
   ASSERT_TRUE(out.open(QIODevice::ReadOnly));

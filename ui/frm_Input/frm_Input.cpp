@@ -97,7 +97,10 @@ FrmInput::FrmInput()
   name_Row(0);
 
   txt_Num->installEventFilter(this);
+  connect(txt_Num, &QLineEdit::textChanged, &rows_News(), &RowsNews::changed);
   for (QLineEdit* b : {x0, y0, r0}) watch_Box(b);
+  watch_Flag(chk_Rev);
+  watch_Flag(c0);
   connect(cmd_Num_Input, &QPushButton::clicked, this, &FrmInput::cmd_Num_Input_Click);
   connect(cmd_OK, &QPushButton::clicked, this, &FrmInput::cmd_OK_Click);
   connect(cmd_Can, &QPushButton::clicked, this, &FrmInput::cmd_Can_Click);
@@ -169,6 +172,7 @@ void FrmInput::cmd_Num_Input_Click() {
     set_Left(c, Left(txt_R[j]) + Width(txt_R[j]) + 100);
     c->set_Value(0);
     tab_Append(c);
+    watch_Flag(c);
     Label* l = lbl_Input.load(j);
     l->set_Caption(QStringLiteral("プーリ%1").arg(j + 1));
     set_Left(l, Left(x) - 200 - Width(l));
@@ -188,6 +192,7 @@ void FrmInput::cmd_Num_Input_Click() {
   setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
   set_Height(Top(txt_X[0]) + (Height(txt_X[0]) + 100) * (n + 1));
   setFixedSize(size());  // a fixed single border: only the program sizes it
+  if (n != m) emit rows_News().changed();
 }
 
 void FrmInput::cmd_OK_Click() {
@@ -240,7 +245,14 @@ void FrmInput::name_Row(int row) {
   chk_Crs[row]->setAccessibleName(p + QStringLiteral("クロス"));
 }
 
-void FrmInput::watch_Box(QLineEdit* box) { box->installEventFilter(this); }
+void FrmInput::watch_Box(QLineEdit* box) {
+  box->installEventFilter(this);
+  connect(box, &QLineEdit::textChanged, &rows_News(), &RowsNews::changed);
+}
+
+void FrmInput::watch_Flag(CheckBox* box) {
+  connect(box, &QCheckBox::stateChanged, &rows_News(), &RowsNews::changed);
+}
 
 bool FrmInput::eventFilter(QObject* watched, QEvent* event) {
   auto* box = qobject_cast<QLineEdit*>(watched);

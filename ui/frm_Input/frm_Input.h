@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "geometry/pulley_table.h"
+#include "ui/input_rows.h"
 #include "ui/platform.h"
 
 class FrmInput : public Form, public PulleyTable {
@@ -47,6 +48,7 @@ class FrmInput : public Form, public PulleyTable {
   void txt_Num_KeyDown(int& keyCode);
   void name_Row(int row);
   void watch_Box(QLineEdit* box);
+  void watch_Flag(CheckBox* box);
   int bak_Last() const;  // the last row put_Bak and get_Bak walk
 
   // The backup store for Cancel.
@@ -57,20 +59,3 @@ class FrmInput : public Form, public PulleyTable {
 };
 
 inline FormRef<FrmInput> frm_Input;
-
-// The pulley table as a command sees it: every access goes through the
-// window reference, so a window closed while events ran is loaded again
-// (with its default table) instead of being read after it is gone.
-class InputRows : public PulleyTable {
- public:
-  std::string countText() const override { return frm_Input().countText(); }
-  int startReverse() const override { return frm_Input().startReverse(); }
-  int rowsPresent() const override { return frm_Input().rowsPresent(); }
-  std::string textX(int row) const override { return frm_Input().textX(row); }
-  std::string textY(int row) const override { return frm_Input().textY(row); }
-  std::string textR(int row) const override { return frm_Input().textR(row); }
-  int cross(int row) const override { return frm_Input().cross(row); }
-  void setTextX(int row, const std::string& t) override { frm_Input().setTextX(row, t); }
-  void setTextY(int row, const std::string& t) override { frm_Input().setTextY(row, t); }
-  void setTextR(int row, const std::string& t) override { frm_Input().setTextR(row, t); }
-};

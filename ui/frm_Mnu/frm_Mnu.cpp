@@ -19,6 +19,7 @@
 #include "geometry/number_text.h"
 #include "geometry/random_layout.h"
 #include "ui/frm_DXFOUT/frm_DXFOUT.h"
+#include "ui/frm_Design/frm_Design.h"
 #include "ui/frm_Input/frm_Input.h"
 #include "ui/frm_fig/frm_fig.h"
 
@@ -73,6 +74,13 @@ FrmMnu::FrmMnu() : Form("frm_Mnu") {
   place(lbl_Res, 120, 120, 720, 180);
   lbl_Res->set_Caption(QStringLiteral("計算結果"));
   apply_Tabs();
+
+  // Beside the text box's own items: the way to the belt design window.
+  txt_Res->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(txt_Res, &QWidget::customContextMenuRequested, this, [this](QPoint at) {
+    popup_Design_Menu(txt_Res, at, txt_Res->createStandardContextMenu());
+  });
+  add_Design_Shortcut(this);
 
   connect(cmd_Input, &QPushButton::clicked, this, &FrmMnu::cmd_Input_Click);
   connect(cmd_disp, &QPushButton::clicked, this, &FrmMnu::cmd_disp_Click);
@@ -255,6 +263,7 @@ void FrmMnu::closeEvent(QCloseEvent* event) {
     return;
   }
   wrt_Ini();
+  frm_Design.unload();
   frm_fig.unload();
   frm_Input.unload();
   Form::closeEvent(event);  // the main window unloads itself
@@ -280,6 +289,7 @@ void close_From_Outside() {
 }
 
 void unload_All() {
+  frm_Design.unload();
   frm_fig.unload();
   frm_Input.unload();
   frm_DXFOUT.unload();

@@ -3,6 +3,7 @@
 #include "geometry/belt.h"
 #include "geometry/globals.h"
 #include "geometry/number_text.h"
+#include "ui/frm_Design/frm_Design.h"
 #include "ui/frm_Input/frm_Input.h"
 #include "ui/frm_Mnu/frm_Mnu.h"
 #include "ui/frm_fig/fit.h"
@@ -44,6 +45,9 @@ FrmFig::FrmFig() : Form("frm_fig"), lbl_No("lbl_No", number_Label) {
   surface->setObjectName("surface");
   surface->setAccessibleName(QStringLiteral("プーリとベルトの図"));
   surface->setGeometry(rect());
+  surface->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(surface, &QWidget::customContextMenuRequested, this,
+          [this](QPoint at) { popup_Design_Menu(surface, at, nullptr); });
   Label* l0 = lbl_No.element0(this);
   place(l0, 600, 600, 210, 405);
   l0->set_Caption("1");

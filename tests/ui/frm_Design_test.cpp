@@ -1,0 +1,353 @@
+#include "ui/frm_Design/frm_Design.h"
+
+#include <QAccessible>
+#include <QFile>
+#include <QImage>
+#include <QMenu>
+#include <QSvgRenderer>
+#include <cmath>
+
+#include "geometry/angles.h"
+#include "geometry/number_text.h"
+#include "support/ui_fixture.h"
+#include "ui/frm_fig/fit.h"
+#include "ui/frm_fig/frm_fig.h"
+
+namespace {
+
+double two_Pulley_Length(double D) {
+  const double g = std::asin(10 / D);
+  return 2 * std::sqrt(D * D - 100) + 10 * (dbl_PI - 2 * g) + 20 * (dbl_PI + 2 * g);
+}
+
+}  // namespace
+
+class DesignWindow : public UiTest {
+ protected:
+  FrmDesign& des() { return frm_Design(); }
+  void settle() {
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+  }
+  // Two pulleys (0, 0, 10) and (100, 0, 20), the design window open.
+  void open_Two() {
+    enter({{"0", "0", "10"}, {"100", "0", "20"}});
+    press_Ctrl_B(&mnu());
+    settle();
+    ASSERT_TRUE(frm_Design.loaded() && des().isVisible());
+  }
+  // Ctrl+B as the user presses it in the active window.
+  void press_Ctrl_B(QWidget* w) {
+    QApplication::setActiveWindow(w->window());
+    QTest::keyClick(w, Qt::Key_B, Qt::ControlModifier);
+    settle();
+  }
+  QString cell(QTableWidget* g, int row, int column) {
+    const QTableWidgetItem* item = g->item(row, column);
+    return item ? item->text() : QString();
+  }
+  bool warned(QTableWidget* g, int row, int column) {
+    const QTableWidgetItem* item = g->item(row, column);
+    return item && item->background().style() != Qt::NoBrush;
+  }
+  QMenu* open_Menu(QWidget* on) {
+    QContextMenuEvent e(QContextMenuEvent::Mouse, QPoint(5, 5), on->mapToGlobal(QPoint(5, 5)));
+    QCoreApplication::sendEvent(on, &e);
+    settle();
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  }
+  void choose_Design(QMenu* menu) {
+    ASSERT_NE(menu, nullptr);
+    auto* item = menu->findChild<QAction*>("mnu_Design");
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(item->text().startsWith(QStringLiteral("ベルト設計(&B)...")));
+    item->trigger();
+    menu->close();
+    settle();
+  }
+};
+
+TEST_F(DesignWindow, CtrlBOpensItFromEveryWindowAndLeavesTextBoxesAlone) {
+  enter({{"0", "0", "10"}, {"100", "0", "20"}});
+  click(mnu().cmd_Input);
+  in().txt_X[1]->setFocus();
+  const QString before = in().txt_X[1]->text();
+  press_Ctrl_B(in().txt_X[1]);
+  ASSERT_TRUE(frm_Design.loaded());
+  EXPECT_TRUE(des().isVisible());
+  EXPECT_EQ(in().txt_X[1]->text(), before);
+  EXPECT_EQ(des().windowTitle(), QStringLiteral("ベルト設計"));
+  des().cmd_Close->click();
+  EXPECT_FALSE(des().isVisible());
+  click(mnu().cmd_disp);
+  press_Ctrl_B(&frm_fig());
+  EXPECT_TRUE(des().isVisible());
+  // The main window and its controls are as they were.
+  EXPECT_EQ(mnu().findChildren<QPushButton*>().size(), 7);
+}
+
+TEST_F(DesignWindow, TheContextMenusOfTheResultBoxAndTheDrawingOpenIt) {
+  enter({{"0", "0", "10"}, {"100", "0", "20"}});
+  QMenu* menu = open_Menu(mnu().txt_Res);
+  ASSERT_NE(menu, nullptr);
+  // The text box's own items stay.
+  EXPECT_GT(menu->actions().size(), 3);
+  choose_Design(menu);
+  ASSERT_TRUE(frm_Design.loaded());
+  EXPECT_TRUE(des().isVisible());
+  des().hide();
+  click(mnu().cmd_disp);
+  choose_Design(open_Menu(frm_fig().surface));
+  EXPECT_TRUE(des().isVisible());
+}
+
+TEST_F(DesignWindow, ShowsWrapsSpansAndTheSameLengthAsTheCalculateCommand) {
+  open_Two();
+  click(mnu().cmd_Cal);
+  EXPECT_EQ(des().lbl_Total->text(),
+            QStringLiteral("ベルトの長さ: ") + mnu().txt_Res->text().trimmed());
+  EXPECT_EQ(mnu().txt_Res->text(), " 295.248615452249");
+  ASSERT_EQ(des().grd_Pul->rowCount(), 2);
+  const double g = std::asin(0.1) * 180 / dbl_PI;
+  EXPECT_EQ(cell(des().grd_Pul, 0, 1), QString::number(180 - 2 * g, 'f', 2));
+  EXPECT_EQ(cell(des().grd_Pul, 1, 1), QString::number(180 + 2 * g, 'f', 2));
+  EXPECT_EQ(cell(des().grd_Pul, 0, 3), QStringLiteral("－"));
+  EXPECT_EQ(cell(des().grd_Seg, 0, 0), QStringLiteral("1→2"));
+  EXPECT_EQ(cell(des().grd_Seg, 1, 1), QStringLiteral("オープン"));
+  EXPECT_EQ(cell(des().grd_Seg, 1, 2), QStringLiteral("99.499"));
+  EXPECT_TRUE(des().lbl_Check->text().isEmpty());
+  // An edit in the input window shows at once, without 更新.
+  set_Text(in().txt_R[1], "70");
+  in().chk_Crs[0]->set_Value(1);
+  in().chk_Crs[1]->set_Value(1);
+  settle();
+  EXPECT_EQ(cell(des().grd_Seg, 0, 1), QStringLiteral("クロス"));
+  // The design window never touches the check's message.
+  EXPECT_TRUE(msg_Chk.empty());
+}
+
+TEST_F(DesignWindow, TheLimitingPulleyIsMarked) {
+  // Without a pitch: a wrap below 120 degrees on the small pulley.
+  enter({{"0", "0", "10"}, {"100", "0", "70"}});
+  open_Design();
+  settle();
+  EXPECT_TRUE(warned(des().grd_Pul, 0, 1));
+  EXPECT_FALSE(warned(des().grd_Pul, 1, 1));
+  EXPECT_TRUE(
+      des().lbl_Check->text().contains(QStringLiteral("巻き付け角が 120° 未満です（プーリ1")));
+  // GT2 (pitch 2): radius 3 gives 9.42 teeth, fewer than 6 in mesh.
+  des().cmb_Type->setCurrentIndex(7);
+  settle();
+  EXPECT_TRUE(des().lbl_Note->text().contains(QStringLiteral("ピッチ円")));
+  set_Text(in().txt_R[0], "3");
+  settle();
+  EXPECT_TRUE(warned(des().grd_Pul, 0, 4));
+  EXPECT_TRUE(
+      des().lbl_Check->text().contains(QStringLiteral("かみ合い歯数が 6 未満です（プーリ1")));
+  EXPECT_TRUE(cell(des().grd_Pul, 0, 3).endsWith(QStringLiteral("※")));
+  EXPECT_TRUE(des().lbl_Total->text().contains(QStringLiteral("整数ではありません")));
+  // A typed pitch that is no number is named.
+  des().cmb_Type->setCurrentIndex(des().cmb_Type->count() - 1);
+  set_Text(des().txt_Pitch, "abc");
+  settle();
+  EXPECT_TRUE(des().lbl_Check->text().contains(QStringLiteral("ピッチには正の数")));
+}
+
+TEST_F(DesignWindow, SolveAndApplyMoveThePulleyAndTheMainWindowAgrees) {
+  open_Two();
+  des().cmb_Move->setCurrentIndex(1);
+  des().cmd_DirX->click();
+  const double target = two_Pulley_Length(150);
+  des().txt_Target->setFocus();
+  QTest::keyClicks(des().txt_Target, QString::fromStdString(typed_Num(target)));
+  click(des().cmd_Solve);
+  EXPECT_TRUE(des().lbl_Fit->text().startsWith(QStringLiteral("移動量 t = 50.000 → プーリ2")))
+      << des().lbl_Fit->text().toStdString();
+  EXPECT_TRUE(des().lbl_Fit->text().contains(QStringLiteral("調整範囲: t = -70.000 ～ 制限なし")));
+  ASSERT_TRUE(des().cmd_Apply->isEnabled());
+  click(des().cmd_Apply);
+  settle();
+  EXPECT_TRUE(rec.shown.empty());
+  EXPECT_NEAR(val_Num(in().txt_X[1]->text().toStdString()), 150, 1e-9);
+  EXPECT_EQ(in().txt_Y[1]->text(), "0");
+  EXPECT_NEAR(val_Num(mnu().txt_Res->text().toStdString()), target, 1e-9 * target);
+  EXPECT_EQ(des().lbl_Total->text(),
+            QStringLiteral("ベルトの長さ: ") + mnu().txt_Res->text().trimmed());
+  EXPECT_TRUE(des().lbl_Fit->text().startsWith(QStringLiteral("適用しました")));
+  EXPECT_FALSE(des().cmd_Apply->isEnabled());
+}
+
+TEST_F(DesignWindow, AWholeToothCountIsOfferedAndFitted) {
+  open_Two();
+  des().cmb_Type->setCurrentIndex(7);  // GT2
+  settle();
+  // 295.25 mm is 147.62 teeth.
+  EXPECT_EQ(des().cmd_Below->text(), QStringLiteral("147歯"));
+  EXPECT_EQ(des().cmd_Above->text(), QStringLiteral("148歯"));
+  des().cmb_Move->setCurrentIndex(1);
+  click(des().cmd_Above);
+  EXPECT_TRUE(des().opt_Teeth->isChecked());
+  EXPECT_EQ(des().spn_Teeth->value(), 148);
+  click(des().cmd_Solve);
+  click(des().cmd_Apply);
+  settle();
+  EXPECT_NEAR(val_Num(mnu().txt_Res->text().toStdString()), 296, 296e-9);
+  EXPECT_TRUE(des().lbl_Total->text().contains(QStringLiteral("歯数: 148.000")));
+  EXPECT_FALSE(des().lbl_Total->text().contains(QStringLiteral("整数ではありません")));
+}
+
+TEST_F(DesignWindow, RefusalsAreShownInTheWindow) {
+  open_Two();
+  des().cmb_Move->setCurrentIndex(1);
+  set_Text(des().txt_Target, "100");
+  click(des().cmd_Solve);
+  EXPECT_TRUE(des().lbl_Fit->text().startsWith(
+      QStringLiteral("目標の長さ 100 はこの方向では届きません。届く長さは 157.613 以上です。")))
+      << des().lbl_Fit->text().toStdString();
+  EXPECT_FALSE(des().cmd_Apply->isEnabled());
+  set_Text(des().txt_Target, "");
+  click(des().cmd_Solve);
+  EXPECT_EQ(des().lbl_Fit->text(), QStringLiteral("目標の長さに正の数を入力してください。"));
+  // Touching pulleys: the check's lines, nothing to solve or write.
+  set_Text(in().txt_X[1], "30");
+  settle();
+  EXPECT_TRUE(des().lbl_Check->text().contains(QStringLiteral("円２ と 円１ は接触しています。")));
+  EXPECT_EQ(des().grd_Pul->rowCount(), 0);
+  EXPECT_FALSE(des().cmd_Solve->isEnabled());
+  EXPECT_FALSE(des().cmd_Dxf->isEnabled());
+  // A count that the rows do not have.
+  set_Text(in().txt_X[1], "100");
+  set_Text(in().txt_Num, "5");
+  settle();
+  EXPECT_TRUE(des().lbl_Check->text().contains(
+      QStringLiteral("プーリの数が座標入力の行の数を超えています")));
+  // A grey flag: the segments it breaks are named, no fit.
+  set_Text(in().txt_Num, "2");
+  in().chk_Crs[1]->set_Value(2);
+  settle();
+  EXPECT_EQ(cell(des().grd_Seg, 0, 1), QStringLiteral("該当なし"));
+  EXPECT_TRUE(des().lbl_Check->text().contains(QStringLiteral("灰色の区間")));
+  EXPECT_FALSE(des().cmd_Solve->isEnabled());
+  EXPECT_TRUE(rec.shown.empty());
+}
+
+TEST_F(DesignWindow, ApplyRefusesWhenTheRowsChangedSinceSolve) {
+  open_Two();
+  des().cmb_Move->setCurrentIndex(1);
+  set_Text(des().txt_Target, QString::fromStdString(typed_Num(two_Pulley_Length(150))));
+  click(des().cmd_Solve);
+  ASSERT_TRUE(des().cmd_Apply->isEnabled());
+  set_Text(in().txt_R[0], "11");
+  settle();
+  EXPECT_FALSE(des().cmd_Apply->isEnabled());
+  des().cmd_Apply_Click();  // as a click that raced the change would
+  EXPECT_EQ(in().txt_X[1]->text(), "100");
+}
+
+TEST_F(DesignWindow, ExportsGoThroughTheFileDialogAndReadBack) {
+  open_Two();
+  files.answer = dir.file("belt.dxf");
+  click(des().cmd_Dxf);
+  ASSERT_EQ(files.requests.size(), 1u);
+  EXPECT_TRUE(files.requests[0].save);
+  EXPECT_EQ(files.requests[0].defaultSuffix, "dxf");
+  QFile dxf(files.answer);
+  ASSERT_TRUE(dxf.open(QIODevice::ReadOnly));
+  const QByteArray bytes = dxf.readAll();
+  EXPECT_TRUE(bytes.contains("BELT\r\n"));
+  EXPECT_EQ(bytes.count("\r\nARC\r\n"), 2);
+  EXPECT_EQ(bytes.count("\r\nLINE\r\n"), 2);
+
+  files.answer = dir.file("belt.svg");
+  click(des().cmd_Svg);
+  QSvgRenderer svg(files.answer);
+  EXPECT_TRUE(svg.isValid());
+
+  files.answer = dir.file("belt.png");
+  des().chk_White->setChecked(true);
+  click(des().cmd_Png);
+  QImage png(files.answer);
+  ASSERT_FALSE(png.isNull());
+  EXPECT_EQ(QColor(png.pixel(2, 2)), QColor(Qt::white));
+
+  // Cancelled: nothing written. A folder that is not there: one message.
+  files.answer.clear();
+  click(des().cmd_Png);
+  files.answer = dir.file("no/such/belt.png");
+  click(des().cmd_Png);
+  ASSERT_EQ(rec.shown.size(), 1u);
+  EXPECT_EQ(rec.shown[0].first, MsgKind::Critical);
+  EXPECT_TRUE(rec.shown[0].second.startsWith(QStringLiteral("ファイルを書き込めませんでした。")));
+}
+
+TEST_F(DesignWindow, ThePathsPiecesAreTheLinesTheDrawingWindowDraws) {
+  enter({{"0", "0", "10"}, {"100", "50", "20", 1}, {"300", "0", "5"}, {"120", "-60", "15", 1}});
+  click(mnu().cmd_disp);
+  click(mnu().cmd_Cal);
+  ASSERT_TRUE(rec.shown.empty());
+  open_Design();
+  settle();
+  FrmFig& f = frm_fig();
+  std::vector<WorldPulley> w;
+  for (int i = 0; i < 4; ++i) {
+    w.push_back({val_Num(in().textX(i)), -val_Num(in().textY(i)), val_Num(in().textR(i))});
+  }
+  const Fit fit = *fit_Pulleys(w, f.ScaleWidth(), f.ScaleHeight(), f.Height());
+  const BeltPath path = belt_Path(read_Drive(InputRows(), 4));
+  const QImage& img = f.surface->image();
+  for (int i = 0; i < 4; ++i) {
+    const SpanPath& s = path.spans[i];
+    // World to the drawing's twips, through pulley 1's centre.
+    const double mx = (s.onStart.x + s.onEnd.x) / 2, my = (s.onStart.y + s.onEnd.y) / 2;
+    const double xt = fit.pulleys[0].X + fit.s * (mx - w[0].x);
+    const double yt = fit.pulleys[0].Y + fit.s * (-my - w[0].w);
+    const QColor want = s.crossed ? QColor(255, 0, 0) : QColor(255, 255, 0);
+    bool seen = false;
+    for (int dx = -2; dx <= 2; ++dx) {
+      for (int dy = -2; dy <= 2; ++dy) {
+        const int px = static_cast<int>(std::lround(xt / tw_Per_Px())) + dx;
+        const int py = static_cast<int>(std::lround(yt / tw_Per_Px())) + dy;
+        seen = seen || (img.valid(px, py) && QColor(img.pixel(px, py)) == want);
+      }
+    }
+    EXPECT_TRUE(seen) << "span " << i;
+  }
+}
+
+TEST_F(DesignWindow, EveryControlHasAJapaneseName) {
+  open_Two();
+  des().cmb_Type->setCurrentIndex(7);
+  settle();
+  for (QWidget* w : des().findChildren<QWidget*>()) {
+    const bool control = qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) ||
+                         qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractSpinBox*>(w) ||
+                         qobject_cast<QTableWidget*>(w);
+    if (!control || w->parentWidget() != &des() || !w->isVisible()) continue;
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+    ASSERT_NE(a, nullptr);
+    const QString name = a->text(QAccessible::Name);
+    EXPECT_FALSE(name.isEmpty()) << w->objectName().toStdString();
+    EXPECT_TRUE(std::any_of(name.begin(), name.end(), [](QChar c) { return c.unicode() > 0x2000; }))
+        << w->objectName().toStdString() << " " << name.toStdString();
+  }
+}
+
+TEST_F(DesignWindow, TheSaveDialogAsksBeforeReplacingAFile) {
+  FileDialogRequest r;
+  r.title = QStringLiteral("図をPNGで保存");
+  r.save = true;
+  const QString fresh = dir.file("new.png");
+  EXPECT_TRUE(accept_File_Name(fresh, r));  // a new name needs no question
+  EXPECT_TRUE(rec.events.empty());
+  QFile old(dir.file("old.png"));
+  ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+  old.close();
+  rec.answerYes = false;
+  EXPECT_FALSE(accept_File_Name(old.fileName(), r));
+  rec.answerYes = true;
+  EXPECT_TRUE(accept_File_Name(old.fileName(), r));
+  ASSERT_EQ(rec.events.size(), 2u);
+  EXPECT_EQ(rec.events[0], QStringLiteral("ask:old.png は既にあります。\r\n置き換えますか？"));
+  // A folder is no file to replace.
+  EXPECT_FALSE(accept_File_Name(dir.dir.path(), r));
+  ASSERT_EQ(rec.shown.size(), 1u);
+}

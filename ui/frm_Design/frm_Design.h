@@ -1,0 +1,76 @@
+#pragma once
+// The belt design window: wrap angles, timing-belt teeth, the position of
+// one pulley for a belt of a given length, and the belt path for CAD and
+// pictures. It reads the rows anew on every change, as the commands do.
+#include <QComboBox>
+#include <QKeySequence>
+#include <QMenu>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <optional>
+
+#include "geometry/belt_fit.h"
+#include "geometry/belt_path.h"
+#include "ui/platform.h"
+
+class FrmDesign : public Form {
+  Q_OBJECT
+ public:
+  FrmDesign();
+  void form_Load();
+
+  // Reads the rows and shows what they give.
+  void ref_Design();
+  void cmd_Solve_Click();
+  void cmd_Apply_Click();
+  void cmd_Dxf_Click();
+  void cmd_Svg_Click();
+  void cmd_Png_Click();
+
+  QComboBox *cmb_Type, *cmb_Move;
+  QLineEdit *txt_Pitch, *txt_Dir, *txt_Target;
+  Label *lbl_Type, *lbl_Pitch, *lbl_Note, *lbl_Total, *lbl_Check, *lbl_Fit_Head, *lbl_Move,
+      *lbl_Dir, *lbl_Fit;
+  QTableWidget *grd_Pul, *grd_Seg;
+  QRadioButton *opt_Len, *opt_Teeth;
+  QSpinBox* spn_Teeth;
+  QPushButton *cmd_DirX, *cmd_DirY, *cmd_Below, *cmd_Above, *cmd_Solve, *cmd_Apply, *cmd_Update,
+      *cmd_Dxf, *cmd_Svg, *cmd_Png, *cmd_Close;
+  QCheckBox* chk_White;
+
+  // The pitch chosen, or nothing for a flat or V belt; NaN for a typed
+  // pitch that is no positive number.
+  std::optional<double> pitch() const;
+
+ protected:
+  void showEvent(QShowEvent* e) override;
+
+ private:
+  void ref_Later();
+  void show_Problem(const QString& text);
+  void show_Tables();
+  void clear_Fit();
+  // The drive shown, when the rows give one.
+  std::optional<Drive> drive_;
+  BeltPath path_;
+  // The last answer of 求める, for 適用, and the drive it was found for.
+  std::optional<FitResult> fit_;
+  Drive fitDrive_;
+  int fitPulley_ = 0;
+  bool refPending_ = false;
+  bool teethSet_ = false;  // the tooth target has been offered once
+  QString applied_;        // what the last 適用 did, shown until the next change
+};
+
+inline FormRef<FrmDesign> frm_Design;
+
+// Shows the window (loading it at its first use) and brings it to the front.
+void open_Design();
+
+// The ways in: the item "ベルト設計(&B)..." added to a context menu (the
+// widget's own menu when it has one) shown at a point of `on`, and the
+// shortcut Ctrl+B in every window of the program, held by `owner`.
+inline const QKeySequence kDesignKey(Qt::CTRL | Qt::Key_B);
+void popup_Design_Menu(QWidget* on, QPoint at, QMenu* menu);
+void add_Design_Shortcut(QWidget* owner);

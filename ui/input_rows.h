@@ -1,0 +1,32 @@
+#pragma once
+// The pulley table as every window and command reads it, and the news that
+// the user changed it.
+#include <QObject>
+
+#include "geometry/pulley_table.h"
+
+// Every access goes through the input window's reference, so a window closed
+// while events ran is loaded again (with its default table) instead of being
+// read after it is gone.
+class InputRows : public PulleyTable {
+ public:
+  std::string countText() const override;
+  int startReverse() const override;
+  int rowsPresent() const override;
+  std::string textX(int row) const override;
+  std::string textY(int row) const override;
+  std::string textR(int row) const override;
+  int cross(int row) const override;
+  void setTextX(int row, const std::string& t) override;
+  void setTextY(int row, const std::string& t) override;
+  void setTextR(int row, const std::string& t) override;
+};
+
+// Tells whoever shows something made from the rows that a text, a flag or
+// the rows present changed. Outlives every window.
+class RowsNews : public QObject {
+  Q_OBJECT
+ signals:
+  void changed();
+};
+RowsNews& rows_News();
