@@ -3,11 +3,13 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
 #include "display_fixture.h"
 #include "ui/frm_DXFOUT/frm_DXFOUT.h"
+#include "ui/frm_Design/frm_Design.h"
 
 namespace {
 QRect available() { return QGuiApplication::primaryScreen()->availableGeometry(); }
@@ -95,4 +97,21 @@ TEST_F(Screens, EveryWindowFitsTheScreen) {
       [&](QWidget& w) { EXPECT_TRUE(inside(w.frameGeometry())); });
   rec.install();
   files.install();
+}
+
+// The belt design window, larger than a small scaled screen, comes up
+// smaller and scrolls; on an ordinary screen it shows whole.
+TEST_F(Screens, TheDesignWindowFitsTheScreen) {
+  ASSERT_TRUE(Main());
+  open_Design();
+  FrmDesign& d = frm_Design();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+  ASSERT_TRUE(wait_For([&] { return d.frameGeometry() != d.geometry(); }, 3000));
+  QTest::qWait(100);
+  EXPECT_TRUE(inside(d.frameGeometry()));
+  const bool scrolls = d.area->verticalScrollBar()->isVisible();
+  EXPECT_EQ(scrolls, d.page->height() > d.area->viewport()->height());
+  const QRect r = d.frameGeometry();
+  std::printf("design window outer %d x %d at (%d, %d), %s\n", r.width(), r.height(), r.x(), r.y(),
+              scrolls ? "scrolling" : "whole");
 }

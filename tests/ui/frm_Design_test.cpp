@@ -321,7 +321,7 @@ TEST_F(DesignWindow, EveryControlHasAJapaneseName) {
     const bool control = qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) ||
                          qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractSpinBox*>(w) ||
                          qobject_cast<QTableWidget*>(w);
-    if (!control || w->parentWidget() != &des() || !w->isVisible()) continue;
+    if (!control || w->parentWidget() != des().page || !w->isVisible()) continue;
     QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
     ASSERT_NE(a, nullptr);
     const QString name = a->text(QAccessible::Name);

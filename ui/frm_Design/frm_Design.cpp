@@ -1,6 +1,8 @@
 #include "ui/frm_Design/frm_Design.h"
 
+#include <QGuiApplication>
 #include <QHeaderView>
+#include <QScreen>
 #include <QShortcut>
 #include <QTimer>
 #include <cmath>
@@ -19,6 +21,7 @@
 namespace {
 
 const QColor kWarn(200, 0, 0);
+constexpr double kPageWidth = 9720, kPageHeight = 8400;  // twips
 
 QString fixed(double v, int decimals) { return QString::number(v, 'f', decimals); }
 QString typed(double v) { return QString::fromStdString(typed_Num(v)); }
@@ -113,9 +116,19 @@ void tell_Write(WriteError e, const QString& file) {
 
 FrmDesign::FrmDesign() : Form("frm_Design") {
   setWindowTitle(QStringLiteral("ベルト設計"));
-  set_Inner(0, 0, 9720, 8400);
+  set_Inner(0, 0, kPageWidth, kPageHeight);
+  // The controls sit on a page of fixed size; on a screen too small for it
+  // the window is smaller and scrolls.
+  area = new QScrollArea(this);
+  area->setObjectName("area");
+  area->setFrameShape(QFrame::NoFrame);
+  page = new QWidget;
+  page->setObjectName("page");
+  page->resize(to_Px(kPageWidth), to_Px(kPageHeight));
+  area->setWidget(page);
+  area->setGeometry(rect());
 
-  lbl_Type = new_Label(this, "lbl_Type", QStringLiteral("ベルトの種類(&T)"), 120, 150, 1320, 300);
+  lbl_Type = new_Label(page, "lbl_Type", QStringLiteral("ベルトの種類(&T)"), 120, 150, 1320, 300);
   cmb_Type = new QComboBox(this);
   cmb_Type->setObjectName("cmb_Type");
   place(cmb_Type, 1500, 120, 3360, 360);
@@ -126,20 +139,20 @@ FrmDesign::FrmDesign() : Form("frm_Design") {
   cmb_Type->addItem(QStringLiteral("ピッチを入力"));
   cmb_Type->setAccessibleName(QStringLiteral("ベルトの種類"));
   lbl_Type->setBuddy(cmb_Type);
-  lbl_Pitch = new_Label(this, "lbl_Pitch", QStringLiteral("ピッチ(&P)"), 5040, 150, 900, 300);
-  txt_Pitch = new_TextBox(this, "txt_Pitch", Qt::AlignRight);
+  lbl_Pitch = new_Label(page, "lbl_Pitch", QStringLiteral("ピッチ(&P)"), 5040, 150, 900, 300);
+  txt_Pitch = new_TextBox(page, "txt_Pitch", Qt::AlignRight);
   place(txt_Pitch, 6000, 120, 1080, 360);
   txt_Pitch->setAccessibleName(QStringLiteral("ピッチ"));
   lbl_Pitch->setBuddy(txt_Pitch);
 
-  lbl_Note = new_Label(this, "lbl_Note", QString(), 120, 560, 9480, 300);
-  lbl_Total = new_Label(this, "lbl_Total", QString(), 120, 960, 9480, 330);
+  lbl_Note = new_Label(page, "lbl_Note", QString(), 120, 560, 9480, 300);
+  lbl_Total = new_Label(page, "lbl_Total", QString(), 120, 960, 9480, 330);
   QFont big = lbl_Total->font();
   big.setPointSizeF(big.pointSizeF() * 1.2);
   big.setBold(true);
   lbl_Total->setFont(big);
   lbl_Total->setAccessibleName(QStringLiteral("ベルトの長さ"));
-  lbl_Check = new_Label(this, "lbl_Check", QString(), 120, 1380, 9480, 600);
+  lbl_Check = new_Label(page, "lbl_Check", QString(), 120, 1380, 9480, 600);
   lbl_Check->setWordWrap(true);
   lbl_Check->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   QPalette warn = lbl_Check->palette();
@@ -148,50 +161,50 @@ FrmDesign::FrmDesign() : Form("frm_Design") {
   lbl_Check->setAccessibleName(QStringLiteral("注意"));
 
   grd_Pul =
-      new_Grid(this, "grd_Pul",
+      new_Grid(page, "grd_Pul",
                {QStringLiteral("プーリ"), QStringLiteral("巻き付け角(°)"),
                 QStringLiteral("接触長さ"), QStringLiteral("歯数"), QStringLiteral("かみ合い歯数")},
                QStringLiteral("プーリごとの巻き付け"));
   place(grd_Pul, 120, 2040, 5880, 3240);
-  grd_Seg = new_Grid(this, "grd_Seg",
+  grd_Seg = new_Grid(page, "grd_Seg",
                      {QStringLiteral("区間"), QStringLiteral("種類"), QStringLiteral("直線の長さ")},
                      QStringLiteral("区間ごとの直線"));
   place(grd_Seg, 6120, 2040, 3480, 3240);
 
   lbl_Fit_Head =
-      new_Label(this, "lbl_Fit_Head", QStringLiteral("ベルトの長さに合わせてプーリを動かす"), 120,
+      new_Label(page, "lbl_Fit_Head", QStringLiteral("ベルトの長さに合わせてプーリを動かす"), 120,
                 5400, 9480, 300);
   QFont bold = lbl_Fit_Head->font();
   bold.setBold(true);
   lbl_Fit_Head->setFont(bold);
-  lbl_Move = new_Label(this, "lbl_Move", QStringLiteral("動かすプーリ(&M)"), 120, 5850, 1500, 300);
+  lbl_Move = new_Label(page, "lbl_Move", QStringLiteral("動かすプーリ(&M)"), 120, 5850, 1500, 300);
   cmb_Move = new QComboBox(this);
   cmb_Move->setObjectName("cmb_Move");
   place(cmb_Move, 1680, 5820, 1320, 360);
   cmb_Move->setAccessibleName(QStringLiteral("動かすプーリ"));
   lbl_Move->setBuddy(cmb_Move);
-  lbl_Dir = new_Label(this, "lbl_Dir", QStringLiteral("方向・度(&K)"), 3180, 5850, 1380, 300);
-  txt_Dir = new_TextBox(this, "txt_Dir", Qt::AlignRight);
+  lbl_Dir = new_Label(page, "lbl_Dir", QStringLiteral("方向・度(&K)"), 3180, 5850, 1380, 300);
+  txt_Dir = new_TextBox(page, "txt_Dir", Qt::AlignRight);
   place(txt_Dir, 4620, 5820, 900, 360);
   set_Text(txt_Dir, QStringLiteral("0"));
   txt_Dir->setAccessibleName(QStringLiteral("動かす方向（Xから反時計回りの度）"));
   lbl_Dir->setBuddy(txt_Dir);
-  cmd_DirX = new_Button(this, "cmd_DirX", QStringLiteral("X方向"));
+  cmd_DirX = new_Button(page, "cmd_DirX", QStringLiteral("X方向"));
   place(cmd_DirX, 5640, 5820, 900, 360);
   cmd_DirX->setAccessibleName(QStringLiteral("X方向（0度）"));
-  cmd_DirY = new_Button(this, "cmd_DirY", QStringLiteral("Y方向"));
+  cmd_DirY = new_Button(page, "cmd_DirY", QStringLiteral("Y方向"));
   place(cmd_DirY, 6600, 5820, 900, 360);
   cmd_DirY->setAccessibleName(QStringLiteral("Y方向（90度）"));
 
-  opt_Len = new QRadioButton(QStringLiteral("長さ(&L)"), this);
+  opt_Len = new QRadioButton(QStringLiteral("長さ(&L)"), page);
   opt_Len->setObjectName("opt_Len");
   place(opt_Len, 120, 6300, 1260, 360);
   opt_Len->setChecked(true);
   opt_Len->setAccessibleName(QStringLiteral("目標を長さで指定"));
-  txt_Target = new_TextBox(this, "txt_Target", Qt::AlignRight);
+  txt_Target = new_TextBox(page, "txt_Target", Qt::AlignRight);
   place(txt_Target, 1440, 6300, 1800, 360);
   txt_Target->setAccessibleName(QStringLiteral("目標の長さ"));
-  opt_Teeth = new QRadioButton(QStringLiteral("歯数(&Z)"), this);
+  opt_Teeth = new QRadioButton(QStringLiteral("歯数(&Z)"), page);
   opt_Teeth->setObjectName("opt_Teeth");
   place(opt_Teeth, 3420, 6300, 1260, 360);
   opt_Teeth->setAccessibleName(QStringLiteral("目標を歯数で指定"));
@@ -200,38 +213,38 @@ FrmDesign::FrmDesign() : Form("frm_Design") {
   place(spn_Teeth, 4740, 6300, 1080, 360);
   spn_Teeth->setRange(1, 1000000);
   spn_Teeth->setAccessibleName(QStringLiteral("目標の歯数"));
-  cmd_Below = new_Button(this, "cmd_Below", QString());
+  cmd_Below = new_Button(page, "cmd_Below", QString());
   place(cmd_Below, 5880, 6300, 1200, 360);
-  cmd_Above = new_Button(this, "cmd_Above", QString());
+  cmd_Above = new_Button(page, "cmd_Above", QString());
   place(cmd_Above, 7140, 6300, 1200, 360);
 
-  cmd_Solve = new_Button(this, "cmd_Solve", QStringLiteral("求める(&S)"));
+  cmd_Solve = new_Button(page, "cmd_Solve", QStringLiteral("求める(&S)"));
   place(cmd_Solve, 120, 6780, 1320, 420);
-  cmd_Apply = new_Button(this, "cmd_Apply", QStringLiteral("適用(&A)"));
+  cmd_Apply = new_Button(page, "cmd_Apply", QStringLiteral("適用(&A)"));
   place(cmd_Apply, 1560, 6780, 1320, 420);
   cmd_Apply->setAccessibleName(QStringLiteral("求めた位置を座標入力に適用"));
-  lbl_Fit = new_Label(this, "lbl_Fit", QString(), 3000, 6780, 6600, 900);
+  lbl_Fit = new_Label(page, "lbl_Fit", QString(), 3000, 6780, 6600, 900);
   lbl_Fit->setWordWrap(true);
   lbl_Fit->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   lbl_Fit->setTextInteractionFlags(Qt::TextSelectableByMouse);
   lbl_Fit->setAccessibleName(QStringLiteral("求めた結果"));
 
-  cmd_Update = new_Button(this, "cmd_Update", QStringLiteral("更新(&U)"));
+  cmd_Update = new_Button(page, "cmd_Update", QStringLiteral("更新(&U)"));
   place(cmd_Update, 120, 7800, 1200, 420);
-  cmd_Dxf = new_Button(this, "cmd_Dxf", QStringLiteral("DXF出力(&D)..."));
+  cmd_Dxf = new_Button(page, "cmd_Dxf", QStringLiteral("DXF出力(&D)..."));
   place(cmd_Dxf, 1440, 7800, 1680, 420);
   cmd_Dxf->setAccessibleName(QStringLiteral("ベルトの経路をDXF出力"));
-  cmd_Svg = new_Button(this, "cmd_Svg", QStringLiteral("SVG出力(&G)..."));
+  cmd_Svg = new_Button(page, "cmd_Svg", QStringLiteral("SVG出力(&G)..."));
   place(cmd_Svg, 3240, 7800, 1680, 420);
   cmd_Svg->setAccessibleName(QStringLiteral("図をSVG出力"));
-  cmd_Png = new_Button(this, "cmd_Png", QStringLiteral("PNG出力(&N)..."));
+  cmd_Png = new_Button(page, "cmd_Png", QStringLiteral("PNG出力(&N)..."));
   place(cmd_Png, 5040, 7800, 1680, 420);
   cmd_Png->setAccessibleName(QStringLiteral("図をPNG出力"));
-  chk_White = new QCheckBox(QStringLiteral("白い背景(&W)"), this);
+  chk_White = new QCheckBox(QStringLiteral("白い背景(&W)"), page);
   chk_White->setObjectName("chk_White");
   place(chk_White, 6840, 7830, 1500, 360);
   chk_White->setAccessibleName(QStringLiteral("図の背景を白にする"));
-  cmd_Close = new_Button(this, "cmd_Close", QStringLiteral("閉じる"));
+  cmd_Close = new_Button(page, "cmd_Close", QStringLiteral("閉じる"));
   place(cmd_Close, 8400, 7800, 1200, 420);
 
   for (QWidget* w : std::initializer_list<QWidget*>{
@@ -278,11 +291,40 @@ FrmDesign::FrmDesign() : Form("frm_Design") {
 }
 
 void FrmDesign::form_Load() {
-  // Beside the main window, on its right.
+  // No larger than the screen's free area leaves room for, frame included.
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QSize room = screen->availableGeometry().size() - QSize(16, 48);
+    resize(size().boundedTo(room.expandedTo(QSize(200, 150))));
+  }
+  // Beside the main window without covering it: on its right, below it or
+  // on its left, the first that the screen has room for.
   FrmMnu& m = frm_Mnu();
-  set_Left(m.Left() + m.Width());
-  set_Top(m.Top());
+  const QRectF free = QGuiApplication::primaryScreen()
+                          ? QRectF(QGuiApplication::primaryScreen()->availableGeometry())
+                          : QRectF();
+  const double l = to_Tw(static_cast<int>(free.left())), t = to_Tw(static_cast<int>(free.top()));
+  const double r = to_Tw(static_cast<int>(free.right())),
+               b = to_Tw(static_cast<int>(free.bottom()));
+  const struct {
+    double left, top;
+  } places[] = {{m.Left() + m.Width(), m.Top()},
+                {m.Left(), m.Top() + m.Height()},
+                {m.Left() - Width(), m.Top()}};
+  for (const auto& p : places) {
+    const double top = std::clamp(p.top, t, std::max(t, b - Height()));
+    if (p.left >= l && p.left + Width() <= r && top + Height() <= b &&
+        (top >= m.Top() + m.Height() || p.left >= m.Left() + m.Width() ||
+         p.left + Width() <= m.Left())) {
+      set_Left(p.left);
+      set_Top(top);
+      return;
+    }
+  }
+  set_Left(places[0].left);
+  set_Top(places[0].top);
 }
+
+void FrmDesign::form_Resize() { area->setGeometry(rect()); }
 
 void FrmDesign::showEvent(QShowEvent* e) {
   Form::showEvent(e);

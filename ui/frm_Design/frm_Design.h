@@ -6,6 +6,7 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <optional>
@@ -38,6 +39,8 @@ class FrmDesign : public Form {
   QPushButton *cmd_DirX, *cmd_DirY, *cmd_Below, *cmd_Above, *cmd_Solve, *cmd_Apply, *cmd_Update,
       *cmd_Dxf, *cmd_Svg, *cmd_Png, *cmd_Close;
   QCheckBox* chk_White;
+  QScrollArea* area;
+  QWidget* page;  // the controls' parent
 
   // The pitch chosen, or nothing for a flat or V belt; NaN for a typed
   // pitch that is no positive number.
@@ -45,6 +48,7 @@ class FrmDesign : public Form {
 
  protected:
   void showEvent(QShowEvent* e) override;
+  void form_Resize() override;
 
  private:
   void ref_Later();
