@@ -25,6 +25,17 @@ double degrees(double radians) {
   return d;
 }
 
+// The head of a CIRCLE or an ARC: layer, centre, radius.
+void round_Entity(QStringList& out, const char* type, const char* layer, double x, double y,
+                  double r) {
+  group(out, 0, type);
+  group(out, 8, layer);
+  group(out, 10, dxf_Num(x));
+  group(out, 20, dxf_Num(y));
+  group(out, 30, "0.0");
+  group(out, 40, dxf_Num(r));
+}
+
 constexpr int kYellow = 2, kRed = 1, kWhite = 7;
 
 void layer(QStringList& out, const char* name, int colour) {
@@ -70,13 +81,7 @@ QStringList belt_Dxf_Lines(const Drive& d, const BeltPath& path) {
   group(out, 2, "ENTITIES");
   const int n = d.count();
   for (int i = 0; i < n; ++i) {
-    if (d.R[i] == 0) continue;
-    group(out, 0, "CIRCLE");
-    group(out, 8, "PULLEYS");
-    group(out, 10, dxf_Num(d.X[i]));
-    group(out, 20, dxf_Num(d.Y[i]));
-    group(out, 30, "0.0");
-    group(out, 40, dxf_Num(std::abs(d.R[i])));
+    if (d.R[i] != 0) round_Entity(out, "CIRCLE", "PULLEYS", d.X[i], d.Y[i], std::abs(d.R[i]));
   }
   for (int i = 0; i < n && i < static_cast<int>(path.spans.size()); ++i) {
     const SpanPath& s = path.spans[i];
@@ -97,24 +102,12 @@ QStringList belt_Dxf_Lines(const Drive& d, const BeltPath& path) {
     const ArcPath& a = path.arcs[k];
     if (!a.fits || a.wrap == 0 || d.R[k] == 0) continue;
     const double r = std::abs(d.R[k]);
-    if (a.wrap >= 2 * dbl_PI) {
-      // A whole turn: as a circle, which every reader takes as whole.
-      group(out, 0, "CIRCLE");
-      group(out, 8, "BELT");
-      group(out, 10, dxf_Num(d.X[k]));
-      group(out, 20, dxf_Num(d.Y[k]));
-      group(out, 30, "0.0");
-      group(out, 40, dxf_Num(r));
-      continue;
-    }
+    // A whole turn as a circle, which every reader takes as whole.
+    const bool whole = a.wrap >= 2 * dbl_PI;
+    round_Entity(out, whole ? "CIRCLE" : "ARC", "BELT", d.X[k], d.Y[k], r);
+    if (whole) continue;
     // DXF arcs run counter-clockwise from the start angle to the end angle.
     const double from = a.clockwise ? a.end : a.start, to = a.clockwise ? a.start : a.end;
-    group(out, 0, "ARC");
-    group(out, 8, "BELT");
-    group(out, 10, dxf_Num(d.X[k]));
-    group(out, 20, dxf_Num(d.Y[k]));
-    group(out, 30, "0.0");
-    group(out, 40, dxf_Num(r));
     group(out, 50, dxf_Num(degrees(from)));
     group(out, 51, dxf_Num(degrees(to)));
   }

@@ -37,10 +37,22 @@ Label* new_Label(QWidget* parent, const char* name, const QString& caption, doub
   return lbl;
 }
 
-QTableWidget* new_Grid(QWidget* parent, const char* name, const QStringList& headers,
-                       const QString& accessible) {
+struct Twips {
+  double left, top, width, height;
+};
+
+// A control named, placed and, where its caption does not say enough, given
+// its name for screen readers.
+template <class W>
+W* put(W* w, const char* name, Twips at, const QString& accessible = QString()) {
+  w->setObjectName(name);
+  place(w, at.left, at.top, at.width, at.height);
+  if (!accessible.isEmpty()) w->setAccessibleName(accessible);
+  return w;
+}
+
+QTableWidget* new_Grid(QWidget* parent, const QStringList& headers) {
   auto* g = new QTableWidget(parent);
-  g->setObjectName(name);
   g->setColumnCount(static_cast<int>(headers.size()));
   g->setHorizontalHeaderLabels(headers);
   g->verticalHeader()->hide();
@@ -48,7 +60,6 @@ QTableWidget* new_Grid(QWidget* parent, const char* name, const QStringList& hea
   g->setSelectionMode(QAbstractItemView::NoSelection);
   g->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   g->verticalHeader()->setDefaultSectionSize(g->fontMetrics().height() + 4);
-  g->setAccessibleName(accessible);
   return g;
 }
 
@@ -129,20 +140,17 @@ FrmDesign::FrmDesign() : Form("frm_Design") {
   area->setGeometry(rect());
 
   lbl_Type = new_Label(page, "lbl_Type", QStringLiteral("ベルトの種類(&T)"), 120, 150, 1320, 300);
-  cmb_Type = new QComboBox(this);
-  cmb_Type->setObjectName("cmb_Type");
-  place(cmb_Type, 1500, 120, 3360, 360);
+  cmb_Type =
+      put(new QComboBox(page), "cmb_Type", {1500, 120, 3360, 360}, QStringLiteral("ベルトの種類"));
   cmb_Type->addItem(QStringLiteral("なし（平ベルト・Vベルト）"));
   for (const BeltPitch& p : belt_Pitches()) {
     cmb_Type->addItem(QStringLiteral("%1（ピッチ %2）").arg(p.name).arg(p.pitch));
   }
   cmb_Type->addItem(QStringLiteral("ピッチを入力"));
-  cmb_Type->setAccessibleName(QStringLiteral("ベルトの種類"));
   lbl_Type->setBuddy(cmb_Type);
   lbl_Pitch = new_Label(page, "lbl_Pitch", QStringLiteral("ピッチ(&P)"), 5040, 150, 900, 300);
-  txt_Pitch = new_TextBox(page, "txt_Pitch", Qt::AlignRight);
-  place(txt_Pitch, 6000, 120, 1080, 360);
-  txt_Pitch->setAccessibleName(QStringLiteral("ピッチ"));
+  txt_Pitch = put(new_TextBox(page, "txt_Pitch", Qt::AlignRight), "txt_Pitch",
+                  {6000, 120, 1080, 360}, QStringLiteral("ピッチ"));
   lbl_Pitch->setBuddy(txt_Pitch);
 
   lbl_Note = new_Label(page, "lbl_Note", QString(), 120, 560, 9480, 300);
@@ -160,16 +168,13 @@ FrmDesign::FrmDesign() : Form("frm_Design") {
   lbl_Check->setPalette(warn);
   lbl_Check->setAccessibleName(QStringLiteral("注意"));
 
-  grd_Pul =
-      new_Grid(page, "grd_Pul",
-               {QStringLiteral("プーリ"), QStringLiteral("巻き付け角(°)"),
-                QStringLiteral("接触長さ"), QStringLiteral("歯数"), QStringLiteral("かみ合い歯数")},
-               QStringLiteral("プーリごとの巻き付け"));
-  place(grd_Pul, 120, 2040, 5880, 3240);
-  grd_Seg = new_Grid(page, "grd_Seg",
-                     {QStringLiteral("区間"), QStringLiteral("種類"), QStringLiteral("直線の長さ")},
-                     QStringLiteral("区間ごとの直線"));
-  place(grd_Seg, 6120, 2040, 3480, 3240);
+  grd_Pul = put(new_Grid(page, {QStringLiteral("プーリ"), QStringLiteral("巻き付け角(°)"),
+                                QStringLiteral("接触長さ"), QStringLiteral("歯数"),
+                                QStringLiteral("かみ合い歯数")}),
+                "grd_Pul", {120, 2040, 5880, 3240}, QStringLiteral("プーリごとの巻き付け"));
+  grd_Seg = put(new_Grid(page, {QStringLiteral("区間"), QStringLiteral("種類"),
+                                QStringLiteral("直線の長さ")}),
+                "grd_Seg", {6120, 2040, 3480, 3240}, QStringLiteral("区間ごとの直線"));
 
   lbl_Fit_Head =
       new_Label(page, "lbl_Fit_Head", QStringLiteral("ベルトの長さに合わせてプーリを動かす"), 120,
@@ -178,74 +183,55 @@ FrmDesign::FrmDesign() : Form("frm_Design") {
   bold.setBold(true);
   lbl_Fit_Head->setFont(bold);
   lbl_Move = new_Label(page, "lbl_Move", QStringLiteral("動かすプーリ(&M)"), 120, 5850, 1500, 300);
-  cmb_Move = new QComboBox(this);
-  cmb_Move->setObjectName("cmb_Move");
-  place(cmb_Move, 1680, 5820, 1320, 360);
-  cmb_Move->setAccessibleName(QStringLiteral("動かすプーリ"));
+  cmb_Move =
+      put(new QComboBox(page), "cmb_Move", {1680, 5820, 1320, 360}, QStringLiteral("動かすプーリ"));
   lbl_Move->setBuddy(cmb_Move);
   lbl_Dir = new_Label(page, "lbl_Dir", QStringLiteral("方向・度(&K)"), 3180, 5850, 1380, 300);
-  txt_Dir = new_TextBox(page, "txt_Dir", Qt::AlignRight);
-  place(txt_Dir, 4620, 5820, 900, 360);
+  txt_Dir = put(new_TextBox(page, "txt_Dir", Qt::AlignRight), "txt_Dir", {4620, 5820, 900, 360},
+                QStringLiteral("動かす方向（Xから反時計回りの度）"));
   set_Text(txt_Dir, QStringLiteral("0"));
-  txt_Dir->setAccessibleName(QStringLiteral("動かす方向（Xから反時計回りの度）"));
   lbl_Dir->setBuddy(txt_Dir);
-  cmd_DirX = new_Button(page, "cmd_DirX", QStringLiteral("X方向"));
-  place(cmd_DirX, 5640, 5820, 900, 360);
-  cmd_DirX->setAccessibleName(QStringLiteral("X方向（0度）"));
-  cmd_DirY = new_Button(page, "cmd_DirY", QStringLiteral("Y方向"));
-  place(cmd_DirY, 6600, 5820, 900, 360);
-  cmd_DirY->setAccessibleName(QStringLiteral("Y方向（90度）"));
+  const auto button = [this](const char* name, const QString& caption, Twips at,
+                             const QString& accessible = QString()) {
+    return put(new_Button(page, name, caption), name, at, accessible);
+  };
+  cmd_DirX = button("cmd_DirX", QStringLiteral("X方向"), {5640, 5820, 900, 360},
+                    QStringLiteral("X方向（0度）"));
+  cmd_DirY = button("cmd_DirY", QStringLiteral("Y方向"), {6600, 5820, 900, 360},
+                    QStringLiteral("Y方向（90度）"));
 
-  opt_Len = new QRadioButton(QStringLiteral("長さ(&L)"), page);
-  opt_Len->setObjectName("opt_Len");
-  place(opt_Len, 120, 6300, 1260, 360);
+  opt_Len = put(new QRadioButton(QStringLiteral("長さ(&L)"), page), "opt_Len",
+                {120, 6300, 1260, 360}, QStringLiteral("目標を長さで指定"));
   opt_Len->setChecked(true);
-  opt_Len->setAccessibleName(QStringLiteral("目標を長さで指定"));
-  txt_Target = new_TextBox(page, "txt_Target", Qt::AlignRight);
-  place(txt_Target, 1440, 6300, 1800, 360);
-  txt_Target->setAccessibleName(QStringLiteral("目標の長さ"));
-  opt_Teeth = new QRadioButton(QStringLiteral("歯数(&Z)"), page);
-  opt_Teeth->setObjectName("opt_Teeth");
-  place(opt_Teeth, 3420, 6300, 1260, 360);
-  opt_Teeth->setAccessibleName(QStringLiteral("目標を歯数で指定"));
-  spn_Teeth = new QSpinBox(this);
-  spn_Teeth->setObjectName("spn_Teeth");
-  place(spn_Teeth, 4740, 6300, 1080, 360);
+  txt_Target = put(new_TextBox(page, "txt_Target", Qt::AlignRight), "txt_Target",
+                   {1440, 6300, 1800, 360}, QStringLiteral("目標の長さ"));
+  opt_Teeth = put(new QRadioButton(QStringLiteral("歯数(&Z)"), page), "opt_Teeth",
+                  {3420, 6300, 1260, 360}, QStringLiteral("目標を歯数で指定"));
+  spn_Teeth =
+      put(new QSpinBox(page), "spn_Teeth", {4740, 6300, 1080, 360}, QStringLiteral("目標の歯数"));
   spn_Teeth->setRange(1, 1000000);
-  spn_Teeth->setAccessibleName(QStringLiteral("目標の歯数"));
-  cmd_Below = new_Button(page, "cmd_Below", QString());
-  place(cmd_Below, 5880, 6300, 1200, 360);
-  cmd_Above = new_Button(page, "cmd_Above", QString());
-  place(cmd_Above, 7140, 6300, 1200, 360);
+  cmd_Below = button("cmd_Below", QString(), {5880, 6300, 1200, 360});
+  cmd_Above = button("cmd_Above", QString(), {7140, 6300, 1200, 360});
 
-  cmd_Solve = new_Button(page, "cmd_Solve", QStringLiteral("求める(&S)"));
-  place(cmd_Solve, 120, 6780, 1320, 420);
-  cmd_Apply = new_Button(page, "cmd_Apply", QStringLiteral("適用(&A)"));
-  place(cmd_Apply, 1560, 6780, 1320, 420);
-  cmd_Apply->setAccessibleName(QStringLiteral("求めた位置を座標入力に適用"));
+  cmd_Solve = button("cmd_Solve", QStringLiteral("求める(&S)"), {120, 6780, 1320, 420});
+  cmd_Apply = button("cmd_Apply", QStringLiteral("適用(&A)"), {1560, 6780, 1320, 420},
+                     QStringLiteral("求めた位置を座標入力に適用"));
   lbl_Fit = new_Label(page, "lbl_Fit", QString(), 3000, 6780, 6600, 900);
   lbl_Fit->setWordWrap(true);
   lbl_Fit->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   lbl_Fit->setTextInteractionFlags(Qt::TextSelectableByMouse);
   lbl_Fit->setAccessibleName(QStringLiteral("求めた結果"));
 
-  cmd_Update = new_Button(page, "cmd_Update", QStringLiteral("更新(&U)"));
-  place(cmd_Update, 120, 7800, 1200, 420);
-  cmd_Dxf = new_Button(page, "cmd_Dxf", QStringLiteral("DXF出力(&D)..."));
-  place(cmd_Dxf, 1440, 7800, 1680, 420);
-  cmd_Dxf->setAccessibleName(QStringLiteral("ベルトの経路をDXF出力"));
-  cmd_Svg = new_Button(page, "cmd_Svg", QStringLiteral("SVG出力(&G)..."));
-  place(cmd_Svg, 3240, 7800, 1680, 420);
-  cmd_Svg->setAccessibleName(QStringLiteral("図をSVG出力"));
-  cmd_Png = new_Button(page, "cmd_Png", QStringLiteral("PNG出力(&N)..."));
-  place(cmd_Png, 5040, 7800, 1680, 420);
-  cmd_Png->setAccessibleName(QStringLiteral("図をPNG出力"));
-  chk_White = new QCheckBox(QStringLiteral("白い背景(&W)"), page);
-  chk_White->setObjectName("chk_White");
-  place(chk_White, 6840, 7830, 1500, 360);
-  chk_White->setAccessibleName(QStringLiteral("図の背景を白にする"));
-  cmd_Close = new_Button(page, "cmd_Close", QStringLiteral("閉じる"));
-  place(cmd_Close, 8400, 7800, 1200, 420);
+  cmd_Update = button("cmd_Update", QStringLiteral("更新(&U)"), {120, 7800, 1200, 420});
+  cmd_Dxf = button("cmd_Dxf", QStringLiteral("DXF出力(&D)..."), {1440, 7800, 1680, 420},
+                   QStringLiteral("ベルトの経路をDXF出力"));
+  cmd_Svg = button("cmd_Svg", QStringLiteral("SVG出力(&G)..."), {3240, 7800, 1680, 420},
+                   QStringLiteral("図をSVG出力"));
+  cmd_Png = button("cmd_Png", QStringLiteral("PNG出力(&N)..."), {5040, 7800, 1680, 420},
+                   QStringLiteral("図をPNG出力"));
+  chk_White = put(new QCheckBox(QStringLiteral("白い背景(&W)"), page), "chk_White",
+                  {6840, 7830, 1500, 360}, QStringLiteral("図の背景を白にする"));
+  cmd_Close = button("cmd_Close", QStringLiteral("閉じる"), {8400, 7800, 1200, 420});
 
   for (QWidget* w : std::initializer_list<QWidget*>{
            cmb_Type,   txt_Pitch,  grd_Pul,   grd_Seg,   cmb_Move,  txt_Dir,   cmd_DirX,  cmd_DirY,
