@@ -109,8 +109,7 @@ void paint_Drive(QPainter& p, QSize size, const Drive& d, const BeltPath& path, 
   }
 }
 
-WriteError wrt_Svg(const QString& file, const Drive& drive, const BeltPath& path,
-                   Background background) {
+QByteArray svg_Bytes(const Drive& drive, const BeltPath& path, Background background) {
   QBuffer buffer;
   buffer.open(QIODevice::WriteOnly);
   const QSize size = picture_Size(drive);
@@ -124,11 +123,10 @@ WriteError wrt_Svg(const QString& file, const Drive& drive, const BeltPath& path
     QPainter p(&svg);
     paint_Drive(p, size, drive, path, background);
   }
-  return wrt_Bytes(file, buffer.data());
+  return buffer.data();
 }
 
-WriteError wrt_Png(const QString& file, const Drive& drive, const BeltPath& path,
-                   Background background) {
+QByteArray png_Bytes(const Drive& drive, const BeltPath& path, Background background) {
   QImage image(picture_Size(drive), QImage::Format_RGB32);
   {
     QPainter p(&image);
@@ -136,6 +134,17 @@ WriteError wrt_Png(const QString& file, const Drive& drive, const BeltPath& path
   }
   QBuffer buffer;
   buffer.open(QIODevice::WriteOnly);
-  if (!image.save(&buffer, "PNG")) return WriteError::Io;
-  return wrt_Bytes(file, buffer.data());
+  image.save(&buffer, "PNG");
+  return buffer.data();
+}
+
+WriteError wrt_Svg(const QString& file, const Drive& drive, const BeltPath& path,
+                   Background background) {
+  return wrt_Bytes(file, svg_Bytes(drive, path, background));
+}
+
+WriteError wrt_Png(const QString& file, const Drive& drive, const BeltPath& path,
+                   Background background) {
+  const QByteArray bytes = png_Bytes(drive, path, background);
+  return bytes.isEmpty() ? WriteError::Io : wrt_Bytes(file, bytes);
 }

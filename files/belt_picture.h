@@ -19,6 +19,10 @@ QSize picture_Size(const Drive& drive);
 void paint_Drive(QPainter& painter, QSize size, const Drive& drive, const BeltPath& path,
                  Background background);
 
+// The files' bytes.
+QByteArray svg_Bytes(const Drive& drive, const BeltPath& path, Background background);
+QByteArray png_Bytes(const Drive& drive, const BeltPath& path, Background background);
+
 WriteError wrt_Svg(const QString& file, const Drive& drive, const BeltPath& path,
                    Background background);
 WriteError wrt_Png(const QString& file, const Drive& drive, const BeltPath& path,

@@ -170,16 +170,20 @@ FitResult fit_Belt(const Drive& drive, int m, double directionDeg, double target
                                                                   : FitResult::NoExactFit;
     return res;
   }
-  // The centre as its texts will hold it, in the fewest digits that still
-  // give the target, checked as the calculate command will.
+  // The centre as its texts will hold it, checked as the calculate command
+  // will: in the fewest digits whose belt reads as the target in the result
+  // box, or else in full within the tolerance.
   res.t = best;
   const double x = drive.X[m] + best * ux, y = drive.Y[m] + best * uy;
-  for (int digits = 1; digits <= 15; ++digits) {
+  const std::string wanted = shw_Num(target);
+  for (int digits = 1; digits <= 16; ++digits) {
     Drive out = drive;
-    out.X[m] = val_Num(typed_Num(round_Digits(x, digits)));
-    out.Y[m] = val_Num(typed_Num(round_Digits(y, digits)));
+    out.X[m] = val_Num(typed_Num(digits <= 15 ? round_Digits(x, digits) : x));
+    out.Y[m] = val_Num(typed_Num(digits <= 15 ? round_Digits(y, digits) : y));
     const double length = belt_Length(out);
-    if (is_Clear(out) && std::abs(length - target) <= kRelTol * std::abs(target)) {
+    const bool fits = digits <= 15 ? shw_Num(length) == wanted
+                                   : std::abs(length - target) <= kRelTol * std::abs(target);
+    if (fits && is_Clear(out)) {
       res.X = out.X[m];
       res.Y = out.Y[m];
       res.length = length;

@@ -9,12 +9,14 @@
 
 #include "files/belt_dxf.h"
 #include "files/belt_picture.h"
+#include "files/layout_file.h"
 #include "files/seams.h"
 #include "files/text_file.h"
 #include "geometry/angles.h"
 #include "geometry/clearance.h"
 #include "geometry/number_text.h"
 #include "geometry/timing.h"
+#include "ui/frm_Input/frm_Input.h"
 #include "ui/frm_Mnu/frm_Mnu.h"
 #include "ui/input_rows.h"
 
@@ -139,6 +141,10 @@ FrmDesign::FrmDesign() : Form("frm_Design") {
   area->setWidget(page);
   area->setGeometry(rect());
 
+  const auto button = [this](const char* name, const QString& caption, Twips at,
+                             const QString& accessible = QString()) {
+    return put(new_Button(page, name, caption), name, at, accessible);
+  };
   lbl_Type = new_Label(page, "lbl_Type", QStringLiteral("ベルトの種類(&T)"), 120, 150, 1320, 300);
   cmb_Type =
       put(new QComboBox(page), "cmb_Type", {1500, 120, 3360, 360}, QStringLiteral("ベルトの種類"));
@@ -152,6 +158,10 @@ FrmDesign::FrmDesign() : Form("frm_Design") {
   txt_Pitch = put(new_TextBox(page, "txt_Pitch", Qt::AlignRight), "txt_Pitch",
                   {6000, 120, 1080, 360}, QStringLiteral("ピッチ"));
   lbl_Pitch->setBuddy(txt_Pitch);
+  cmd_Open = button("cmd_Open", QStringLiteral("開く(&O)..."), {7260, 120, 1140, 360},
+                    QStringLiteral("配置ファイルを開く"));
+  cmd_Save = button("cmd_Save", QStringLiteral("保存(&V)..."), {8460, 120, 1140, 360},
+                    QStringLiteral("配置ファイルに保存"));
 
   lbl_Note = new_Label(page, "lbl_Note", QString(), 120, 560, 9480, 300);
   lbl_Total = new_Label(page, "lbl_Total", QString(), 120, 960, 9480, 330);
@@ -191,10 +201,6 @@ FrmDesign::FrmDesign() : Form("frm_Design") {
                 QStringLiteral("動かす方向（Xから反時計回りの度）"));
   set_Text(txt_Dir, QStringLiteral("0"));
   lbl_Dir->setBuddy(txt_Dir);
-  const auto button = [this](const char* name, const QString& caption, Twips at,
-                             const QString& accessible = QString()) {
-    return put(new_Button(page, name, caption), name, at, accessible);
-  };
   cmd_DirX = button("cmd_DirX", QStringLiteral("X方向"), {5640, 5820, 900, 360},
                     QStringLiteral("X方向（0度）"));
   cmd_DirY = button("cmd_DirY", QStringLiteral("Y方向"), {6600, 5820, 900, 360},
@@ -274,6 +280,14 @@ FrmDesign::FrmDesign() : Form("frm_Design") {
   connect(cmd_Svg, &QPushButton::clicked, this, &FrmDesign::cmd_Svg_Click);
   connect(cmd_Png, &QPushButton::clicked, this, &FrmDesign::cmd_Png_Click);
   connect(cmd_Close, &QPushButton::clicked, this, &QWidget::hide);
+  connect(cmd_Open, &QPushButton::clicked, this, &FrmDesign::cmd_Open_Click);
+  connect(cmd_Save, &QPushButton::clicked, this, &FrmDesign::cmd_Save_Click);
+  const std::pair<QKeySequence, void (FrmDesign::*)()> keys[] = {
+      {QKeySequence(Qt::CTRL | Qt::Key_O), &FrmDesign::cmd_Open_Click},
+      {QKeySequence(Qt::CTRL | Qt::Key_S), &FrmDesign::cmd_Save_Click}};
+  for (const auto& [key, handler] : keys) {
+    connect(new QShortcut(key, this), &QShortcut::activated, this, handler);
+  }
 }
 
 void FrmDesign::form_Load() {
@@ -622,6 +636,81 @@ void FrmDesign::cmd_Png_Click() {
                                 QStringLiteral("PNGファイル (*.[Pp][Nn][Gg])"), "png");
   if (file.isEmpty()) return;
   tell_Write(wrt_Png(file, *drive_, path_, background(chk_White)), file);
+}
+
+DesignSettings FrmDesign::design_Settings() const {
+  DesignSettings d;
+  const int type = cmb_Type->currentIndex();
+  const int pitches = static_cast<int>(belt_Pitches().size());
+  d.beltType = type <= 0         ? QStringLiteral("none")
+               : type <= pitches ? QString::fromLatin1(belt_Pitches()[type - 1].name)
+                                 : QStringLiteral("custom");
+  d.pitch = txt_Pitch->text();
+  d.pulley = std::max(cmb_Move->currentIndex(), 0) + 1;
+  d.direction = txt_Dir->text();
+  d.byTeeth = opt_Teeth->isChecked();
+  d.length = txt_Target->text();
+  d.teeth = spn_Teeth->value();
+  return d;
+}
+
+void FrmDesign::set_Design_Settings(const DesignSettings& d) {
+  int type = 0;
+  for (int i = 0; i < static_cast<int>(belt_Pitches().size()); ++i) {
+    if (d.beltType == QLatin1String(belt_Pitches()[i].name)) type = i + 1;
+  }
+  if (d.beltType == "custom") type = cmb_Type->count() - 1;
+  set_Text(txt_Pitch, d.pitch);
+  cmb_Type->setCurrentIndex(type);
+  set_Text(txt_Dir, d.direction);
+  set_Text(txt_Target, d.length);
+  if (d.teeth > 0) {
+    spn_Teeth->setValue(d.teeth);
+    teethSet_ = true;
+  }
+  ref_Design();
+  cmb_Move->setCurrentIndex(std::clamp(d.pulley - 1, 0, std::max(cmb_Move->count() - 1, 0)));
+  (d.byTeeth && opt_Teeth->isEnabled() ? opt_Teeth : opt_Len)->setChecked(true);
+}
+
+void FrmDesign::cmd_Open_Click() {
+  FileDialogRequest request;
+  request.title = QStringLiteral("配置ファイルを開く");
+  request.filters = {QStringLiteral("Kelmo 配置ファイル (*.kelmo)"),
+                     QStringLiteral("CSV ファイル (*.csv *.txt)"),
+                     QStringLiteral("すべてのファイル (*)")};
+  const QString file = show_File_Dialog(this, request);
+  if (file.isEmpty()) return;
+  const LayoutRead read = red_Layout(file);
+  if (!read.layout) {
+    beep();
+    msg_Box(MsgKind::Critical, read.problem);
+    return;
+  }
+  // As the user would type it: the rows first, by the count's apply step,
+  // then the texts and flags, then the count box as it was kept.
+  const Layout& l = *read.layout;
+  FrmInput& f = frm_Input();
+  set_Text(f.txt_Num, QString::number(l.rows.size()));
+  f.cmd_Num_Input_Click();
+  for (int i = 0; i < static_cast<int>(l.rows.size()); ++i) {
+    set_Text(f.txt_X[i], l.rows[i].x);
+    set_Text(f.txt_Y[i], l.rows[i].y);
+    set_Text(f.txt_R[i], l.rows[i].r);
+    f.chk_Crs[i]->set_Value(l.rows[i].cross);
+  }
+  f.chk_Rev->set_Value(l.startReverse);
+  set_Text(f.txt_Num, l.count);
+  set_Design_Settings(l.design);
+}
+
+void FrmDesign::cmd_Save_Click() {
+  const QString file = ask_File(this, QStringLiteral("配置ファイルに保存"),
+                                QStringLiteral("Kelmo 配置ファイル (*.kelmo)"), "kelmo");
+  if (file.isEmpty()) return;
+  Layout l = layout_Of(InputRows());
+  l.design = design_Settings();
+  tell_Write(wrt_Layout(file, l), file);
 }
 
 void open_Design() {

@@ -11,6 +11,7 @@
 #include <QTableWidget>
 #include <optional>
 
+#include "files/layout_file.h"
 #include "geometry/belt_fit.h"
 #include "geometry/belt_path.h"
 #include "ui/platform.h"
@@ -28,6 +29,11 @@ class FrmDesign : public Form {
   void cmd_Dxf_Click();
   void cmd_Svg_Click();
   void cmd_Png_Click();
+  void cmd_Open_Click();  // a layout file or a CSV table into the rows
+  void cmd_Save_Click();  // the rows and these settings into a layout file
+
+  DesignSettings design_Settings() const;
+  void set_Design_Settings(const DesignSettings& settings);
 
   QComboBox *cmb_Type, *cmb_Move;
   QLineEdit *txt_Pitch, *txt_Dir, *txt_Target;
@@ -37,7 +43,7 @@ class FrmDesign : public Form {
   QRadioButton *opt_Len, *opt_Teeth;
   QSpinBox* spn_Teeth;
   QPushButton *cmd_DirX, *cmd_DirY, *cmd_Below, *cmd_Above, *cmd_Solve, *cmd_Apply, *cmd_Update,
-      *cmd_Dxf, *cmd_Svg, *cmd_Png, *cmd_Close;
+      *cmd_Dxf, *cmd_Svg, *cmd_Png, *cmd_Close, *cmd_Open, *cmd_Save;
   QCheckBox* chk_White;
   QScrollArea* area;
   QWidget* page;  // the controls' parent

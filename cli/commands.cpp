@@ -1,0 +1,321 @@
+#include "cli/commands.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <cmath>
+#include <cstdio>
+
+#include "files/belt_dxf.h"
+#include "files/belt_picture.h"
+#include "files/dxf.h"
+#include "files/text_file.h"
+#include "geometry/angles.h"
+#include "geometry/belt_fit.h"
+#include "geometry/belt_path.h"
+#include "geometry/clearance.h"
+#include "geometry/number_text.h"
+#include "geometry/random_layout.h"
+#include "geometry/random_search.h"
+#include "geometry/timing.h"
+
+void Out::say(const QString& message) {
+  err += (QStringLiteral("kelmo-belt: ") + QString(message).replace("\r\n", " ") + "\n").toUtf8();
+}
+void Out::print(const QString& line) { out += (line + "\n").toUtf8(); }
+
+std::optional<double> layout_Pitch(const DesignSettings& design, std::optional<double> override) {
+  if (override) return std::isfinite(*override) && *override > 0 ? *override : NAN;
+  if (design.beltType == "none") return std::nullopt;
+  for (const BeltPitch& p : belt_Pitches()) {
+    if (design.beltType == QLatin1String(p.name)) return p.pitch;
+  }
+  const double p = val_Num(design.pitch.toStdString());
+  return std::isfinite(p) && p > 0 ? p : NAN;
+}
+
+namespace {
+
+QString num(double v) { return QString::fromStdString(typed_Num(v)); }
+
+// The count as a main-window command takes it, and the checks the
+// calculate command makes before it sums; nothing and a message when the
+// rows give no belt.
+std::optional<int> belt_Count(const LayoutTable& t, Out& o) {
+  const int n = cnv_Int(val_Num(t.countText()));
+  if (const auto problem = cnt_Problem(n, t.rowsPresent(), false)) {
+    o.say(QString::fromStdString(*problem));
+    return std::nullopt;
+  }
+  const std::string clash = chk_Lines(get_Pulleys(t, n));
+  if (!clash.empty()) {
+    // The calculate command's message, a line each.
+    for (const QString& line : QString::fromStdString(clash).split("\r\n", Qt::SkipEmptyParts)) {
+      o.say(line);
+    }
+    return std::nullopt;
+  }
+  return n;
+}
+
+// What the design window needs beyond the calculate command's checks.
+std::optional<Drive> design_Drive(const Layout& layout, Out& o) {
+  const LayoutTable t(layout);
+  const auto n = belt_Count(t, o);
+  if (!n) return std::nullopt;
+  if (*n < 2) {
+    o.say(QStringLiteral("プーリが1個ではベルトになりません。"));
+    return std::nullopt;
+  }
+  Drive d = read_Drive(t, *n);
+  for (int i = 0; i < d.count(); ++i) {
+    if (d.R[i] < 0) {
+      o.say(QStringLiteral("プーリ%1 の半径が負です。半径を 0以上 にしてください。").arg(i + 1));
+      return std::nullopt;
+    }
+  }
+  return d;
+}
+
+QString kind_Name(const SpanPath& s) {
+  return !s.fits     ? QStringLiteral("該当なし")
+         : s.crossed ? QStringLiteral("クロス")
+                     : QStringLiteral("オープン");
+}
+
+}  // namespace
+
+int run_Report(const Layout& layout, bool json, std::optional<double> pitchOverride, Out& o) {
+  const LayoutTable t(layout);
+  const auto n = belt_Count(t, o);
+  if (!n) return kRefused;
+  const std::optional<double> pitch = layout_Pitch(layout.design, pitchOverride);
+  if (pitch && std::isnan(*pitch)) {
+    o.say(QStringLiteral("ピッチには正の数を指定してください。"));
+    return kUsage;
+  }
+  const Drive d = read_Drive(t, *n);
+  const BeltPath p = belt_Path(d);
+  for (int i = 0; i < p.noCase; ++i) o.say(QStringLiteral("ベルト計算の条件に該当しません｡"));
+  if (!std::isfinite(p.total)) {
+    o.say(QStringLiteral("計算結果が数値の範囲を超えました。座標と半径の値を確かめてください。"));
+    return kRefused;
+  }
+  const QString total = QString::fromStdString(shw_Num(p.total));
+  if (json) {
+    QJsonObject top{{"count", *n}, {"length", p.total}, {"lengthText", total}};
+    if (pitch) {
+      top["pitch"] = *pitch;
+      top["teeth"] = teeth_Of(p.total, *pitch);
+    }
+    QJsonArray segments, pulleys;
+    for (int i = 0; i < d.count(); ++i) {
+      const SpanPath& s = p.spans[i];
+      segments.append(QJsonObject{{"from", i + 1},
+                                  {"to", next_Index(i, d.count()) + 1},
+                                  {"kind", !s.fits     ? "none"
+                                           : s.crossed ? "crossed"
+                                                       : "open"},
+                                  {"length", s.length}});
+      const ArcPath& a = p.arcs[i];
+      QJsonObject q{{"pulley", i + 1},
+                    {"fits", a.fits},
+                    {"wrapDegrees", a.wrap * 180 / dbl_PI},
+                    {"arcLength", a.length}};
+      if (pitch) {
+        q["teeth"] = teeth_Of(2 * dbl_PI * std::abs(d.R[i]), *pitch);
+        q["teethInMesh"] = a.length / *pitch;
+      }
+      pulleys.append(q);
+    }
+    top["segments"] = segments;
+    top["pulleys"] = pulleys;
+    o.out += QJsonDocument(top).toJson(QJsonDocument::Indented);
+    return kDone;
+  }
+  o.print(QStringLiteral("ベルトの長さ\t%1").arg(total));
+  if (pitch) {
+    const double z = teeth_Of(p.total, *pitch);
+    o.print(QStringLiteral("ベルトの歯数\t%1%2")
+                .arg(num(z),
+                     is_Whole_Count(z) ? QString() : QStringLiteral("\t（整数ではありません）")));
+  }
+  o.print(QStringLiteral("区間\t種類\t直線の長さ"));
+  for (int i = 0; i < d.count(); ++i) {
+    o.print(QStringLiteral("%1→%2\t%3\t%4")
+                .arg(i + 1)
+                .arg(next_Index(i, d.count()) + 1)
+                .arg(kind_Name(p.spans[i]), num(p.spans[i].length)));
+  }
+  o.print(pitch ? QStringLiteral("プーリ\t巻き付け角(°)\t接触長さ\t歯数\tかみ合い歯数")
+                : QStringLiteral("プーリ\t巻き付け角(°)\t接触長さ"));
+  for (int i = 0; i < d.count(); ++i) {
+    const ArcPath& a = p.arcs[i];
+    QString line =
+        QStringLiteral("%1\t%2\t%3")
+            .arg(i + 1)
+            .arg(a.fits ? num(a.wrap * 180 / dbl_PI) : QStringLiteral("該当なし"), num(a.length));
+    if (pitch) {
+      line +=
+          QStringLiteral("\t%1\t%2")
+              .arg(num(teeth_Of(2 * dbl_PI * std::abs(d.R[i]), *pitch)), num(a.length / *pitch));
+    }
+    o.print(line);
+  }
+  return kDone;
+}
+
+int run_Solve(const Layout& layout, const SolveRequest& q, Out& o) {
+  const auto d = design_Drive(layout, o);
+  if (!d) return kRefused;
+  if (q.pulley < 1 || q.pulley > d->count()) {
+    o.say(QStringLiteral("--pulley は 1 から %1 までにしてください。").arg(d->count()));
+    return kUsage;
+  }
+  double target = q.length.value_or(0);
+  if (q.teeth) {
+    const std::optional<double> pitch = layout_Pitch(layout.design, q.pitch);
+    if (!pitch || std::isnan(*pitch)) {
+      o.say(QStringLiteral(
+          "--teeth には歯付きベルトのピッチが要ります（配置ファイルのベルトの種類か --pitch）。"));
+      return kUsage;
+    }
+    target = static_cast<double>(*q.teeth) * *pitch;
+  }
+  const FitResult r = fit_Belt(*d, q.pulley - 1, q.direction, target);
+  const auto end = [](double t) { return std::isinf(t) ? QStringLiteral("制限なし") : num(t); };
+  const auto length = [](double l) { return std::isnan(l) ? QStringLiteral("－") : num(l); };
+  switch (r.status) {
+    case FitResult::Solved:
+      break;
+    case FitResult::OutOfReach:
+      o.say(std::isinf(r.maxLength)
+                ? QStringLiteral("目標の長さ %1 はこの方向では届きません。届く長さは %2 以上です。")
+                      .arg(num(target), num(r.minLength))
+                : QStringLiteral(
+                      "目標の長さ %1 はこの方向では届きません。届く長さは %2 から %3 までです。")
+                      .arg(num(target), num(r.minLength), num(r.maxLength)));
+      return kRefused;
+    case FitResult::NoExactFit:
+      o.say(
+          QStringLiteral("この方向では巻き付きが反転して長さが目標を飛び越えるため、ちょうど合う位"
+                         "置がありません。"));
+      return kRefused;
+    case FitResult::NoCase:
+      o.say(QStringLiteral("クロスの指定が 2 の区間があるため、長さを合わせられません。"));
+      return kRefused;
+    case FitResult::NotClear:
+    case FitResult::BadInput:
+      o.say(QStringLiteral("方向と目標には有限の数を指定してください。"));
+      return kUsage;
+  }
+  o.print(QStringLiteral("移動量\t%1").arg(num(r.t)));
+  o.print(QStringLiteral("新しい中心\t%1\t%2").arg(num(r.X), num(r.Y)));
+  o.print(QStringLiteral("ベルトの長さ\t%1").arg(QString::fromStdString(shw_Num(r.length))));
+  o.print(QStringLiteral("調整範囲\t%1\t%2").arg(end(r.range.lo), end(r.range.hi)));
+  o.print(QStringLiteral("両端での長さ\t%1\t%2").arg(length(r.lengthAtLo), length(r.lengthAtHi)));
+  if (q.write.isEmpty()) return kDone;
+  Layout out = layout;
+  out.rows[q.pulley - 1].x = num(r.X);
+  out.rows[q.pulley - 1].y = num(r.Y);
+  out.design.pulley = q.pulley;
+  out.design.direction = num(q.direction);
+  out.design.byTeeth = q.teeth.has_value();
+  if (q.teeth) out.design.teeth = static_cast<int>(*q.teeth);
+  if (q.length) out.design.length = num(*q.length);
+  return put_Output(q.write, layout_Json(out), o);
+}
+
+int put_Output(const QString& file, const QByteArray& bytes, Out& o) {
+  if (file == "-") {
+    o.out += bytes;
+    return kDone;
+  }
+  switch (wrt_Bytes(file, bytes)) {
+    case WriteError::None:
+      return kDone;
+    case WriteError::NotAFile:
+      o.say(QStringLiteral("%1 は通常のファイルではありません。").arg(file));
+      return kUsage;
+    default:
+      o.say(QStringLiteral(
+                "%1 を書き込めませんでした。フォルダがあるか、書き込みできるかを確認してください。")
+                .arg(file));
+      return kUsage;
+  }
+}
+
+namespace {
+QByteArray crlf_Lines(const QStringList& lines) {
+  QByteArray bytes;
+  for (const QString& l : lines) bytes += l.toLatin1() + "\r\n";
+  return bytes;
+}
+}  // namespace
+
+int run_Dxf(const Layout& layout, const QString& file, bool belt, Out& o) {
+  if (belt) {
+    const auto d = design_Drive(layout, o);
+    if (!d) return kRefused;
+    return put_Output(file, crlf_Lines(belt_Dxf_Lines(*d, belt_Path(*d))), o);
+  }
+  const LayoutTable t(layout);
+  const int n = cnv_Int(val_Num(t.countText()));
+  if (const auto problem = cnt_Problem(n, t.rowsPresent(), true)) {
+    o.say(QString::fromStdString(*problem));
+    return kRefused;
+  }
+  std::vector<DxfFix> fixes;
+  const QStringList lines = dxf_Lines(t, n, &fixes);
+  for (const DxfFix& f : fixes) {
+    o.say(QStringLiteral(
+              "プーリ%1 の %2 はCADで読める数値ではないため、計算に使う値に直して書きました。")
+              .arg(f.row + 1)
+              .arg(f.field == 0   ? "X"
+                   : f.field == 1 ? "Y"
+                                  : "半径"));
+  }
+  // Every line is ASCII: these are the bytes the main window's output writes.
+  return put_Output(file, crlf_Lines(lines), o);
+}
+
+int run_Svg(const Layout& layout, const QString& file, bool white, Out& o) {
+  const auto d = design_Drive(layout, o);
+  if (!d) return kRefused;
+  return put_Output(file,
+                    svg_Bytes(*d, belt_Path(*d), white ? Background::White : Background::Black), o);
+}
+
+int run_Random(int count, std::optional<quint64> seed, Out& o) {
+  Layout l;
+  l.count = QString::number(count);
+  l.rows.assign(static_cast<size_t>(count), LayoutRow{});
+  LayoutTable table(l);
+  if (seed) {
+    rnd_Seed(*seed);
+  } else {
+    rnd_Seed_Clock();
+  }
+  RndSearch search(rnd_Workers());
+  std::string msg;
+  RndHooks hooks;
+  hooks.count = [count] { return count; };
+  hooks.pumpDue = [] { return false; };
+  hooks.pumpEvents = [] {};
+  hooks.checkRows = [&] { return chk_Belt(table, count, msg, nullptr); };
+  hooks.stopRequested = [] { return false; };
+  hooks.setMsg = [&msg](const std::string& m) { msg = m; };
+  hooks.search = &search;
+  if (fil_Rnd(table, hooks) != RndEnd::Accepted) {
+    o.say(QStringLiteral("配置を作れませんでした。"));
+    return kRefused;
+  }
+  Layout out = table.layout();
+  for (LayoutRow& r : out.rows) {
+    r.x = r.x.trimmed();
+    r.y = r.y.trimmed();
+    r.r = r.r.trimmed();
+  }
+  o.out += layout_Json(out);
+  return kDone;
+}

@@ -1,0 +1,43 @@
+#pragma once
+// kelmo-belt's commands on a layout: what each prints and its exit code.
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+#include "files/layout_file.h"
+
+enum Exit { kDone = 0, kRefused = 1, kUsage = 2 };
+
+// Where a command's output and messages go.
+struct Out {
+  QByteArray out;  // standard output
+  QByteArray err;  // standard error: one message per line
+  void say(const QString& message);
+  void print(const QString& line);
+};
+
+// The pitch of a layout's belt type, overridden by --pitch; nothing for a
+// flat or V belt; NaN for a pitch that is no positive number.
+std::optional<double> layout_Pitch(const DesignSettings& design,
+                                   std::optional<double> override = std::nullopt);
+
+int run_Report(const Layout& layout, bool json, std::optional<double> pitch, Out& o);
+
+struct SolveRequest {
+  int pulley = 0;  // from 1
+  double direction = 0;
+  std::optional<double> length;
+  std::optional<long long> teeth;
+  std::optional<double> pitch;
+  QString write;  // the adjusted layout's file, or empty
+};
+int run_Solve(const Layout& layout, const SolveRequest& request, Out& o);
+
+// The pulleys-only DXF, as the main window's output writes it; with `belt`
+// the belt path's DXF of the design window instead.
+int run_Dxf(const Layout& layout, const QString& file, bool belt, Out& o);
+int run_Svg(const Layout& layout, const QString& file, bool white, Out& o);
+int run_Random(int count, std::optional<quint64> seed, Out& o);
+
+// Output to a file (atomically) or, for "-", to standard output.
+int put_Output(const QString& file, const QByteArray& bytes, Out& o);

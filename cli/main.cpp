@@ -1,0 +1,202 @@
+// kelmo-belt: Kelmo's belt calculations from the command line, on layout
+// files (.kelmo) or CSV tables. No window and no display is needed.
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFile>
+#include <QGuiApplication>
+#include <cstdio>
+#include <memory>
+
+#include "cli/commands.h"
+#include "files/services.h"
+
+namespace {
+
+const char* kUsageText =
+    "Commands:\n"
+    "  report FILE [--json] [--pitch P]\n"
+    "      total length, spans, wrap angles and arc lengths (and tooth counts with a pitch)\n"
+    "  solve FILE --pulley N --direction DEG (--length L | --teeth Z) [--pitch P] [--write OUT]\n"
+    "      move pulley N along DEG (degrees from +X) until the belt has length L or Z teeth\n"
+    "  dxf FILE OUT.dxf [--belt]\n"
+    "      the pulleys as circles, byte for byte as Kelmo's DXF output; --belt: the belt path\n"
+    "  svg FILE OUT.svg [--white]\n"
+    "      a picture of pulleys and belt\n"
+    "  random N [--seed S]\n"
+    "      a random clear layout of N pulleys (2 to 10), printed as a layout file\n"
+    "\n"
+    "FILE is a Kelmo layout file (.kelmo) or a CSV table of X, Y, R[, cross]; '-' reads standard\n"
+    "input, OUT '-' writes standard output. Exit status: 0 done, 1 layout refused (pulleys that\n"
+    "touch, no solution), 2 bad usage or unreadable input.";
+
+int fail(const QString& message) {
+  Out o;
+  o.say(message);
+  std::fwrite(o.err.constData(), 1, static_cast<size_t>(o.err.size()), stderr);
+  return kUsage;
+}
+
+std::optional<QByteArray> read_Input(const QString& file) {
+  QFile f;
+  if (file == "-") {
+    if (!f.open(stdin, QIODevice::ReadOnly)) return std::nullopt;
+  } else {
+    f.setFileName(file);
+    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
+  }
+  QByteArray bytes = f.read(kLayoutFileMax + 1);
+  if (f.error() != QFileDevice::NoError) return std::nullopt;
+  return bytes;
+}
+
+std::optional<double> number(const QCommandLineParser& p, const char* name, bool* bad) {
+  if (!p.isSet(name)) return std::nullopt;
+  bool ok = false;
+  const double v = p.value(name).toDouble(&ok);
+  if (!ok || !std::isfinite(v)) *bad = true;
+  return v;
+}
+
+// Qt's own notes (a runtime folder not set, fonts) are no concern of a
+// command's user; its failures still show.
+void quiet_Qt(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  if (type == QtCriticalMsg || type == QtFatalMsg) {
+    std::fprintf(stderr, "kelmo-belt: %s\n", message.toLocal8Bit().constData());
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qInstallMessageHandler(quiet_Qt);
+  // Pictures need fonts, so a GUI application without a display; the other
+  // commands need only the core.
+  bool picture = false;
+  for (int i = 1; i < argc; ++i) {
+    if (argv[i][0] == '-') continue;
+    picture = std::string(argv[i]) == "svg";
+    break;
+  }
+  std::unique_ptr<QCoreApplication> app;
+  if (picture) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    app = std::make_unique<QGuiApplication>(argc, argv);
+  } else {
+    app = std::make_unique<QCoreApplication>(argc, argv);
+  }
+  QCoreApplication::setApplicationName("kelmo-belt");
+  QCoreApplication::setApplicationVersion(app_Version());
+
+  QCommandLineParser p;
+  p.setApplicationDescription(
+      QStringLiteral(
+          "Belt lengths, wrap angles, belt fitting and drawings for Kelmo layouts.\n\n") +
+      kUsageText);
+  p.addHelpOption();
+  p.addVersionOption();
+  p.addPositionalArgument("command", "report, solve, dxf, svg or random");
+  p.addOptions({
+      {"json", "report: print JSON."},
+      {"pitch", "report, solve: the timing belt's pitch (overrides the file's belt type).", "P"},
+      {"pulley", "solve: the pulley to move, from 1.", "N"},
+      {"direction", "solve: the direction to move it, degrees from +X.", "DEG"},
+      {"length", "solve: the target belt length.", "L"},
+      {"teeth", "solve: the target tooth count (needs a pitch).", "Z"},
+      {"write", "solve: write the adjusted layout to OUT.", "OUT"},
+      {"belt", "dxf: write the belt path (layers PULLEYS and BELT)."},
+      {"white", "svg: a white background."},
+      {"seed", "random: the generator's seed, for a repeatable layout.", "S"},
+  });
+  if (!p.parse(QCoreApplication::arguments())) {
+    return fail(p.errorText() + QStringLiteral("（--help で使い方を表示します）"));
+  }
+  if (p.isSet("help")) p.showHelp(0);
+  if (p.isSet("version")) p.showVersion();
+
+  const QStringList args = p.positionalArguments();
+  const QString command = args.value(0);
+  const struct {
+    const char* name;
+    int files;  // positional arguments after the command
+    QStringList options;
+  } commands[] = {
+      {"report", 1, {"json", "pitch"}},
+      {"solve", 1, {"pitch", "pulley", "direction", "length", "teeth", "write"}},
+      {"dxf", 2, {"belt"}},
+      {"svg", 2, {"white"}},
+      {"random", 1, {"seed"}},
+  };
+  const auto* spec = std::find_if(std::begin(commands), std::end(commands),
+                                  [&](const auto& c) { return command == c.name; });
+  if (spec == std::end(commands)) {
+    return fail(command.isEmpty()
+                    ? QStringLiteral("コマンドを指定してください（--help で使い方を表示します）。")
+                    : QStringLiteral("知らないコマンドです: %1（--help で使い方を表示します）。")
+                          .arg(command));
+  }
+  if (args.size() != spec->files + 1) {
+    return fail(QStringLiteral("%1 に渡すものの数が違います（--help で使い方を表示します）。")
+                    .arg(command));
+  }
+  for (const QString& option : p.optionNames()) {
+    if (option != "help" && option != "version" && !spec->options.contains(option)) {
+      return fail(QStringLiteral("--%1 は %2 では使えません。").arg(option, command));
+    }
+  }
+
+  bool bad = false;
+  Out o;
+  int rc = kDone;
+  if (command == "random") {
+    bool ok = false;
+    const int n = args[1].toInt(&ok);
+    if (!ok || n < 2 || n > 10)
+      return fail(QStringLiteral("プーリの数は 2 から 10 までにしてください。"));
+    std::optional<quint64> seed;
+    if (p.isSet("seed")) {
+      seed = p.value("seed").toULongLong(&ok);
+      if (!ok) return fail(QStringLiteral("--seed には 0 以上の整数を指定してください。"));
+    }
+    rc = run_Random(n, seed, o);
+  } else {
+    const auto bytes = read_Input(args[1]);
+    if (!bytes) return fail(QStringLiteral("%1 を読めません。").arg(args[1]));
+    const LayoutRead read = read_Layout(*bytes);
+    if (!read.layout) return fail(QStringLiteral("%1: %2").arg(args[1], read.problem));
+    const std::optional<double> pitch = number(p, "pitch", &bad);
+    if (command == "report") {
+      if (bad) return fail(QStringLiteral("--pitch には数を指定してください。"));
+      rc = run_Report(*read.layout, p.isSet("json"), pitch, o);
+    } else if (command == "solve") {
+      SolveRequest q;
+      q.pitch = pitch;
+      bool ok = false;
+      q.pulley = p.value("pulley").toInt(&ok);
+      if (!p.isSet("pulley") || !ok)
+        return fail(QStringLiteral("--pulley N で動かすプーリを指定してください。"));
+      q.direction = number(p, "direction", &bad).value_or(NAN);
+      if (!p.isSet("direction"))
+        return fail(QStringLiteral("--direction DEG で方向を指定してください。"));
+      q.length = number(p, "length", &bad);
+      if (p.isSet("teeth")) {
+        q.teeth = p.value("teeth").toLongLong(&ok);
+        if (!ok || *q.teeth < 1)
+          return fail(QStringLiteral("--teeth には 1 以上の整数を指定してください。"));
+      }
+      if (q.length.has_value() == q.teeth.has_value()) {
+        return fail(QStringLiteral("--length か --teeth のどちらか一つを指定してください。"));
+      }
+      if (bad)
+        return fail(QStringLiteral("--direction、--length、--pitch には数を指定してください。"));
+      q.write = p.value("write");
+      rc = run_Solve(*read.layout, q, o);
+    } else if (command == "dxf") {
+      rc = run_Dxf(*read.layout, args[2], p.isSet("belt"), o);
+    } else {
+      rc = run_Svg(*read.layout, args[2], p.isSet("white"), o);
+    }
+  }
+  std::fwrite(o.out.constData(), 1, static_cast<size_t>(o.out.size()), stdout);
+  std::fwrite(o.err.constData(), 1, static_cast<size_t>(o.err.size()), stderr);
+  return rc;
+}

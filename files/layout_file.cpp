@@ -1,0 +1,290 @@
+#include "files/layout_file.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QStringDecoder>
+
+#include "files/cp932.h"
+#include "geometry/number_text.h"
+#include "geometry/timing.h"
+
+namespace {
+
+const QString kFormat = QStringLiteral("Kelmo layout");
+
+QJsonObject design_Json(const DesignSettings& d) {
+  return {{"beltType", d.beltType},
+          {"pitch", d.pitch},
+          {"pulley", d.pulley},
+          {"direction", d.direction},
+          {"target", d.byTeeth ? "teeth" : "length"},
+          {"length", d.length},
+          {"teeth", d.teeth}};
+}
+
+bool known_Belt(const QString& type) {
+  if (type == "none" || type == "custom") return true;
+  for (const BeltPitch& p : belt_Pitches()) {
+    if (type == QLatin1String(p.name)) return true;
+  }
+  return false;
+}
+
+// Reading one object's fields; the first problem met is kept.
+class Fields {
+ public:
+  Fields(const QJsonObject& o, QString where, QString& problem)
+      : o_(o), where_(std::move(where)), problem_(problem) {}
+
+  // A text field: present, a string, no longer than a text box holds, no
+  // line breaks or other control characters (a box would not keep them).
+  QString text(const char* name, bool required = true) {
+    const QJsonValue v = o_.value(QLatin1String(name));
+    if (v.isUndefined() && !required) return QString();
+    if (!v.isString()) return fail(name, QStringLiteral("がないか、文字列（\"…\"）ではありません"));
+    const QString s = v.toString();
+    if (s.size() > kLayoutTextMax) {
+      return fail(name, QStringLiteral("が長すぎます（%1 文字まで）").arg(kLayoutTextMax));
+    }
+    for (QChar c : s) {
+      if (c.category() == QChar::Other_Control) {
+        return fail(name, QStringLiteral("に改行などの制御文字があります"));
+      }
+    }
+    return s;
+  }
+  // A whole number in [lo, hi].
+  int whole(const char* name, int lo, int hi, std::optional<int> fallback = std::nullopt) {
+    const QJsonValue v = o_.value(QLatin1String(name));
+    if (v.isUndefined() && fallback) return *fallback;
+    const double d = v.toDouble(-1e300);
+    if (!v.isDouble() || d != static_cast<double>(static_cast<long long>(d)) || d < lo || d > hi) {
+      fail(name, QStringLiteral("がないか、%1 から %2 までの整数ではありません").arg(lo).arg(hi));
+      return lo;
+    }
+    return static_cast<int>(d);
+  }
+
+ private:
+  QString fail(const char* name, const QString& what) {
+    if (problem_.isEmpty()) problem_ = QStringLiteral("%1「%2」%3。").arg(where_, name, what);
+    return QString();
+  }
+  QJsonObject o_;
+  QString where_;
+  QString& problem_;
+};
+
+LayoutRead refused(const QString& problem) { return {std::nullopt, problem}; }
+
+LayoutRead read_Json(const QByteArray& bytes) {
+  QJsonParseError error;
+  const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
+  if (error.error != QJsonParseError::NoError) {
+    return refused(QStringLiteral("JSON として読めません（%1 バイト目）。").arg(error.offset + 1));
+  }
+  const QJsonObject top = doc.object();
+  if (!doc.isObject() || top.value("format").toString() != kFormat) {
+    return refused(
+        QStringLiteral("Kelmo の配置ファイルではありません（「format」が \"%1\" ではありません）。")
+            .arg(kFormat));
+  }
+  const QJsonValue version = top.value("version");
+  if (!version.isDouble() || version.toDouble() != kLayoutVersion) {
+    return refused(QStringLiteral("版 %1 の配置ファイルです。この Kelmo が読めるのは版 %2 です。")
+                       .arg(version.isDouble() ? QString::number(version.toDouble())
+                                               : QStringLiteral("（なし）"))
+                       .arg(kLayoutVersion));
+  }
+  QString problem;
+  Layout l;
+  Fields f(top, QString(), problem);
+  l.count = f.text("count");
+  l.startReverse = f.whole("startReverse", 0, 2);
+  const QJsonValue rows = top.value("rows");
+  if (problem.isEmpty() && !rows.isArray()) {
+    problem = QStringLiteral("「rows」がないか、配列（[…]）ではありません。");
+  }
+  const QJsonArray list = rows.toArray();
+  if (problem.isEmpty() && (list.size() < kLayoutMinRows || list.size() > kLayoutMaxRows)) {
+    problem = QStringLiteral("行が %1 個あります。%2 個から %3 個にしてください。")
+                  .arg(list.size())
+                  .arg(kLayoutMinRows)
+                  .arg(kLayoutMaxRows);
+  }
+  for (qsizetype i = 0; problem.isEmpty() && i < list.size(); ++i) {
+    const QString where = QStringLiteral("%1 行目の").arg(i + 1);
+    if (!list[i].isObject()) {
+      problem = where + QStringLiteral("値がオブジェクト（{…}）ではありません。");
+      break;
+    }
+    Fields row(list[i].toObject(), where, problem);
+    LayoutRow r;
+    r.x = row.text("x");
+    r.y = row.text("y");
+    r.r = row.text("r");
+    r.cross = row.whole("cross", 0, 2);
+    l.rows.push_back(r);
+  }
+  const QJsonValue design = top.value("design");
+  if (problem.isEmpty() && !design.isUndefined()) {
+    if (!design.isObject()) {
+      problem = QStringLiteral("「design」がオブジェクト（{…}）ではありません。");
+    } else {
+      Fields d(design.toObject(), QStringLiteral("design の"), problem);
+      const DesignSettings none;
+      DesignSettings& s = l.design;
+      s.beltType = d.text("beltType", false);
+      if (s.beltType.isEmpty()) s.beltType = none.beltType;
+      s.pitch = d.text("pitch", false);
+      s.pulley = d.whole("pulley", 1, kLayoutMaxRows, none.pulley);
+      s.direction = d.text("direction", false);
+      if (s.direction.isEmpty()) s.direction = none.direction;
+      const QString target = d.text("target", false);
+      s.length = d.text("length", false);
+      s.teeth = d.whole("teeth", 0, 1000000, none.teeth);
+      s.byTeeth = target == "teeth";
+      if (problem.isEmpty() && !known_Belt(s.beltType)) {
+        problem = QStringLiteral("design の「beltType」\"%1\" は知らないベルトの種類です。")
+                      .arg(s.beltType);
+      }
+      if (problem.isEmpty() && !target.isEmpty() && target != "teeth" && target != "length") {
+        problem = QStringLiteral("design の「target」は \"length\" か \"teeth\" にしてください。");
+      }
+    }
+  }
+  if (!problem.isEmpty()) return refused(problem);
+  return {l, QString()};
+}
+
+// A spreadsheet's text: UTF-8 when it is valid UTF-8, else code page 932
+// (what a Japanese Windows spreadsheet writes).
+QString csv_Text(const QByteArray& bytes) {
+  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  QString text = utf8.decode(bytes);
+  if (utf8.hasError()) text = cp932_Decode(bytes);
+  if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
+  return text;
+}
+
+QStringList csv_Fields(const QString& line) {
+  // A semicolon separates where the comma is the decimal sign.
+  const bool semicolon = line.contains(QLatin1Char(';'));
+  QStringList fields = line.split(semicolon ? QLatin1Char(';') : QLatin1Char(','));
+  for (QString& f : fields) {
+    f = f.trimmed();
+    if (f.size() >= 2 && f.startsWith('"') && f.endsWith('"')) {
+      f = f.mid(1, f.size() - 2).replace(QStringLiteral("\"\""), QStringLiteral("\"")).trimmed();
+    }
+    if (semicolon) f.replace(QLatin1Char(','), QLatin1Char('.'));
+  }
+  while (!fields.isEmpty() && fields.last().isEmpty()) fields.removeLast();
+  return fields;
+}
+
+bool csv_Number(const QString& f) { return !f.isEmpty() && is_Num(f.toStdString()); }
+
+}  // namespace
+
+QByteArray layout_Json(const Layout& l) {
+  QJsonArray rows;
+  for (const LayoutRow& r : l.rows) {
+    rows.append(QJsonObject{{"x", r.x}, {"y", r.y}, {"r", r.r}, {"cross", r.cross}});
+  }
+  const QJsonObject top{{"format", kFormat}, {"version", kLayoutVersion},
+                        {"count", l.count},  {"startReverse", l.startReverse},
+                        {"rows", rows},      {"design", design_Json(l.design)}};
+  return QJsonDocument(top).toJson(QJsonDocument::Indented);
+}
+
+LayoutRead read_Csv(const QByteArray& bytes) {
+  const QStringList lines = csv_Text(bytes).split(QRegularExpression("\r\n|\r|\n"));
+  Layout l;
+  bool first = true;
+  for (qsizetype n = 0; n < lines.size(); ++n) {
+    if (lines[n].trimmed().isEmpty()) continue;
+    const QStringList f = csv_Fields(lines[n]);
+    const bool numbers = f.size() >= 3 && csv_Number(f[0]) && csv_Number(f[1]) && csv_Number(f[2]);
+    if (first && (f.isEmpty() || !csv_Number(f[0]))) {  // a header
+      first = false;
+      continue;
+    }
+    first = false;
+    const QString where = QStringLiteral("CSV の %1 行目").arg(n + 1);
+    if (f.size() < 3 || f.size() > 4) {
+      return refused(
+          where + QStringLiteral(
+                      "の値が %1 個あります。X, Y, 半径[, クロス] の 3 個か 4 個にしてください。")
+                      .arg(f.size()));
+    }
+    if (!numbers) {
+      return refused(where + QStringLiteral("の X, Y, 半径に数値でないものがあります。"));
+    }
+    for (const QString& s : f) {
+      if (s.size() > kLayoutTextMax) return refused(where + QStringLiteral("の値が長すぎます。"));
+    }
+    LayoutRow r{f[0], f[1], f[2], 0};
+    if (f.size() == 4 && !f[3].isEmpty()) {
+      if (f[3] != "0" && f[3] != "1" && f[3] != "2") {
+        return refused(where + QStringLiteral("のクロスは 0、1、2 のどれかにしてください。"));
+      }
+      r.cross = f[3].toInt();
+    }
+    if (static_cast<int>(l.rows.size()) == kLayoutMaxRows) {
+      return refused(QStringLiteral("CSV のプーリが %1 個を超えています。").arg(kLayoutMaxRows));
+    }
+    l.rows.push_back(r);
+  }
+  if (static_cast<int>(l.rows.size()) < kLayoutMinRows) {
+    return refused(QStringLiteral("CSV のプーリが %1 個です。%2 個以上にしてください。")
+                       .arg(l.rows.size())
+                       .arg(kLayoutMinRows));
+  }
+  l.count = QString::number(l.rows.size());
+  return {l, QString()};
+}
+
+LayoutRead read_Layout(const QByteArray& bytes) {
+  if (bytes.size() > kLayoutFileMax) {
+    return refused(QStringLiteral("ファイルが大きすぎます（%1 バイトまで）。").arg(kLayoutFileMax));
+  }
+  const QByteArray start = bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3) : bytes;
+  if (start.trimmed().isEmpty()) return refused(QStringLiteral("ファイルが空です。"));
+  const QByteArray head = start.trimmed();
+  if (head.startsWith('{') || head.startsWith('[')) return read_Json(start);
+  return read_Csv(bytes);
+}
+
+LayoutRead red_Layout(const QString& path) {
+  QFile file(path);
+  LayoutRead r;
+  if (!file.open(QIODevice::ReadOnly)) {
+    r.problem = QStringLiteral("ファイルを開けません。");
+  } else {
+    const QByteArray bytes = file.read(kLayoutFileMax + 1);
+    r = file.error() == QFileDevice::NoError
+            ? read_Layout(bytes)
+            : LayoutRead{std::nullopt, QStringLiteral("ファイルを読めません。")};
+  }
+  if (!r.layout)
+    r.problem = QStringLiteral("配置ファイルを読めません。\r\n%1\r\n%2").arg(path, r.problem);
+  return r;
+}
+
+WriteError wrt_Layout(const QString& path, const Layout& layout) {
+  return wrt_Bytes(path, layout_Json(layout));
+}
+
+Layout layout_Of(const PulleyTable& t) {
+  Layout l;
+  l.count = QString::fromStdString(t.countText());
+  l.startReverse = t.startReverse();
+  for (int i = 0; i < t.rowsPresent(); ++i) {
+    l.rows.push_back({QString::fromStdString(t.textX(i)), QString::fromStdString(t.textY(i)),
+                      QString::fromStdString(t.textR(i)), t.cross(i)});
+  }
+  return l;
+}

@@ -1,0 +1,80 @@
+#pragma once
+// Layout files (.kelmo): a drive as the input window holds it (texts exactly
+// as typed, the flags) and the belt design window's settings, as versioned
+// JSON. Also tables of X, Y, R[, cross] from a spreadsheet's CSV.
+#include <QByteArray>
+#include <QString>
+#include <optional>
+#include <vector>
+
+#include "files/text_file.h"
+#include "geometry/pulley_table.h"
+
+struct LayoutRow {
+  QString x = "0", y = "0", r = "0";
+  int cross = 0;  // 0 open, 1 crossed, 2 neither
+};
+
+// The belt design window's choices.
+struct DesignSettings {
+  QString beltType = "none";  // "none", a pitch's name ("GT2", "HTD 5M"...) or "custom"
+  QString pitch;              // the typed pitch, for "custom"
+  int pulley = 1;             // the pulley to move, from 1
+  QString direction = "0";    // degrees, as typed
+  bool byTeeth = false;       // the target is a tooth count
+  QString length;             // the target length, as typed
+  int teeth = 0;              // the target tooth count (0: none chosen)
+};
+
+struct Layout {
+  QString count = "3";  // the count box as typed
+  int startReverse = 0;
+  std::vector<LayoutRow> rows;  // the rows present: 2 to 10
+  DesignSettings design;
+};
+
+inline constexpr int kLayoutVersion = 1;
+inline constexpr int kLayoutMinRows = 2, kLayoutMaxRows = 10;
+inline constexpr qsizetype kLayoutTextMax = 32767;    // characters of one text
+inline constexpr qsizetype kLayoutFileMax = 1 << 20;  // bytes of a file
+
+// The file's bytes (UTF-8 JSON, indented).
+QByteArray layout_Json(const Layout& layout);
+
+struct LayoutRead {
+  std::optional<Layout> layout;
+  QString problem;  // what is wrong, in Japanese, when there is no layout
+};
+// A layout file's bytes; a CSV table when they do not start as JSON does
+// (with { or [).
+LayoutRead read_Layout(const QByteArray& bytes);
+// The same for a CSV table only.
+LayoutRead read_Csv(const QByteArray& bytes);
+
+// Reading a file by name: its problem names the file.
+LayoutRead red_Layout(const QString& path);
+WriteError wrt_Layout(const QString& path, const Layout& layout);
+
+// The rows of a pulley table as a layout (design settings left at their
+// defaults), and a layout as the table a command reads.
+Layout layout_Of(const PulleyTable& rows);
+
+class LayoutTable : public PulleyTable {
+ public:
+  explicit LayoutTable(Layout layout) : l_(std::move(layout)) {}
+  const Layout& layout() const { return l_; }
+  std::string countText() const override { return l_.count.toStdString(); }
+  int startReverse() const override { return l_.startReverse; }
+  int rowsPresent() const override { return static_cast<int>(l_.rows.size()); }
+  std::string textX(int row) const override { return l_.rows.at(row).x.toStdString(); }
+  std::string textY(int row) const override { return l_.rows.at(row).y.toStdString(); }
+  std::string textR(int row) const override { return l_.rows.at(row).r.toStdString(); }
+  int cross(int row) const override { return l_.rows.at(row).cross; }
+  void setTextX(int row, const std::string& t) override { l_.rows.at(row).x = from(t); }
+  void setTextY(int row, const std::string& t) override { l_.rows.at(row).y = from(t); }
+  void setTextR(int row, const std::string& t) override { l_.rows.at(row).r = from(t); }
+
+ private:
+  static QString from(const std::string& t) { return QString::fromStdString(t); }
+  Layout l_;
+};

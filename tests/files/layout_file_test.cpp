@@ -1,0 +1,195 @@
+#include "files/layout_file.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "support/memory_table.h"
+
+namespace {
+
+Layout sample() {
+  Layout l;
+  l.count = " ５";  // as typed, full-width and a blank included
+  l.startReverse = 2;
+  l.rows = {{" 12.50", "-0", "１０", 0}, {"1e2", "0", "20mm", 1}, {"", "abc", "3", 2}};
+  l.design.beltType = "HTD 5M";
+  l.design.pulley = 3;
+  l.design.direction = "90";
+  l.design.byTeeth = true;
+  l.design.length = "300";
+  l.design.teeth = 148;
+  return l;
+}
+
+QByteArray with(const QByteArray& rows, const QByteArray& rest = "") {
+  return R"({"format": "Kelmo layout", "version": 1, "count": "2", "startReverse": 0, "rows": )" +
+         rows + rest + "}";
+}
+
+const QByteArray kTwoRows =
+    R"([{"x": "0", "y": "0", "r": "10", "cross": 0}, {"x": "100", "y": "0", "r": "20", "cross": 0}])";
+
+}  // namespace
+
+TEST(LayoutFile, WrittenAndReadBackTextForText) {
+  const Layout l = sample();
+  const LayoutRead r = read_Layout(layout_Json(l));
+  ASSERT_TRUE(r.layout) << r.problem.toStdString();
+  EXPECT_EQ(r.layout->count, l.count);
+  EXPECT_EQ(r.layout->startReverse, 2);
+  ASSERT_EQ(r.layout->rows.size(), 3u);
+  for (size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(r.layout->rows[i].x, l.rows[i].x);
+    EXPECT_EQ(r.layout->rows[i].y, l.rows[i].y);
+    EXPECT_EQ(r.layout->rows[i].r, l.rows[i].r);
+    EXPECT_EQ(r.layout->rows[i].cross, l.rows[i].cross);
+  }
+  EXPECT_EQ(r.layout->design.beltType, "HTD 5M");
+  EXPECT_EQ(r.layout->design.pulley, 3);
+  EXPECT_TRUE(r.layout->design.byTeeth);
+  EXPECT_EQ(r.layout->design.teeth, 148);
+  EXPECT_EQ(layout_Json(*r.layout), layout_Json(l));
+  // A table's rows as a layout, and back as a table.
+  MemoryTable t({{"1", "2", "3", 1}, {"4", "5", "6", 0}}, 1);
+  t.count = "7";
+  const LayoutTable back(layout_Of(t));
+  EXPECT_EQ(back.countText(), "7");
+  EXPECT_EQ(back.startReverse(), 1);
+  EXPECT_EQ(back.textY(1), "5");
+  EXPECT_EQ(back.cross(0), 1);
+}
+
+TEST(LayoutFile, EveryRefusalSaysWhatIsWrong) {
+  const QString tooLong(kLayoutTextMax + 1, QLatin1Char('1'));
+  const struct {
+    const char* name;
+    QByteArray bytes;
+    QString problem;  // the start of the message
+  } cases[] = {
+      {"empty", "", QStringLiteral("ファイルが空です。")},
+      {"not JSON", "{\"format\": ", QStringLiteral("JSON として読めません（")},
+      {"another format", R"({"format": "other"})",
+       QStringLiteral("Kelmo の配置ファイルではありません")},
+      {"an array", "[1, 2]", QStringLiteral("Kelmo の配置ファイルではありません")},
+      {"version 2", R"({"format": "Kelmo layout", "version": 2})",
+       QStringLiteral("版 2 の配置ファイルです。この Kelmo が読めるのは版 1 です。")},
+      {"no version", R"({"format": "Kelmo layout"})",
+       QStringLiteral("版 （なし） の配置ファイルです。")},
+      {"no count", R"({"format": "Kelmo layout", "version": 1, "startReverse": 0, "rows": []})",
+       QStringLiteral("「count」がないか、文字列（\"…\"）ではありません。")},
+      {"count a number", R"({"format": "Kelmo layout", "version": 1, "count": 2})",
+       QStringLiteral("「count」がないか、文字列")},
+      {"flag 3", with(kTwoRows).replace("\"startReverse\": 0", "\"startReverse\": 3"),
+       QStringLiteral("「startReverse」がないか、0 から 2 までの整数ではありません。")},
+      {"no rows", with("{}"), QStringLiteral("「rows」がないか、配列（[…]）ではありません。")},
+      {"one row", with(R"([{"x": "0", "y": "0", "r": "1", "cross": 0}])"),
+       QStringLiteral("行が 1 個あります。2 個から 10 個にしてください。")},
+      {"eleven rows",
+       with("[" + QByteArray(R"({"x": "0", "y": "0", "r": "1", "cross": 0},)").repeated(10) +
+            R"({"x": "0", "y": "0", "r": "1", "cross": 0}])"),
+       QStringLiteral("行が 11 個あります。")},
+      {"a row no object", with(R"([1, 2])"), QStringLiteral("1 行目の値がオブジェクト")},
+      {"no y",
+       with(R"([{"x": "0", "y": "0", "r": "1", "cross": 0}, {"x": "0", "r": "1", "cross": 0}])"),
+       QStringLiteral("2 行目の「y」がないか、文字列")},
+      {"x a number",
+       with(
+           R"([{"x": 0, "y": "0", "r": "1", "cross": 0}, {"x": "0", "y": "0", "r": "1", "cross": 0}])"),
+       QStringLiteral("1 行目の「x」がないか、文字列")},
+      {"cross 1.5",
+       with(
+           R"([{"x": "0", "y": "0", "r": "1", "cross": 1.5}, {"x": "0", "y": "0", "r": "1", "cross": 0}])"),
+       QStringLiteral("1 行目の「cross」がないか、0 から 2 までの整数ではありません。")},
+      {"line break",
+       with(
+           R"([{"x": "0\n1", "y": "0", "r": "1", "cross": 0}, {"x": "0", "y": "0", "r": "1", "cross": 0}])"),
+       QStringLiteral("1 行目の「x」に改行などの制御文字があります。")},
+      {"too long",
+       with(R"([{"x": ")" + tooLong.toUtf8() +
+            R"(", "y": "0", "r": "1", "cross": 0}, {"x": "0", "y": "0", "r": "1", "cross": 0}])"),
+       QStringLiteral("1 行目の「x」が長すぎます（32767 文字まで）。")},
+      {"design no object", with(kTwoRows, R"(, "design": 5)"),
+       QStringLiteral("「design」がオブジェクト")},
+      {"unknown belt", with(kTwoRows, R"(, "design": {"beltType": "GT9"})"),
+       QStringLiteral("design の「beltType」\"GT9\" は知らないベルトの種類です。")},
+      {"pulley 11", with(kTwoRows, R"(, "design": {"pulley": 11})"),
+       QStringLiteral("design の「pulley」がないか、1 から 10 までの整数ではありません。")},
+      {"huge", QByteArray(kLayoutFileMax + 1, ' '), QStringLiteral("ファイルが大きすぎます")},
+  };
+  for (const auto& c : cases) {
+    const LayoutRead r = read_Layout(c.bytes);
+    EXPECT_FALSE(r.layout) << c.name;
+    EXPECT_TRUE(r.problem.startsWith(c.problem))
+        << c.name << ": " << r.problem.toStdString() << " / " << c.problem.toStdString();
+  }
+  // Fields beyond these, and a design left out, are taken as they come.
+  const LayoutRead ok = read_Layout(with(kTwoRows, R"(, "note": "from a script")"));
+  ASSERT_TRUE(ok.layout) << ok.problem.toStdString();
+  EXPECT_EQ(ok.layout->design.beltType, "none");
+}
+
+TEST(LayoutFile, CsvTablesAsSpreadsheetsWriteThem) {
+  const struct {
+    const char* name;
+    QByteArray bytes;
+    std::vector<LayoutRow> rows;
+  } cases[] = {
+      {"plain", "0,0,10\n100,0,20\n", {{"0", "0", "10", 0}, {"100", "0", "20", 0}}},
+      {"header, CR LF, cross, blank line",
+       "X,Y,R,cross\r\n0, 0, 10, 1\r\n\r\n100,0,20,1\r\n",
+       {{"0", "0", "10", 1}, {"100", "0", "20", 1}}},
+      {"semicolons and decimal commas, quotes, a BOM",
+       "\xEF\xBB\xBF\"x\";\"y\";\"r\"\n\"0,5\";0;10;\n100;0;20,25;2\n",
+       {{"0.5", "0", "10", 0}, {"100", "0", "20.25", 2}}},
+      {"code page 932 header",
+       "\x83\x76\x81\x5B\x83\x8A,Y,R\n0,0,1\n9,9,1\n",  // プーリ
+       {{"0", "0", "1", 0}, {"9", "9", "1", 0}}},
+      {"full-width digits", "１,２,３\n4,5,6\n", {{"１", "２", "３", 0}, {"4", "5", "6", 0}}},
+  };
+  for (const auto& c : cases) {
+    const LayoutRead r = read_Layout(c.bytes);
+    ASSERT_TRUE(r.layout) << c.name << ": " << r.problem.toStdString();
+    EXPECT_EQ(r.layout->count, QString::number(c.rows.size())) << c.name;
+    ASSERT_EQ(r.layout->rows.size(), c.rows.size()) << c.name;
+    for (size_t i = 0; i < c.rows.size(); ++i) {
+      EXPECT_EQ(r.layout->rows[i].x, c.rows[i].x) << c.name;
+      EXPECT_EQ(r.layout->rows[i].r, c.rows[i].r) << c.name;
+      EXPECT_EQ(r.layout->rows[i].cross, c.rows[i].cross) << c.name;
+    }
+  }
+  const struct {
+    QByteArray bytes;
+    QString problem;
+  } refused[] = {
+      {"0,0,10\n", QStringLiteral("CSV のプーリが 1 個です。2 個以上にしてください。")},
+      {"0,0\n1,1,1\n", QStringLiteral("CSV の 1 行目の値が 2 個あります。X, Y, 半径[, クロス] の 3 "
+                                      "個か 4 個にしてください。")},
+      {"0,0,1\n1,x,1\n", QStringLiteral("CSV の 2 行目の X, Y, 半径に数値でないものがあります。")},
+      {"0,0,1\n5,5,1,3\n",
+       QStringLiteral("CSV の 2 行目のクロスは 0、1、2 のどれかにしてください。")},
+      {QByteArray("0,0,1\n").repeated(11), QStringLiteral("CSV のプーリが 10 個を超えています。")},
+  };
+  for (const auto& c : refused) {
+    const LayoutRead r = read_Layout(c.bytes);
+    EXPECT_FALSE(r.layout);
+    EXPECT_EQ(r.problem, c.problem) << r.problem.toStdString();
+  }
+}
+
+TEST(LayoutFile, FilesByNameAreReplacedWholeAndNamedInTheirProblem) {
+  QTemporaryDir dir;
+  const QString path = QDir(dir.path()).filePath("drive.kelmo");
+  ASSERT_EQ(wrt_Layout(path, sample()), WriteError::None);
+  const LayoutRead r = red_Layout(path);
+  ASSERT_TRUE(r.layout);
+  EXPECT_EQ(layout_Json(*r.layout), layout_Json(sample()));
+  const LayoutRead missing = red_Layout(QDir(dir.path()).filePath("none.kelmo"));
+  EXPECT_FALSE(missing.layout);
+  EXPECT_TRUE(missing.problem.contains("none.kelmo"));
+  EXPECT_TRUE(missing.problem.endsWith(QStringLiteral("ファイルを開けません。")));
+  // A folder is no file to replace: refused, and left alone.
+  EXPECT_EQ(wrt_Layout(dir.path(), sample()), WriteError::NotAFile);
+}
