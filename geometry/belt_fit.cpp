@@ -76,6 +76,12 @@ double round_Digits(double v, int digits) {
   return std::strtod(buf, nullptr);
 }
 
+// The value of the 15th significant digit of a number (0 for 0).
+double last_Digit(double v) {
+  if (v == 0 || !std::isfinite(v)) return 0;
+  return std::pow(10.0, std::floor(std::log10(std::abs(v))) - 14);
+}
+
 // Samples of t from 0 out to `edge` (signed): fine steps across the drive's
 // own size, then growing ones.
 std::vector<double> scan_Points(double edge, double size) {
@@ -176,21 +182,33 @@ FitResult fit_Belt(const Drive& drive, int m, double directionDeg, double target
   res.t = best;
   const double x = drive.X[m] + best * ux, y = drive.Y[m] + best * uy;
   const std::string wanted = shw_Num(target);
-  for (int digits = 1; digits <= 16; ++digits) {
+  const auto take = [&](double cx, double cy, bool exact) {
     Drive out = drive;
-    out.X[m] = val_Num(typed_Num(digits <= 15 ? round_Digits(x, digits) : x));
-    out.Y[m] = val_Num(typed_Num(digits <= 15 ? round_Digits(y, digits) : y));
+    out.X[m] = val_Num(typed_Num(cx));
+    out.Y[m] = val_Num(typed_Num(cy));
     const double length = belt_Length(out);
-    const bool fits = digits <= 15 ? shw_Num(length) == wanted
-                                   : std::abs(length - target) <= kRelTol * std::abs(target);
-    if (fits && is_Clear(out)) {
-      res.X = out.X[m];
-      res.Y = out.Y[m];
-      res.length = length;
-      res.status = FitResult::Solved;
-      return res;
+    const bool fits =
+        exact ? shw_Num(length) == wanted : std::abs(length - target) <= kRelTol * std::abs(target);
+    if (!fits || !is_Clear(out)) return false;
+    res.X = out.X[m];
+    res.Y = out.Y[m];
+    res.length = length;
+    res.status = FitResult::Solved;
+    return true;
+  };
+  for (int digits = 1; digits <= 15; ++digits) {
+    if (take(round_Digits(x, digits), round_Digits(y, digits), true)) return res;
+  }
+  // The texts hold 15 digits: a neighbour on that grid may read as the target
+  // where the nearest does not.
+  const double x15 = round_Digits(x, 15), y15 = round_Digits(y, 15);
+  const double hx = last_Digit(x15), hy = last_Digit(y15);
+  for (int j = -4; j <= 4; ++j) {
+    for (int k = -4; k <= 4; ++k) {
+      if (take(x15 + j * hx, y15 + k * hy, true)) return res;
     }
   }
+  if (take(x15, y15, false)) return res;
   res.status = FitResult::NoExactFit;
   return res;
 }

@@ -351,3 +351,72 @@ TEST_F(DesignWindow, TheSaveDialogAsksBeforeReplacingAFile) {
   EXPECT_FALSE(accept_File_Name(dir.dir.path(), r));
   ASSERT_EQ(rec.shown.size(), 1u);
 }
+
+TEST_F(DesignWindow, ALayoutSavedAndOpenedGivesTheSameTableAndSettings) {
+  enter({{" 12.50", "0", "１０"}, {"100", "-0", "20mm", 1}, {"40", "90", "15", 1}}, 1);
+  set_Text(in().txt_Num, "7");  // typed, not applied: kept as it stands
+  open_Design();
+  settle();
+  des().cmb_Type->setCurrentIndex(9);  // HTD 3M
+  des().cmb_Move->setCurrentIndex(2);
+  set_Text(des().txt_Dir, "45");
+  set_Text(des().txt_Target, "400");
+  files.answer = dir.file("drive.kelmo");
+  click(des().cmd_Save);
+  ASSERT_TRUE(rec.shown.empty());
+  ASSERT_EQ(files.requests.back().defaultSuffix, "kelmo");
+
+  // Another table and other settings, then the file again.
+  enter({{"0", "0", "1"}, {"50", "50", "2"}});
+  des().cmb_Type->setCurrentIndex(0);
+  set_Text(des().txt_Dir, "0");
+  files.answer = dir.file("drive.kelmo");
+  QApplication::setActiveWindow(&des());
+  QTest::keyClick(&des(), Qt::Key_O, Qt::ControlModifier);  // 開く by its key
+  settle();
+  ASSERT_TRUE(rec.shown.empty());
+  FrmInput& f = in();
+  EXPECT_EQ(f.rowsPresent(), 3);
+  EXPECT_EQ(f.txt_Num->text(), "7");
+  EXPECT_EQ(f.txt_X[0]->text(), " 12.50");
+  EXPECT_EQ(f.txt_R[0]->text(), QStringLiteral("１０"));
+  EXPECT_EQ(f.txt_Y[1]->text(), "-0");
+  EXPECT_EQ(f.txt_R[1]->text(), "20mm");
+  EXPECT_EQ(f.chk_Crs[1]->value(), 1);
+  EXPECT_EQ(f.chk_Crs[2]->value(), 1);
+  EXPECT_EQ(f.chk_Crs[0]->value(), 0);
+  EXPECT_EQ(f.chk_Rev->value(), 1);
+  EXPECT_EQ(des().cmb_Type->currentIndex(), 9);
+  EXPECT_EQ(des().cmb_Move->currentIndex(), 2);
+  EXPECT_EQ(des().txt_Dir->text(), "45");
+  EXPECT_EQ(des().txt_Target->text(), "400");
+}
+
+TEST_F(DesignWindow, AFileThatIsNoLayoutChangesNothing) {
+  open_Two();
+  QFile bad(dir.file("bad.kelmo"));
+  ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+  bad.write(R"({"format": "Kelmo layout", "version": 3})");
+  bad.close();
+  files.answer = bad.fileName();
+  click(des().cmd_Open);
+  ASSERT_EQ(rec.shown.size(), 1u);
+  EXPECT_EQ(rec.shown[0].first, MsgKind::Critical);
+  EXPECT_TRUE(rec.shown[0].second.startsWith(QStringLiteral("配置ファイルを読めません。\r\n") +
+                                             bad.fileName() +
+                                             QStringLiteral("\r\n版 3 の配置ファイルです。")));
+  EXPECT_EQ(rec.beeps, 1);
+  EXPECT_EQ(in().rowsPresent(), 2);
+  EXPECT_EQ(in().txt_X[1]->text(), "100");
+  // A CSV table from a spreadsheet goes in as rows.
+  QFile csv(dir.file("table.csv"));
+  ASSERT_TRUE(csv.open(QIODevice::WriteOnly));
+  csv.write("X;Y;R\n0;0;10\n120,5;0;20\n60;80;15;0\n");
+  csv.close();
+  files.answer = csv.fileName();
+  click(des().cmd_Open);
+  EXPECT_EQ(rec.shown.size(), 1u);
+  EXPECT_EQ(in().rowsPresent(), 3);
+  EXPECT_EQ(in().txt_X[1]->text(), "120.5");
+  EXPECT_EQ(in().txt_Num->text(), "3");
+}

@@ -386,7 +386,8 @@ void FrmDesign::ref_Design() {
     show_Tables();
   }
 
-  const int n = drive_ ? drive_->count() : 0;
+  // The pulleys to choose from stay while the rows give no belt for a moment.
+  const int n = drive_ ? drive_->count() : InputRows().rowsPresent();
   const int keep = cmb_Move->currentIndex();
   if (cmb_Move->count() != n) {
     const QSignalBlocker quiet(cmb_Move);

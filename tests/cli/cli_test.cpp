@@ -1,0 +1,236 @@
+// kelmo-belt's exit codes, outputs and messages on good and bad input.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+
+#include "files/layout_file.h"
+#include "run_cli.h"
+
+namespace {
+
+Layout two(const QString& x2 = "100", int cross = 0) {
+  Layout l;
+  l.count = "2";
+  l.rows = {{"0", "0", "10", cross}, {x2, "0", "20", cross}};
+  return l;
+}
+
+class Cli : public ::testing::Test {
+ protected:
+  QTemporaryDir dir;
+  QString file(const QString& name) const { return QDir(dir.path()).filePath(name); }
+  QString put(const QString& name, const Layout& l) {
+    const QString f = file(name);
+    EXPECT_EQ(wrt_Layout(f, l), WriteError::None);
+    return f;
+  }
+  QString put(const QString& name, const QByteArray& bytes) {
+    const QString f = file(name);
+    EXPECT_EQ(wrt_Bytes(f, bytes), WriteError::None);
+    return f;
+  }
+};
+
+}  // namespace
+
+TEST_F(Cli, ExitCodesOutputsAndMessages) {
+  const QString ok = put("two.kelmo", two());
+  Layout gt2 = two();
+  gt2.design.beltType = "GT2";
+  const QString toothed = put("gt2.kelmo", gt2);
+  const QString touching = put("touch.kelmo", two("30"));
+  Layout grey = two();
+  grey.rows[1].cross = 2;
+  const QString greyFile = put("grey.kelmo", grey);
+  Layout more = two();
+  more.count = "5";
+  const QString tooMany = put("count.kelmo", more);
+  const QString notJson = put("bad.kelmo", QByteArray("{\"format\": "));
+  const struct {
+    const char* name;
+    QStringList args;
+    QByteArray input;
+    int code;
+    QString out;  // in standard output
+    QString err;  // in standard error
+  } cases[] = {
+      {"help", {"--help"}, {}, 0, "report FILE [--json]", ""},
+      {"version", {"--version"}, {}, 0, "kelmo-belt 1.", ""},
+      {"no command", {}, {}, 2, "", QStringLiteral("コマンドを指定してください")},
+      {"unknown command", {"bogus"}, {}, 2, "", QStringLiteral("知らないコマンドです: bogus")},
+      {"unknown option", {"report", ok, "--bogus"}, {}, 2, "", "bogus"},
+      {"option of another command",
+       {"report", ok, "--pulley", "1"},
+       {},
+       2,
+       "",
+       QStringLiteral("--pulley は report では使えません。")},
+      {"missing file", {"report", file("none.kelmo")}, {}, 2, "", QStringLiteral("を読めません。")},
+      {"no layout", {"report", notJson}, {}, 2, "", QStringLiteral("JSON として読めません（")},
+      {"report", {"report", ok}, {}, 0, QStringLiteral("ベルトの長さ\t 295.248615452249\n"), ""},
+      {"report spans",
+       {"report", ok},
+       {},
+       0,
+       QStringLiteral("1→2\tオープン\t99.498743710662\n"),
+       ""},
+      {"report json", {"report", ok, "--json"}, {}, 0, "\"lengthText\": \" 295.248615452249\"", ""},
+      {"report teeth",
+       {"report", toothed},
+       {},
+       0,
+       QStringLiteral("ベルトの歯数\t147.624307726124\t（整数ではありません）"),
+       ""},
+      {"report pitch", {"report", ok, "--pitch", "abc"}, {}, 2, "", "--pitch"},
+      {"report stdin csv", {"report", "-"}, "0,0,10\n100,0,20\n", 0, " 295.248615452249", ""},
+      {"touching",
+       {"report", touching},
+       {},
+       1,
+       "",
+       QStringLiteral("円２ と 円１ は接触しています。")},
+      {"grey",
+       {"report", greyFile},
+       {},
+       0,
+       QStringLiteral("ベルトの長さ"),
+       QStringLiteral(
+           "ベルト計算の条件に該当しません｡\nkelmo-belt: ベルト計算の条件に該当しません｡")},
+      {"count",
+       {"report", tooMany},
+       {},
+       1,
+       "",
+       QStringLiteral("プーリの数が座標入力の行の数を超えています")},
+      {"solve",
+       {"solve", ok, "--pulley", "2", "--direction", "0", "--length", "394.91469351781365"},
+       {},
+       0,
+       QStringLiteral("新しい中心\t150\t0\n"),
+       ""},
+      {"solve no pulley",
+       {"solve", ok, "--direction", "0", "--length", "300"},
+       {},
+       2,
+       "",
+       "--pulley"},
+      {"solve pulley 3",
+       {"solve", ok, "--pulley", "3", "--direction", "0", "--length", "300"},
+       {},
+       2,
+       "",
+       QStringLiteral("--pulley は 1 から 2 までにしてください。")},
+      {"solve both targets",
+       {"solve", ok, "--pulley", "2", "--direction", "0", "--length", "3", "--teeth", "4"},
+       {},
+       2,
+       "",
+       QStringLiteral("どちらか一つ")},
+      {"solve teeth no pitch",
+       {"solve", ok, "--pulley", "2", "--direction", "0", "--teeth", "150"},
+       {},
+       2,
+       "",
+       QStringLiteral("ピッチが要ります")},
+      {"solve teeth",
+       {"solve", toothed, "--pulley", "2", "--direction", "0", "--teeth", "150"},
+       {},
+       0,
+       QStringLiteral("移動量\t2.387379449"),
+       ""},
+      {"solve out of reach",
+       {"solve", ok, "--pulley", "2", "--direction", "0", "--length", "100"},
+       {},
+       1,
+       "",
+       QStringLiteral("届きません。届く長さは")},
+      {"solve direction",
+       {"solve", ok, "--pulley", "2", "--direction", "east", "--length", "300"},
+       {},
+       2,
+       "",
+       "--direction"},
+      {"dxf to stdout", {"dxf", ok, "-"}, {}, 0, "CIRCLE\r\n  8\r\n0\r\n", ""},
+      {"belt dxf touching",
+       {"dxf", touching, file("t.dxf"), "--belt"},
+       {},
+       1,
+       "",
+       QStringLiteral("接触しています")},
+      {"random 1", {"random", "1"}, {}, 2, "", QStringLiteral("2 から 10 まで")},
+      {"random seed", {"random", "4", "--seed", "x"}, {}, 2, "", "--seed"},
+      {"unwritable",
+       {"dxf", ok, file("no/such/out.dxf")},
+       {},
+       2,
+       "",
+       QStringLiteral("を書き込めませんでした")},
+  };
+  for (const auto& c : cases) {
+    const CliRun r = run_Cli(c.args, c.input);
+    EXPECT_EQ(r.code, c.code) << c.name << "\n" << r.err.toStdString();
+    EXPECT_TRUE(r.out.contains(c.out)) << c.name << "\n" << r.out.toStdString();
+    EXPECT_TRUE(r.err.contains(c.err)) << c.name << "\n" << r.err.toStdString();
+    if (c.code != 0) {
+      EXPECT_TRUE(r.out.isEmpty()) << c.name;
+    }
+  }
+  EXPECT_FALSE(QFile::exists(file("t.dxf")));
+  EXPECT_FALSE(QFile::exists(file("no/such/out.dxf")));
+}
+
+TEST_F(Cli, SolveWritesALayoutThatReportsTheTarget) {
+  Layout l = two();
+  l.design.beltType = "GT2";
+  const QString in = put("in.kelmo", l), out = file("out.kelmo");
+  const CliRun solve = run_Cli(
+      {"solve", in, "--pulley", "2", "--direction", "30", "--teeth", "160", "--write", out});
+  ASSERT_EQ(solve.code, 0) << solve.err.toStdString();
+  const LayoutRead back = red_Layout(out);
+  ASSERT_TRUE(back.layout) << back.problem.toStdString();
+  EXPECT_EQ(back.layout->design.teeth, 160);
+  EXPECT_TRUE(back.layout->design.byTeeth);
+  EXPECT_EQ(back.layout->design.direction, "30");
+  EXPECT_EQ(back.layout->rows[0].x, "0");  // the other pulley stays
+  const CliRun report = run_Cli({"report", out});
+  EXPECT_TRUE(report.out.startsWith(QStringLiteral("ベルトの長さ\t 320\nベルトの歯数\t160\n")))
+      << report.out.toStdString();
+}
+
+TEST_F(Cli, RandomLayoutsAreClearRepeatableAndOtherwiseNew) {
+  for (int n : {2, 6, 10}) {
+    const CliRun a = run_Cli({"random", QString::number(n), "--seed", "77"});
+    ASSERT_EQ(a.code, 0) << a.err.toStdString();
+    const CliRun b = run_Cli({"random", QString::number(n), "--seed", "77"});
+    EXPECT_EQ(a.out, b.out);
+    const LayoutRead l = read_Layout(a.rawOut);
+    ASSERT_TRUE(l.layout) << l.problem.toStdString();
+    EXPECT_EQ(static_cast<int>(l.layout->rows.size()), n);
+    // Clear: the report takes it.
+    EXPECT_EQ(run_Cli({"report", "-"}, a.rawOut).code, 0);
+  }
+  EXPECT_NE(run_Cli({"random", "5"}).out, run_Cli({"random", "5"}).out);
+}
+
+TEST_F(Cli, PicturesAndTheBeltPathGoToFiles) {
+  const QString in = put("in.kelmo", two());
+  ASSERT_EQ(run_Cli({"svg", in, file("belt.svg"), "--white"}).code, 0);
+  QSvgRenderer svg(file("belt.svg"));
+  EXPECT_TRUE(svg.isValid());
+  ASSERT_EQ(run_Cli({"dxf", in, file("belt.dxf"), "--belt"}).code, 0);
+  QFile dxf(file("belt.dxf"));
+  ASSERT_TRUE(dxf.open(QIODevice::ReadOnly));
+  const QByteArray bytes = dxf.readAll();
+  EXPECT_EQ(bytes.count("\r\nARC\r\n"), 2);
+  EXPECT_TRUE(bytes.contains("PULLEYS"));
+  // A file that stands is replaced whole, never left half written.
+  const CliRun again = run_Cli({"dxf", in, file("belt.dxf")});
+  ASSERT_EQ(again.code, 0);
+  dxf.seek(0);
+  QFile now(file("belt.dxf"));
+  ASSERT_TRUE(now.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(now.readAll().endsWith("EOF\r\n"));
+}

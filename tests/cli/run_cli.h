@@ -1,0 +1,26 @@
+#pragma once
+// Runs kelmo-belt as a separate program.
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+struct CliRun {
+  int code = -1;
+  QString out, err;
+  QByteArray rawOut;
+};
+
+inline CliRun run_Cli(const QStringList& args, const QByteArray& input = QByteArray()) {
+  QProcess p;
+  p.start(QStringLiteral(KELMO_BELT), args);
+  p.waitForStarted();
+  p.write(input);
+  p.closeWriteChannel();
+  p.waitForFinished(60000);
+  CliRun r;
+  r.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
+  r.rawOut = p.readAllStandardOutput();
+  r.out = QString::fromUtf8(r.rawOut);
+  r.err = QString::fromUtf8(p.readAllStandardError());
+  return r;
+}
