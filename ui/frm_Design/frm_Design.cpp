@@ -18,6 +18,7 @@
 #include "geometry/timing.h"
 #include "ui/frm_Input/frm_Input.h"
 #include "ui/frm_Mnu/frm_Mnu.h"
+#include "ui/frm_fig/frm_fig.h"
 #include "ui/input_rows.h"
 
 namespace {
@@ -266,6 +267,12 @@ FrmDesign::FrmDesign() : Form("frm_Design") {
   }
   connect(spn_Teeth, &QSpinBox::valueChanged, this, [this] { opt_Teeth->setChecked(true); });
   connect(txt_Target, &QLineEdit::textEdited, this, [this] { opt_Len->setChecked(true); });
+  // Choosing the kind of target (its key included) leads on to its box.
+  connect(opt_Len, &QRadioButton::clicked, this, [this] {
+    txt_Target->setFocus();
+    txt_Target->selectAll();
+  });
+  connect(opt_Teeth, &QRadioButton::clicked, this, [this] { spn_Teeth->setFocus(); });
   // A new question makes the last answer stale.
   for (QLineEdit* box : {txt_Dir, txt_Target}) {
     connect(box, &QLineEdit::textChanged, this, &FrmDesign::clear_Fit);
@@ -591,6 +598,8 @@ void FrmDesign::cmd_Apply_Click() {
   rows.setTextY(m, typed_Num(r.Y));
   const QString done = QStringLiteral("適用しました: %1 を X %2, Y %3 に移しました。")
                            .arg(pulley(m), typed(r.X), typed(r.Y));
+  // As the random command ends: the pulleys drawn anew, then calculated.
+  drw_Pul();
   frm_Mnu().cmd_Cal_Click();
   ref_Design();
   applied_ = done;
