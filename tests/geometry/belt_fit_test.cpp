@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <random>
 
 #include "geometry/angles.h"
@@ -139,5 +140,6 @@ TEST(FitBelt, RandomSolvableDrivesReachTheTargetAndStayClear) {
       ASSERT_TRUE(chk_Lines(p).empty()) << k << " step " << s;
     }
   }
-  EXPECT_GE(solved, 380);
+  std::printf("%d of 400 solved\n", solved);
+  EXPECT_GE(solved, 395);
 }
