@@ -17,7 +17,7 @@ cd "$work"
 out=$(printf '0,0,10\n100,0,20\n' | env -u DISPLAY -u WAYLAND_DISPLAY "$belt" report -)
 grep -q $'^ベルトの長さ\t 295.248615452249$' <<<"$out" || fail "report printed «$out»"
 env -u DISPLAY "$belt" random 8 --seed 1 >layout.kelmo || fail "random"
-env -u DISPLAY "$belt" svg layout.kelmo drive.svg || fail "svg without a display"
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$belt" svg layout.kelmo drive.svg || fail "svg without a display"
 grep -q "<svg" drive.svg || fail "no SVG written"
 "$belt" --version | grep -q "^kelmo-belt " || fail "--version"
 echo "installed kelmo-belt: report, random and svg work"
