@@ -27,8 +27,8 @@ void Out::print(const QString& line) { out += (line + "\n").toUtf8(); }
 std::optional<double> layout_Pitch(const DesignSettings& design, std::optional<double> override) {
   if (override) return std::isfinite(*override) && *override > 0 ? *override : NAN;
   if (design.beltType == "none") return std::nullopt;
-  for (const BeltPitch& p : belt_Pitches()) {
-    if (design.beltType == QLatin1String(p.name)) return p.pitch;
+  if (const int i = belt_Pitch_Index(design.beltType.toStdString()); i >= 0) {
+    return belt_Pitches()[i].pitch;
   }
   const double p = val_Num(design.pitch.toStdString());
   return std::isfinite(p) && p > 0 ? p : NAN;
@@ -38,63 +38,29 @@ namespace {
 
 QString num(double v) { return QString::fromStdString(typed_Num(v)); }
 
-// The count as a main-window command takes it, and the checks the
-// calculate command makes before it sums; nothing and a message when the
-// rows give no belt.
-std::optional<int> belt_Count(const LayoutTable& t, Out& o) {
-  const int n = cnv_Int(val_Num(t.countText()));
-  if (const auto problem = cnt_Problem(n, t.rowsPresent(), false)) {
-    o.say(QString::fromStdString(*problem));
-    return std::nullopt;
+// The rows checked as the calculate command checks them or, with `belt`, as
+// the design window does; nothing and the messages when they give no belt.
+std::optional<Drive> checked(const Layout& layout, bool belt, Out& o) {
+  const DriveCheck c = checked_Drive(LayoutTable(layout), belt);
+  if (!c.problem.empty()) o.say(QString::fromStdString(c.problem));
+  // The calculate command's message, a line each.
+  for (const QString& line : QString::fromStdString(c.clash).split("\r\n", Qt::SkipEmptyParts)) {
+    o.say(line);
   }
-  const std::string clash = chk_Lines(get_Pulleys(t, n));
-  if (!clash.empty()) {
-    // The calculate command's message, a line each.
-    for (const QString& line : QString::fromStdString(clash).split("\r\n", Qt::SkipEmptyParts)) {
-      o.say(line);
-    }
-    return std::nullopt;
-  }
-  return n;
-}
-
-// What the design window needs beyond the calculate command's checks.
-std::optional<Drive> design_Drive(const Layout& layout, Out& o) {
-  const LayoutTable t(layout);
-  const auto n = belt_Count(t, o);
-  if (!n) return std::nullopt;
-  if (*n < 2) {
-    o.say(QStringLiteral("プーリが1個ではベルトになりません。"));
-    return std::nullopt;
-  }
-  Drive d = read_Drive(t, *n);
-  for (int i = 0; i < d.count(); ++i) {
-    if (d.R[i] < 0) {
-      o.say(QStringLiteral("プーリ%1 の半径が負です。半径を 0以上 にしてください。").arg(i + 1));
-      return std::nullopt;
-    }
-  }
-  return d;
-}
-
-QString kind_Name(const SpanPath& s) {
-  return !s.fits     ? QStringLiteral("該当なし")
-         : s.crossed ? QStringLiteral("クロス")
-                     : QStringLiteral("オープン");
+  return c.drive;
 }
 
 }  // namespace
 
 int run_Report(const Layout& layout, bool json, std::optional<double> pitchOverride, Out& o) {
-  const LayoutTable t(layout);
-  const auto n = belt_Count(t, o);
-  if (!n) return kRefused;
+  const auto drive = checked(layout, false, o);
+  if (!drive) return kRefused;
+  const Drive& d = *drive;
   const std::optional<double> pitch = layout_Pitch(layout.design, pitchOverride);
   if (pitch && std::isnan(*pitch)) {
     o.say(QStringLiteral("ピッチには正の数を指定してください。"));
     return kUsage;
   }
-  const Drive d = read_Drive(t, *n);
   const BeltPath p = belt_Path(d);
   for (int i = 0; i < p.noCase; ++i) o.say(QStringLiteral("ベルト計算の条件に該当しません｡"));
   if (!std::isfinite(p.total)) {
@@ -103,7 +69,7 @@ int run_Report(const Layout& layout, bool json, std::optional<double> pitchOverr
   }
   const QString total = QString::fromStdString(shw_Num(p.total));
   if (json) {
-    QJsonObject top{{"count", *n}, {"length", p.total}, {"lengthText", total}};
+    QJsonObject top{{"count", d.count()}, {"length", p.total}, {"lengthText", total}};
     if (pitch) {
       top["pitch"] = *pitch;
       top["teeth"] = teeth_Of(p.total, *pitch);
@@ -123,7 +89,7 @@ int run_Report(const Layout& layout, bool json, std::optional<double> pitchOverr
                     {"wrapDegrees", a.wrap * 180 / dbl_PI},
                     {"arcLength", a.length}};
       if (pitch) {
-        q["teeth"] = teeth_Of(2 * dbl_PI * std::abs(d.R[i]), *pitch);
+        q["teeth"] = pulley_Teeth(d.R[i], *pitch);
         q["teethInMesh"] = a.length / *pitch;
       }
       pulleys.append(q);
@@ -145,7 +111,7 @@ int run_Report(const Layout& layout, bool json, std::optional<double> pitchOverr
     o.print(QStringLiteral("%1→%2\t%3\t%4")
                 .arg(i + 1)
                 .arg(next_Index(i, d.count()) + 1)
-                .arg(kind_Name(p.spans[i]), num(p.spans[i].length)));
+                .arg(QString::fromStdString(span_Kind(p.spans[i])), num(p.spans[i].length)));
   }
   o.print(pitch ? QStringLiteral("プーリ\t巻き付け角(°)\t接触長さ\t歯数\tかみ合い歯数")
                 : QStringLiteral("プーリ\t巻き付け角(°)\t接触長さ"));
@@ -157,8 +123,7 @@ int run_Report(const Layout& layout, bool json, std::optional<double> pitchOverr
             .arg(a.fits ? num(a.wrap * 180 / dbl_PI) : QStringLiteral("該当なし"), num(a.length));
     if (pitch) {
       line +=
-          QStringLiteral("\t%1\t%2")
-              .arg(num(teeth_Of(2 * dbl_PI * std::abs(d.R[i]), *pitch)), num(a.length / *pitch));
+          QStringLiteral("\t%1\t%2").arg(num(pulley_Teeth(d.R[i], *pitch)), num(a.length / *pitch));
     }
     o.print(line);
   }
@@ -166,7 +131,7 @@ int run_Report(const Layout& layout, bool json, std::optional<double> pitchOverr
 }
 
 int run_Solve(const Layout& layout, const SolveRequest& q, Out& o) {
-  const auto d = design_Drive(layout, o);
+  const auto d = checked(layout, true, o);
   if (!d) return kRefused;
   if (q.pulley < 1 || q.pulley > d->count()) {
     o.say(QStringLiteral("--pulley は 1 から %1 までにしてください。").arg(d->count()));
@@ -255,7 +220,7 @@ QByteArray crlf_Lines(const QStringList& lines) {
 
 int run_Dxf(const Layout& layout, const QString& file, bool belt, Out& o) {
   if (belt) {
-    const auto d = design_Drive(layout, o);
+    const auto d = checked(layout, true, o);
     if (!d) return kRefused;
     return put_Output(file, crlf_Lines(belt_Dxf_Lines(*d, belt_Path(*d))), o);
   }
@@ -280,7 +245,7 @@ int run_Dxf(const Layout& layout, const QString& file, bool belt, Out& o) {
 }
 
 int run_Svg(const Layout& layout, const QString& file, bool white, Out& o) {
-  const auto d = design_Drive(layout, o);
+  const auto d = checked(layout, true, o);
   if (!d) return kRefused;
   return put_Output(file,
                     svg_Bytes(*d, belt_Path(*d), white ? Background::White : Background::Black), o);

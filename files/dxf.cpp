@@ -22,7 +22,7 @@ QString dxf_Real(const std::string& text, bool* changed) {
   *changed = !is_Dxf_Real(as);
   if (!*changed) return as;
   // The value the belt calculation reads from the text.
-  return QString::fromStdString(shw_Num(val_Num(text))).trimmed();
+  return QString::fromStdString(typed_Num(val_Num(text)));
 }
 }  // namespace
 

@@ -26,11 +26,7 @@ QJsonObject design_Json(const DesignSettings& d) {
 }
 
 bool known_Belt(const QString& type) {
-  if (type == "none" || type == "custom") return true;
-  for (const BeltPitch& p : belt_Pitches()) {
-    if (type == QLatin1String(p.name)) return true;
-  }
-  return false;
+  return type == "none" || type == "custom" || belt_Pitch_Index(type.toStdString()) >= 0;
 }
 
 // Reading one object's fields; the first problem met is kept.
@@ -252,8 +248,8 @@ LayoutRead read_Layout(const QByteArray& bytes) {
     return refused(QStringLiteral("ファイルが大きすぎます（%1 バイトまで）。").arg(kLayoutFileMax));
   }
   const QByteArray start = bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3) : bytes;
-  if (start.trimmed().isEmpty()) return refused(QStringLiteral("ファイルが空です。"));
   const QByteArray head = start.trimmed();
+  if (head.isEmpty()) return refused(QStringLiteral("ファイルが空です。"));
   if (head.startsWith('{') || head.startsWith('[')) return read_Json(start);
   return read_Csv(bytes);
 }

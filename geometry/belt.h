@@ -23,6 +23,7 @@ struct Drive {
   std::vector<int> cross;
   int startReverse = 0;
   int count() const { return static_cast<int>(X.size()); }
+  bool operator==(const Drive&) const = default;
 };
 
 // Rows 0 .. n - 1, read as the angle pass reads them.

@@ -24,12 +24,6 @@ bool is_Clear(const Drive& d) {
 }
 }  // namespace
 
-std::string typed_Num(double value) {
-  std::string s = shw_Num(value);
-  if (!s.empty() && s.front() == ' ') s.erase(0, 1);
-  return s;
-}
-
 Drive moved_Drive(const Drive& drive, int moved, double dirX, double dirY, double t) {
   Drive d = drive;
   d.X[moved] += t * dirX;
@@ -135,8 +129,10 @@ FitResult fit_Belt(const Drive& drive, int m, double directionDeg, double target
   const double cap = std::abs(target) / 2 + 2 * size;
 
   res.minLength = res.maxLength = here;
-  double best = kNaN;
+  // Already there: no scan for another root.
+  double best = here == target ? 0 : kNaN;
   for (const double edge : {std::max(res.range.lo, -cap), std::min(res.range.hi, cap)}) {
+    if (best == 0) break;
     double t0 = 0, g0 = here - target;
     bool found = false;
     for (const double t1 : scan_Points(edge, size)) {
@@ -168,8 +164,7 @@ FitResult fit_Belt(const Drive& drive, int m, double directionDeg, double target
     }
   }
   // Unbounded ends reach any greater length.
-  if ((std::isinf(res.range.lo) || std::isinf(res.range.hi))) res.maxLength = kInf;
-  if (here == target) best = 0;
+  if (std::isinf(res.range.lo) || std::isinf(res.range.hi)) res.maxLength = kInf;
 
   if (std::isnan(best)) {
     res.status = target < res.minLength || target > res.maxLength ? FitResult::OutOfReach

@@ -43,6 +43,3 @@ struct FitResult {
 // is checked on those: clear, and the length within 1e-9 of the target,
 // relative.
 FitResult fit_Belt(const Drive& drive, int moved, double directionDeg, double target);
-
-// The texts a user would type for a number: shw_Num without its sign blank.
-std::string typed_Num(double value);

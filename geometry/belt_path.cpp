@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "geometry/angles.h"
+#include "geometry/clearance.h"
 #include "geometry/number_text.h"
 
 Point2 on_Circle(double x, double y, double r, double theta) {
@@ -15,26 +16,24 @@ BeltPath belt_Path(const Drive& d) {
   BeltPath path;
   path.spans.resize(n);
   path.arcs.resize(n);
-  for (int i = 0; i < n; ++i) {
-    if (d.R[i] < 0) path.negativeRadius = true;
-    const int k = next_Index(i, n);
-    const SpanEnds e = span_Ends(table.open[i], table.cross[i], d.cross[i]);
-    SpanPath& s = path.spans[i];
-    s.crossed = e.crossed;
-    s.onStart = on_Circle(d.X[i], d.Y[i], std::abs(d.R[i]), e.onStart);
-    s.onEnd = on_Circle(d.X[k], d.Y[k], std::abs(d.R[k]), e.onEnd);
-  }
+  // Segment i in the sum pass's order: its straight piece, then the arc on
+  // the pulley where it ends.
   bool clockwise = d.startReverse == 1;
   for (int i = 0; i < n; ++i) {
+    if (d.R[i] < 0) path.negativeRadius = true;
     const int a = d.cross[i];
     if (a == 1) clockwise = !clockwise;
     const int t = next_Index(i, n);
-    const auto step = sum_Step(table, i, t, a, d.cross[t], clockwise);
+    const SpanEnds e = span_Ends(table.open[i], table.cross[i], a);
     SpanPath& s = path.spans[i];
+    s.crossed = e.crossed;
+    s.onStart = on_Circle(d.X[i], d.Y[i], std::abs(d.R[i]), e.onStart);
+    s.onEnd = on_Circle(d.X[t], d.Y[t], std::abs(d.R[t]), e.onEnd);
+    const auto step = sum_Step(table, i, t, a, d.cross[t], clockwise);
     ArcPath& arc = path.arcs[t];
     s.fits = arc.fits = step.has_value();
     arc.clockwise = clockwise;
-    arc.start = span_Ends(table.open[i], table.cross[i], a).onEnd;
+    arc.start = e.onEnd;
     if (!step) {
       s.length = arc.wrap = arc.length = 0;
       arc.end = arc.start;
@@ -49,4 +48,34 @@ BeltPath belt_Path(const Drive& d) {
     path.total = path.total + arc.wrap * d.R[t];
   }
   return path;
+}
+
+std::string span_Kind(const SpanPath& s) {
+  return !s.fits ? "該当なし" : s.crossed ? "クロス" : "オープン";
+}
+
+DriveCheck checked_Drive(const PulleyTable& rows, bool belt) {
+  DriveCheck c;
+  const int n = cnv_Int(val_Num(rows.countText()));
+  if (const auto problem = cnt_Problem(n, rows.rowsPresent(), false)) {
+    c.problem = *problem;
+    return c;
+  }
+  if (belt && n < 2) {
+    c.problem =
+        "プーリが1個ではベルトになりません。\r\n座標入力でプーリの数を 2以上 にしてください。";
+    return c;
+  }
+  c.clash = chk_Lines(get_Pulleys(rows, n));
+  if (!c.clash.empty()) return c;
+  Drive d = read_Drive(rows, n);
+  for (int i = 0; belt && i < n; ++i) {
+    if (d.R[i] < 0) {
+      c.problem = "プーリ" + std::to_string(i + 1) +
+                  " の半径が負です。\r\nベルト設計では半径を 0以上 にしてください。";
+      return c;
+    }
+  }
+  c.drive = std::move(d);
+  return c;
 }

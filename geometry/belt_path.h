@@ -1,6 +1,8 @@
 #pragma once
 // The belt itself: where each straight piece touches its pulleys and the arc
 // that the belt covers on each pulley, from the same passes as the length.
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "geometry/belt.h"
@@ -42,3 +44,18 @@ BeltPath belt_Path(const Drive& drive);
 
 // The point at a direction on a circle.
 Point2 on_Circle(double x, double y, double r, double theta);
+
+// A piece as the tables name it: オープン, クロス, or 該当なし when its flags
+// fit no case.
+std::string span_Kind(const SpanPath& span);
+
+// The rows with the count box's count, refused as the calculate command
+// refuses them (a count the rows do not have, pulleys that touch or nest);
+// with `belt`, also what a belt path needs (two pulleys at least, no
+// negative radius).
+struct DriveCheck {
+  std::optional<Drive> drive;
+  std::string problem;  // why there is none, unless it is the clearance check
+  std::string clash;    // the clearance check's lines, when that is why
+};
+DriveCheck checked_Drive(const PulleyTable& rows, bool belt);

@@ -179,3 +179,9 @@ std::optional<std::string> cnt_Problem(int count, int rows, bool allowNone) {
   }
   return std::nullopt;
 }
+
+std::string typed_Num(double x) {
+  std::string s = shw_Num(x);
+  if (!s.empty() && s.front() == ' ') s.erase(0, 1);
+  return s;
+}

@@ -14,6 +14,9 @@ double val_Num(const std::string& text);
 // A number as text with a sign position, at most 15 significant digits.
 std::string shw_Num(double x);
 
+// A number as a user would type it: shw_Num without its sign blank.
+std::string typed_Num(double x);
+
 // The nearest 16-bit whole number, halves to even; saturates at the ends of
 // the range, NaN gives 0.
 int16_t cnv_Int(double x);

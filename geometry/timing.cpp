@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "geometry/angles.h"
+
 const std::vector<BeltPitch>& belt_Pitches() {
   static const std::vector<BeltPitch> pitches = {
       {"MXL", 2.032}, {"XL", 5.08}, {"L", 9.525},  {"T2.5", 2.5}, {"T5", 5},     {"T10", 10},
@@ -10,7 +12,17 @@ const std::vector<BeltPitch>& belt_Pitches() {
   return pitches;
 }
 
+int belt_Pitch_Index(std::string_view name) {
+  const auto& all = belt_Pitches();
+  for (size_t i = 0; i < all.size(); ++i) {
+    if (name == all[i].name) return static_cast<int>(i);
+  }
+  return -1;
+}
+
 double teeth_Of(double length, double pitch) { return length / pitch; }
+
+double pulley_Teeth(double r, double pitch) { return teeth_Of(2 * dbl_PI * std::abs(r), pitch); }
 
 bool is_Whole_Count(double teeth) {
   return std::isfinite(teeth) && std::abs(teeth - std::round(teeth)) < 0.0005;

@@ -1,6 +1,7 @@
 #pragma once
 // Timing belts: the common pitches and tooth counts from lengths.
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct BeltPitch {
@@ -11,8 +12,13 @@ struct BeltPitch {
 // MXL, XL, L, T2.5, T5, T10, GT2, GT3, HTD 3M, 5M, 8M, 14M.
 const std::vector<BeltPitch>& belt_Pitches();
 
-// A tooth count of a length at a pitch.
+// The index of a pitch in belt_Pitches() by its name; -1 for none.
+int belt_Pitch_Index(std::string_view name);
+
+// A tooth count of a length at a pitch, and of a pulley of radius r (a
+// pitch radius).
 double teeth_Of(double length, double pitch);
+double pulley_Teeth(double r, double pitch);
 
 // Whether a count reads as whole when written to three decimals.
 bool is_Whole_Count(double teeth);

@@ -31,15 +31,6 @@ QString typed(double v) { return QString::fromStdString(typed_Num(v)); }
 double num(const QLineEdit* box) { return val_Num(box->text().toStdString()); }
 QString pulley(int i) { return QStringLiteral("プーリ%1").arg(i + 1); }
 
-Label* new_Label(QWidget* parent, const char* name, const QString& caption, double l, double t,
-                 double w, double h) {
-  auto* lbl = new Label(parent, false);
-  lbl->setObjectName(name);
-  place(lbl, l, t, w, h);
-  lbl->set_Caption(caption);
-  return lbl;
-}
-
 struct Twips {
   double left, top, width, height;
 };
@@ -52,6 +43,13 @@ W* put(W* w, const char* name, Twips at, const QString& accessible = QString()) 
   place(w, at.left, at.top, at.width, at.height);
   if (!accessible.isEmpty()) w->setAccessibleName(accessible);
   return w;
+}
+
+Label* new_Label(QWidget* parent, const char* name, const QString& caption, double l, double t,
+                 double w, double h) {
+  Label* lbl = put(new Label(parent, false), name, {l, t, w, h});
+  lbl->set_Caption(caption);
+  return lbl;
 }
 
 QTableWidget* new_Grid(QWidget* parent, const QStringList& headers) {
@@ -87,30 +85,13 @@ struct Reading {
 };
 
 Reading read_Rows() {
-  const InputRows rows;
-  const int n = cnv_Int(val_Num(rows.countText()));
-  if (const auto p = cnt_Problem(n, rows.rowsPresent(), false)) {
-    return {std::nullopt, QString::fromStdString(*p)};
-  }
-  if (n < 2) {
-    return {std::nullopt, QStringLiteral("プーリが1個ではベルトになりません。\r\n"
-                                         "座標入力でプーリの数を 2以上 にしてください。")};
-  }
-  const std::string clash = chk_Lines(get_Pulleys(rows, n));
-  if (!clash.empty()) {
+  const DriveCheck c = checked_Drive(InputRows(), true);
+  if (!c.clash.empty()) {
     return {std::nullopt,
             QStringLiteral("プーリが接触しているか、含まれています。配置を直してください。\r\n") +
-                QString::fromStdString(clash).trimmed()};
+                QString::fromStdString(c.clash).trimmed()};
   }
-  Drive d = read_Drive(rows, n);
-  for (int i = 0; i < n; ++i) {
-    if (d.R[i] < 0) {
-      return {std::nullopt, QStringLiteral("%1 の半径が負です。\r\n"
-                                           "ベルト設計では半径を 0以上 にしてください。")
-                                .arg(pulley(i))};
-    }
-  }
-  return {d, QString()};
+  return {c.drive, QString::fromStdString(c.problem)};
 }
 
 void tell_Write(WriteError e, const QString& file) {
@@ -374,12 +355,7 @@ void FrmDesign::ref_Design() {
   if (!p && opt_Teeth->isChecked()) opt_Len->setChecked(true);
 
   Reading r = read_Rows();
-  const bool same = r.drive && drive_ && r.drive->X == drive_->X && r.drive->Y == drive_->Y &&
-                    r.drive->R == drive_->R && r.drive->cross == drive_->cross &&
-                    r.drive->startReverse == drive_->startReverse;
-  if (!same) {
-    clear_Fit();
-  }
+  if (!r.drive || r.drive != drive_) clear_Fit();
   if (!r.drive) {
     show_Problem(r.problem);
   } else if (p && std::isnan(*p)) {
@@ -466,6 +442,7 @@ void FrmDesign::show_Tables() {
   }
 
   grd_Pul->setRowCount(n);
+  bool notWhole = false;  // a pulley whose tooth count is not whole
   for (int i = 0; i < n; ++i) {
     const ArcPath& a = path_.arcs[i];
     set_Cell(grd_Pul, i, 0, QString::number(i + 1));
@@ -476,7 +453,8 @@ void FrmDesign::show_Tables() {
     set_Cell(grd_Pul, i, 1, fixed(a.wrap * 180 / dbl_PI, 2), warnWorst && !teeth && i == worst);
     set_Cell(grd_Pul, i, 2, fixed(a.length, 3));
     if (teeth) {
-      const double z = teeth_Of(2 * dbl_PI * std::abs(d.R[i]), *p);
+      const double z = pulley_Teeth(d.R[i], *p);
+      notWhole = notWhole || !is_Whole_Count(z);
       set_Cell(grd_Pul, i, 3, fixed(z, 3) + (is_Whole_Count(z) ? QString() : QStringLiteral(" ※")));
       set_Cell(grd_Pul, i, 4, fixed(a.length / *p, 2), warnWorst && i == worst);
     } else {
@@ -490,10 +468,7 @@ void FrmDesign::show_Tables() {
     const SpanPath& s = path_.spans[i];
     const QString name = QStringLiteral("%1→%2").arg(i + 1).arg(next_Index(i, n) + 1);
     set_Cell(grd_Seg, i, 0, name);
-    set_Cell(grd_Seg, i, 1,
-             !s.fits     ? QStringLiteral("該当なし")
-             : s.crossed ? QStringLiteral("クロス")
-                         : QStringLiteral("オープン"));
+    set_Cell(grd_Seg, i, 1, QString::fromStdString(span_Kind(s)));
     set_Cell(grd_Seg, i, 2, s.fits ? fixed(s.length, 3) : QStringLiteral("－"));
     if (!s.fits) grey << name;
   }
@@ -501,11 +476,7 @@ void FrmDesign::show_Tables() {
     notes << QStringLiteral("クロスの指定が灰色の区間はベルトに含めません（区間 %1）。")
                  .arg(grey.join(QStringLiteral("、")));
   }
-  if (teeth) {
-    bool odd = false;
-    for (int i = 0; i < n; ++i) odd = odd || !is_Whole_Count(teeth_Of(2 * dbl_PI * d.R[i], *p));
-    if (odd) notes << QStringLiteral("※ 歯数が整数でないプーリがあります。");
-  }
+  if (notWhole) notes << QStringLiteral("※ 歯数が整数でないプーリがあります。");
   if (!std::isfinite(path_.total)) {
     notes << QStringLiteral("計算結果が数値の範囲を超えました。座標と半径の値を確かめてください。");
   }
@@ -584,8 +555,7 @@ void FrmDesign::cmd_Solve_Click() {
 void FrmDesign::cmd_Apply_Click() {
   if (!fit_) return;
   const Reading now = read_Rows();
-  if (!now.drive || now.drive->X != fitDrive_.X || now.drive->Y != fitDrive_.Y ||
-      now.drive->R != fitDrive_.R || now.drive->cross != fitDrive_.cross) {
+  if (now.drive != fitDrive_) {
     clear_Fit();
     lbl_Fit->set_Caption(
         QStringLiteral("配置が変わりました。もう一度「求める」を押してください。"));
@@ -665,11 +635,8 @@ DesignSettings FrmDesign::design_Settings() const {
 }
 
 void FrmDesign::set_Design_Settings(const DesignSettings& d) {
-  int type = 0;
-  for (int i = 0; i < static_cast<int>(belt_Pitches().size()); ++i) {
-    if (d.beltType == QLatin1String(belt_Pitches()[i].name)) type = i + 1;
-  }
-  if (d.beltType == "custom") type = cmb_Type->count() - 1;
+  const int type = d.beltType == "custom" ? cmb_Type->count() - 1
+                                          : belt_Pitch_Index(d.beltType.toStdString()) + 1;
   set_Text(txt_Pitch, d.pitch);
   cmb_Type->setCurrentIndex(type);
   set_Text(txt_Dir, d.direction);
