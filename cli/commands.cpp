@@ -210,19 +210,11 @@ int put_Output(const QString& file, const QByteArray& bytes, Out& o) {
   }
 }
 
-namespace {
-QByteArray crlf_Lines(const QStringList& lines) {
-  QByteArray bytes;
-  for (const QString& l : lines) bytes += l.toLatin1() + "\r\n";
-  return bytes;
-}
-}  // namespace
-
 int run_Dxf(const Layout& layout, const QString& file, bool belt, Out& o) {
   if (belt) {
     const auto d = checked(layout, true, o);
     if (!d) return kRefused;
-    return put_Output(file, crlf_Lines(belt_Dxf_Lines(*d, belt_Path(*d))), o);
+    return put_Output(file, *cp932_Lines(belt_Dxf_Lines(*d, belt_Path(*d))), o);
   }
   const LayoutTable t(layout);
   const int n = cnv_Int(val_Num(t.countText()));
@@ -233,15 +225,11 @@ int run_Dxf(const Layout& layout, const QString& file, bool belt, Out& o) {
   std::vector<DxfFix> fixes;
   const QStringList lines = dxf_Lines(t, n, &fixes);
   for (const DxfFix& f : fixes) {
-    o.say(QStringLiteral(
-              "プーリ%1 の %2 はCADで読める数値ではないため、計算に使う値に直して書きました。")
-              .arg(f.row + 1)
-              .arg(f.field == 0   ? "X"
-                   : f.field == 1 ? "Y"
-                                  : "半径"));
+    o.say(dxf_Fix_Place(f) +
+          QStringLiteral(" はCADで読める数値ではないため、計算に使う値に直して書きました。"));
   }
-  // Every line is ASCII: these are the bytes the main window's output writes.
-  return put_Output(file, crlf_Lines(lines), o);
+  // The bytes the main window's output writes (every line is ASCII).
+  return put_Output(file, *cp932_Lines(lines), o);
 }
 
 int run_Svg(const Layout& layout, const QString& file, bool white, Out& o) {

@@ -50,19 +50,18 @@ QStringList dxf_Lines(const PulleyTable& rows, int count, std::vector<DxfFix>* f
   return out;
 }
 
-namespace {
-QString field_Name(int field) {
-  return field == 0   ? QStringLiteral("X")
-         : field == 1 ? QStringLiteral("Y")
-                      : QStringLiteral("半径");
+QString dxf_Fix_Place(const DxfFix& fix) {
+  const QString field = fix.field == 0   ? QStringLiteral("X")
+                        : fix.field == 1 ? QStringLiteral("Y")
+                                         : QStringLiteral("半径");
+  return QStringLiteral("プーリ%1 の %2").arg(fix.row + 1).arg(field);
 }
 
+namespace {
 void tell_Fixed(const std::vector<DxfFix>& fixes) {
   if (fixes.empty()) return;
   QStringList where;
-  for (const DxfFix& f : fixes) {
-    where << QStringLiteral("プーリ%1 の %2").arg(f.row + 1).arg(field_Name(f.field));
-  }
+  for (const DxfFix& f : fixes) where << dxf_Fix_Place(f);
   msg_Box(
       MsgKind::Plain,
       QStringLiteral("DXFファイルを出力しました。\r\n%1\r\n"

@@ -12,6 +12,9 @@ struct DxfFix {
   int field;  // 0 X, 1 Y, 2 R
 };
 
+// Where a rewritten value stood, as messages name it: "プーリ2 の 半径".
+QString dxf_Fix_Place(const DxfFix& fix);
+
 // Whether a text is a DXF real as it stands: a plain decimal number, with
 // blanks around it at most.
 bool is_Dxf_Real(const QString& text);

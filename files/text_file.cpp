@@ -41,18 +41,23 @@ std::optional<QStringList> red_Lines(const QString& path) {
   return read->lines;
 }
 
-WriteError wrt_Lines(const QString& path, const QStringList& lines, int* badLine) {
+std::optional<QByteArray> cp932_Lines(const QStringList& lines, int* badLine) {
   QByteArray bytes;
   for (qsizetype i = 0; i < lines.size(); ++i) {
     const auto line = cp932_Encode(lines[i]);
     if (!line) {
       if (badLine) *badLine = static_cast<int>(i);
-      return WriteError::Unencodable;
+      return std::nullopt;
     }
     bytes += *line;
     bytes += "\r\n";
   }
-  return wrt_Bytes(path, bytes);
+  return bytes;
+}
+
+WriteError wrt_Lines(const QString& path, const QStringList& lines, int* badLine) {
+  const auto bytes = cp932_Lines(lines, badLine);
+  return bytes ? wrt_Bytes(path, *bytes) : WriteError::Unencodable;
 }
 
 WriteError wrt_Bytes(const QString& path, const QByteArray& bytes) {

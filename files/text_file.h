@@ -17,6 +17,10 @@ struct ReadLines {
 std::optional<ReadLines> red_Lines(const QString& path, qint64 maxBytes);
 std::optional<QStringList> red_Lines(const QString& path);
 
+// The bytes of a text file of lines: code page 932, CR LF after each line.
+// Nothing when a line cannot be held; `badLine` gets its index.
+std::optional<QByteArray> cp932_Lines(const QStringList& lines, int* badLine = nullptr);
+
 enum class WriteError { None, Unencodable, Io, NotAFile };
 
 // Replaces the file whole: the old file stays as it was unless the new one
