@@ -69,6 +69,11 @@ void place(QWidget* w, double left, double top, double width, double height) {
   set_Height(w, height);
 }
 
+QRect available_Area() {
+  const QScreen* s = QGuiApplication::primaryScreen();
+  return s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
 double screen_Width() {
   const QScreen* s = QGuiApplication::primaryScreen();
   return s ? to_Tw(s->geometry().width()) : 0;
@@ -297,11 +302,6 @@ class Modal {
  private:
   QPointer<D> d_;
 };
-
-QRect available_Area() {
-  const QScreen* s = QGuiApplication::primaryScreen();
-  return s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
-}
 
 // A text of more lines than half the screen holds shows its first lines and
 // all of them, in order, behind the box's details button: the box stays

@@ -29,6 +29,8 @@ void place(QWidget* w, double left, double top, double width, double height);
 
 double screen_Width();
 double screen_Height();
+// The primary screen's area that windows may take (without panels), pixels.
+QRect available_Area();
 
 // --- Controls ----------------------------------------------------------------
 // A check box with the values 0 clear, 1 ticked, 2 grey. A click toggles

@@ -1,8 +1,6 @@
 #include "ui/frm_Design/frm_Design.h"
 
-#include <QGuiApplication>
 #include <QHeaderView>
-#include <QScreen>
 #include <QShortcut>
 #include <QTimer>
 #include <cmath>
@@ -279,37 +277,31 @@ FrmDesign::FrmDesign() : Form("frm_Design") {
 }
 
 void FrmDesign::form_Load() {
-  // No larger than the screen's free area leaves room for, frame included.
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    const QSize room = screen->availableGeometry().size() - QSize(16, 48);
-    resize(size().boundedTo(room.expandedTo(QSize(200, 150))));
-  }
+  // No larger than the screen's free area, with room for a frame (not known
+  // before the window is first shown).
+  const QRect avail = available_Area();
+  resize(size().boundedTo((avail.size() - QSize(16, 48)).expandedTo(QSize(200, 150))));
   // Beside the main window without covering it: on its right, below it or
   // on its left, the first that the screen has room for.
+  const QRectF screen(to_Tw(avail.x()), to_Tw(avail.y()), to_Tw(avail.width()),
+                      to_Tw(avail.height()));
   FrmMnu& m = frm_Mnu();
-  const QRectF free = QGuiApplication::primaryScreen()
-                          ? QRectF(QGuiApplication::primaryScreen()->availableGeometry())
-                          : QRectF();
-  const double l = to_Tw(static_cast<int>(free.left())), t = to_Tw(static_cast<int>(free.top()));
-  const double r = to_Tw(static_cast<int>(free.right())),
-               b = to_Tw(static_cast<int>(free.bottom()));
-  const struct {
-    double left, top;
-  } places[] = {{m.Left() + m.Width(), m.Top()},
-                {m.Left(), m.Top() + m.Height()},
-                {m.Left() - Width(), m.Top()}};
-  for (const auto& p : places) {
-    const double top = std::clamp(p.top, t, std::max(t, b - Height()));
-    if (p.left >= l && p.left + Width() <= r && top + Height() <= b &&
-        (top >= m.Top() + m.Height() || p.left >= m.Left() + m.Width() ||
-         p.left + Width() <= m.Left())) {
-      set_Left(p.left);
-      set_Top(top);
+  const QRectF main(m.Left(), m.Top(), m.Width(), m.Height());
+  const QPointF places[] = {main.topRight(), main.bottomLeft(),
+                            main.topLeft() - QPointF(Width(), 0)};
+  for (const QPointF& p : places) {
+    QRectF r(p, QSizeF(Width(), Height()));
+    // Slid up onto the screen where it would run off its bottom.
+    r.moveTop(
+        std::clamp(r.top(), screen.top(), std::max(screen.top(), screen.bottom() - r.height())));
+    if (screen.contains(r) && !r.intersects(main)) {
+      set_Left(r.left());
+      set_Top(r.top());
       return;
     }
   }
-  set_Left(places[0].left);
-  set_Top(places[0].top);
+  set_Left(places[0].x());
+  set_Top(places[0].y());
 }
 
 void FrmDesign::form_Resize() { area->setGeometry(rect()); }
