@@ -48,7 +48,13 @@ Kernel kernel(int n, int threads, double seconds) {
       std::vector<IPulley> p(static_cast<size_t>(n));
       uint64_t mine = 0, won = 0;
       while (go.load(std::memory_order_relaxed)) {
-        for (int i = 0; i < 4096; ++i) won += early_Try(g, n, p.data());
+        // As the workers make them: runs of tries that stop at a pass.
+        for (uint64_t left = 4096; left > 0;) {
+          bool passed = false;
+          const uint64_t made = run_Tries(g, n, left, p.data(), passed);
+          won += passed;
+          left -= made;
+        }
         mine += 4096;
       }
       tries += mine;

@@ -100,29 +100,26 @@ Rng start_Of(uint64_t runSeed, uint64_t block, uint64_t t, int n) {
 void RndSearch::run_Block(uint64_t generation, int n, uint64_t runSeed, uint64_t block) {
   Rng g = block_Rng(runSeed, block);
   std::vector<IPulley> p(static_cast<size_t>(n));
-  Rng probe = g;  // the start of one try in every 256, for showing it when it fails
+  // Tries in runs of 256; the start of each run is kept, to show that try
+  // when it fails.
+  constexpr uint64_t kRun = 256;
   std::optional<Rng> failedProbe;
   uint64_t t = 0;
   bool passed = false;
-  for (; t < kBlockTries; ++t) {
+  while (t < kBlockTries) {
     // A block above one that already holds a layout, or of a search that
     // ended, is not needed.
-    if ((t & 255) == 0) {
-      if (liveGeneration_.load(std::memory_order_relaxed) != generation ||
-          block > abandonBelow_.load(std::memory_order_relaxed)) {
-        tries_.fetch_add(t, std::memory_order_relaxed);
-        return;
-      }
-      probe = g;
-      if (early_Try(g, n, p.data())) {
-        passed = true;
-        break;
-      }
-      failedProbe = probe;
-      continue;
+    if (liveGeneration_.load(std::memory_order_relaxed) != generation ||
+        block > abandonBelow_.load(std::memory_order_relaxed)) {
+      tries_.fetch_add(t, std::memory_order_relaxed);
+      return;
     }
-    if (early_Try(g, n, p.data())) {
-      passed = true;
+    const Rng probe = g;
+    const uint64_t made = run_Tries(g, n, kRun, p.data(), passed);
+    if (!passed || made > 1) failedProbe = probe;
+    t += made;
+    if (passed) {
+      --t;  // the number of the passing try
       break;
     }
   }

@@ -6,10 +6,25 @@
 #include <cstdint>
 #include <vector>
 
+// Tries are made kTryBatch at a time: the first kTryAhead pulleys of each are
+// drawn ahead in one pass without branches, which also marks the tries whose
+// first pulleys already meet. Those end there without a branch of their own,
+// and they are most tries.
+inline constexpr int kTryBatch = 32, kTryAhead = 3;
+
 struct Rng {
   uint64_t s[4];
   uint32_t spare = 0;  // the low half of the last word, not yet used
   bool hasSpare = false;
+  struct Ahead {
+    // The first word of each of the first pulleys of the batch's tries.
+    uint32_t word[kTryAhead][kTryBatch] = {};
+    // Bit i for try i: its first two, or three, pulleys are clear of each
+    // other; a word of its first pulleys is one Lemire's method rejects.
+    uint32_t clear2 = 0, clear3 = 0, redraw = 0;
+    int next = kTryBatch;  // the batch's next try; kTryBatch: none left
+    bool operator==(const Ahead&) const = default;
+  } ahead{};
   // 32 random bits: both halves of each word are used.
   uint32_t next32() {
     if (hasSpare) {
@@ -78,17 +93,32 @@ struct IPulley {
 // The ranges of the random layout.
 inline constexpr int kRndXY = 100, kRndRMin = 10, kRndRMax = 100;
 
-// One pulley from one draw: a whole number below 201 · 201 · 91 taken apart
-// into X, Y and R is every (X, Y, R) exactly as likely, as three draws would
-// be, for a third of the work.
+// One pulley from one draw: Lemire's method on a whole number below
+// 201 · 201 · 91, taken apart into X, Y and R, gives every (X, Y, R) exactly
+// as likely, as three draws would, for a third of the work. It is taken apart
+// by multiplying instead of dividing: floor(h · 201 / 2^32) is X, the
+// fraction left times 201 gives Y, and that fraction times 91 gives R, which
+// are the quotients the division would give; the last fraction is the low
+// word that Lemire's method compares with 2^32 mod range. False when it
+// rejects the word.
 inline constexpr uint32_t kRndSpanXY = 2 * kRndXY + 1, kRndSpanR = kRndRMax - kRndRMin + 1;
-inline IPulley draw_Pulley(Rng& g) {
-  uint32_t v = lemire<32>(kRndSpanXY * kRndSpanXY * kRndSpanR, [&g] { return g.next32(); });
-  const int r = static_cast<int>(v % kRndSpanR) + kRndRMin;
-  v /= kRndSpanR;
-  const int y = static_cast<int>(v % kRndSpanXY) - kRndXY;
-  return {static_cast<int>(v / kRndSpanXY) - kRndXY, y, r};
+inline constexpr uint32_t kRndSpan = kRndSpanXY * kRndSpanXY * kRndSpanR;
+inline constexpr uint32_t kRndRejectBelow = static_cast<uint32_t>((1ull << 32) % kRndSpan);
+inline bool split_Pulley(uint32_t h, IPulley& p) {
+  const uint64_t mx = uint64_t{h} * kRndSpanXY;
+  const uint64_t my = (mx & 0xFFFFFFFFull) * kRndSpanXY;
+  const uint64_t mr = (my & 0xFFFFFFFFull) * kRndSpanR;
+  p = {static_cast<int>(mx >> 32) - kRndXY, static_cast<int>(my >> 32) - kRndXY,
+       static_cast<int>(mr >> 32) + kRndRMin};
+  return static_cast<uint32_t>(mr) >= kRndRejectBelow;
 }
+// The pulley whose first word is h; a rejected word is drawn again.
+inline IPulley pulley_From(uint32_t h, Rng& g) {
+  IPulley p;
+  while (!split_Pulley(h, p)) h = g.next32();
+  return p;
+}
+inline IPulley draw_Pulley(Rng& g) { return pulley_From(g.next32(), g); }
 
 // The clearance check in whole numbers: touching or nesting is d <= Ri + Rj.
 inline bool overlaps(const IPulley& a, const IPulley& b) {
@@ -96,23 +126,55 @@ inline bool overlaps(const IPulley& a, const IPulley& b) {
   return dx * dx + dy * dy <= s * s;
 }
 
-// One try, pulley by pulley, ended at the first pulley that meets an earlier
-// one: the same layouts pass, with the same chances, as when every pulley is
-// drawn first. `out` holds n pulleys; true when the try passes.
-inline bool early_Try(Rng& g, int n, IPulley* out) {
-  for (int i = 0; i < n; ++i) {
-    out[i] = draw_Pulley(g);
-    for (int j = 0; j < i; ++j) {
-      if (overlaps(out[i], out[j])) return false;
+// Draws the next batch of tries ahead (the code for the processor in use).
+void fill_Ahead(Rng& g);
+enum class AheadCode { Portable, Avx2 };
+bool ahead_Code_Runs(AheadCode code);  // whether this processor can run it
+void fill_Ahead(Rng& g, AheadCode code);
+
+// The tries of the batch that go on past their first pulleys.
+inline uint32_t ahead_Open(const Rng::Ahead& a, int n) {
+  return (n >= 3 ? a.clear3 : n == 2 ? a.clear2 : ~0u) | a.redraw;
+}
+
+// Try i of the batch, from its first pulleys on, ended at the first pulley
+// that meets an earlier one.
+inline bool finish_Try(Rng& g, int i, int n, IPulley* out) {
+  const bool checked = ((g.ahead.redraw >> i) & 1) == 0;  // its first pulleys are clear
+  for (int k = 0; k < n; ++k) {
+    out[k] = pulley_From(k < kTryAhead ? g.ahead.word[k][i] : g.next32(), g);
+    if (checked && k < kTryAhead) continue;
+    for (int j = 0; j < k; ++j) {
+      if (overlaps(out[k], out[j])) return false;
     }
   }
   return true;
 }
 
+// One try, pulley by pulley, ended at the first pulley that meets an earlier
+// one: the same layouts pass, with the same chances, as when every pulley is
+// drawn first. `out` holds n pulleys; true when the try passes.
+inline bool early_Try(Rng& g, int n, IPulley* out) {
+  if (g.ahead.next == kTryBatch) fill_Ahead(g);
+  const int i = g.ahead.next++;
+  if (((ahead_Open(g.ahead, n) >> i) & 1) == 0) return false;
+  return finish_Try(g, i, n, out);
+}
+
+// Up to `limit` tries, exactly as that many calls of early_Try make them, the
+// tries that end early skipped by the batch's marks: the tries made, the
+// passing one included; `passed` tells whether the last one passed.
+uint64_t run_Tries(Rng& g, int n, uint64_t limit, IPulley* out, bool& passed);
+
 // The try that starts at `start`, drawn whole: for showing a try that the
 // fast path ended early (the same pulleys up to the overlap).
 inline std::vector<IPulley> whole_Try(Rng start, int n) {
+  if (start.ahead.next == kTryBatch) fill_Ahead(start);
+  const int i = start.ahead.next;
   std::vector<IPulley> p(static_cast<size_t>(n > 0 ? n : 0));
-  for (IPulley& q : p) q = draw_Pulley(start);
+  for (int k = 0; k < n; ++k) {
+    p[static_cast<size_t>(k)] =
+        pulley_From(k < kTryAhead ? start.ahead.word[k][i] : start.next32(), start);
+  }
   return p;
 }

@@ -127,6 +127,102 @@ TEST(ExactDraw, WholeNumbersCoverTheirRangesAndAnEarlyEndKeepsTheDrawnPulleys) {
   }
 }
 
+TEST(ExactDraw, APulleyTakenApartByMultiplyingIsLemiresValueTakenApartByDividing) {
+  uint64_t rejected = 0;
+  for (uint64_t h = 0; h < (1ull << 32); h += 1009) {
+    const uint64_t m = h * kRndSpan;
+    uint32_t v = static_cast<uint32_t>(m >> 32);
+    const bool taken = static_cast<uint32_t>(m) >= kRndRejectBelow;
+    const int r = static_cast<int>(v % kRndSpanR) + kRndRMin;
+    v /= kRndSpanR;
+    const int y = static_cast<int>(v % kRndSpanXY) - kRndXY;
+    const int x = static_cast<int>(v / kRndSpanXY) - kRndXY;
+    IPulley p;
+    ASSERT_EQ(split_Pulley(static_cast<uint32_t>(h), p), taken) << h;
+    if (!taken) ++rejected;
+    ASSERT_EQ(p.x, x) << h;
+    ASSERT_EQ(p.y, y) << h;
+    ASSERT_EQ(p.r, r) << h;
+  }
+  EXPECT_GT(rejected, 0u);  // the rejected words were among those tried
+}
+
+namespace {
+// A try as its definition reads: the first pulleys from the batch's words,
+// the rest from the stream, each checked against the earlier ones.
+bool defined_Try(Rng& g, int n, IPulley* out) {
+  if (g.ahead.next == kTryBatch) fill_Ahead(g);
+  const int i = g.ahead.next++;
+  for (int k = 0; k < n; ++k) {
+    out[k] = pulley_From(k < kTryAhead ? g.ahead.word[k][i] : g.next32(), g);
+    for (int j = 0; j < k; ++j) {
+      if (overlaps(out[k], out[j])) return false;
+    }
+  }
+  return true;
+}
+}  // namespace
+
+TEST(ExactDraw, TriesThatTheBatchEndsEarlyAreTheTriesAsDefined) {
+  int redrawn = 0, passes = 0;
+  for (int n = 0; n <= 10; ++n) {
+    Rng a = Rng::from_Seed(40 + n), b = a;
+    for (int k = 0; k < 60000; ++k) {
+      redrawn += a.ahead.next < kTryBatch && ((a.ahead.redraw >> a.ahead.next) & 1);
+      IPulley pa[10], pb[10];
+      const bool passA = early_Try(a, n, pa), passB = defined_Try(b, n, pb);
+      ASSERT_EQ(passA, passB) << n << " " << k;
+      ASSERT_TRUE(a == b) << n << " " << k;
+      if (!passA) continue;
+      ++passes;
+      for (int i = 0; i < n; ++i) {
+        ASSERT_EQ(pa[i].x, pb[i].x);
+        ASSERT_EQ(pa[i].y, pb[i].y);
+        ASSERT_EQ(pa[i].r, pb[i].r);
+      }
+    }
+  }
+  EXPECT_GT(redrawn, 100);  // tries with a rejected first word went through too
+  EXPECT_GT(passes, 1000);
+}
+
+TEST(ExactDraw, RunsOfTriesAreTheTriesMadeOneByOne) {
+  Rng pick = Rng::from_Seed(3);
+  for (int n = 1; n <= 8; ++n) {
+    Rng a = Rng::from_Seed(70 + n), b = a;
+    for (int k = 0; k < 3000; ++k) {
+      const uint64_t limit = 1 + pick.next() % 300;
+      IPulley pa[10], pb[10];
+      bool passed = false;
+      const uint64_t made = run_Tries(a, n, limit, pa, passed);
+      uint64_t one = 0;
+      bool passB = false;
+      while (one < limit && !passB) {
+        passB = early_Try(b, n, pb);
+        ++one;
+      }
+      ASSERT_EQ(made, one) << n << " " << k;
+      ASSERT_EQ(passed, passB) << n << " " << k;
+      ASSERT_TRUE(a == b) << n << " " << k;
+      for (int i = 0; passed && i < n; ++i) {
+        ASSERT_EQ(pa[i].x, pb[i].x);
+        ASSERT_EQ(pa[i].y, pb[i].y);
+        ASSERT_EQ(pa[i].r, pb[i].r);
+      }
+    }
+  }
+}
+
+TEST(ExactDraw, TheVectorCodeDrawsTheBatchAsThePortableCodeDoes) {
+  if (!ahead_Code_Runs(AheadCode::Avx2)) GTEST_SKIP() << "no AVX2 on this processor";
+  Rng a = Rng::from_Seed(11), b = a;
+  for (int k = 0; k < 20000; ++k) {
+    fill_Ahead(a, AheadCode::Portable);
+    fill_Ahead(b, AheadCode::Avx2);
+    ASSERT_TRUE(a == b) << k;
+  }
+}
+
 TEST(RndSearchTest, TheAnswerIsTheSameForAnyNumberOfWorkers) {
   RndSearch one(1), many(8);
   for (const int n : {2, 4, 6, 7}) {
