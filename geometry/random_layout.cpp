@@ -89,11 +89,11 @@ void write_Rows(PulleyTable& rows, const std::vector<IPulley>& p) {
 
 enum class Phase { Accepted, Stopped, CountUnusable, CountChanged };
 
-// The search on the workers, while this thread lets events run every
-// kRndPumpMs with a failed try of the search written whole.
+// The search on the workers, already started for n, while this thread lets
+// events run every kRndPumpMs with a failed try of the search written whole.
+// The search has ended when it returns.
 Phase threaded_Run(PulleyTable& rows, const RndHooks& hooks, int n, Rng& own) {
   RndSearch& search = *hooks.search;
-  search.start(n, rnd_U64());
   const auto collect = [&] {
     rnd_Tries += search.tries();
     search.stop();
@@ -104,7 +104,7 @@ Phase threaded_Run(PulleyTable& rows, const RndHooks& hooks, int n, Rng& own) {
     const auto due = lastPump + std::chrono::milliseconds(kRndPumpMs);
     if (search.wait(due - std::chrono::steady_clock::now())) {
       const RndSearch::Answer a = search.answer();
-      rnd_Tries += search.tries();
+      collect();
       if (a.lastFailed) hooks.setMsg(failed_Lines(*a.lastFailed, n));
       write_Rows(rows, a.layout);
       if (hooks.checkRows()) return Phase::Accepted;
@@ -151,18 +151,41 @@ RndEnd fil_Rnd(PulleyTable& rows, const RndHooks& hooks) {
   bool eventsRan = true;
   uint64_t ownTries = 0;
   int n = 0;
+  // The workers start with the run, for the count they search for (0: none):
+  // waking them takes longer than the tries this thread makes first, which
+  // come first in the numbering, so the answer is the same.
+  int searching = 0;
+  const auto end_Search = [&] {
+    if (searching == 0) return;
+    rnd_Tries += hooks.search->tries();
+    hooks.search->stop();
+    searching = 0;
+  };
+  const auto ended = [&](RndEnd end) {
+    end_Search();
+    return end;
+  };
   for (;;) {
     // The count, the rows present and a request to stop change only while
     // events run, so they are read again only after a try that let them run.
     if (eventsRan) {
-      if (hooks.stopRequested && hooks.stopRequested()) return RndEnd::Stopped;
+      if (hooks.stopRequested && hooks.stopRequested()) return ended(RndEnd::Stopped);
       n = hooks.count();
-      if (n > rows.rowsPresent()) return RndEnd::CountUnusable;
+      if (n > rows.rowsPresent()) return ended(RndEnd::CountUnusable);
       eventsRan = false;
+      if (searching != n) {
+        end_Search();
+        if (hooks.search && n >= kRndThreadsFrom) {
+          hooks.search->start(n, rnd_U64());
+          searching = n;
+        }
+      }
     }
-    if (hooks.search && n >= kRndThreadsFrom && ownTries >= kRndThreadsAfter) {
+    if (searching != 0 && ownTries >= kRndThreadsAfter) {
       lastFailed.reset();  // the search's own last failed try counts from here
-      switch (threaded_Run(rows, hooks, n, g)) {
+      const Phase phase = threaded_Run(rows, hooks, n, g);
+      searching = 0;
+      switch (phase) {
         case Phase::Accepted:
           return RndEnd::Accepted;
         case Phase::Stopped:
@@ -191,7 +214,7 @@ RndEnd fil_Rnd(PulleyTable& rows, const RndHooks& hooks) {
     }
     write_Rows(rows, pass ? p : whole_Try(start, n));
     if (observed && hooks.pumpEvents) hooks.pumpEvents();
-    if (hooks.checkRows()) return RndEnd::Accepted;
+    if (hooks.checkRows()) return ended(RndEnd::Accepted);
     eventsRan = true;  // the check lets them run too
   }
 }
