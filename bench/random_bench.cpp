@@ -5,6 +5,7 @@
 // 90th percentile time per accepted layout, the longest wait for events
 // during the runs, and the pass rate with its 95 % interval.
 //   build/bench/kelmo_bench [seconds per measurement, default 2] [runs for 9 and 10, default 20]
+//                           [fewest pulleys measured, default 2]
 //   taskset -c 0,1 build/bench/kelmo_bench      (the same on two cores)
 #include <QApplication>
 #include <QElapsedTimer>
@@ -133,6 +134,7 @@ int main(int argc, char** argv) {
   set_App_Path(dir.path());
   const double seconds = argc > 1 ? std::atof(argv[1]) : 2.0;
   const int longRuns = argc > 2 ? std::atoi(argv[2]) : 20;
+  const int fewest = argc > 3 ? std::clamp(std::atoi(argv[3]), 2, 10) : 2;
   frm_Mnu();
   rnd_Seed_Clock();
   const int cores = rnd_Cores();
@@ -145,7 +147,7 @@ int main(int argc, char** argv) {
       "interval) | 1 in |\n",
       cores);
   std::printf("|---:|---:|---:|---:|---:|---:|---:|---:|---:|---|---:|\n");
-  for (int n = 2; n <= 10; ++n) {
+  for (int n = fewest; n <= 10; ++n) {
     const Kernel one = kernel(n, 1, seconds);
     const Kernel all = kernel(n, cores, n >= 9 ? seconds * 5 : seconds);
     const Command c = command(n, seconds, n >= 9 ? longRuns : 1);

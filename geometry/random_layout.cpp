@@ -151,15 +151,20 @@ RndEnd fil_Rnd(PulleyTable& rows, const RndHooks& hooks) {
   bool eventsRan = true;
   uint64_t ownTries = 0;
   int n = 0;
-  // The workers start with the run, for the count they search for (0: none):
-  // waking them takes longer than the tries this thread makes first, which
-  // come first in the numbering, so the answer is the same.
+  // The count the workers search for (0: none). From kRndEarlyFrom pulleys
+  // on they start with the run: waking them takes longer than the tries this
+  // thread makes first, which come first in the numbering, so the answer is
+  // the same.
   int searching = 0;
   const auto end_Search = [&] {
     if (searching == 0) return;
     rnd_Tries += hooks.search->tries();
     hooks.search->stop();
     searching = 0;
+  };
+  const auto start_Search = [&] {
+    hooks.search->start(n, rnd_U64());
+    searching = n;
   };
   const auto ended = [&](RndEnd end) {
     end_Search();
@@ -175,13 +180,11 @@ RndEnd fil_Rnd(PulleyTable& rows, const RndHooks& hooks) {
       eventsRan = false;
       if (searching != n) {
         end_Search();
-        if (hooks.search && n >= kRndThreadsFrom) {
-          hooks.search->start(n, rnd_U64());
-          searching = n;
-        }
+        if (hooks.search && n >= kRndEarlyFrom) start_Search();
       }
     }
-    if (searching != 0 && ownTries >= kRndThreadsAfter) {
+    if (hooks.search && n >= kRndThreadsFrom && ownTries >= kRndThreadsAfter) {
+      if (searching != n) start_Search();
       lastFailed.reset();  // the search's own last failed try counts from here
       const Phase phase = threaded_Run(rows, hooks, n, g);
       searching = 0;

@@ -48,6 +48,8 @@ struct RndHooks {
 
 inline constexpr int kRndThreadsFrom = 6;
 inline constexpr uint64_t kRndThreadsAfter = 4096;
+// Runs that seldom end within those tries wake the workers at once.
+inline constexpr int kRndEarlyFrom = 7;
 // Events run again this soon after they last ran (so, with the work around
 // them, within 10 ms).
 inline constexpr int kRndPumpMs = 5;

@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-RndSearch::RndSearch(int threads) {
+RndSearch::RndSearch(int threads) : poll_(std::max(threads, 1) < rnd_Cores()) {
   for (int i = 0; i < std::max(threads, 1); ++i) {
     workers_.emplace_back([this](std::stop_token stop) { work(stop); });
   }
@@ -38,6 +38,7 @@ void RndSearch::start(int n, uint64_t runSeed) {
     answer_ = {};
     recent_.reset();
     tries_.store(0, std::memory_order_relaxed);
+    ready_.store(false, std::memory_order_relaxed);
   }
   changed_.notify_all();
 }
@@ -48,6 +49,7 @@ void RndSearch::stop() {
     ++generation_;
     liveGeneration_.store(0, std::memory_order_relaxed);
     n_ = 0;
+    ready_.store(false, std::memory_order_relaxed);
   }
   changed_.notify_all();
 }
@@ -55,6 +57,14 @@ void RndSearch::stop() {
 bool RndSearch::ready_Locked() const { return best_ != UINT64_MAX && frontier_ >= best_; }
 
 bool RndSearch::wait(std::chrono::nanoseconds timeout) {
+  if (poll_) {
+    const auto until = std::chrono::steady_clock::now() + timeout;
+    while (!ready_.load(std::memory_order_acquire)) {
+      if (std::chrono::steady_clock::now() >= until) return false;
+      std::this_thread::yield();
+    }
+    return true;
+  }
   std::unique_lock lock(m_);
   return changed_.wait_for(lock, timeout, [this] { return ready_Locked(); });
 }
@@ -146,6 +156,7 @@ void RndSearch::run_Block(uint64_t generation, int n, uint64_t runSeed, uint64_t
       while (frontier_ < done_.size() && done_[frontier_]) ++frontier_;
     }
     ready = ready_Locked();
+    if (ready) ready_.store(true, std::memory_order_release);
   }
   // Only the answer wakes the waiting thread (and the idle workers, which
   // then find nothing to do); a block that ends without one wakes nobody.

@@ -29,7 +29,9 @@ class RndSearch {
 
   // Starts a search for n pulleys; a search still running is abandoned.
   void start(int n, uint64_t runSeed);
-  // Waits up to `timeout` for the answer; whether it is there.
+  // Waits up to `timeout` for the answer; whether it is there. With a core
+  // left beside the workers the caller polls on it instead of sleeping: an
+  // idle processor of a virtual machine can take milliseconds to wake.
   bool wait(std::chrono::nanoseconds timeout);
   // Abandons the search (the workers go idle).
   void stop();
@@ -71,6 +73,8 @@ class RndSearch {
   std::atomic<uint64_t> tries_{0};
   std::atomic<uint64_t> abandonBelow_{UINT64_MAX};  // blocks from here on are not needed
   std::atomic<uint64_t> liveGeneration_{0};
+  std::atomic<bool> ready_{false};  // ready_Locked(), for polling
+  bool poll_ = false;
   std::vector<std::jthread> workers_;
 };
 

@@ -320,3 +320,47 @@ TEST(RndSearchTest, AThreadedRunKeepsTheLastFailedTryInTheMessage) {
     for (int i = 0; i < 6; ++i) EXPECT_EQ(table.rows[i].x, shw_Num(expected.layout[i].x));
   }
 }
+
+// From kRndEarlyFrom pulleys the workers search while this thread makes its
+// own first tries: its pass, when it has one, still comes first, and
+// otherwise the answer is the search's, whichever finished first.
+TEST(RndSearchTest, ASearchStartedWithTheRunGivesTheSameAnswer) {
+  RndSearch s(4);
+  int alone = 0, searched = 0;
+  for (const int n : {kRndEarlyFrom, kRndEarlyFrom + 1}) {
+    for (uint64_t seed = 1; seed <= 12; ++seed) {
+      rnd_Seed(seed * 31 + n);
+      MemoryTable table;
+      table.rows.resize(static_cast<size_t>(n));
+      std::string msg;
+      RndHooks h;
+      h.count = [n] { return n; };
+      h.pumpDue = [] { return false; };
+      h.checkRows = [&] { return chk_Belt(table, n, msg, nullptr); };
+      h.setMsg = [&](const std::string& m) { msg = m; };
+      h.search = &s;
+      ASSERT_EQ(fil_Rnd(table, h), RndEnd::Accepted);
+      rnd_Seed(seed * 31 + n);
+      Rng own = Rng::from_Seed(rnd_U64());
+      const uint64_t searchSeed = rnd_U64();
+      std::vector<IPulley> p(static_cast<size_t>(n));
+      bool passedAlone = false;
+      for (uint64_t k = 0; k < kRndThreadsAfter && !passedAlone; ++k) {
+        passedAlone = early_Try(own, n, p.data());
+      }
+      if (passedAlone) {
+        ++alone;
+      } else {
+        ++searched;
+        p = sequential(searchSeed, n).layout;
+      }
+      for (int i = 0; i < n; ++i) {
+        EXPECT_EQ(table.rows[i].x, shw_Num(p[i].x)) << n << " " << seed;
+        EXPECT_EQ(table.rows[i].y, shw_Num(p[i].y)) << n << " " << seed;
+        EXPECT_EQ(table.rows[i].r, shw_Num(p[i].r)) << n << " " << seed;
+      }
+    }
+  }
+  EXPECT_GT(alone, 0);  // both ways of ending were seen
+  EXPECT_GT(searched, 0);
+}
