@@ -3,6 +3,7 @@
 // first overlap) on one core and on every core this process may use, the
 // command's own tries per second with the input window shown, the mean and
 // 90th percentile time per accepted layout, the longest wait for events
+// and the wait that 99 % of waits stay within
 // during the runs, and the pass rate with its 95 % interval.
 //   build/bench/kelmo_bench [seconds per measurement, default 2] [runs for 9 and 10, default 20]
 //                           [fewest pulleys measured, default 2]
@@ -70,8 +71,15 @@ Kernel kernel(int n, int threads, double seconds) {
   return {tries / s, tries.load(), passes.load()};
 }
 
+// The value that a share `q` of the values stay within.
+double percentile(std::vector<double> v, double q) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  return v[std::min(v.size() - 1, static_cast<size_t>(q * static_cast<double>(v.size())))];
+}
+
 struct Command {
-  double triesPerSec, meanMs, semMs, p90Ms, longestGapMs;
+  double triesPerSec, meanMs, semMs, p90Ms, longestGapMs, p99GapMs;
   int runs;
 };
 
@@ -85,11 +93,11 @@ Command command(int n, double seconds, int minRuns) {
   // A timer that fires whenever events run: the longest gap is the longest
   // the program kept a user waiting.
   QElapsedTimer sinceTick;
-  double longest = 0;
+  std::vector<double> gaps;
   QTimer tick;
   tick.setInterval(1);
   QObject::connect(&tick, &QTimer::timeout, [&] {
-    longest = std::max(longest, sinceTick.nsecsElapsed() / 1e6);
+    gaps.push_back(sinceTick.nsecsElapsed() / 1e6);
     sinceTick.restart();
   });
   std::vector<double> ms;
@@ -106,8 +114,6 @@ Command command(int n, double seconds, int minRuns) {
     ms.push_back(one.nsecsElapsed() / 1e6);
   } while (all.nsecsElapsed() < seconds * 1e9 || static_cast<int>(ms.size()) < minRuns);
   const double s = all.nsecsElapsed() / 1e9;
-  std::vector<double> sorted = ms;
-  std::sort(sorted.begin(), sorted.end());
   double sum = 0, squares = 0;
   for (double v : ms) sum += v;
   const double mean = sum / ms.size();
@@ -116,8 +122,9 @@ Command command(int n, double seconds, int minRuns) {
   return {(rnd_Tries - before) / s,
           mean,
           sem,
-          sorted[std::min(sorted.size() - 1, static_cast<size_t>(0.9 * sorted.size()))],
-          longest,
+          percentile(ms, 0.9),
+          gaps.empty() ? 0.0 : *std::max_element(gaps.begin(), gaps.end()),
+          percentile(gaps, 0.99),
           static_cast<int>(ms.size())};
 }
 
@@ -143,10 +150,11 @@ int main(int argc, char** argv) {
   std::printf(
       "| pulleys | kernel tries/s, 1 core | kernel tries/s, %d cores | command tries/s | ratio | "
       "runs | mean s per layout (± standard error) | 90th pct s | longest wait for events, ms | "
+      "99 %% of waits within, ms | "
       "pass rate (95 %% "
       "interval) | 1 in |\n",
       cores);
-  std::printf("|---:|---:|---:|---:|---:|---:|---:|---:|---:|---|---:|\n");
+  std::printf("|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---|---:|\n");
   for (int n = fewest; n <= 10; ++n) {
     const Kernel one = kernel(n, 1, seconds);
     const Kernel all = kernel(n, cores, n >= 9 ? seconds * 5 : seconds);
@@ -154,12 +162,14 @@ int main(int argc, char** argv) {
     const double p = static_cast<double>(all.passes) / all.tries;
     const double half = 1.96 * std::sqrt(std::max(p * (1 - p), 1e-300) / all.tries);
     std::printf(
-        "| %d | %.3g | %.3g | %.3g | %.2f | %d | %.3g ± %.2g | %.3g | %.1f | %.3g (%.3g to %.3g; "
+        "| %d | %.3g | %.3g | %.3g | %.2f | %d | %.3g ± %.2g | %.3g | %.1f | %.1f | %.3g (%.3g to "
+        "%.3g; "
         "%llu "
         "passes) | %.3g |\n",
         n, one.triesPerSec, all.triesPerSec, c.triesPerSec, c.triesPerSec / all.triesPerSec, c.runs,
-        c.meanMs / 1000, c.semMs / 1000, c.p90Ms / 1000, c.longestGapMs, p, std::max(p - half, 0.0),
-        p + half, static_cast<unsigned long long>(all.passes), p > 0 ? 1 / p : 0.0);
+        c.meanMs / 1000, c.semMs / 1000, c.p90Ms / 1000, c.longestGapMs, c.p99GapMs, p,
+        std::max(p - half, 0.0), p + half, static_cast<unsigned long long>(all.passes),
+        p > 0 ? 1 / p : 0.0);
     std::fflush(stdout);
   }
   unload_All();

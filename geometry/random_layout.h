@@ -42,7 +42,8 @@ struct RndHooks {
   std::function<void(const std::string&)> setMsg;  // msg_Chk of a try checked here
   // Workers for long runs (none: the calling thread alone), used from
   // kRndThreadsFrom pulleys on once a run outlasts kRndThreadsAfter tries
-  // (handing a run over costs microseconds, short runs do not pay it).
+  // (handing a run over costs microseconds, short runs do not pay it), and
+  // woken with the run from kRndEarlyFrom pulleys on.
   RndSearch* search = nullptr;
 };
 

@@ -137,8 +137,8 @@ inline uint32_t ahead_Open(const Rng::Ahead& a, int n) {
   return (n >= 3 ? a.clear3 : n == 2 ? a.clear2 : ~0u) | a.redraw;
 }
 
-// Try i of the batch, from its first pulleys on, ended at the first pulley
-// that meets an earlier one.
+// Try i of the batch, one that ahead_Open marks, from its first pulleys on,
+// ended at the first pulley that meets an earlier one.
 inline bool finish_Try(Rng& g, int i, int n, IPulley* out) {
   const bool checked = ((g.ahead.redraw >> i) & 1) == 0;  // its first pulleys are clear
   for (int k = 0; k < n; ++k) {
