@@ -60,9 +60,9 @@ TEST_F(RandomCommand, LeavesFlagsAndRowsBeyondTheCountAlone) {
   EXPECT_FALSE(frm_fig().lbl_No[3]->isVisible());
 }
 
-// A ten-pulley run lasts seconds, but by chance it can pass within the first
-// tries; such a run is simply made again.
-constexpr int kAttempts = 5;
+// A ten-pulley run on one worker lasts about half a second, but by chance it
+// can pass within the first tries; such a run is simply made again.
+constexpr int kAttempts = 12;
 
 TEST_F(RandomCommand, DuringALongRunEventsSeeTheCurrentTryAndEscapeEndsIt) {
   enter({{}, {}, {}, {}, {}, {}, {}, {}, {}, {}});
