@@ -246,6 +246,26 @@ TEST(RndSearchTest, TheAnswerIsTheSameForAnyNumberOfWorkers) {
   }
 }
 
+// With a core left for it the waiting thread polls; with none it sleeps.
+// Both ways give the same answers and a wait that can end without one.
+TEST(RndSearchTest, PollingAndSleepingWaitsGiveTheSameAnswers) {
+  for (const int threads : {1, rnd_Cores()}) {
+    RndSearch s(threads);
+    s.start(10, 77);
+    EXPECT_FALSE(s.wait(std::chrono::nanoseconds(0))) << threads;
+    s.stop();
+    for (uint64_t seed = 1; seed <= 6; ++seed) {
+      const RndSearch::Answer expected = sequential(seed, 6);
+      const RndSearch::Answer a = searched(s, seed, 6);
+      ASSERT_EQ(a.layout.size(), expected.layout.size());
+      for (size_t i = 0; i < a.layout.size(); ++i) {
+        EXPECT_EQ(a.layout[i].x, expected.layout[i].x) << threads;
+        EXPECT_EQ(a.layout[i].r, expected.layout[i].r) << threads;
+      }
+    }
+  }
+}
+
 // The search's answers are those of the blocks scanned in order (the test
 // above), so that scan stands in for it where many layouts are needed.
 TEST(RndSearchTest, LayoutsAreDistributedAsInAPlainLoopOfWholeTries) {
