@@ -2,6 +2,10 @@
 
 #include <bit>
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
+
 namespace {
 
 // The pulleys drawn ahead, taken apart (for the tries that go on past them).
@@ -9,17 +13,32 @@ struct AheadPulleys {
   int x[kTryAhead][kTryBatch], y[kTryAhead][kTryBatch], r[kTryAhead][kTryBatch];
 };
 
-// The batch drawn ahead, in loops without branches that the compiler turns
-// into vector code: words, pulleys, then the marks of each try.
-[[gnu::always_inline]] inline void fill_Body(Rng& g, AheadPulleys& taken) {
-  Rng::Ahead& a = g.ahead;
-  auto &x = taken.x, &y = taken.y, &r = taken.r;
+constexpr int kLanes = 4, kRounds = kTryAhead * kTryBatch / (2 * kLanes);
+
+// The words of a batch: round after round, one word of each lane, its low
+// half first. The same steps as Rng::next, four streams at once.
+[[gnu::always_inline]] inline void lane_Words(Rng::Ahead& a) {
+  uint64_t(&q)[4][kLanes] = a.lane;
   uint32_t* flat = &a.word[0][0];
-  for (int w = 0; w < kTryAhead * kTryBatch; w += 2) {
-    const uint64_t word = g.next();  // high half first, as next32 takes them
-    flat[w] = static_cast<uint32_t>(word >> 32);
-    flat[w + 1] = static_cast<uint32_t>(word);
+  for (int round = 0; round < kRounds; ++round) {
+    for (int l = 0; l < kLanes; ++l) {
+      const uint64_t m = std::rotl(q[1][l] * 5, 7) * 9, t = q[1][l] << 17;
+      q[2][l] ^= q[0][l];
+      q[3][l] ^= q[1][l];
+      q[1][l] ^= q[2][l];
+      q[0][l] ^= q[3][l];
+      q[2][l] ^= t;
+      q[3][l] = std::rotl(q[3][l], 45);
+      flat[2 * (round * kLanes + l)] = static_cast<uint32_t>(m);
+      flat[2 * (round * kLanes + l) + 1] = static_cast<uint32_t>(m >> 32);
+    }
   }
+}
+
+// The batch drawn ahead, in loops without branches that the compiler turns
+// into vector code: pulleys, then the marks of each try.
+[[gnu::always_inline]] inline void mark_Batch(Rng::Ahead& a, AheadPulleys& taken) {
+  auto &x = taken.x, &y = taken.y, &r = taken.r;
   uint8_t redraw[kTryBatch] = {}, clear2[kTryBatch], clear3[kTryBatch];
   for (int k = 0; k < kTryAhead; ++k) {
     for (int i = 0; i < kTryBatch; ++i) {
@@ -47,20 +66,65 @@ struct AheadPulleys {
   a.next = 0;
 }
 
-void fill_Portable(Rng& g, AheadPulleys& taken) { fill_Body(g, taken); }
+void fill_Portable(Rng& g, AheadPulleys& taken) {
+  lane_Words(g.ahead);
+  mark_Batch(g.ahead, taken);
+}
 
 #if defined(__x86_64__) && defined(__GNUC__)
-[[gnu::target("avx2")]] void fill_Avx2(Rng& g, AheadPulleys& taken) { fill_Body(g, taken); }
+// lane_Words in AVX2 registers, which the compiler does not find by itself.
+[[gnu::target("avx2")]] inline __m256i rotl_4(__m256i v, int k) {
+  return _mm256_or_si256(_mm256_slli_epi64(v, k), _mm256_srli_epi64(v, 64 - k));
+}
+[[gnu::target("avx2")]] void lane_Words_Avx2(Rng::Ahead& a) {
+  __m256i q[4];
+  for (int k = 0; k < 4; ++k)
+    q[k] = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(a.lane[k]));
+  uint32_t* flat = &a.word[0][0];
+  for (int round = 0; round < kRounds; ++round) {
+    __m256i m = _mm256_add_epi64(q[1], _mm256_slli_epi64(q[1], 2));  // times 5
+    m = rotl_4(m, 7);
+    m = _mm256_add_epi64(m, _mm256_slli_epi64(m, 3));  // times 9
+    const __m256i t = _mm256_slli_epi64(q[1], 17);
+    q[2] = _mm256_xor_si256(q[2], q[0]);
+    q[3] = _mm256_xor_si256(q[3], q[1]);
+    q[1] = _mm256_xor_si256(q[1], q[2]);
+    q[0] = _mm256_xor_si256(q[0], q[3]);
+    q[2] = _mm256_xor_si256(q[2], t);
+    q[3] = rotl_4(q[3], 45);
+    // Little-endian: each word's low half lands first, as lane_Words writes it.
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(flat + 2 * kLanes * round), m);
+  }
+  for (int k = 0; k < 4; ++k) _mm256_storeu_si256(reinterpret_cast<__m256i*>(a.lane[k]), q[k]);
+}
+[[gnu::target("avx2")]] void fill_Avx2(Rng& g, AheadPulleys& taken) {
+  lane_Words_Avx2(g.ahead);
+  mark_Batch(g.ahead, taken);
+}
 bool has_Avx2() {
   static const bool yes = __builtin_cpu_supports("avx2");
   return yes;
 }
 #else
-void fill_Avx2(Rng& g, AheadPulleys& taken) { fill_Body(g, taken); }
+void fill_Avx2(Rng& g, AheadPulleys& taken) { fill_Portable(g, taken); }
 bool has_Avx2() { return false; }
 #endif
 
+// The lanes' first states, spread from words of the stream by splitmix64.
+void seed_Lanes(Rng& g) {
+  for (auto& row : g.ahead.lane) {
+    for (uint64_t& v : row) {
+      uint64_t z = g.next() + 0x9E3779B97F4A7C15ull;
+      z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+      z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+      v = z ^ (z >> 31);
+    }
+  }
+  g.ahead.laned = true;
+}
+
 void fill_With(Rng& g, AheadCode code, AheadPulleys& taken) {
+  if (!g.ahead.laned) seed_Lanes(g);
   if (code == AheadCode::Avx2 && has_Avx2()) {
     fill_Avx2(g, taken);
   } else {

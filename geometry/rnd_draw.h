@@ -23,6 +23,11 @@ struct Rng {
     // other; a word of its first pulleys is one Lemire's method rejects.
     uint32_t clear2 = 0, clear3 = 0, redraw = 0;
     int next = kTryBatch;  // the batch's next try; kTryBatch: none left
+    // Four xoshiro256** streams side by side for the words, state word k of
+    // stream l in lane[k][l]; seeded from the stream above before the first
+    // batch.
+    uint64_t lane[4][4] = {};
+    bool laned = false;
     bool operator==(const Ahead&) const = default;
   } ahead{};
   // 32 random bits: both halves of each word are used.
