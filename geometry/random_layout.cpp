@@ -91,20 +91,14 @@ enum class Phase { Accepted, Stopped, CountUnusable, CountChanged };
 
 // The search on the workers, already started for n, while this thread lets
 // events run every kRndPumpMs with a failed try of the search written whole.
-// The search has ended when it returns.
 Phase threaded_Run(PulleyTable& rows, const RndHooks& hooks, int n, Rng& own) {
   RndSearch& search = *hooks.search;
-  const auto collect = [&] {
-    rnd_Tries += search.tries();
-    search.stop();
-  };
   // Events run again at most kRndPumpMs after they last ran.
   auto lastPump = std::chrono::steady_clock::now();
   for (;;) {
     const auto due = lastPump + std::chrono::milliseconds(kRndPumpMs);
     if (search.wait(due - std::chrono::steady_clock::now())) {
       const RndSearch::Answer a = search.answer();
-      collect();
       if (a.lastFailed) hooks.setMsg(failed_Lines(*a.lastFailed, n));
       write_Rows(rows, a.layout);
       if (hooks.checkRows()) return Phase::Accepted;
@@ -126,19 +120,10 @@ Phase threaded_Run(PulleyTable& rows, const RndHooks& hooks, int n, Rng& own) {
     if (hooks.pumpEvents) hooks.pumpEvents();
     hooks.checkRows();  // fails, and lets events run once more
     lastPump = std::chrono::steady_clock::now();
-    if (hooks.stopRequested && hooks.stopRequested()) {
-      collect();
-      return Phase::Stopped;
-    }
+    if (hooks.stopRequested && hooks.stopRequested()) return Phase::Stopped;
     const int now = hooks.count();
-    if (now > rows.rowsPresent()) {
-      collect();
-      return Phase::CountUnusable;
-    }
-    if (now != n) {
-      collect();
-      return Phase::CountChanged;
-    }
+    if (now > rows.rowsPresent()) return Phase::CountUnusable;
+    if (now != n) return Phase::CountChanged;
   }
 }
 
@@ -187,7 +172,7 @@ RndEnd fil_Rnd(PulleyTable& rows, const RndHooks& hooks) {
       if (searching != n) start_Search();
       lastFailed.reset();  // the search's own last failed try counts from here
       const Phase phase = threaded_Run(rows, hooks, n, g);
-      searching = 0;
+      end_Search();
       switch (phase) {
         case Phase::Accepted:
           return RndEnd::Accepted;

@@ -8,11 +8,6 @@
 
 namespace {
 
-// The pulleys drawn ahead, taken apart (for the tries that go on past them).
-struct AheadPulleys {
-  int x[kTryAhead][kTryBatch], y[kTryAhead][kTryBatch], r[kTryAhead][kTryBatch];
-};
-
 constexpr int kLanes = 4, kRounds = kTryAhead * kTryBatch / (2 * kLanes);
 
 // The words of a batch: round after round, one word of each lane, its low
@@ -37,8 +32,8 @@ constexpr int kLanes = 4, kRounds = kTryAhead * kTryBatch / (2 * kLanes);
 
 // The batch drawn ahead, in loops without branches that the compiler turns
 // into vector code: pulleys, then the marks of each try.
-[[gnu::always_inline]] inline void mark_Batch(Rng::Ahead& a, AheadPulleys& taken) {
-  auto &x = taken.x, &y = taken.y, &r = taken.r;
+[[gnu::always_inline]] inline void mark_Batch(Rng::Ahead& a) {
+  int x[kTryAhead][kTryBatch], y[kTryAhead][kTryBatch], r[kTryAhead][kTryBatch];
   uint8_t redraw[kTryBatch] = {}, clear2[kTryBatch], clear3[kTryBatch];
   for (int k = 0; k < kTryAhead; ++k) {
     for (int i = 0; i < kTryBatch; ++i) {
@@ -66,9 +61,9 @@ constexpr int kLanes = 4, kRounds = kTryAhead * kTryBatch / (2 * kLanes);
   a.next = 0;
 }
 
-void fill_Portable(Rng& g, AheadPulleys& taken) {
+void fill_Portable(Rng& g) {
   lane_Words(g.ahead);
-  mark_Batch(g.ahead, taken);
+  mark_Batch(g.ahead);
 }
 
 #if defined(__x86_64__) && defined(__GNUC__)
@@ -97,54 +92,25 @@ void fill_Portable(Rng& g, AheadPulleys& taken) {
   }
   for (int k = 0; k < 4; ++k) _mm256_storeu_si256(reinterpret_cast<__m256i*>(a.lane[k]), q[k]);
 }
-[[gnu::target("avx2")]] void fill_Avx2(Rng& g, AheadPulleys& taken) {
+[[gnu::target("avx2")]] void fill_Avx2(Rng& g) {
   lane_Words_Avx2(g.ahead);
-  mark_Batch(g.ahead, taken);
+  mark_Batch(g.ahead);
 }
 bool has_Avx2() {
   static const bool yes = __builtin_cpu_supports("avx2");
   return yes;
 }
 #else
-void fill_Avx2(Rng& g, AheadPulleys& taken) { fill_Portable(g, taken); }
+void fill_Avx2(Rng& g) { fill_Portable(g); }
 bool has_Avx2() { return false; }
 #endif
 
-// The lanes' first states, spread from words of the stream by splitmix64.
+// The lanes' first states, spread from words of the stream.
 void seed_Lanes(Rng& g) {
   for (auto& row : g.ahead.lane) {
-    for (uint64_t& v : row) {
-      uint64_t z = g.next() + 0x9E3779B97F4A7C15ull;
-      z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-      z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-      v = z ^ (z >> 31);
-    }
+    for (uint64_t& v : row) v = splitmix64(g.next() + kSplitmixStep);
   }
   g.ahead.laned = true;
-}
-
-void fill_With(Rng& g, AheadCode code, AheadPulleys& taken) {
-  if (!g.ahead.laned) seed_Lanes(g);
-  if (code == AheadCode::Avx2 && has_Avx2()) {
-    fill_Avx2(g, taken);
-  } else {
-    fill_Portable(g, taken);
-  }
-}
-
-// finish_Try for a batch just drawn: the first pulleys as taken apart, and
-// one test for each further pulley against all earlier ones.
-bool finish_Drawn(Rng& g, const AheadPulleys& taken, int i, int n, IPulley* out) {
-  if ((g.ahead.redraw >> i) & 1) return finish_Try(g, i, n, out);
-  for (int k = 0; k < n && k < kTryAhead; ++k)
-    out[k] = {taken.x[k][i], taken.y[k][i], taken.r[k][i]};
-  for (int k = kTryAhead; k < n; ++k) {
-    out[k] = draw_Pulley(g);
-    bool meets = false;
-    for (int j = 0; j < k; ++j) meets |= overlaps(out[k], out[j]);
-    if (meets) return false;
-  }
-  return true;
 }
 
 }  // namespace
@@ -152,8 +118,12 @@ bool finish_Drawn(Rng& g, const AheadPulleys& taken, int i, int n, IPulley* out)
 bool ahead_Code_Runs(AheadCode code) { return code == AheadCode::Portable || has_Avx2(); }
 
 void fill_Ahead(Rng& g, AheadCode code) {
-  AheadPulleys taken;
-  fill_With(g, code, taken);
+  if (!g.ahead.laned) seed_Lanes(g);
+  if (code == AheadCode::Avx2 && has_Avx2()) {
+    fill_Avx2(g);
+  } else {
+    fill_Portable(g);
+  }
 }
 
 void fill_Ahead(Rng& g) { fill_Ahead(g, has_Avx2() ? AheadCode::Avx2 : AheadCode::Portable); }
@@ -161,12 +131,8 @@ void fill_Ahead(Rng& g) { fill_Ahead(g, has_Avx2() ? AheadCode::Avx2 : AheadCode
 uint64_t run_Tries(Rng& g, int n, uint64_t limit, IPulley* out, bool& passed) {
   passed = false;
   uint64_t made = 0;
-  const AheadCode code = has_Avx2() ? AheadCode::Avx2 : AheadCode::Portable;
-  AheadPulleys taken;
   while (made < limit) {
-    // A batch begun before this call has no pulleys taken apart here.
-    const bool drawnHere = g.ahead.next == kTryBatch;
-    if (drawnHere) fill_With(g, code, taken);
+    if (g.ahead.next == kTryBatch) fill_Ahead(g);
     const int from = g.ahead.next;
     const uint64_t room = limit - made;
     const int to =
@@ -177,7 +143,7 @@ uint64_t run_Tries(Rng& g, int n, uint64_t limit, IPulley* out, bool& passed) {
     while (open != 0) {
       const int i = std::countr_zero(open);
       open &= open - 1;
-      if (drawnHere ? finish_Drawn(g, taken, i, n, out) : finish_Try(g, i, n, out)) {
+      if (finish_Try(g, i, n, out)) {
         made += static_cast<uint64_t>(i + 1 - from);
         g.ahead.next = i + 1;
         passed = true;

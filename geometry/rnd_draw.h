@@ -12,6 +12,14 @@
 // and they are most tries.
 inline constexpr int kTryBatch = 32, kTryAhead = 3;
 
+// splitmix64's step and mix: spreads any 64-bit value over the whole word.
+inline constexpr uint64_t kSplitmixStep = 0x9E3779B97F4A7C15ull;
+inline uint64_t splitmix64(uint64_t z) {
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+  return z ^ (z >> 31);
+}
+
 struct Rng {
   uint64_t s[4];
   uint32_t spare = 0;  // the low half of the last word, not yet used
@@ -55,12 +63,7 @@ struct Rng {
   // splitmix64 spreads any seed over the whole state.
   static Rng from_Seed(uint64_t seed) {
     Rng g{};
-    for (uint64_t& word : g.s) {
-      uint64_t z = (seed += 0x9E3779B97F4A7C15ull);
-      z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-      z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-      word = z ^ (z >> 31);
-    }
+    for (uint64_t& word : g.s) word = splitmix64(seed += kSplitmixStep);
     return g;
   }
   bool operator==(const Rng&) const = default;
@@ -143,15 +146,16 @@ inline uint32_t ahead_Open(const Rng::Ahead& a, int n) {
 }
 
 // Try i of the batch, one that ahead_Open marks, from its first pulleys on,
-// ended at the first pulley that meets an earlier one.
+// ended at the first pulley that meets an earlier one. Each further pulley is
+// tested against all earlier ones at once, which costs less than a branch.
 inline bool finish_Try(Rng& g, int i, int n, IPulley* out) {
   const bool checked = ((g.ahead.redraw >> i) & 1) == 0;  // its first pulleys are clear
   for (int k = 0; k < n; ++k) {
     out[k] = pulley_From(k < kTryAhead ? g.ahead.word[k][i] : g.next32(), g);
     if (checked && k < kTryAhead) continue;
-    for (int j = 0; j < k; ++j) {
-      if (overlaps(out[k], out[j])) return false;
-    }
+    bool meets = false;
+    for (int j = 0; j < k; ++j) meets |= overlaps(out[k], out[j]);
+    if (meets) return false;
   }
   return true;
 }
