@@ -6,6 +6,7 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QStringDecoder>
+#include <cmath>
 
 #include "files/cp932.h"
 #include "geometry/number_text.h"
@@ -56,8 +57,9 @@ class Fields {
   int whole(const char* name, int lo, int hi, std::optional<int> fallback = std::nullopt) {
     const QJsonValue v = o_.value(QLatin1String(name));
     if (v.isUndefined() && fallback) return *fallback;
-    const double d = v.toDouble(-1e300);
-    if (!v.isDouble() || d != static_cast<double>(static_cast<long long>(d)) || d < lo || d > hi) {
+    const double d = v.toDouble();
+    // The range first: a double beyond every integer type cannot be converted.
+    if (!v.isDouble() || !(d >= lo && d <= hi) || d != std::trunc(d)) {
       fail(name, QStringLiteral("がないか、%1 から %2 までの整数ではありません").arg(lo).arg(hi));
       return lo;
     }
