@@ -26,12 +26,7 @@ void Out::print(const QString& line) { out += (line + "\n").toUtf8(); }
 
 std::optional<double> layout_Pitch(const DesignSettings& design, std::optional<double> override) {
   if (override) return std::isfinite(*override) && *override > 0 ? *override : NAN;
-  if (design.beltType == "none") return std::nullopt;
-  if (const int i = belt_Pitch_Index(design.beltType.toStdString()); i >= 0) {
-    return belt_Pitches()[i].pitch;
-  }
-  const double p = val_Num(design.pitch.toStdString());
-  return std::isfinite(p) && p > 0 ? p : NAN;
+  return type_Pitch(design.beltType.toStdString(), val_Num(design.pitch.toStdString()));
 }
 
 namespace {

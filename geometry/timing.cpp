@@ -20,6 +20,12 @@ int belt_Pitch_Index(std::string_view name) {
   return -1;
 }
 
+std::optional<double> type_Pitch(std::string_view type, double typed) {
+  if (type == "none") return std::nullopt;
+  if (const int i = belt_Pitch_Index(type); i >= 0) return belt_Pitches()[i].pitch;
+  return std::isfinite(typed) && typed > 0 ? typed : std::nan("");
+}
+
 double teeth_Of(double length, double pitch) { return length / pitch; }
 
 double pulley_Teeth(double r, double pitch) { return teeth_Of(2 * dbl_PI * std::abs(r), pitch); }

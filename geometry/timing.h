@@ -1,5 +1,6 @@
 #pragma once
 // Timing belts: the common pitches and tooth counts from lengths.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,11 @@ const std::vector<BeltPitch>& belt_Pitches();
 
 // The index of a pitch in belt_Pitches() by its name; -1 for none.
 int belt_Pitch_Index(std::string_view name);
+
+// The pitch of a belt type by its name: none for "none", a listed pitch, or
+// for any other type ("custom") the typed one, NaN when that is no positive
+// number.
+std::optional<double> type_Pitch(std::string_view type, double typed);
 
 // A tooth count of a length at a pitch, and of a pulley of radius r (a
 // pitch radius).

@@ -18,3 +18,12 @@ TEST(Timing, PitchesAndCounts) {
   EXPECT_EQ(w.below, 200);
   EXPECT_EQ(w.above, 200);
 }
+
+TEST(Timing, APitchByTheBeltTypesName) {
+  EXPECT_FALSE(type_Pitch("none", 3).has_value());
+  EXPECT_EQ(type_Pitch("HTD 5M", 3), 5);
+  EXPECT_EQ(type_Pitch("custom", 2.5), 2.5);
+  for (const double typed : {0.0, -1.0, std::nan(""), HUGE_VAL}) {
+    EXPECT_TRUE(std::isnan(type_Pitch("custom", typed).value())) << typed;
+  }
+}

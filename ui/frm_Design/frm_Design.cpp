@@ -311,12 +311,16 @@ void FrmDesign::showEvent(QShowEvent* e) {
   ref_Design();
 }
 
-std::optional<double> FrmDesign::pitch() const {
+QString FrmDesign::belt_Type() const {
   const int type = cmb_Type->currentIndex();
-  if (type <= 0) return std::nullopt;
-  if (type <= static_cast<int>(belt_Pitches().size())) return belt_Pitches()[type - 1].pitch;
-  const double p = num(txt_Pitch);
-  return std::isfinite(p) && p > 0 ? p : std::nan("");
+  const int pitches = static_cast<int>(belt_Pitches().size());
+  return type <= 0         ? QStringLiteral("none")
+         : type <= pitches ? QString::fromLatin1(belt_Pitches()[type - 1].name)
+                           : QStringLiteral("custom");
+}
+
+std::optional<double> FrmDesign::pitch() const {
+  return type_Pitch(belt_Type().toStdString(), num(txt_Pitch));
 }
 
 void FrmDesign::ref_Later() {
@@ -612,11 +616,7 @@ void FrmDesign::cmd_Png_Click() {
 
 DesignSettings FrmDesign::design_Settings() const {
   DesignSettings d;
-  const int type = cmb_Type->currentIndex();
-  const int pitches = static_cast<int>(belt_Pitches().size());
-  d.beltType = type <= 0         ? QStringLiteral("none")
-               : type <= pitches ? QString::fromLatin1(belt_Pitches()[type - 1].name)
-                                 : QStringLiteral("custom");
+  d.beltType = belt_Type();
   d.pitch = txt_Pitch->text();
   d.pulley = std::max(cmb_Move->currentIndex(), 0) + 1;
   d.direction = txt_Dir->text();

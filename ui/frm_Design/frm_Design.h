@@ -50,6 +50,7 @@ class FrmDesign : public Form {
 
   // The pitch chosen, or nothing for a flat or V belt; NaN for a typed
   // pitch that is no positive number.
+  QString belt_Type() const;  // as layout files name it
   std::optional<double> pitch() const;
 
  protected:
