@@ -587,31 +587,32 @@ Background background(const QCheckBox* white) {
 }
 }  // namespace
 
-void FrmDesign::cmd_Dxf_Click() {
+void FrmDesign::export_As(const QString& title, const QString& filter, const QString& suffix,
+                          const std::function<WriteError(const QString&)>& write) {
   ref_Design();
   if (!drive_) return;
-  const QString file = ask_File(this, QStringLiteral("ベルトの経路のDXFを保存"),
-                                QStringLiteral("DXFファイル (*.[Dd][Xx][Ff])"), "dxf");
+  const QString file = ask_File(this, title, filter, suffix);
   if (file.isEmpty()) return;
-  tell_Write(wrt_Lines(file, belt_Dxf_Lines(*drive_, path_)), file);
+  tell_Write(write(file), file);
+}
+
+void FrmDesign::cmd_Dxf_Click() {
+  export_As(QStringLiteral("ベルトの経路のDXFを保存"),
+            QStringLiteral("DXFファイル (*.[Dd][Xx][Ff])"), "dxf", [this](const QString& file) {
+              return wrt_Lines(file, belt_Dxf_Lines(*drive_, path_));
+            });
 }
 
 void FrmDesign::cmd_Svg_Click() {
-  ref_Design();
-  if (!drive_) return;
-  const QString file = ask_File(this, QStringLiteral("図をSVGで保存"),
-                                QStringLiteral("SVGファイル (*.[Ss][Vv][Gg])"), "svg");
-  if (file.isEmpty()) return;
-  tell_Write(wrt_Svg(file, *drive_, path_, background(chk_White)), file);
+  export_As(
+      QStringLiteral("図をSVGで保存"), QStringLiteral("SVGファイル (*.[Ss][Vv][Gg])"), "svg",
+      [this](const QString& file) { return wrt_Svg(file, *drive_, path_, background(chk_White)); });
 }
 
 void FrmDesign::cmd_Png_Click() {
-  ref_Design();
-  if (!drive_) return;
-  const QString file = ask_File(this, QStringLiteral("図をPNGで保存"),
-                                QStringLiteral("PNGファイル (*.[Pp][Nn][Gg])"), "png");
-  if (file.isEmpty()) return;
-  tell_Write(wrt_Png(file, *drive_, path_, background(chk_White)), file);
+  export_As(
+      QStringLiteral("図をPNGで保存"), QStringLiteral("PNGファイル (*.[Pp][Nn][Gg])"), "png",
+      [this](const QString& file) { return wrt_Png(file, *drive_, path_, background(chk_White)); });
 }
 
 DesignSettings FrmDesign::design_Settings() const {

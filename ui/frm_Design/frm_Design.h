@@ -9,9 +9,11 @@
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <functional>
 #include <optional>
 
 #include "files/layout_file.h"
+#include "files/text_file.h"
 #include "geometry/belt_fit.h"
 #include "geometry/belt_path.h"
 #include "ui/platform.h"
@@ -29,6 +31,9 @@ class FrmDesign : public Form {
   void cmd_Dxf_Click();
   void cmd_Svg_Click();
   void cmd_Png_Click();
+  // The drive written to a file the user names, with a message if it fails.
+  void export_As(const QString& title, const QString& filter, const QString& suffix,
+                 const std::function<WriteError(const QString&)>& write);
   void cmd_Open_Click();  // a layout file or a CSV table into the rows
   void cmd_Save_Click();  // the rows and these settings into a layout file
 
