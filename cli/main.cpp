@@ -9,6 +9,7 @@
 
 #include "cli/commands.h"
 #include "files/services.h"
+#include "geometry/timing.h"
 
 namespace {
 
@@ -180,8 +181,10 @@ int main(int argc, char** argv) {
       q.length = number(p, "length", &bad);
       if (p.isSet("teeth")) {
         q.teeth = p.value("teeth").toLongLong(&ok);
-        if (!ok || *q.teeth < 1)
-          return fail(QStringLiteral("--teeth には 1 以上の整数を指定してください。"));
+        if (!ok || *q.teeth < 1 || *q.teeth > kMaxTargetTeeth) {
+          return fail(QStringLiteral("--teeth には 1 から %1 までの整数を指定してください。")
+                          .arg(kMaxTargetTeeth));
+        }
       }
       if (q.length.has_value() == q.teeth.has_value()) {
         return fail(QStringLiteral("--length か --teeth のどちらか一つを指定してください。"));

@@ -143,7 +143,7 @@ LayoutRead read_Json(const QByteArray& bytes) {
       if (s.direction.isEmpty()) s.direction = none.direction;
       const QString target = d.text("target", false);
       s.length = d.text("length", false);
-      s.teeth = d.whole("teeth", 0, 1000000, none.teeth);
+      s.teeth = d.whole("teeth", 0, kMaxTargetTeeth, none.teeth);
       s.byTeeth = target == "teeth";
       if (problem.isEmpty() && !known_Belt(s.beltType)) {
         problem = QStringLiteral("design の「beltType」\"%1\" は知らないベルトの種類です。")

@@ -36,6 +36,10 @@ struct NearCounts {
 };
 NearCounts near_Counts(double length, double pitch);
 
+// The largest tooth count a target may be (the design window's box, layout
+// files and kelmo-belt alike).
+inline constexpr int kMaxTargetTeeth = 1000000;
+
 // Design limits a belt is usually checked against.
 constexpr double kMinTeethInMesh = 6;
 constexpr double kMinWrapDeg = 120;

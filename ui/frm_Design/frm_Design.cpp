@@ -195,7 +195,7 @@ FrmDesign::FrmDesign() : Form("frm_Design") {
                   {3420, 6300, 1260, 360}, QStringLiteral("目標を歯数で指定"));
   spn_Teeth =
       put(new QSpinBox(page), "spn_Teeth", {4740, 6300, 1080, 360}, QStringLiteral("目標の歯数"));
-  spn_Teeth->setRange(1, 1000000);
+  spn_Teeth->setRange(1, kMaxTargetTeeth);
   cmd_Below = button("cmd_Below", QString(), {5880, 6300, 1200, 360});
   cmd_Above = button("cmd_Above", QString(), {7140, 6300, 1200, 360});
 
@@ -385,12 +385,12 @@ void FrmDesign::ref_Design() {
     const std::pair<QPushButton*, long long> quick[] = {{cmd_Below, c.below}, {cmd_Above, c.above}};
     for (const auto& [button, z] : quick) {
       button->setText(QStringLiteral("%1歯").arg(z));
-      button->setProperty("teeth", static_cast<int>(std::clamp<long long>(z, 1, 1000000)));
+      button->setProperty("teeth", static_cast<int>(std::clamp<long long>(z, 1, kMaxTargetTeeth)));
       button->setAccessibleName(QStringLiteral("目標を %1歯 にする").arg(z));
     }
     if (!teethSet_) {
       const QSignalBlocker quiet(spn_Teeth);
-      spn_Teeth->setValue(static_cast<int>(std::clamp<long long>(c.above, 1, 1000000)));
+      spn_Teeth->setValue(static_cast<int>(std::clamp<long long>(c.above, 1, kMaxTargetTeeth)));
       teethSet_ = true;
     }
   }
