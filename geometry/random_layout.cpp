@@ -89,15 +89,17 @@ void write_Rows(PulleyTable& rows, const std::vector<IPulley>& p) {
 
 enum class Phase { Accepted, Stopped, CountUnusable, CountChanged };
 
+using Clock = std::chrono::steady_clock;
+
 // The search on the workers, already started for n, while this thread lets
 // events run every kRndPumpMs with a failed try of the search written whole.
-Phase threaded_Run(PulleyTable& rows, const RndHooks& hooks, int n, Rng& own) {
+// `lastPump`: when events last ran.
+Phase threaded_Run(PulleyTable& rows, const RndHooks& hooks, int n, Rng& own,
+                   Clock::time_point& lastPump) {
   RndSearch& search = *hooks.search;
-  // Events run again at most kRndPumpMs after they last ran.
-  auto lastPump = std::chrono::steady_clock::now();
   for (;;) {
     const auto due = lastPump + std::chrono::milliseconds(kRndPumpMs);
-    if (search.wait(due - std::chrono::steady_clock::now())) {
+    if (search.wait(due - Clock::now())) {
       const RndSearch::Answer a = search.answer();
       if (a.lastFailed) hooks.setMsg(failed_Lines(*a.lastFailed, n));
       write_Rows(rows, a.layout);
@@ -119,7 +121,7 @@ Phase threaded_Run(PulleyTable& rows, const RndHooks& hooks, int n, Rng& own) {
     write_Rows(rows, whole_Try(*shown, n));
     if (hooks.pumpEvents) hooks.pumpEvents();
     hooks.checkRows();  // fails, and lets events run once more
-    lastPump = std::chrono::steady_clock::now();
+    lastPump = Clock::now();
     if (hooks.stopRequested && hooks.stopRequested()) return Phase::Stopped;
     const int now = hooks.count();
     if (now > rows.rowsPresent()) return Phase::CountUnusable;
@@ -134,6 +136,8 @@ RndEnd fil_Rnd(PulleyTable& rows, const RndHooks& hooks) {
   std::vector<IPulley> p;
   std::optional<Rng> lastFailed;  // the start of the last failed try not yet in msg_Chk
   bool eventsRan = true;
+  // Events ran just before the command began.
+  Clock::time_point lastPump = Clock::now();
   uint64_t ownTries = 0;
   int n = 0;
   // The count the workers search for (0: none). From kRndEarlyFrom pulleys
@@ -171,7 +175,7 @@ RndEnd fil_Rnd(PulleyTable& rows, const RndHooks& hooks) {
     if (hooks.search && n >= kRndThreadsFrom && ownTries >= kRndThreadsAfter) {
       if (searching != n) start_Search();
       lastFailed.reset();  // the search's own last failed try counts from here
-      const Phase phase = threaded_Run(rows, hooks, n, g);
+      const Phase phase = threaded_Run(rows, hooks, n, g, lastPump);
       end_Search();
       switch (phase) {
         case Phase::Accepted:
@@ -203,6 +207,7 @@ RndEnd fil_Rnd(PulleyTable& rows, const RndHooks& hooks) {
     write_Rows(rows, pass ? p : whole_Try(start, n));
     if (observed && hooks.pumpEvents) hooks.pumpEvents();
     if (hooks.checkRows()) return ended(RndEnd::Accepted);
+    lastPump = Clock::now();
     eventsRan = true;  // the check lets them run too
   }
 }

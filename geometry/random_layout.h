@@ -51,9 +51,10 @@ inline constexpr int kRndThreadsFrom = 6;
 inline constexpr uint64_t kRndThreadsAfter = 4096;
 // Runs that seldom end within those tries wake the workers at once.
 inline constexpr int kRndEarlyFrom = 7;
-// Events run again this soon after they last ran (so, with the work around
-// them, within 10 ms).
-inline constexpr int kRndPumpMs = 5;
+// Events run again this soon after they last ran, so that with the writing
+// of a try, a painting and a processor that the machine hands out late they
+// still run within 10 ms.
+inline constexpr int kRndPumpMs = 3;
 
 enum class RndEnd { Accepted, Stopped, CountUnusable };
 

@@ -7,6 +7,15 @@
 
 #include <algorithm>
 
+namespace {
+// A hint to the processor that this thread spins.
+void cpu_Relax() {
+#if defined(__x86_64__) || defined(__i386__)
+  __builtin_ia32_pause();
+#endif
+}
+}  // namespace
+
 RndSearch::RndSearch(int threads) : poll_(std::max(threads, 1) < rnd_Cores()) {
   for (int i = 0; i < std::max(threads, 1); ++i) {
     workers_.emplace_back([this](std::stop_token stop) { work(stop); });
@@ -51,7 +60,9 @@ void RndSearch::stop() {
     n_ = 0;
     ready_.store(false, std::memory_order_relaxed);
   }
-  changed_.notify_all();
+  // Nobody waits for a stop: idle workers wait for a start, busy ones see the
+  // generation change. Waking them would cost this thread milliseconds on a
+  // machine whose idle processors are slow to wake.
 }
 
 bool RndSearch::ready_Locked() const { return best_ != UINT64_MAX && frontier_ >= best_; }
@@ -59,14 +70,16 @@ bool RndSearch::ready_Locked() const { return best_ != UINT64_MAX && frontier_ >
 bool RndSearch::wait(std::chrono::nanoseconds timeout) {
   if (poll_) {
     const auto until = std::chrono::steady_clock::now() + timeout;
+    // No yield: it would hand the core to a worker queued there for a whole
+    // time slice, and events would wait for it.
     while (!ready_.load(std::memory_order_acquire)) {
       if (std::chrono::steady_clock::now() >= until) return false;
-      std::this_thread::yield();
+      cpu_Relax();
     }
     return true;
   }
   std::unique_lock lock(m_);
-  return changed_.wait_for(lock, timeout, [this] { return ready_Locked(); });
+  return answered_.wait_for(lock, timeout, [this] { return ready_Locked(); });
 }
 
 RndSearch::Answer RndSearch::answer() {
@@ -158,9 +171,9 @@ void RndSearch::run_Block(uint64_t generation, int n, uint64_t runSeed, uint64_t
     ready = ready_Locked();
     if (ready) ready_.store(true, std::memory_order_release);
   }
-  // Only the answer wakes the waiting thread (and the idle workers, which
-  // then find nothing to do); a block that ends without one wakes nobody.
-  if (ready) changed_.notify_all();
+  // Only the answer wakes the waiting thread, and nobody else: idle workers
+  // would find nothing to do. A block that ends without one wakes nobody.
+  if (ready) answered_.notify_one();
 }
 
 int rnd_Cores() {

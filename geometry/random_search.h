@@ -60,7 +60,8 @@ class RndSearch {
   bool ready_Locked() const;
 
   mutable std::mutex m_;
-  std::condition_variable_any changed_;  // a search starts or stops, or a block ends
+  std::condition_variable_any changed_;  // a search starts (or the pool ends)
+  std::condition_variable answered_;     // the answer is there
   uint64_t generation_ = 0;              // of the current search; 0: none
   int n_ = 0;
   uint64_t seed_ = 0;
