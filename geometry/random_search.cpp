@@ -67,19 +67,35 @@ void RndSearch::stop() {
 
 bool RndSearch::ready_Locked() const { return best_ != UINT64_MAX && frontier_ >= best_; }
 
+bool RndSearch::work_Left_Locked() const { return n_ > 0 && nextBlock_ < best_; }
+
+RndSearch::Job RndSearch::take_Locked() { return Job{generation_, n_, seed_, nextBlock_++}; }
+
 bool RndSearch::wait(std::chrono::nanoseconds timeout) {
-  if (poll_) {
-    const auto until = std::chrono::steady_clock::now() + timeout;
-    // No yield: it would hand the core to a worker queued there for a whole
-    // time slice, and events would wait for it.
-    while (!ready_.load(std::memory_order_acquire)) {
-      if (std::chrono::steady_clock::now() >= until) return false;
-      cpu_Relax();
-    }
-    return true;
-  }
+  using Clock = std::chrono::steady_clock;
+  const auto until = Clock::now() + timeout;
   std::unique_lock lock(m_);
-  return answered_.wait_for(lock, timeout, [this] { return ready_Locked(); });
+  // Blocks on this thread too, while there are any to take: its processor
+  // is awake already, the workers' may take milliseconds to wake.
+  for (;;) {
+    if (ready_Locked()) return true;
+    if (Clock::now() >= until) return false;
+    if (!work_Left_Locked()) break;
+    const Job job = take_Locked();
+    lock.unlock();
+    run_Block(job);
+    lock.lock();
+  }
+  // Only blocks below the answer are left, on the workers.
+  if (!poll_) return answered_.wait_until(lock, until, [this] { return ready_Locked(); });
+  lock.unlock();
+  // No yield: it would hand the core to a worker queued there for a whole
+  // time slice, and events would wait for it.
+  while (!ready_.load(std::memory_order_acquire)) {
+    if (Clock::now() >= until) return false;
+    cpu_Relax();
+  }
+  return true;
 }
 
 RndSearch::Answer RndSearch::answer() {
@@ -99,12 +115,11 @@ void RndSearch::work(std::stop_token stop) {
   std::unique_lock lock(m_);
   for (;;) {
     // Idle until there is a block worth doing.
-    changed_.wait(lock, stop, [this] { return n_ > 0 && nextBlock_ < best_; });
+    changed_.wait(lock, stop, [this] { return work_Left_Locked(); });
     if (stop.stop_requested()) return;
-    const uint64_t generation = generation_, block = nextBlock_++, seed = seed_;
-    const int n = n_;
+    const Job job = take_Locked();
     lock.unlock();
-    run_Block(generation, n, seed, block);
+    run_Block(job);
     lock.lock();
   }
 }
@@ -120,7 +135,8 @@ Rng start_Of(uint64_t runSeed, uint64_t block, uint64_t t, int n) {
 }
 }  // namespace
 
-void RndSearch::run_Block(uint64_t generation, int n, uint64_t runSeed, uint64_t block) {
+void RndSearch::run_Block(const Job& job) {
+  const auto [generation, n, runSeed, block] = job;
   Rng g = block_Rng(runSeed, block);
   std::vector<IPulley> p(static_cast<size_t>(n));
   // Tries in runs of 256; the start of each run is kept, to show that try

@@ -29,9 +29,10 @@ class RndSearch {
 
   // Starts a search for n pulleys; a search still running is abandoned.
   void start(int n, uint64_t runSeed);
-  // Waits up to `timeout` for the answer; whether it is there. With a core
-  // left beside the workers the caller polls on it instead of sleeping: an
-  // idle processor of a virtual machine can take milliseconds to wake.
+  // Waits up to `timeout` for the answer; whether it is there. Meanwhile the
+  // caller makes blocks itself (one begun is finished, some 0.1 ms at most);
+  // when none are left to take and a core is left beside the workers it
+  // polls instead of sleeping.
   bool wait(std::chrono::nanoseconds timeout);
   // Abandons the search (the workers go idle).
   void stop();
@@ -55,8 +56,16 @@ class RndSearch {
   static Rng block_Rng(uint64_t runSeed, uint64_t block);
 
  private:
+  struct Job {
+    uint64_t generation;
+    int n;
+    uint64_t runSeed, block;
+  };
   void work(std::stop_token stop);
-  void run_Block(uint64_t generation, int n, uint64_t runSeed, uint64_t block);
+  // Whether a block is worth making, and the next one.
+  bool work_Left_Locked() const;
+  Job take_Locked();
+  void run_Block(const Job& job);
   bool ready_Locked() const;
 
   mutable std::mutex m_;

@@ -44,11 +44,27 @@ RndSearch::Answer sequential(uint64_t seed, int n) {
   }
 }
 
-RndSearch::Answer searched(RndSearch& s, uint64_t seed, int n) {
+// The waiting thread makes blocks too; `step`: how long each of its waits is.
+RndSearch::Answer searched(RndSearch& s, uint64_t seed, int n,
+                           std::chrono::nanoseconds step = std::chrono::seconds(10)) {
   s.start(n, seed);
-  while (!s.wait(std::chrono::seconds(10))) {
+  while (!s.wait(step)) {
   }
   return s.answer();
+}
+
+void expect_Same(const RndSearch::Answer& a, const RndSearch::Answer& expected) {
+  ASSERT_EQ(a.layout.size(), expected.layout.size());
+  for (size_t i = 0; i < a.layout.size(); ++i) {
+    EXPECT_EQ(a.layout[i].x, expected.layout[i].x);
+    EXPECT_EQ(a.layout[i].y, expected.layout[i].y);
+    EXPECT_EQ(a.layout[i].r, expected.layout[i].r);
+  }
+  // The last failed try before it, re-created from its start.
+  ASSERT_EQ(a.lastFailed.has_value(), expected.lastFailed.has_value());
+  if (a.lastFailed) {
+    EXPECT_TRUE(*a.lastFailed == *expected.lastFailed);
+  }
 }
 
 // The chance that two samples of counts come from one distribution (a
@@ -229,18 +245,7 @@ TEST(RndSearchTest, TheAnswerIsTheSameForAnyNumberOfWorkers) {
     for (uint64_t seed = 1; seed <= 12; ++seed) {
       const RndSearch::Answer expected = sequential(seed * 7919 + n, n);
       for (RndSearch* s : {&one, &many}) {
-        const RndSearch::Answer a = searched(*s, seed * 7919 + n, n);
-        ASSERT_EQ(a.layout.size(), expected.layout.size());
-        for (size_t i = 0; i < a.layout.size(); ++i) {
-          EXPECT_EQ(a.layout[i].x, expected.layout[i].x);
-          EXPECT_EQ(a.layout[i].y, expected.layout[i].y);
-          EXPECT_EQ(a.layout[i].r, expected.layout[i].r);
-        }
-        // The last failed try before it, re-created from its start.
-        ASSERT_EQ(a.lastFailed.has_value(), expected.lastFailed.has_value());
-        if (a.lastFailed) {
-          EXPECT_TRUE(*a.lastFailed == *expected.lastFailed);
-        }
+        expect_Same(searched(*s, seed * 7919 + n, n), expected);
       }
     }
   }
@@ -266,7 +271,24 @@ TEST(RndSearchTest, PollingAndSleepingWaitsGiveTheSameAnswers) {
   }
 }
 
-// The search's answers are those of the blocks scanned in order (the test
+// Waits that end every few microseconds leave the waiting thread's blocks
+// cut off by their ends and taken up again by others' blocks: the answer is
+// still the scan's.
+TEST(RndSearchTest, ShortWaitsBetweenTheCallersOwnBlocksGiveTheSameAnswers) {
+  for (const int threads : {1, 3}) {
+    RndSearch s(threads);
+    for (const int n : {6, 7}) {
+      for (uint64_t seed = 1; seed <= 8; ++seed) {
+        SCOPED_TRACE(testing::Message()
+                     << threads << " workers, " << n << " pulleys, seed " << seed);
+        expect_Same(searched(s, seed * 31 + n, n, std::chrono::microseconds(20)),
+                    sequential(seed * 31 + n, n));
+      }
+    }
+  }
+}
+
+// The search's answers are those of the blocks scanned in order (the tests
 // above), so that scan stands in for it where many layouts are needed.
 TEST(RndSearchTest, LayoutsAreDistributedAsInAPlainLoopOfWholeTries) {
   RndSearch s(4);
