@@ -16,6 +16,20 @@ void cpu_Relax() {
 }
 }  // namespace
 
+AdaptiveMutex::AdaptiveMutex() {
+  pthread_mutexattr_t a;
+  pthread_mutexattr_init(&a);
+#ifdef PTHREAD_ADAPTIVE_MUTEX_INITIALIZER_NP
+  pthread_mutexattr_settype(&a, PTHREAD_MUTEX_ADAPTIVE_NP);
+#endif
+  pthread_mutex_init(&m_, &a);
+  pthread_mutexattr_destroy(&a);
+}
+AdaptiveMutex::~AdaptiveMutex() { pthread_mutex_destroy(&m_); }
+void AdaptiveMutex::lock() { pthread_mutex_lock(&m_); }
+void AdaptiveMutex::unlock() { pthread_mutex_unlock(&m_); }
+bool AdaptiveMutex::try_lock() { return pthread_mutex_trylock(&m_) == 0; }
+
 RndSearch::RndSearch(int threads) : poll_(std::max(threads, 1) < rnd_Cores()) {
   for (int i = 0; i < std::max(threads, 1); ++i) {
     workers_.emplace_back([this](std::stop_token stop) { work(stop); });

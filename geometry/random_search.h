@@ -6,6 +6,8 @@
 // first to find a layout cannot change it, and every clear layout is as
 // likely as in a plain loop of whole tries. Workers touch nothing but their
 // own state and this object's.
+#include <pthread.h>
+
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -16,6 +18,23 @@
 #include <vector>
 
 #include "geometry/rnd_draw.h"
+
+// A mutex that spins briefly before it sleeps. The search's lock is held
+// for a microsecond at a time, and a thread that sleeps on it instead can
+// take milliseconds to wake on a virtual machine, with events waiting.
+class AdaptiveMutex {
+ public:
+  AdaptiveMutex();
+  ~AdaptiveMutex();
+  AdaptiveMutex(const AdaptiveMutex&) = delete;
+  AdaptiveMutex& operator=(const AdaptiveMutex&) = delete;
+  void lock();
+  void unlock();
+  bool try_lock();
+
+ private:
+  pthread_mutex_t m_;
+};
 
 class RndSearch {
  public:
@@ -68,10 +87,10 @@ class RndSearch {
   void run_Block(const Job& job);
   bool ready_Locked() const;
 
-  mutable std::mutex m_;
-  std::condition_variable_any changed_;  // a search starts (or the pool ends)
-  std::condition_variable answered_;     // the answer is there
-  uint64_t generation_ = 0;              // of the current search; 0: none
+  mutable AdaptiveMutex m_;
+  std::condition_variable_any changed_;   // a search starts (or the pool ends)
+  std::condition_variable_any answered_;  // the answer is there
+  uint64_t generation_ = 0;               // of the current search; 0: none
   int n_ = 0;
   uint64_t seed_ = 0;
   uint64_t nextBlock_ = 0;
