@@ -38,7 +38,7 @@ class AdaptiveMutex {
 
 class RndSearch {
  public:
-  static constexpr uint64_t kBlockTries = 4096;
+  static constexpr uint64_t kBlockTries = 16384;
 
   // A pool of `threads` workers (at least one), idle until a search starts.
   explicit RndSearch(int threads);

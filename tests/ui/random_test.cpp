@@ -60,9 +60,10 @@ TEST_F(RandomCommand, LeavesFlagsAndRowsBeyondTheCountAlone) {
   EXPECT_FALSE(frm_fig().lbl_No[3]->isVisible());
 }
 
-// A ten-pulley run on one worker lasts about half a second, but by chance it
-// can pass within the first tries; such a run is simply made again.
-constexpr int kAttempts = 12;
+// A ten-pulley run on one worker and the window's thread lasts about a
+// quarter of a second, but by chance it can pass within the first tries;
+// such a run is simply made again.
+constexpr int kAttempts = 24;
 
 TEST_F(RandomCommand, DuringALongRunEventsSeeTheCurrentTryAndEscapeEndsIt) {
   enter({{}, {}, {}, {}, {}, {}, {}, {}, {}, {}});
