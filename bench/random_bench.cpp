@@ -1,7 +1,8 @@
 // The random command's speed at the machine's limit, per count of pulleys:
 // the tries per second of the bare kernel (exact draws, tries ended at the
 // first overlap) on one core and on every core this process may use, the
-// command's own tries per second with the input window shown, the mean and
+// command's own tries per second with the input window shown and the
+// kernel's in turns between its runs (their ratio), the mean and
 // 90th percentile time per accepted layout, the longest wait for events
 // and the wait that 99 % of waits stay within
 // during the runs, and the pass rate with its 95 % interval.
@@ -79,12 +80,15 @@ double percentile(std::vector<double> v, double q) {
 }
 
 struct Command {
-  double triesPerSec, meanMs, semMs, p90Ms, longestGapMs, p99GapMs;
+  double triesPerSec, kernelPerSec, meanMs, semMs, p90Ms, longestGapMs, p99GapMs;
   int runs;
 };
 
-// The command, with the input window shown, until `seconds` and `minRuns`.
-Command command(int n, double seconds, int minRuns) {
+// The command, with the input window shown, until `seconds` of commands and
+// `minRuns`. The machine's speed drifts by a fifth within a minute, so the
+// commands alternate with the kernel on all cores in turns of a quarter
+// second each, and the two rates are compared under the same conditions.
+Command command(int n, double seconds, int minRuns, int cores) {
   FrmInput& in = frm_Input();
   set_Text(in.txt_Num, QString::number(n));
   in.cmd_Num_Input_Click();
@@ -100,26 +104,36 @@ Command command(int n, double seconds, int minRuns) {
     gaps.push_back(sinceTick.nsecsElapsed() / 1e6);
     sinceTick.restart();
   });
+  constexpr double kTurn = 0.25;
   std::vector<double> ms;
-  const uint64_t before = rnd_Tries;
-  QElapsedTimer all;
-  all.start();
-  do {
-    QElapsedTimer one;
-    one.start();
-    sinceTick.start();
-    tick.start();
-    frm_Mnu().cmd_rnd_Click();
-    tick.stop();
-    ms.push_back(one.nsecsElapsed() / 1e6);
-  } while (all.nsecsElapsed() < seconds * 1e9 || static_cast<int>(ms.size()) < minRuns);
-  const double s = all.nsecsElapsed() / 1e9;
+  uint64_t commandTries = 0, kernelTries = 0;
+  double commandSeconds = 0, kernelSeconds = 0;
+  while (commandSeconds < seconds || static_cast<int>(ms.size()) < minRuns) {
+    const Kernel k = kernel(n, cores, kTurn);
+    kernelTries += k.tries;
+    kernelSeconds += k.tries / k.triesPerSec;
+    const uint64_t before = rnd_Tries;
+    QElapsedTimer turn;
+    turn.start();
+    do {
+      QElapsedTimer one;
+      one.start();
+      sinceTick.start();
+      tick.start();
+      frm_Mnu().cmd_rnd_Click();
+      tick.stop();
+      ms.push_back(one.nsecsElapsed() / 1e6);
+    } while (turn.nsecsElapsed() < kTurn * 1e9);
+    commandSeconds += turn.nsecsElapsed() / 1e9;
+    commandTries += rnd_Tries - before;
+  }
   double sum = 0, squares = 0;
   for (double v : ms) sum += v;
   const double mean = sum / ms.size();
   for (double v : ms) squares += (v - mean) * (v - mean);
   const double sem = ms.size() > 1 ? std::sqrt(squares / (ms.size() - 1) / ms.size()) : 0;
-  return {(rnd_Tries - before) / s,
+  return {commandTries / commandSeconds,
+          kernelTries / kernelSeconds,
           mean,
           sem,
           percentile(ms, 0.9),
@@ -148,28 +162,25 @@ int main(int argc, char** argv) {
 
   std::printf("%d cores\n\n", cores);
   std::printf(
-      "| pulleys | kernel tries/s, 1 core | kernel tries/s, %d cores | command tries/s | ratio | "
-      "runs | mean s per layout (± standard error) | 90th pct s | longest wait for events, ms | "
-      "99 %% of waits within, ms | "
-      "pass rate (95 %% "
+      "| pulleys | kernel tries/s, 1 core | kernel tries/s, %d cores | command tries/s | kernel "
+      "tries/s in the turns between | ratio | runs | mean s per layout (± standard error) | 90th "
+      "pct s | longest wait for events, ms | 99 %% of waits within, ms | pass rate (95 %% "
       "interval) | 1 in |\n",
       cores);
-  std::printf("|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---|---:|\n");
+  std::printf("|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---|---:|\n");
   for (int n = fewest; n <= 10; ++n) {
     const Kernel one = kernel(n, 1, seconds);
     const Kernel all = kernel(n, cores, n >= 9 ? seconds * 5 : seconds);
-    const Command c = command(n, seconds, n >= 9 ? longRuns : 1);
+    const Command c = command(n, seconds, n >= 9 ? longRuns : 1, cores);
     const double p = static_cast<double>(all.passes) / all.tries;
     const double half = 1.96 * std::sqrt(std::max(p * (1 - p), 1e-300) / all.tries);
     std::printf(
-        "| %d | %.3g | %.3g | %.3g | %.2f | %d | %.3g ± %.2g | %.3g | %.1f | %.1f | %.3g (%.3g to "
-        "%.3g; "
-        "%llu "
-        "passes) | %.3g |\n",
-        n, one.triesPerSec, all.triesPerSec, c.triesPerSec, c.triesPerSec / all.triesPerSec, c.runs,
-        c.meanMs / 1000, c.semMs / 1000, c.p90Ms / 1000, c.longestGapMs, c.p99GapMs, p,
-        std::max(p - half, 0.0), p + half, static_cast<unsigned long long>(all.passes),
-        p > 0 ? 1 / p : 0.0);
+        "| %d | %.3g | %.3g | %.3g | %.3g | %.2f | %d | %.3g ± %.2g | %.3g | %.1f | %.1f | %.3g "
+        "(%.3g to %.3g; %llu passes) | %.3g |\n",
+        n, one.triesPerSec, all.triesPerSec, c.triesPerSec, c.kernelPerSec,
+        c.triesPerSec / c.kernelPerSec, c.runs, c.meanMs / 1000, c.semMs / 1000, c.p90Ms / 1000,
+        c.longestGapMs, c.p99GapMs, p, std::max(p - half, 0.0), p + half,
+        static_cast<unsigned long long>(all.passes), p > 0 ? 1 / p : 0.0);
     std::fflush(stdout);
   }
   unload_All();
