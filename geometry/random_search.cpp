@@ -221,9 +221,9 @@ int& workers_Setting() {
 
 int rnd_Workers() {
   if (workers_Setting() > 0) return workers_Setting();
-  // Beyond two cores one is left to the window's thread, which then paints
-  // and answers events without waiting for a worker's time slice.
-  const int cores = rnd_Cores();
-  return cores > 2 ? cores - 1 : cores;
+  // One core is left to the window's thread, which searches on it between
+  // events: sharing it with a worker, it would wait for the worker's time
+  // slice, some milliseconds, before it could let events run.
+  return std::max(rnd_Cores() - 1, 1);
 }
 void set_Rnd_Workers(int n) { workers_Setting() = n; }

@@ -109,8 +109,8 @@ class RndSearch {
 
 // Workers for the machine: as many as this process may run on at once.
 int rnd_Cores();
-// How many workers the random command uses: rnd_Cores() (less one beyond
-// two cores) unless set to more than 0 (the widget tests use one, so that
+// How many workers the random command uses: one less than rnd_Cores() (at
+// least one) unless set to more than 0 (the widget tests use one, so that
 // long runs stay long enough to watch).
 int rnd_Workers();
 void set_Rnd_Workers(int n);
