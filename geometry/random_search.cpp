@@ -38,7 +38,13 @@ RndSearch::RndSearch(int threads) : poll_(std::max(threads, 1) < rnd_Cores()) {
 
 RndSearch::~RndSearch() {
   for (auto& w : workers_) w.request_stop();
-  changed_.notify_all();
+  {
+    // Under the lock: a worker that saw no stop request has its count of
+    // starts from before this one, and wakes.
+    const std::scoped_lock lock(m_);
+    starts_.fetch_add(1, std::memory_order_relaxed);
+  }
+  starts_.notify_all();
   workers_.clear();  // joins
 }
 
@@ -50,6 +56,7 @@ void RndSearch::start(int n, uint64_t runSeed) {
   {
     const std::scoped_lock lock(m_);
     ++generation_;
+    starts_.fetch_add(1, std::memory_order_relaxed);
     liveGeneration_.store(generation_, std::memory_order_relaxed);
     n_ = n;
     seed_ = runSeed;
@@ -63,7 +70,7 @@ void RndSearch::start(int n, uint64_t runSeed) {
     tries_.store(0, std::memory_order_relaxed);
     ready_.store(false, std::memory_order_relaxed);
   }
-  changed_.notify_all();
+  starts_.notify_all();
 }
 
 void RndSearch::stop() {
@@ -128,9 +135,17 @@ void RndSearch::work(std::stop_token stop) {
   setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 10);
   std::unique_lock lock(m_);
   for (;;) {
-    // Idle until there is a block worth doing.
-    changed_.wait(lock, stop, [this] { return work_Left_Locked(); });
     if (stop.stop_requested()) return;
+    if (!work_Left_Locked()) {
+      // Idle until the next start. A futex on the count of starts: the woken
+      // workers have no mutex of a condition variable to take in turn, each
+      // waking the next, milliseconds apart on a virtual machine.
+      const uint32_t seen = starts_.load(std::memory_order_relaxed);
+      lock.unlock();
+      starts_.wait(seen, std::memory_order_relaxed);
+      lock.lock();
+      continue;
+    }
     const Job job = take_Locked();
     lock.unlock();
     run_Block(job);

@@ -88,7 +88,7 @@ class RndSearch {
   bool ready_Locked() const;
 
   mutable AdaptiveMutex m_;
-  std::condition_variable_any changed_;   // a search starts (or the pool ends)
+  std::atomic<uint32_t> starts_{0};       // searches started (and the pool's end)
   std::condition_variable_any answered_;  // the answer is there
   uint64_t generation_ = 0;               // of the current search; 0: none
   int n_ = 0;
