@@ -49,9 +49,9 @@ class RndSearch {
   // Starts a search for n pulleys; a search still running is abandoned.
   void start(int n, uint64_t runSeed);
   // Waits up to `timeout` for the answer; whether it is there. Meanwhile the
-  // caller makes blocks itself (one begun is finished, some 0.1 ms at most);
-  // when none are left to take and a core is left beside the workers it
-  // polls instead of sleeping.
+  // caller makes blocks itself (one begun is finished: a fraction of a
+  // millisecond); when none are left to take and a core is left beside the
+  // workers it polls instead of sleeping.
   bool wait(std::chrono::nanoseconds timeout);
   // Abandons the search (the workers go idle).
   void stop();
