@@ -9,6 +9,7 @@
 //   build/bench/kelmo_bench [seconds per measurement, default 2] [runs for 9 and 10, default 20]
 //                           [fewest pulleys measured, default 2]
 //   taskset -c 0,1 build/bench/kelmo_bench      (the same on two cores)
+//   QT_QPA_PLATFORM=xcb build/bench/kelmo_bench  (on the X server of DISPLAY)
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -145,7 +146,9 @@ Command command(int n, double seconds, int minRuns, int cores) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Offscreen unless a platform is named (QT_QPA_PLATFORM=xcb: the input
+  // window painted on a real X server).
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   quiet_Offscreen();
   QApplication app(argc, argv);
   init_Platform();
