@@ -132,7 +132,7 @@ uint64_t run_Tries(Rng& g, int n, uint64_t limit, IPulley* out, bool& passed) {
   passed = false;
   uint64_t made = 0;
   while (made < limit) {
-    if (g.ahead.next == kTryBatch) fill_Ahead(g);
+    ready_Batch(g);
     const int from = g.ahead.next;
     const uint64_t room = limit - made;
     const int to =

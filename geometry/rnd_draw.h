@@ -140,6 +140,17 @@ enum class AheadCode { Portable, Avx2 };
 bool ahead_Code_Runs(AheadCode code);  // whether this processor can run it
 void fill_Ahead(Rng& g, AheadCode code);
 
+// A fresh batch once the last one is used up.
+inline void ready_Batch(Rng& g) {
+  if (g.ahead.next == kTryBatch) fill_Ahead(g);
+}
+
+// Pulley k of try i of the batch: the first ones from the words drawn ahead,
+// the rest from the stream.
+inline IPulley batch_Pulley(Rng& g, int i, int k) {
+  return pulley_From(k < kTryAhead ? g.ahead.word[k][i] : g.next32(), g);
+}
+
 // The tries of the batch that go on past their first pulleys.
 inline uint32_t ahead_Open(const Rng::Ahead& a, int n) {
   return (n >= 3 ? a.clear3 : n == 2 ? a.clear2 : ~0u) | a.redraw;
@@ -151,7 +162,7 @@ inline uint32_t ahead_Open(const Rng::Ahead& a, int n) {
 inline bool finish_Try(Rng& g, int i, int n, IPulley* out) {
   const bool checked = ((g.ahead.redraw >> i) & 1) == 0;  // its first pulleys are clear
   for (int k = 0; k < n; ++k) {
-    out[k] = pulley_From(k < kTryAhead ? g.ahead.word[k][i] : g.next32(), g);
+    out[k] = batch_Pulley(g, i, k);
     if (checked && k < kTryAhead) continue;
     bool meets = false;
     for (int j = 0; j < k; ++j) meets |= overlaps(out[k], out[j]);
@@ -164,7 +175,7 @@ inline bool finish_Try(Rng& g, int i, int n, IPulley* out) {
 // one: the same layouts pass, with the same chances, as when every pulley is
 // drawn first. `out` holds n pulleys; true when the try passes.
 inline bool early_Try(Rng& g, int n, IPulley* out) {
-  if (g.ahead.next == kTryBatch) fill_Ahead(g);
+  ready_Batch(g);
   const int i = g.ahead.next++;
   if (((ahead_Open(g.ahead, n) >> i) & 1) == 0) return false;
   return finish_Try(g, i, n, out);
@@ -178,12 +189,9 @@ uint64_t run_Tries(Rng& g, int n, uint64_t limit, IPulley* out, bool& passed);
 // The try that starts at `start`, drawn whole: for showing a try that the
 // fast path ended early (the same pulleys up to the overlap).
 inline std::vector<IPulley> whole_Try(Rng start, int n) {
-  if (start.ahead.next == kTryBatch) fill_Ahead(start);
+  ready_Batch(start);
   const int i = start.ahead.next;
   std::vector<IPulley> p(static_cast<size_t>(n > 0 ? n : 0));
-  for (int k = 0; k < n; ++k) {
-    p[static_cast<size_t>(k)] =
-        pulley_From(k < kTryAhead ? start.ahead.word[k][i] : start.next32(), start);
-  }
+  for (int k = 0; k < n; ++k) p[static_cast<size_t>(k)] = batch_Pulley(start, i, k);
   return p;
 }

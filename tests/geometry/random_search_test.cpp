@@ -167,10 +167,10 @@ namespace {
 // A try as its definition reads: the first pulleys from the batch's words,
 // the rest from the stream, each checked against the earlier ones.
 bool defined_Try(Rng& g, int n, IPulley* out) {
-  if (g.ahead.next == kTryBatch) fill_Ahead(g);
+  ready_Batch(g);
   const int i = g.ahead.next++;
   for (int k = 0; k < n; ++k) {
-    out[k] = pulley_From(k < kTryAhead ? g.ahead.word[k][i] : g.next32(), g);
+    out[k] = batch_Pulley(g, i, k);
     for (int j = 0; j < k; ++j) {
       if (overlaps(out[k], out[j])) return false;
     }
