@@ -28,7 +28,6 @@ AdaptiveMutex::AdaptiveMutex() {
 AdaptiveMutex::~AdaptiveMutex() { pthread_mutex_destroy(&m_); }
 void AdaptiveMutex::lock() { pthread_mutex_lock(&m_); }
 void AdaptiveMutex::unlock() { pthread_mutex_unlock(&m_); }
-bool AdaptiveMutex::try_lock() { return pthread_mutex_trylock(&m_) == 0; }
 
 RndSearch::RndSearch(int threads) : poll_(std::max(threads, 1) < rnd_Cores()) {
   for (int i = 0; i < std::max(threads, 1); ++i) {

@@ -30,7 +30,6 @@ class AdaptiveMutex {
   AdaptiveMutex& operator=(const AdaptiveMutex&) = delete;
   void lock();
   void unlock();
-  bool try_lock();
 
  private:
   pthread_mutex_t m_;

@@ -260,13 +260,8 @@ TEST(RndSearchTest, PollingAndSleepingWaitsGiveTheSameAnswers) {
     EXPECT_FALSE(s.wait(std::chrono::nanoseconds(0))) << threads;
     s.stop();
     for (uint64_t seed = 1; seed <= 6; ++seed) {
-      const RndSearch::Answer expected = sequential(seed, 6);
-      const RndSearch::Answer a = searched(s, seed, 6);
-      ASSERT_EQ(a.layout.size(), expected.layout.size());
-      for (size_t i = 0; i < a.layout.size(); ++i) {
-        EXPECT_EQ(a.layout[i].x, expected.layout[i].x) << threads;
-        EXPECT_EQ(a.layout[i].r, expected.layout[i].r) << threads;
-      }
+      SCOPED_TRACE(testing::Message() << threads << " workers, seed " << seed);
+      expect_Same(searched(s, seed, 6), sequential(seed, 6));
     }
   }
 }
