@@ -55,6 +55,7 @@ void RndSearch::start(int n, uint64_t runSeed) {
   {
     const std::scoped_lock lock(m_);
     ++generation_;
+    callerCpu_.store(sched_getcpu(), std::memory_order_relaxed);
     starts_.fetch_add(1, std::memory_order_relaxed);
     liveGeneration_.store(generation_, std::memory_order_relaxed);
     n_ = n;
@@ -98,6 +99,7 @@ bool RndSearch::wait(std::chrono::nanoseconds timeout) {
   // Blocks on this thread too, while there are any to take: its processor
   // is awake already, the workers' may take milliseconds to wake.
   for (;;) {
+    callerCpu_.store(sched_getcpu(), std::memory_order_relaxed);
     if (ready_Locked()) return true;
     if (Clock::now() >= until) return false;
     if (!work_Left_Locked()) break;
@@ -147,8 +149,27 @@ void RndSearch::work(std::stop_token stop) {
     }
     const Job job = take_Locked();
     lock.unlock();
+    leave_Callers_Cpu();
     run_Block(job);
     lock.lock();
+  }
+}
+
+void RndSearch::leave_Callers_Cpu() const {
+  // A worker woken by the caller is often placed on the caller's processor,
+  // which never idles during a search. It would wait there for the caller's
+  // time slice and then take a whole one of its own, 4 ms with events
+  // waiting. So it moves to another processor at once; the mask is given
+  // back right after, which moves nothing.
+  const int here = sched_getcpu();
+  if (here < 0 || here != callerCpu_.load(std::memory_order_relaxed)) return;
+  cpu_set_t allowed;
+  if (sched_getaffinity(0, sizeof allowed, &allowed) != 0) return;
+  cpu_set_t elsewhere = allowed;
+  CPU_CLR(here, &elsewhere);
+  if (CPU_COUNT(&elsewhere) == 0) return;
+  if (sched_setaffinity(0, sizeof elsewhere, &elsewhere) == 0) {
+    sched_setaffinity(0, sizeof allowed, &allowed);
   }
 }
 

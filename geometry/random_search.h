@@ -84,6 +84,8 @@ class RndSearch {
   bool work_Left_Locked() const;
   Job take_Locked();
   void run_Block(const Job& job);
+  // Off the processor the caller last ran on, if this worker is there.
+  void leave_Callers_Cpu() const;
   bool ready_Locked() const;
 
   mutable AdaptiveMutex m_;
@@ -102,6 +104,7 @@ class RndSearch {
   std::atomic<uint64_t> abandonBelow_{UINT64_MAX};  // blocks from here on are not needed
   std::atomic<uint64_t> liveGeneration_{0};
   std::atomic<bool> ready_{false};  // ready_Locked(), for polling
+  std::atomic<int> callerCpu_{-1};  // the processor of the thread that waits
   bool poll_ = false;
   std::vector<std::jthread> workers_;
 };
