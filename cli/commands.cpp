@@ -25,7 +25,7 @@ void Out::say(const QString& message) {
 void Out::print(const QString& line) { out += (line + "\n").toUtf8(); }
 
 std::optional<double> layout_Pitch(const DesignSettings& design, std::optional<double> override) {
-  if (override) return std::isfinite(*override) && *override > 0 ? *override : NAN;
+  if (override) return typed_Pitch(*override);
   return type_Pitch(design.beltType.toStdString(), val_Num(design.pitch.toStdString()));
 }
 

@@ -20,10 +20,14 @@ int belt_Pitch_Index(std::string_view name) {
   return -1;
 }
 
+double typed_Pitch(double typed) {
+  return std::isfinite(typed) && typed > 0 ? typed : std::nan("");
+}
+
 std::optional<double> type_Pitch(std::string_view type, double typed) {
   if (type == "none") return std::nullopt;
   if (const int i = belt_Pitch_Index(type); i >= 0) return belt_Pitches()[i].pitch;
-  return std::isfinite(typed) && typed > 0 ? typed : std::nan("");
+  return typed_Pitch(typed);
 }
 
 double teeth_Of(double length, double pitch) { return length / pitch; }

@@ -16,6 +16,9 @@ const std::vector<BeltPitch>& belt_Pitches();
 // The index of a pitch in belt_Pitches() by its name; -1 for none.
 int belt_Pitch_Index(std::string_view name);
 
+// A typed pitch as given, NaN when it is no positive number.
+double typed_Pitch(double typed);
+
 // The pitch of a belt type by its name: none for "none", a listed pitch, or
 // for any other type ("custom") the typed one, NaN when that is no positive
 // number.

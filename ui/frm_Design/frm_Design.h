@@ -53,9 +53,9 @@ class FrmDesign : public Form {
   QScrollArea* area;
   QWidget* page;  // the controls' parent
 
+  QString belt_Type() const;  // as layout files name it
   // The pitch chosen, or nothing for a flat or V belt; NaN for a typed
   // pitch that is no positive number.
-  QString belt_Type() const;  // as layout files name it
   std::optional<double> pitch() const;
 
  protected:
