@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "app/mod_Main.h"
+#include "app/wiring.h"
 #include "files/services.h"
 #include "ui/frm_Mnu/frm_Mnu.h"
 

@@ -9,15 +9,17 @@
 #include <QTranslator>
 #include <cmath>
 
+#include "app/wiring.h"
 #include "files/process_signals.h"
 #include "files/seams.h"
 #include "files/services.h"
 #include "files/settings.h"
 #include "ui/frm_Mnu/frm_Mnu.h"
-#include "ui/platform.h"
+#include "ui/platform/platform.h"
 
 void init_Platform() {
   install_Platform();
+  wire_Windows();
   // Qt's own texts (the file dialog's columns, standard buttons) in Japanese.
   static QTranslator qtTexts;
   if (qtTexts.load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"),

@@ -17,5 +17,6 @@ bool Main();
 // the main window as its close box does, so the settings are written.
 void watch_Outside_Quit();
 
-// Sets up the application's fonts and the real message boxes and dialogs.
+// Sets up the application's fonts, the real message boxes and dialogs, and
+// the wiring of the windows.
 void init_Platform();

@@ -23,11 +23,12 @@
 #include <vector>
 
 #include "app/mod_Main.h"
+#include "app/wiring.h"
 #include "files/seams.h"
 #include "files/services.h"
-#include "geometry/random_layout.h"
-#include "geometry/random_search.h"
-#include "geometry/rnd_draw.h"
+#include "random/random_layout.h"
+#include "random/random_search.h"
+#include "random/rnd_draw.h"
 #include "support/quiet_offscreen.h"
 #include "ui/frm_Input/frm_Input.h"
 #include "ui/frm_Mnu/frm_Mnu.h"

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "design/drive_check.h"
+#include "design/drive_design.h"
 #include "files/belt_dxf.h"
 #include "files/belt_picture.h"
 #include "files/dxf.h"
@@ -15,12 +17,17 @@
 #include "geometry/belt_path.h"
 #include "geometry/clearance.h"
 #include "geometry/number_text.h"
-#include "geometry/random_layout.h"
-#include "geometry/random_search.h"
 #include "geometry/timing.h"
+#include "messages/messages.h"
+#include "random/random_layout.h"
+#include "random/random_search.h"
 
 void Out::say(const QString& message) {
-  err += (QStringLiteral("kelmo-belt: ") + QString(message).replace("\r\n", " ") + "\n").toUtf8();
+  // One line: a sentence's end needs no blank after it.
+  const QString line = QString(message)
+                           .replace(QStringLiteral("。\r\n"), QStringLiteral("。"))
+                           .replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+  err += (QStringLiteral("kelmo-belt: ") + line + "\n").toUtf8();
 }
 void Out::print(const QString& line) { out += (line + "\n").toUtf8(); }
 
@@ -36,13 +43,61 @@ QString num(double v) { return QString::fromStdString(typed_Num(v)); }
 // The rows checked as the calculate command checks them or, with `belt`, as
 // the design window does; nothing and the messages when they give no belt.
 std::optional<Drive> checked(const Layout& layout, bool belt, Out& o) {
-  const DriveCheck c = checked_Drive(LayoutTable(layout), belt);
-  if (!c.problem.empty()) o.say(QString::fromStdString(c.problem));
-  // The calculate command's message, a line each.
-  for (const QString& line : QString::fromStdString(c.clash).split("\r\n", Qt::SkipEmptyParts)) {
-    o.say(line);
+  const kelmo::DriveCheck c = kelmo::check_Drive(LayoutTable(layout), belt);
+  if (c.reason == kelmo::DriveCheck::Clash) {
+    // The calculate command's message, a line each.
+    for (const QString& line : QString::fromStdString(c.clash).split("\r\n", Qt::SkipEmptyParts)) {
+      o.say(line);
+    }
+  } else if (c.reason != kelmo::DriveCheck::None) {
+    o.say(kelmo::msg::drive_problem(c));
   }
   return c.drive;
+}
+
+// The design window's warnings for the drive, a line each on standard error.
+std::vector<kelmo::Warning> warn(const Drive& d, std::optional<double> pitch, Out& o) {
+  const kelmo::DriveDesign design = kelmo::design_Drive(d, pitch);
+  std::vector<kelmo::Warning> told;
+  for (const kelmo::Warning& w : design.warnings) {
+    // Beyond the numbers is a refusal, said by the caller.
+    if (w.kind == kelmo::Warning::NotFinite) continue;
+    o.say(QStringLiteral("注意: ") + kelmo::msg::warning(w, d.count()));
+    told.push_back(w);
+  }
+  return told;
+}
+
+QJsonArray warnings_Json(const std::vector<kelmo::Warning>& warnings) {
+  QJsonArray list;
+  for (const kelmo::Warning& w : warnings) {
+    QJsonObject o;
+    switch (w.kind) {
+      case kelmo::Warning::FewTeethInMesh:
+        o = {{"kind", "teethInMesh"},
+             {"pulley", w.pulley + 1},
+             {"value", w.value},
+             {"limit", w.limit}};
+        break;
+      case kelmo::Warning::SmallWrap:
+        o = {{"kind", "wrap"}, {"pulley", w.pulley + 1}, {"value", w.value}, {"limit", w.limit}};
+        break;
+      case kelmo::Warning::SegmentsLeftOut: {
+        QJsonArray segments;
+        for (int s : w.segments) segments.append(s + 1);
+        o = {{"kind", "segmentsLeftOut"}, {"segments", segments}};
+        break;
+      }
+      case kelmo::Warning::TeethNotWhole:
+        o = {{"kind", "teethNotWhole"}};
+        break;
+      case kelmo::Warning::NotFinite:
+        o = {{"kind", "notFinite"}};
+        break;
+    }
+    list.append(o);
+  }
+  return list;
 }
 
 }  // namespace
@@ -53,15 +108,16 @@ int run_Report(const Layout& layout, bool json, std::optional<double> pitchOverr
   const Drive& d = *drive;
   const std::optional<double> pitch = layout_Pitch(layout.design, pitchOverride);
   if (pitch && std::isnan(*pitch)) {
-    o.say(QStringLiteral("ピッチには正の数を指定してください。"));
+    o.say(kelmo::msg::pitch_not_positive());
     return kUsage;
   }
   const BeltPath p = belt_Path(d);
-  for (int i = 0; i < p.noCase; ++i) o.say(QStringLiteral("ベルト計算の条件に該当しません｡"));
+  for (int i = 0; i < p.noCase; ++i) o.say(kelmo::msg::no_case());
   if (!std::isfinite(p.total)) {
-    o.say(QStringLiteral("計算結果が数値の範囲を超えました。座標と半径の値を確かめてください。"));
+    o.say(kelmo::msg::out_of_range());
     return kRefused;
   }
+  const std::vector<kelmo::Warning> warnings = warn(d, pitch, o);
   const QString total = QString::fromStdString(shw_Num(p.total));
   if (json) {
     QJsonObject top{{"count", d.count()}, {"length", p.total}, {"lengthText", total}};
@@ -91,6 +147,7 @@ int run_Report(const Layout& layout, bool json, std::optional<double> pitchOverr
     }
     top["segments"] = segments;
     top["pulleys"] = pulleys;
+    top["warnings"] = warnings_Json(warnings);
     o.out += QJsonDocument(top).toJson(QJsonDocument::Indented);
     return kDone;
   }
@@ -149,24 +206,13 @@ int run_Solve(const Layout& layout, const SolveRequest& q, Out& o) {
     case FitResult::Solved:
       break;
     case FitResult::OutOfReach:
-      o.say(std::isinf(r.maxLength)
-                ? QStringLiteral("目標の長さ %1 はこの方向では届きません。届く長さは %2 以上です。")
-                      .arg(num(target), num(r.minLength))
-                : QStringLiteral(
-                      "目標の長さ %1 はこの方向では届きません。届く長さは %2 から %3 までです。")
-                      .arg(num(target), num(r.minLength), num(r.maxLength)));
-      return kRefused;
     case FitResult::NoExactFit:
-      o.say(
-          QStringLiteral("この方向では巻き付きが反転して長さが目標を飛び越えるため、ちょうど合う位"
-                         "置がありません。"));
-      return kRefused;
     case FitResult::NoCase:
-      o.say(QStringLiteral("クロスの指定が 2 の区間があるため、長さを合わせられません。"));
+      o.say(kelmo::msg::fit_refusal(r, target, num));
       return kRefused;
     case FitResult::NotClear:
     case FitResult::BadInput:
-      o.say(QStringLiteral("方向と目標には有限の数を指定してください。"));
+      o.say(kelmo::msg::fit_refusal(FitResult{}, target, num));
       return kUsage;
   }
   o.print(QStringLiteral("移動量\t%1").arg(num(r.t)));
@@ -195,12 +241,10 @@ int put_Output(const QString& file, const QByteArray& bytes, Out& o) {
     case WriteError::None:
       return kDone;
     case WriteError::NotAFile:
-      o.say(QStringLiteral("%1 は通常のファイルではありません。").arg(file));
+      o.say(kelmo::msg::not_a_file(file));
       return kUsage;
     default:
-      o.say(QStringLiteral(
-                "%1 を書き込めませんでした。フォルダがあるか、書き込みできるかを確認してください。")
-                .arg(file));
+      o.say(kelmo::msg::write_failed(file));
       return kUsage;
   }
 }

@@ -9,6 +9,7 @@
 
 #include "cli/commands.h"
 #include "files/services.h"
+#include "geometry/pulley_table.h"
 #include "geometry/timing.h"
 
 namespace {
@@ -151,8 +152,10 @@ int main(int argc, char** argv) {
   if (command == "random") {
     bool ok = false;
     const int n = args[1].toInt(&ok);
-    if (!ok || n < 2 || n > 10)
-      return fail(QStringLiteral("プーリの数は 2 から 10 までにしてください。"));
+    if (!ok || n < kMinPulleys || n > kMaxPulleys)
+      return fail(QStringLiteral("プーリの数は %1 から %2 までにしてください。")
+                      .arg(kMinPulleys)
+                      .arg(kMaxPulleys));
     std::optional<quint64> seed;
     if (p.isSet("seed")) {
       seed = p.value("seed").toULongLong(&ok);

@@ -34,7 +34,7 @@ struct Layout {
 };
 
 inline constexpr int kLayoutVersion = 1;
-inline constexpr int kLayoutMinRows = 2, kLayoutMaxRows = 10;
+inline constexpr int kLayoutMinRows = kMinPulleys, kLayoutMaxRows = kMaxPulleys;
 inline constexpr qsizetype kLayoutTextMax = 32767;    // characters of one text
 inline constexpr qsizetype kLayoutFileMax = 1 << 20;  // bytes of a file
 

@@ -53,29 +53,3 @@ BeltPath belt_Path(const Drive& d) {
 std::string span_Kind(const SpanPath& s) {
   return !s.fits ? "該当なし" : s.crossed ? "クロス" : "オープン";
 }
-
-DriveCheck checked_Drive(const PulleyTable& rows, bool belt) {
-  DriveCheck c;
-  const int n = cnv_Int(val_Num(rows.countText()));
-  if (const auto problem = cnt_Problem(n, rows.rowsPresent(), false)) {
-    c.problem = *problem;
-    return c;
-  }
-  if (belt && n < 2) {
-    c.problem =
-        "プーリが1個ではベルトになりません。\r\n座標入力でプーリの数を 2以上 にしてください。";
-    return c;
-  }
-  c.clash = chk_Lines(get_Pulleys(rows, n));
-  if (!c.clash.empty()) return c;
-  Drive d = read_Drive(rows, n);
-  for (int i = 0; belt && i < n; ++i) {
-    if (d.R[i] < 0) {
-      c.problem = "プーリ" + std::to_string(i + 1) +
-                  " の半径が負です。\r\nベルト設計では半径を 0以上 にしてください。";
-      return c;
-    }
-  }
-  c.drive = std::move(d);
-  return c;
-}

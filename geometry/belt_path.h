@@ -48,14 +48,3 @@ Point2 on_Circle(double x, double y, double r, double theta);
 // A piece as the tables name it: オープン, クロス, or 該当なし when its flags
 // fit no case.
 std::string span_Kind(const SpanPath& span);
-
-// The rows with the count box's count, refused as the calculate command
-// refuses them (a count the rows do not have, pulleys that touch or nest);
-// with `belt`, also what a belt path needs (two pulleys at least, no
-// negative radius).
-struct DriveCheck {
-  std::optional<Drive> drive;
-  std::string problem;  // why there is none, unless it is the clearance check
-  std::string clash;    // the clearance check's lines, when that is why
-};
-DriveCheck checked_Drive(const PulleyTable& rows, bool belt);

@@ -3,6 +3,9 @@
 // rows only through this interface; the window's controls are the one copy.
 #include <string>
 
+// A drive has 2 to 10 pulleys: the rows the input window can hold.
+inline constexpr int kMinPulleys = 2, kMaxPulleys = 10;
+
 class PulleyTable {
  public:
   virtual ~PulleyTable() = default;

@@ -2,6 +2,7 @@
 #include <QFile>
 #include <random>
 
+#include "app/design_entry.h"
 #include "files/layout_file.h"
 #include "geometry/number_text.h"
 #include "run_cli.h"
@@ -9,7 +10,7 @@
 #include "support/ui_fixture.h"
 #include "ui/frm_DXFOUT/frm_DXFOUT.h"
 #include "ui/frm_Design/frm_Design.h"
-#include "ui/input_rows.h"
+#include "ui/shared/input_rows.h"
 
 class Agreement : public UiTest {
  protected:

@@ -2,6 +2,7 @@
 // drawing file was written and with the input window active.
 #include <QTest>
 
+#include "app/wiring.h"
 #include "display_fixture.h"
 #include "ui/frm_DXFOUT/frm_DXFOUT.h"
 

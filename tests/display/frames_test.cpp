@@ -3,6 +3,7 @@
 #include <QScreen>
 #include <QTest>
 
+#include "app/wiring.h"
 #include "display_fixture.h"
 #include "ui/frm_fig/frm_fig.h"
 

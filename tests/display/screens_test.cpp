@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "app/design_entry.h"
 #include "display_fixture.h"
 #include "ui/frm_DXFOUT/frm_DXFOUT.h"
 #include "ui/frm_Design/frm_Design.h"

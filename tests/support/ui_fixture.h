@@ -8,13 +8,14 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "app/wiring.h"
 #include "files/globals.h"
 #include "geometry/globals.h"
 #include "support/file_fixture.h"
 #include "support/memory_table.h"
 #include "ui/frm_Input/frm_Input.h"
 #include "ui/frm_Mnu/frm_Mnu.h"
-#include "ui/platform.h"
+#include "ui/platform/platform.h"
 
 struct FileDialogRecorder {
   std::vector<FileDialogRequest> requests;

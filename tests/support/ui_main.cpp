@@ -4,7 +4,7 @@
 #include <QApplication>
 
 #include "app/mod_Main.h"
-#include "geometry/random_search.h"
+#include "random/random_search.h"
 #include "support/quiet_offscreen.h"
 
 int main(int argc, char** argv) {

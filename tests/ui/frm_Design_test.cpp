@@ -7,6 +7,7 @@
 #include <QSvgRenderer>
 #include <cmath>
 
+#include "app/design_entry.h"
 #include "geometry/angles.h"
 #include "geometry/number_text.h"
 #include "support/ui_fixture.h"

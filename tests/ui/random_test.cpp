@@ -5,7 +5,7 @@
 #include "geometry/belt.h"
 #include "geometry/clearance.h"
 #include "geometry/number_text.h"
-#include "geometry/random_layout.h"
+#include "random/random_layout.h"
 #include "support/memory_table.h"
 #include "support/ui_fixture.h"
 #include "ui/frm_fig/frm_fig.h"

@@ -1,8 +1,8 @@
 // Renders the program's SVG icon to PNG files of the usual theme sizes, so
 // that the icon shows where no SVG support is installed.
 //   kelmo_icon_png ICON.svg OUTDIR SIZE...   writes OUTDIR/SIZExSIZE/kelmo.png
-#include <QGuiApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
 #include <cstdio>

@@ -4,8 +4,8 @@
 
 #include "files/dxf.h"
 #include "files/globals.h"
-#include "ui/frm_Input/frm_Input.h"
-#include "ui/frm_Mnu/frm_Mnu.h"
+#include "ui/shared/input_rows.h"
+#include "ui/shared/program.h"
 
 FrmDxfOut::FrmDxfOut() : Form("frm_DXFOUT") {
   setWindowTitle(QStringLiteral("DXFファイルの出力"));
@@ -55,11 +55,10 @@ void FrmDxfOut::cmd_DXFOUT_B_Click() {
 
 void FrmDxfOut::cmd_DXFOUT_Y_Click() {
   fil_Dxf = txt_DXFOUT->text();
-  FrmMnu& m = frm_Mnu();
-  m.mk_DXF->setEnabled(false);
+  emit program().dxfOutputRunning(true);
   // A file that could not be written keeps the dialog open to mend the path.
   if (out_Dxf(InputRows())) hide();
-  m.mk_DXF->setEnabled(true);
+  emit program().dxfOutputRunning(false);
 }
 
 void FrmDxfOut::cmd_DXFOUT_N_Click() { hide(); }

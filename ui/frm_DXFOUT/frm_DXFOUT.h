@@ -1,6 +1,6 @@
 #pragma once
 // The drawing-file output dialog: confirm or choose the DXF path, write it.
-#include "ui/platform.h"
+#include "ui/platform/platform.h"
 
 class FrmDxfOut : public Form {
   Q_OBJECT

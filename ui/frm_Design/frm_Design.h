@@ -2,27 +2,37 @@
 // The belt design window: wrap angles, timing-belt teeth, the position of
 // one pulley for a belt of a given length, and the belt path for CAD and
 // pictures. It reads the rows anew on every change, as the commands do.
+#include <QCheckBox>
 #include <QComboBox>
-#include <QKeySequence>
-#include <QMenu>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <functional>
+#include <memory>
 #include <optional>
 
+#include "design/drive_design.h"
 #include "files/layout_file.h"
 #include "files/text_file.h"
 #include "geometry/belt_fit.h"
-#include "geometry/belt_path.h"
-#include "ui/platform.h"
+#include "ui/platform/platform.h"
+
+class LengthsPanel;
+class FitPanel;
+class ExportsPanel;
+class FilesPanel;
 
 class FrmDesign : public Form {
   Q_OBJECT
  public:
   FrmDesign();
+  ~FrmDesign() override;
   void form_Load();
+  // Beside the main window (its outer rectangle in twips) without covering
+  // it: on its right, below it or on its left, the first the screen has
+  // room for.
+  void place_Beside(const QRectF& main);
 
   // Reads the rows and shows what they give.
   void ref_Design();
@@ -40,6 +50,12 @@ class FrmDesign : public Form {
   DesignSettings design_Settings() const;
   void set_Design_Settings(const DesignSettings& settings);
 
+  QString belt_Type() const;  // as layout files name it
+  // The pitch chosen, or nothing for a flat or V belt; NaN for a typed
+  // pitch that is no positive number.
+  std::optional<double> pitch() const;
+
+  // The controls, as the panels made them.
   QComboBox *cmb_Type, *cmb_Move;
   QLineEdit *txt_Pitch, *txt_Dir, *txt_Target;
   Label *lbl_Type, *lbl_Pitch, *lbl_Note, *lbl_Total, *lbl_Check, *lbl_Fit_Head, *lbl_Move,
@@ -53,23 +69,21 @@ class FrmDesign : public Form {
   QScrollArea* area;
   QWidget* page;  // the controls' parent
 
-  QString belt_Type() const;  // as layout files name it
-  // The pitch chosen, or nothing for a flat or V belt; NaN for a typed
-  // pitch that is no positive number.
-  std::optional<double> pitch() const;
-
  protected:
   void showEvent(QShowEvent* e) override;
   void form_Resize() override;
 
  private:
+  void connect_Controls();
   void ref_Later();
-  void show_Problem(const QString& text);
-  void show_Tables();
   void clear_Fit();
-  // The drive shown, when the rows give one.
+  std::unique_ptr<LengthsPanel> lengths_;
+  std::unique_ptr<FitPanel> fitPanel_;
+  std::unique_ptr<ExportsPanel> exports_;
+  std::unique_ptr<FilesPanel> files_;
+  // The drive shown, when the rows give one, and what it gives.
   std::optional<Drive> drive_;
-  BeltPath path_;
+  kelmo::DriveDesign design_;
   // The last answer of 求める, for 適用, and the drive it was found for.
   std::optional<FitResult> fit_;
   Drive fitDrive_;
@@ -81,12 +95,9 @@ class FrmDesign : public Form {
 
 inline FormRef<FrmDesign> frm_Design;
 
-// Shows the window (loading it at its first use) and brings it to the front.
-void open_Design();
-
-// The ways in: the item "ベルト設計(&B)..." added to a context menu (the
-// widget's own menu when it has one) shown at a point of `on`, and the
-// shortcut Ctrl+B in every window of the program, held by `owner`.
-inline const QKeySequence kDesignKey(Qt::CTRL | Qt::Key_B);
-void popup_Design_Menu(QWidget* on, QPoint at, QMenu* menu);
-void add_Design_Shortcut(QWidget* owner);
+// The rows as the design reads them: the drive, or why there is none.
+struct DesignReading {
+  std::optional<Drive> drive;
+  QString problem;
+};
+DesignReading read_Design_Rows();

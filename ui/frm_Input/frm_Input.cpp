@@ -143,7 +143,7 @@ void FrmInput::cmd_Num_Input_Click() {
     return;
   }
   const int n = cnv_Int(val_Num(text));
-  if (n < 2 || n > 10) {
+  if (n < kMinPulleys || n > kMaxPulleys) {
     beep();
     msg_Box(MsgKind::Critical,
             QStringLiteral("入力範囲を超えています。\r\n 2以上 10以下で入力してください"));
@@ -308,4 +308,19 @@ void FrmInput::setTextY(int row, const std::string& t) {
 }
 void FrmInput::setTextR(int row, const std::string& t) {
   set_Text(txt_R[row], QString::fromStdString(t));
+}
+
+void FrmInput::take_Layout(const Layout& l) {
+  // As the user would type it: the rows first, by the count's apply step,
+  // then the texts and flags, then the count box as it was kept.
+  set_Text(txt_Num, QString::number(l.rows.size()));
+  cmd_Num_Input_Click();
+  for (int i = 0; i < static_cast<int>(l.rows.size()); ++i) {
+    set_Text(txt_X[i], l.rows[i].x);
+    set_Text(txt_Y[i], l.rows[i].y);
+    set_Text(txt_R[i], l.rows[i].r);
+    chk_Crs[i]->set_Value(l.rows[i].cross);
+  }
+  chk_Rev->set_Value(l.startReverse);
+  set_Text(txt_Num, l.count);
 }

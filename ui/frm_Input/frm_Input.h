@@ -3,9 +3,10 @@
 #include <array>
 #include <cstdint>
 
+#include "files/layout_file.h"
 #include "geometry/pulley_table.h"
-#include "ui/input_rows.h"
-#include "ui/platform.h"
+#include "ui/platform/platform.h"
+#include "ui/shared/input_rows.h"
 
 class FrmInput : public Form, public PulleyTable {
   Q_OBJECT
@@ -19,6 +20,9 @@ class FrmInput : public Form, public PulleyTable {
   void cmd_Can_Click();
   void put_Bak();
   void get_Bak();
+  // A layout file's drive typed in as the user would: the count applied,
+  // then the rows' texts and flags, then the count box as the file keeps it.
+  void take_Layout(const Layout& layout);
 
   // The pulley table.
   std::string countText() const override;

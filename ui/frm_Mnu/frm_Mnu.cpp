@@ -17,11 +17,10 @@
 #include "geometry/clearance.h"
 #include "geometry/globals.h"
 #include "geometry/number_text.h"
-#include "geometry/random_layout.h"
-#include "ui/frm_DXFOUT/frm_DXFOUT.h"
-#include "ui/frm_Design/frm_Design.h"
-#include "ui/frm_Input/frm_Input.h"
-#include "ui/frm_fig/frm_fig.h"
+#include "messages/messages.h"
+#include "random/random_layout.h"
+#include "ui/shared/input_rows.h"
+#include "ui/shared/program.h"
 
 namespace {
 
@@ -30,10 +29,10 @@ void critical(const QString& text) {
   msg_Box(MsgKind::Critical, text);
 }
 
-// int_Cnt := the count from the count box; loads the input window if needed.
-void take_Count() { int_Cnt = cnv_Int(val_Num(frm_Input().countText())); }
-
 InputRows rows;
+
+// int_Cnt := the count from the count box; loads the input window if needed.
+void take_Count() { int_Cnt = cnv_Int(val_Num(rows.countText())); }
 
 }  // namespace
 
@@ -75,13 +74,6 @@ FrmMnu::FrmMnu() : Form("frm_Mnu") {
   lbl_Res->set_Caption(QStringLiteral("計算結果"));
   apply_Tabs();
 
-  // Beside the text box's own items: the way to the belt design window.
-  txt_Res->setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(txt_Res, &QWidget::customContextMenuRequested, this, [this](QPoint at) {
-    popup_Design_Menu(txt_Res, at, txt_Res->createStandardContextMenu());
-  });
-  add_Design_Shortcut(this);
-
   connect(cmd_Input, &QPushButton::clicked, this, &FrmMnu::cmd_Input_Click);
   connect(cmd_disp, &QPushButton::clicked, this, &FrmMnu::cmd_disp_Click);
   connect(cmd_Cal, &QPushButton::clicked, this, &FrmMnu::cmd_Cal_Click);
@@ -120,23 +112,11 @@ class FrmMnu::Busy {
   FrmMnu& m_;
 };
 
-namespace {
-// Shows a window and brings it to the front if it was already shown.
-void show_Front(QWidget& w) {
-  w.show();
-  w.raise();
-  w.activateWindow();
-}
-}  // namespace
-
-void FrmMnu::cmd_Input_Click() { show_Front(frm_Input()); }
+void FrmMnu::cmd_Input_Click() { emit program().inputRequested(); }
 
 void FrmMnu::cmd_disp_Click() {
   take_Count();
-  FrmFig& fig = frm_fig();
-  fig.keep_On_Screen();
-  show_Front(fig);
-  drw_Pul();
+  emit program().showPulleysRequested();
 }
 
 void FrmMnu::cmd_Cal_Click() {
@@ -155,19 +135,21 @@ void FrmMnu::cmd_Cal_Click() {
   // Events at the end of the check may have changed the count or the rows.
   if (countRefused()) return;
   const AngleTable table = cal_Angles(rows, int_Cnt);
-  drw_Blt(table.open, table.cross);
-  const double total =
-      cal_Sum(rows, table, [] { critical(QStringLiteral("ベルト計算の条件に該当しません｡")); });
+  emit program().drawBeltRequested(table.open, table.cross);
+  const double total = cal_Sum(rows, table, [] { critical(kelmo::msg::no_case()); });
   if (!std::isfinite(total)) {
-    critical(
-        QStringLiteral("計算結果が数値の範囲を超えました。\r\n"
-                       "座標と半径の値を確かめてください。"));
+    critical(kelmo::msg::out_of_range());
     return;
   }
   set_Text(txt_Res, QString::fromStdString(shw_Num(total)));
 }
 
-void FrmMnu::mk_DXF_Click() { show_Front(frm_DXFOUT()); }
+void FrmMnu::draw_And_Calculate() {
+  emit program().drawPulleysRequested();
+  cmd_Cal_Click();
+}
+
+void FrmMnu::mk_DXF_Click() { emit program().dxfDialogRequested(); }
 
 void FrmMnu::cmd_rnd_Click() {
   const Busy busy(*this);
@@ -206,10 +188,7 @@ void FrmMnu::cmd_rnd_Click() {
   if (busyCursor) QApplication::restoreOverrideCursor();
   qApp->removeEventFilter(this);
 
-  if (end != RndEnd::Stopped) {
-    drw_Pul();
-    cmd_Cal_Click();
-  }
+  if (end != RndEnd::Stopped) draw_And_Calculate();
   cmd_rnd->setEnabled(true);
 }
 
@@ -263,11 +242,9 @@ void FrmMnu::closeEvent(QCloseEvent* event) {
     return;
   }
   wrt_Ini();
-  frm_Design.unload();
-  frm_fig.unload();
-  frm_Input.unload();
+  emit program().mainClosing();
   Form::closeEvent(event);  // the main window unloads itself
-  frm_DXFOUT.unload();
+  emit program().mainClosed();
   QCoreApplication::quit();
 }
 
@@ -286,12 +263,4 @@ void close_From_Outside() {
     return;
   }
   frm_Mnu().close();
-}
-
-void unload_All() {
-  frm_Design.unload();
-  frm_fig.unload();
-  frm_Input.unload();
-  frm_DXFOUT.unload();
-  frm_Mnu.unload();
 }

@@ -2,8 +2,8 @@
 // The main window: the result box and the commands.
 #include <memory>
 
-#include "geometry/random_search.h"
-#include "ui/platform.h"
+#include "random/random_search.h"
+#include "ui/platform/platform.h"
 
 class FrmMnu : public Form {
   Q_OBJECT
@@ -17,6 +17,9 @@ class FrmMnu : public Form {
   void cmd_Input_Click();
   void cmd_disp_Click();
   void cmd_Cal_Click();
+  // The calculate step once the rows are written anew (the random command,
+  // the design window's 適用): the pulleys drawn, then calculated.
+  void draw_And_Calculate();
   void mk_DXF_Click();
   void cmd_rnd_Click();
   void cmd_About_Click();
@@ -39,9 +42,6 @@ class FrmMnu : public Form {
 };
 
 inline FormRef<FrmMnu> frm_Mnu;
-
-// Unloads every window still loaded (the end of the program).
-void unload_All();
 
 // The end asked from outside (a signal, the session manager): open modal
 // boxes are closed first, then the main window closes as its close box does.

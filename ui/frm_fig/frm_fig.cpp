@@ -3,10 +3,8 @@
 #include "geometry/belt.h"
 #include "geometry/globals.h"
 #include "geometry/number_text.h"
-#include "ui/frm_Design/frm_Design.h"
-#include "ui/frm_Input/frm_Input.h"
-#include "ui/frm_Mnu/frm_Mnu.h"
 #include "ui/frm_fig/fit.h"
+#include "ui/shared/input_rows.h"
 
 namespace {
 
@@ -27,7 +25,7 @@ Label* number_Label(QWidget* parent) {
 
 // The fit transform over the rows present that the count reaches.
 std::optional<Fit> fit_Rows(const FrmFig& f) {
-  const FrmInput& rows = frm_Input();
+  const InputRows rows;
   const int n = rows_For(rows, int_Cnt);
   std::vector<WorldPulley> world;
   for (int i = 0; i < n; ++i) {
@@ -45,9 +43,6 @@ FrmFig::FrmFig() : Form("frm_fig"), lbl_No("lbl_No", number_Label) {
   surface->setObjectName("surface");
   surface->setAccessibleName(QStringLiteral("プーリとベルトの図"));
   surface->setGeometry(rect());
-  surface->setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(surface, &QWidget::customContextMenuRequested, this,
-          [this](QPoint at) { popup_Design_Menu(surface, at, nullptr); });
   Label* l0 = lbl_No.element0(this);
   place(l0, 600, 600, 210, 405);
   l0->set_Caption("1");
@@ -55,9 +50,8 @@ FrmFig::FrmFig() : Form("frm_fig"), lbl_No("lbl_No", number_Label) {
 }
 
 void FrmFig::form_Load() {
-  FrmMnu& m = frm_Mnu();
-  set_Top(m.Top() + Top(m.cmd_disp) + Height(m.cmd_disp));
-  set_Left(m.Left() + Left(m.cmd_disp) + Width(m.cmd_disp));
+  // Its place, beside the main window's show-pulleys button, is given by the
+  // program's start-up, which knows both windows.
   for (int i = 1; i <= 10; ++i) lbl_No.load(i)->set_Caption(QString::number(i + 1));
 }
 
@@ -102,7 +96,7 @@ void drw_Blt(const std::vector<double>& open, const std::vector<double>& cross) 
   if (!f.isVisible()) return;
   const auto fit = fit_Rows(f);
   if (!fit) return;
-  const FrmInput& rows = frm_Input();
+  const InputRows rows;
   const int n = std::min({static_cast<int>(fit->pulleys.size()), static_cast<int>(open.size()),
                           static_cast<int>(cross.size())});
   for (int i = 0; i < n; ++i) {

@@ -2,8 +2,8 @@
 // The drawing window: the pulleys and the belt drawn to scale.
 #include <vector>
 
-#include "ui/platform.h"
-#include "ui/surface.h"
+#include "ui/platform/platform.h"
+#include "ui/platform/surface.h"
 
 class FrmFig : public Form {
   Q_OBJECT

@@ -17,7 +17,7 @@
 #include <thread>
 #include <vector>
 
-#include "geometry/rnd_draw.h"
+#include "random/rnd_draw.h"
 
 // A mutex that spins briefly before it sleeps. The search's lock is held
 // for a microsecond at a time, and a thread that sleeps on it instead can

@@ -1,7 +1,7 @@
 // The exact fast path of the random layout: whole-number draws, tries ended
 // at the first overlap, and the search on workers, against a plain loop of
 // whole tries.
-#include "geometry/random_search.h"
+#include "random/random_search.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@
 
 #include "geometry/clearance.h"
 #include "geometry/number_text.h"
-#include "geometry/random_layout.h"
-#include "geometry/rnd_draw.h"
+#include "random/random_layout.h"
+#include "random/rnd_draw.h"
 #include "support/memory_table.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/surface.h"
+#include "ui/platform/surface.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -6,7 +6,7 @@
 #include <QScreen>
 #include <cmath>
 
-#include "ui/platform.h"
+#include "ui/platform/twips.h"
 
 namespace {
 bool finite(std::initializer_list<double> values) {

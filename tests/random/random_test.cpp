@@ -5,8 +5,8 @@
 #include <map>
 
 #include "geometry/number_text.h"
-#include "geometry/random_layout.h"
-#include "geometry/rnd_draw.h"
+#include "random/random_layout.h"
+#include "random/rnd_draw.h"
 #include "support/memory_table.h"
 
 TEST(GetRnd, ExchangesTheBoundsInTheCallersVariables) {

@@ -8,7 +8,7 @@
 
 #include "geometry/clearance.h"
 #include "geometry/pulley_table.h"
-#include "geometry/rnd_draw.h"
+#include "random/rnd_draw.h"
 
 class RndSearch;
 

@@ -2,12 +2,14 @@
 // The pulley table as every window and command reads it, and the news that
 // the user changed it.
 #include <QObject>
+#include <functional>
 
 #include "geometry/pulley_table.h"
 
-// Every access goes through the input window's reference, so a window closed
-// while events ran is loaded again (with its default table) instead of being
-// read after it is gone.
+// Every access asks the table's source anew: the program's start-up names
+// the input window, whose reference loads it again (with its default table)
+// when it was closed while events ran, instead of reading it after it is
+// gone.
 class InputRows : public PulleyTable {
  public:
   std::string countText() const override;
@@ -21,6 +23,9 @@ class InputRows : public PulleyTable {
   void setTextY(int row, const std::string& t) override;
   void setTextR(int row, const std::string& t) override;
 };
+
+// Where InputRows reads: set once at start-up.
+void set_Rows_Source(std::function<PulleyTable&()> source);
 
 // Tells whoever shows something made from the rows that a text, a flag or
 // the rows present changed. Outlives every window.

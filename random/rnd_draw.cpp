@@ -1,4 +1,4 @@
-#include "geometry/rnd_draw.h"
+#include "random/rnd_draw.h"
 
 #include <bit>
 

@@ -1,4 +1,4 @@
-#include "geometry/random_search.h"
+#include "random/random_search.h"
 
 #include <sched.h>
 #include <sys/resource.h>

@@ -1,4 +1,4 @@
-#include "geometry/random_layout.h"
+#include "random/random_layout.h"
 
 #include <algorithm>
 #include <chrono>
@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "geometry/number_text.h"
-#include "geometry/random_search.h"
-#include "geometry/rnd_draw.h"
+#include "random/random_search.h"
+#include "random/rnd_draw.h"
 
 namespace {
 

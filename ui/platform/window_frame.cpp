@@ -1,4 +1,4 @@
-#include "ui/window_frame.h"
+#include "ui/platform/window_frame.h"
 
 #include <xcb/xcb.h>
 

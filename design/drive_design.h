@@ -1,0 +1,52 @@
+#pragma once
+// What a designer asks of a drive beyond its length: wrap and teeth per
+// pulley, the pulley that limits the drive, and the warnings, as values.
+#include <optional>
+#include <vector>
+
+#include "geometry/belt.h"
+#include "geometry/belt_path.h"
+
+namespace kelmo {
+
+struct Warning {
+  enum Kind {
+    FewTeethInMesh,   // the limiting pulley has fewer teeth in mesh than `limit`
+    SmallWrap,        // the limiting pulley's wrap is below `limit` degrees
+    SegmentsLeftOut,  // the flags of `segments` fit no case: not part of the belt
+    TeethNotWhole,    // a pulley's tooth count is not whole
+    NotFinite,        // the length is beyond the numbers
+  } kind;
+  int pulley = -1;  // from 0
+  double value = 0;
+  double limit = 0;
+  std::vector<int> segments;  // from 0
+};
+
+struct PulleyFigures {
+  bool fits = false;  // false: the step that ends here fits no case
+  double wrapDeg = 0;
+  double arcLength = 0;
+  // With a pitch only.
+  double teeth = 0;
+  double teethInMesh = 0;
+  bool teethWhole = true;
+};
+
+struct DriveDesign {
+  BeltPath path;
+  // A pitch that gives tooth counts: finite and positive.
+  std::optional<double> pitch;
+  double beltTeeth = 0;  // with a pitch
+  bool beltTeethWhole = true;
+  std::vector<PulleyFigures> pulleys;
+  int limiting = -1;            // fewest teeth in mesh, or smallest wrap; -1 for none
+  bool limitingWarned = false;  // below the usual limit
+  std::vector<Warning> warnings;
+};
+
+// `pitch` as the belt type gives it: nothing for a flat or V belt; a NaN
+// pitch counts as none here (the caller says why).
+DriveDesign design_Drive(const Drive& drive, std::optional<double> pitch);
+
+}  // namespace kelmo

@@ -1,0 +1,39 @@
+#pragma once
+// The texts that the belt design window and kelmo-belt both show, each
+// written once. The layers below give reasons and values; these put them
+// into words. Lines are broken with CR LF, as the message boxes take them.
+#include <QString>
+#include <functional>
+
+#include "design/drive_check.h"
+#include "design/drive_design.h"
+#include "geometry/belt_fit.h"
+
+namespace kelmo::msg {
+
+// How a caller writes numbers in a text (the window rounds, kelmo-belt
+// gives every digit).
+using Number = std::function<QString(double)>;
+
+// "プーリ3" for pulley index 2.
+QString pulley_name(int index);
+// "2→3" for segment index 1 of a drive of n pulleys.
+QString segment_name(int index, int count);
+
+QString out_of_range();
+QString no_case();
+QString pitch_not_positive();
+QString write_failed(const QString& file);
+QString not_a_file(const QString& file);
+
+// Why the rows give no drive (Count, OnePulley, NegativeRadius); the
+// clearance check's own lines say it for a clash.
+QString drive_problem(const DriveCheck& check);
+
+// A design warning; `number` writes the figures it quotes.
+QString warning(const Warning& warning, int count);
+
+// Why a fit found no position (not for Solved).
+QString fit_refusal(const FitResult& fit, double target, const Number& number);
+
+}  // namespace kelmo::msg

@@ -1,0 +1,26 @@
+#include "ui/frm_Design/exports_panel.h"
+
+#include "ui/frm_Design/named.h"
+
+ExportsPanel::ExportsPanel(QWidget* page, QBoxLayout* body) {
+  const auto button = [page](const char* name, const QString& caption,
+                             const QString& accessible = QString()) {
+    return named(new_Button(page, name, caption), name, accessible);
+  };
+  cmd_Update = button("cmd_Update", QStringLiteral("更新(&U)"));
+  cmd_Dxf =
+      button("cmd_Dxf", QStringLiteral("DXF出力(&D)..."), QStringLiteral("ベルトの経路をDXF出力"));
+  cmd_Svg = button("cmd_Svg", QStringLiteral("SVG出力(&G)..."), QStringLiteral("図をSVG出力"));
+  cmd_Png = button("cmd_Png", QStringLiteral("PNG出力(&N)..."), QStringLiteral("図をPNG出力"));
+  chk_White = named(new QCheckBox(QStringLiteral("白い背景(&W)"), page), "chk_White",
+                    QStringLiteral("図の背景を白にする"));
+  cmd_Close = button("cmd_Close", QStringLiteral("閉じる"));
+  auto* row = new QHBoxLayout;
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{cmd_Update, cmd_Dxf, cmd_Svg, cmd_Png, chk_White}) {
+    row->addWidget(w);
+  }
+  row->addStretch(1);
+  row->addWidget(cmd_Close);
+  body->addLayout(row);
+}

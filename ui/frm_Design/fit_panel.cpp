@@ -1,0 +1,147 @@
+#include "ui/frm_Design/fit_panel.h"
+
+#include <QGridLayout>
+#include <algorithm>
+#include <cmath>
+
+#include "geometry/number_text.h"
+#include "messages/messages.h"
+#include "ui/frm_Design/named.h"
+
+namespace {
+
+QString fixed(double v, int decimals) { return QString::number(v, 'f', decimals); }
+QString typed(double v) { return QString::fromStdString(typed_Num(v)); }
+QString fixed3(double v) { return fixed(v, 3); }
+
+QPushButton* button(QWidget* page, const char* name, const QString& caption,
+                    const QString& accessible = QString()) {
+  return named(new_Button(page, name, caption), name, accessible);
+}
+
+}  // namespace
+
+FitPanel::FitPanel(QWidget* page, QBoxLayout* body) {
+  lbl_Fit_Head =
+      new_Label(page, "lbl_Fit_Head", QStringLiteral("ベルトの長さに合わせてプーリを動かす"));
+  QFont bold = lbl_Fit_Head->font();
+  bold.setBold(true);
+  lbl_Fit_Head->setFont(bold);
+  lbl_Move = new_Label(page, "lbl_Move", QStringLiteral("動かすプーリ(&M)"));
+  cmb_Move = named(new QComboBox(page), "cmb_Move", QStringLiteral("動かすプーリ"));
+  lbl_Move->setBuddy(cmb_Move);
+  lbl_Dir = new_Label(page, "lbl_Dir", QStringLiteral("方向・度(&K)"));
+  txt_Dir = named(new_TextBox(page, "txt_Dir", Qt::AlignRight), "txt_Dir",
+                  QStringLiteral("動かす方向（Xから反時計回りの度）"));
+  set_Text(txt_Dir, QStringLiteral("0"));
+  lbl_Dir->setBuddy(txt_Dir);
+  cmd_DirX = button(page, "cmd_DirX", QStringLiteral("X方向"), QStringLiteral("X方向（0度）"));
+  cmd_DirY = button(page, "cmd_DirY", QStringLiteral("Y方向"), QStringLiteral("Y方向（90度）"));
+
+  opt_Len = named(new QRadioButton(QStringLiteral("長さ(&L)"), page), "opt_Len",
+                  QStringLiteral("目標を長さで指定"));
+  opt_Len->setChecked(true);
+  txt_Target = named(new_TextBox(page, "txt_Target", Qt::AlignRight), "txt_Target",
+                     QStringLiteral("目標の長さ"));
+  opt_Teeth = named(new QRadioButton(QStringLiteral("歯数(&Z)"), page), "opt_Teeth",
+                    QStringLiteral("目標を歯数で指定"));
+  spn_Teeth = named(new QSpinBox(page), "spn_Teeth", QStringLiteral("目標の歯数"));
+  spn_Teeth->setRange(1, kMaxTargetTeeth);
+  cmd_Below = button(page, "cmd_Below", QString());
+  cmd_Above = button(page, "cmd_Above", QString());
+
+  cmd_Solve = button(page, "cmd_Solve", QStringLiteral("求める(&S)"));
+  cmd_Apply = button(page, "cmd_Apply", QStringLiteral("適用(&A)"),
+                     QStringLiteral("求めた位置を座標入力に適用"));
+  lbl_Fit = new_Label(page, "lbl_Fit", QString());
+  lbl_Fit->setWordWrap(true);
+  lbl_Fit->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  lbl_Fit->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  lbl_Fit->setAccessibleName(QStringLiteral("求めた結果"));
+  lbl_Fit->setMinimumHeight(lbl_Fit->fontMetrics().lineSpacing() * 3);
+
+  body->addWidget(lbl_Fit_Head);
+  auto* grid = new QGridLayout;
+  grid->addWidget(lbl_Move, 0, 0);
+  grid->addWidget(cmb_Move, 0, 1);
+  grid->addWidget(lbl_Dir, 0, 2);
+  grid->addWidget(txt_Dir, 0, 3);
+  grid->addWidget(cmd_DirX, 0, 4);
+  grid->addWidget(cmd_DirY, 0, 5);
+  grid->addWidget(opt_Len, 1, 0);
+  grid->addWidget(txt_Target, 1, 1);
+  grid->addWidget(opt_Teeth, 1, 2);
+  grid->addWidget(spn_Teeth, 1, 3);
+  grid->addWidget(cmd_Below, 1, 4);
+  grid->addWidget(cmd_Above, 1, 5);
+  grid->setColumnStretch(6, 1);
+  body->addLayout(grid);
+  auto* answer = new QHBoxLayout;
+  auto* buttons = new QVBoxLayout;
+  buttons->addWidget(cmd_Solve);
+  buttons->addWidget(cmd_Apply);
+  buttons->addStretch();
+  answer->addLayout(buttons);
+  answer->addWidget(lbl_Fit, 1);
+  body->addLayout(answer);
+}
+
+void FitPanel::set_Pulleys(int n) {
+  const int keep = cmb_Move->currentIndex();
+  if (cmb_Move->count() == n) return;
+  const QSignalBlocker quiet(cmb_Move);
+  cmb_Move->clear();
+  for (int i = 0; i < n; ++i) cmb_Move->addItem(kelmo::msg::pulley_name(i));
+  cmb_Move->setCurrentIndex(std::clamp(keep, 0, std::max(n - 1, 0)));
+}
+
+void FitPanel::enable_Teeth(bool on) {
+  opt_Teeth->setEnabled(on);
+  spn_Teeth->setEnabled(on);
+  if (!on && opt_Teeth->isChecked()) opt_Len->setChecked(true);
+}
+
+void FitPanel::offer_Teeth(bool shown, const NearCounts& c, bool first) {
+  cmd_Below->setVisible(shown);
+  cmd_Above->setVisible(shown);
+  if (!shown) return;
+  const std::pair<QPushButton*, long long> quick[] = {{cmd_Below, c.below}, {cmd_Above, c.above}};
+  for (const auto& [b, z] : quick) {
+    b->setText(QStringLiteral("%1歯").arg(z));
+    b->setProperty("teeth", static_cast<int>(std::clamp<long long>(z, 1, kMaxTargetTeeth)));
+    b->setAccessibleName(QStringLiteral("目標を %1歯 にする").arg(z));
+  }
+  if (first) {
+    const QSignalBlocker quiet(spn_Teeth);
+    spn_Teeth->setValue(static_cast<int>(std::clamp<long long>(c.above, 1, kMaxTargetTeeth)));
+  }
+}
+
+void FitPanel::show_Result(const FitResult& r, int m, double target) {
+  const auto range = [&r] {
+    const QString lo = std::isinf(r.range.lo) ? QStringLiteral("制限なし") : fixed3(r.range.lo);
+    const QString hi = std::isinf(r.range.hi) ? QStringLiteral("制限なし") : fixed3(r.range.hi);
+    const QString llo = std::isnan(r.lengthAtLo) ? QStringLiteral("－") : fixed3(r.lengthAtLo);
+    const QString lhi = std::isnan(r.lengthAtHi) ? QStringLiteral("－") : fixed3(r.lengthAtHi);
+    return QStringLiteral("調整範囲: t = %1 ～ %2（両端での長さ %3 ～ %4）").arg(lo, hi, llo, lhi);
+  };
+  QString text;
+  switch (r.status) {
+    case FitResult::Solved:
+      text = QStringLiteral("移動量 t = %1 → %2 の新しい中心 X %3, Y %4（長さ %5）\n")
+                 .arg(fixed3(r.t), kelmo::msg::pulley_name(m), typed(r.X), typed(r.Y),
+                      typed(r.length)) +
+             range();
+      break;
+    case FitResult::OutOfReach:
+    case FitResult::NoExactFit:
+      text = kelmo::msg::fit_refusal(r, target, fixed3) + QStringLiteral("\n") + range();
+      break;
+    case FitResult::NotClear:
+    case FitResult::NoCase:
+    case FitResult::BadInput:
+      text = kelmo::msg::fit_refusal(r, target, fixed3);
+      break;
+  }
+  lbl_Fit->set_Caption(text);
+}

@@ -1,0 +1,118 @@
+// The design window's files: layout files opened and saved, the drive and
+// its picture exported.
+#include "files/belt_dxf.h"
+#include "files/belt_picture.h"
+#include "files/layout_file.h"
+#include "files/seams.h"
+#include "messages/messages.h"
+#include "ui/frm_Design/fit_panel.h"
+#include "ui/frm_Design/frm_Design.h"
+#include "ui/frm_Design/lengths_panel.h"
+#include "ui/shared/input_rows.h"
+#include "ui/shared/program.h"
+
+namespace {
+
+void tell_Write(WriteError e, const QString& file) {
+  if (e == WriteError::None) return;
+  msg_Box(MsgKind::Critical, e == WriteError::NotAFile ? kelmo::msg::not_a_file(file)
+                                                       : kelmo::msg::write_failed(file));
+}
+
+QString ask_File(QWidget* owner, const QString& title, const QString& filter,
+                 const QString& suffix) {
+  FileDialogRequest request;
+  request.title = title;
+  request.filters = {filter, QStringLiteral("すべてのファイル (*)")};
+  request.defaultSuffix = suffix;
+  request.save = true;
+  return show_File_Dialog(owner, request);
+}
+
+Background background(const QCheckBox* white) {
+  return white->isChecked() ? Background::White : Background::Black;
+}
+
+}  // namespace
+
+void FrmDesign::export_As(const QString& title, const QString& filter, const QString& suffix,
+                          const std::function<WriteError(const QString&)>& write) {
+  ref_Design();
+  if (!drive_) return;
+  const QString file = ask_File(this, title, filter, suffix);
+  if (file.isEmpty()) return;
+  tell_Write(write(file), file);
+}
+
+void FrmDesign::cmd_Dxf_Click() {
+  export_As(QStringLiteral("ベルトの経路のDXFを保存"),
+            QStringLiteral("DXFファイル (*.[Dd][Xx][Ff])"), "dxf", [this](const QString& file) {
+              return wrt_Lines(file, belt_Dxf_Lines(*drive_, design_.path));
+            });
+}
+
+void FrmDesign::cmd_Svg_Click() {
+  export_As(QStringLiteral("図をSVGで保存"), QStringLiteral("SVGファイル (*.[Ss][Vv][Gg])"), "svg",
+            [this](const QString& file) {
+              return wrt_Svg(file, *drive_, design_.path, background(chk_White));
+            });
+}
+
+void FrmDesign::cmd_Png_Click() {
+  export_As(QStringLiteral("図をPNGで保存"), QStringLiteral("PNGファイル (*.[Pp][Nn][Gg])"), "png",
+            [this](const QString& file) {
+              return wrt_Png(file, *drive_, design_.path, background(chk_White));
+            });
+}
+
+DesignSettings FrmDesign::design_Settings() const {
+  DesignSettings d;
+  d.beltType = belt_Type();
+  d.pitch = txt_Pitch->text();
+  d.pulley = std::max(cmb_Move->currentIndex(), 0) + 1;
+  d.direction = txt_Dir->text();
+  d.byTeeth = opt_Teeth->isChecked();
+  d.length = txt_Target->text();
+  d.teeth = spn_Teeth->value();
+  return d;
+}
+
+void FrmDesign::set_Design_Settings(const DesignSettings& d) {
+  lengths_->set_Belt_Type(d.beltType, d.pitch);
+  set_Text(txt_Dir, d.direction);
+  set_Text(txt_Target, d.length);
+  if (d.teeth > 0) {
+    spn_Teeth->setValue(d.teeth);
+    teethSet_ = true;
+  }
+  ref_Design();
+  cmb_Move->setCurrentIndex(std::clamp(d.pulley - 1, 0, std::max(cmb_Move->count() - 1, 0)));
+  (d.byTeeth && opt_Teeth->isEnabled() ? opt_Teeth : opt_Len)->setChecked(true);
+}
+
+void FrmDesign::cmd_Open_Click() {
+  FileDialogRequest request;
+  request.title = QStringLiteral("配置ファイルを開く");
+  request.filters = {QStringLiteral("Kelmo 配置ファイル (*.kelmo)"),
+                     QStringLiteral("CSV ファイル (*.csv *.txt)"),
+                     QStringLiteral("すべてのファイル (*)")};
+  const QString file = show_File_Dialog(this, request);
+  if (file.isEmpty()) return;
+  const LayoutRead read = red_Layout(file);
+  if (!read.layout) {
+    beep();
+    msg_Box(MsgKind::Critical, read.problem);
+    return;
+  }
+  emit program().layoutOpened(*read.layout);
+  set_Design_Settings(read.layout->design);
+}
+
+void FrmDesign::cmd_Save_Click() {
+  const QString file = ask_File(this, QStringLiteral("配置ファイルに保存"),
+                                QStringLiteral("Kelmo 配置ファイル (*.kelmo)"), "kelmo");
+  if (file.isEmpty()) return;
+  Layout l = layout_Of(InputRows());
+  l.design = design_Settings();
+  tell_Write(wrt_Layout(file, l), file);
+}

@@ -1,0 +1,28 @@
+#include "ui/frm_Design/grid.h"
+
+#include <QHeaderView>
+
+QTableWidget* new_Grid(QWidget* parent, const QStringList& headers) {
+  auto* g = new QTableWidget(parent);
+  g->setColumnCount(static_cast<int>(headers.size()));
+  g->setHorizontalHeaderLabels(headers);
+  g->verticalHeader()->hide();
+  g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  g->setSelectionMode(QAbstractItemView::NoSelection);
+  g->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  g->verticalHeader()->setDefaultSectionSize(g->fontMetrics().height() + 4);
+  return g;
+}
+
+void set_Cell(QTableWidget* g, int row, int column, const QString& text, bool warn) {
+  auto* item = new QTableWidgetItem(text);
+  item->setTextAlignment(column == 0 ? Qt::AlignCenter : Qt::AlignRight | Qt::AlignVCenter);
+  if (warn) {
+    item->setBackground(kDesignWarn);
+    item->setForeground(Qt::white);
+    QFont f = item->font();
+    f.setBold(true);
+    item->setFont(f);
+  }
+  g->setItem(row, column, item);
+}

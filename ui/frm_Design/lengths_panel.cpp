@@ -1,0 +1,164 @@
+#include "ui/frm_Design/lengths_panel.h"
+
+#include <QGridLayout>
+#include <QHeaderView>
+#include <cmath>
+
+#include "geometry/number_text.h"
+#include "geometry/timing.h"
+#include "messages/messages.h"
+#include "ui/frm_Design/grid.h"
+#include "ui/frm_Design/named.h"
+
+namespace {
+
+QString fixed(double v, int decimals) { return QString::number(v, 'f', decimals); }
+QString typed(double v) { return QString::fromStdString(typed_Num(v)); }
+
+}  // namespace
+
+LengthsPanel::LengthsPanel(QWidget* page, QBoxLayout* top, QBoxLayout* body) {
+  lbl_Type = new_Label(page, "lbl_Type", QStringLiteral("ベルトの種類(&T)"));
+  cmb_Type = named(new QComboBox(page), "cmb_Type", QStringLiteral("ベルトの種類"));
+  cmb_Type->addItem(QStringLiteral("なし（平ベルト・Vベルト）"));
+  for (const BeltPitch& p : belt_Pitches()) {
+    cmb_Type->addItem(QStringLiteral("%1（ピッチ %2）").arg(p.name).arg(p.pitch));
+  }
+  cmb_Type->addItem(QStringLiteral("ピッチを入力"));
+  lbl_Type->setBuddy(cmb_Type);
+  lbl_Pitch = new_Label(page, "lbl_Pitch", QStringLiteral("ピッチ(&P)"));
+  txt_Pitch =
+      named(new_TextBox(page, "txt_Pitch", Qt::AlignRight), "txt_Pitch", QStringLiteral("ピッチ"));
+  txt_Pitch->setMaximumWidth(txt_Pitch->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 10);
+  lbl_Pitch->setBuddy(txt_Pitch);
+  top->addWidget(lbl_Type);
+  top->addWidget(cmb_Type, 1);
+  top->addSpacing(12);
+  top->addWidget(lbl_Pitch);
+  top->addWidget(txt_Pitch);
+
+  lbl_Note = new_Label(page, "lbl_Note", QString());
+  lbl_Total = new_Label(page, "lbl_Total", QString());
+  QFont big = lbl_Total->font();
+  big.setPointSizeF(big.pointSizeF() * 1.2);
+  big.setBold(true);
+  lbl_Total->setFont(big);
+  lbl_Total->setAccessibleName(QStringLiteral("ベルトの長さ"));
+  lbl_Check = new_Label(page, "lbl_Check", QString());
+  lbl_Check->setWordWrap(true);
+  lbl_Check->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  lbl_Check->setMinimumHeight(lbl_Check->fontMetrics().lineSpacing() * 3);
+  QPalette warn = lbl_Check->palette();
+  warn.setColor(QPalette::WindowText, kDesignWarn);
+  lbl_Check->setPalette(warn);
+  lbl_Check->setAccessibleName(QStringLiteral("注意"));
+  body->addWidget(lbl_Note);
+  body->addWidget(lbl_Total);
+  body->addWidget(lbl_Check);
+
+  grd_Pul = named(new_Grid(page, {QStringLiteral("プーリ"), QStringLiteral("巻き付け角(°)"),
+                                  QStringLiteral("接触長さ"), QStringLiteral("歯数"),
+                                  QStringLiteral("かみ合い歯数")}),
+                  "grd_Pul", QStringLiteral("プーリごとの巻き付け"));
+  grd_Seg = named(new_Grid(page, {QStringLiteral("区間"), QStringLiteral("種類"),
+                                  QStringLiteral("直線の長さ")}),
+                  "grd_Seg", QStringLiteral("区間ごとの直線"));
+  // Ten rows and the header show without scrolling.
+  const int rows = grd_Pul->verticalHeader()->defaultSectionSize() * 11 + 8;
+  for (QTableWidget* g : {grd_Pul, grd_Seg}) g->setMinimumHeight(rows);
+  grd_Pul->setMinimumWidth(grd_Pul->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 56);
+  grd_Seg->setMinimumWidth(grd_Seg->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 32);
+  auto* tables = new QHBoxLayout;
+  tables->addWidget(grd_Pul, 5);
+  tables->addWidget(grd_Seg, 3);
+  body->addLayout(tables, 1);
+}
+
+QString LengthsPanel::belt_Type() const {
+  const int type = cmb_Type->currentIndex();
+  const int pitches = static_cast<int>(belt_Pitches().size());
+  return type <= 0         ? QStringLiteral("none")
+         : type <= pitches ? QString::fromLatin1(belt_Pitches()[type - 1].name)
+                           : QStringLiteral("custom");
+}
+
+std::optional<double> LengthsPanel::pitch() const {
+  return type_Pitch(belt_Type().toStdString(), val_Num(txt_Pitch->text().toStdString()));
+}
+
+bool LengthsPanel::custom_Pitch() const {
+  return cmb_Type->currentIndex() == cmb_Type->count() - 1;
+}
+
+void LengthsPanel::set_Belt_Type(const QString& type, const QString& pitch) {
+  set_Text(txt_Pitch, pitch);
+  cmb_Type->setCurrentIndex(type == "custom" ? cmb_Type->count() - 1
+                                             : belt_Pitch_Index(type.toStdString()) + 1);
+}
+
+void LengthsPanel::show_Kind(bool toothed) {
+  txt_Pitch->setEnabled(custom_Pitch());
+  lbl_Note->set_Caption(
+      toothed ? QStringLiteral("ピッチを選んだので、半径はピッチ円の半径として扱います。")
+              : QStringLiteral("平ベルト・Vベルト: 長さと巻き付け角を示します。"));
+}
+
+void LengthsPanel::show_Problem(const QString& text) {
+  lbl_Total->set_Caption(QStringLiteral("ベルトの長さ: －"));
+  show_Note(text);
+  grd_Pul->setRowCount(0);
+  grd_Seg->setRowCount(0);
+}
+
+void LengthsPanel::show_Note(const QString& text) {
+  lbl_Check->set_Caption(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+}
+
+QStringList warning_Lines(const kelmo::DriveDesign& design) {
+  QStringList lines;
+  const int n = static_cast<int>(design.pulleys.size());
+  for (const kelmo::Warning& w : design.warnings) {
+    lines << kelmo::msg::warning(w, n).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  }
+  return lines;
+}
+
+void LengthsPanel::show_Design(const kelmo::DriveDesign& d) {
+  const int n = static_cast<int>(d.pulleys.size());
+  const bool teeth = d.pitch.has_value();
+  QString total = QStringLiteral("ベルトの長さ: %1").arg(typed(d.path.total));
+  if (teeth) {
+    total += QStringLiteral("　歯数: %1").arg(fixed(d.beltTeeth, 3));
+    if (!d.beltTeethWhole) total += QStringLiteral("（整数ではありません）");
+  }
+  lbl_Total->set_Caption(total);
+
+  grd_Pul->setRowCount(n);
+  for (int i = 0; i < n; ++i) {
+    const kelmo::PulleyFigures& f = d.pulleys[i];
+    const bool limit = d.limitingWarned && i == d.limiting;
+    set_Cell(grd_Pul, i, 0, QString::number(i + 1));
+    if (!f.fits) {
+      for (int c = 1; c < 5; ++c) set_Cell(grd_Pul, i, c, QStringLiteral("該当なし"));
+      continue;
+    }
+    set_Cell(grd_Pul, i, 1, fixed(f.wrapDeg, 2), limit && !teeth);
+    set_Cell(grd_Pul, i, 2, fixed(f.arcLength, 3));
+    if (teeth) {
+      set_Cell(grd_Pul, i, 3,
+               fixed(f.teeth, 3) + (f.teethWhole ? QString() : QStringLiteral(" ※")));
+      set_Cell(grd_Pul, i, 4, fixed(f.teethInMesh, 2), limit);
+    } else {
+      set_Cell(grd_Pul, i, 3, QStringLiteral("－"));
+      set_Cell(grd_Pul, i, 4, QStringLiteral("－"));
+    }
+  }
+  grd_Seg->setRowCount(n);
+  for (int i = 0; i < n; ++i) {
+    const SpanPath& s = d.path.spans[i];
+    set_Cell(grd_Seg, i, 0, kelmo::msg::segment_name(i, n));
+    set_Cell(grd_Seg, i, 1, QString::fromStdString(span_Kind(s)));
+    set_Cell(grd_Seg, i, 2, s.fits ? fixed(s.length, 3) : QStringLiteral("－"));
+  }
+  lbl_Check->set_Caption(warning_Lines(d).join(QLatin1Char('\n')));
+}

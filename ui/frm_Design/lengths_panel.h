@@ -1,0 +1,39 @@
+#pragma once
+// The design window's first panel: the belt type and pitch, the belt's
+// length and teeth, the warnings, and the tables per pulley and per span.
+#include <QComboBox>
+#include <QLayout>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <optional>
+
+#include "design/drive_design.h"
+#include "ui/platform/controls.h"
+
+class LengthsPanel {
+ public:
+  // The controls are children of `page`; the rows of the panel go into
+  // `top` (type and pitch, beside what the window adds) and `body`.
+  LengthsPanel(QWidget* page, QBoxLayout* top, QBoxLayout* body);
+
+  QString belt_Type() const;  // as layout files name it
+  // The pitch chosen, or nothing for a flat or V belt; NaN for a typed
+  // pitch that is no positive number.
+  std::optional<double> pitch() const;
+  void set_Belt_Type(const QString& type, const QString& pitch);
+  bool custom_Pitch() const;
+
+  void show_Kind(bool toothed);
+  void show_Problem(const QString& text);
+  void show_Design(const kelmo::DriveDesign& design);
+  void show_Note(const QString& text);
+
+  Label *lbl_Type, *lbl_Pitch, *lbl_Note, *lbl_Total, *lbl_Check;
+  QComboBox* cmb_Type;
+  QLineEdit* txt_Pitch;
+  QTableWidget *grd_Pul, *grd_Seg;
+};
+
+// The warnings of a design, a line each, as the window and kelmo-belt say
+// them.
+QStringList warning_Lines(const kelmo::DriveDesign& design);

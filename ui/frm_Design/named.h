@@ -1,0 +1,20 @@
+#pragma once
+// The design window's controls as its panels make them: named, and where
+// the caption does not say enough, named for screen readers too.
+#include <QString>
+#include <QWidget>
+
+#include "ui/platform/controls.h"
+
+template <class W>
+W* named(W* w, const char* name, const QString& accessible = QString()) {
+  w->setObjectName(name);
+  if (!accessible.isEmpty()) w->setAccessibleName(accessible);
+  return w;
+}
+
+inline Label* new_Label(QWidget* parent, const char* name, const QString& caption) {
+  Label* lbl = named(new Label(parent, false), name);
+  lbl->set_Caption(caption);
+  return lbl;
+}

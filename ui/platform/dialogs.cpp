@@ -1,0 +1,182 @@
+#include "ui/platform/dialogs.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTreeView>
+#include <QUrl>
+#include <algorithm>
+
+#include "files/seams.h"
+#include "files/services.h"
+#include "ui/platform/twips.h"
+
+namespace {
+
+int modal_Depth_ = 0;
+
+// A modal dialog whose owner may be unloaded while it runs (the program
+// closed from outside): the owner's deletion takes the dialog with it, and
+// the guard deletes it only if it is still there.
+template <class D>
+class Modal {
+ public:
+  explicit Modal(D* dialog) : d_(dialog) {}
+  ~Modal() { delete d_.data(); }
+  Modal(const Modal&) = delete;
+  Modal& operator=(const Modal&) = delete;
+  D* operator->() const { return d_.data(); }
+  D& operator*() const { return *d_; }
+  bool alive() const { return !d_.isNull(); }
+  int exec() {
+    ++modal_Depth_;
+    const int result = d_->exec();
+    --modal_Depth_;
+    return alive() ? result : QDialog::Rejected;
+  }
+
+ private:
+  QPointer<D> d_;
+};
+
+// A text of more lines than half the screen holds shows its first lines and
+// all of them, in order, behind the box's details button: the box stays
+// smaller than the screen, its button on it.
+void set_Box_Text(QMessageBox& box, const QString& text) {
+  box.setTextFormat(Qt::PlainText);
+  const QStringList lines = text.split(QLatin1Char('\n'));
+  const int lineHeight = std::max(1, QFontMetrics(box.font()).lineSpacing());
+  const int room = std::max(5, available_Area().height() / 2 / lineHeight);
+  if (lines.size() <= room) {
+    box.setText(text);
+    return;
+  }
+  box.setText(lines.mid(0, room).join(QLatin1Char('\n')) + QLatin1Char('\n') +
+              QStringLiteral("…ほか %1 行は「詳細を表示」で見られます。").arg(lines.size() - room));
+  box.setDetailedText(text);
+}
+
+void real_Message(MsgKind kind, const QString& text, const QString& caption) {
+  Modal<QMessageBox> box(
+      new QMessageBox(kind == MsgKind::Critical ? QMessageBox::Critical : QMessageBox::NoIcon,
+                      caption.isEmpty() ? app_Title() : caption, QString(), QMessageBox::Ok,
+                      QApplication::activeWindow()));
+  set_Box_Text(*box, QString(text).replace("\r\n", "\n"));
+  box.exec();
+}
+
+// The open-style dialog with the create prompt: a name that does not exist
+// is accepted only when the user agrees to create it; its folder must exist.
+class OpenDialog : public QFileDialog {
+ public:
+  OpenDialog(QWidget* owner, const FileDialogRequest& r) : QFileDialog(owner, r.title), req_(r) {
+    setOption(QFileDialog::DontUseNativeDialog);
+    setOption(QFileDialog::HideNameFilterDetails);
+    setAcceptMode(r.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    setFileMode(r.createPrompt || r.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    setOption(QFileDialog::DontConfirmOverwrite);  // asked in Japanese by accept_File_Name
+    setNameFilters(r.filters);
+    if (!r.filters.isEmpty()) selectNameFilter(r.filters.first());
+    setDefaultSuffix(r.defaultSuffix);
+    setLabelText(QFileDialog::Accept, r.save ? QStringLiteral("保存") : QStringLiteral("開く"));
+    setLabelText(QFileDialog::Reject, QStringLiteral("キャンセル"));
+    setLabelText(QFileDialog::LookIn, QStringLiteral("場所:"));
+    setLabelText(QFileDialog::FileName, QStringLiteral("ファイル名:"));
+    setLabelText(QFileDialog::FileType, QStringLiteral("ファイルの種類:"));
+    // No larger than the screen (a small or scaled one), its buttons on it.
+    const QRect avail = available_Area();
+    resize(sizeHint().expandedTo(QSize(640, 420)).boundedTo(avail.size() * 9 / 10));
+    // The name takes the room the other columns leave, and they show whole.
+    if (auto* tree = findChild<QTreeView*>()) {
+      QHeaderView* h = tree->header();
+      h->setStretchLastSection(false);
+      h->setSectionResizeMode(0, QHeaderView::Stretch);
+      for (int c = 1; c < h->count(); ++c)
+        h->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+    }
+  }
+
+  void accept() override {
+    const QStringList files = selectedFiles();
+    if (files.isEmpty() || QFileInfo(files.first()).isDir()) return QFileDialog::accept();
+    if (accept_File_Name(files.first(), req_)) QFileDialog::accept();
+  }
+
+ private:
+  FileDialogRequest req_;
+};
+
+bool real_Ask(const QString& text, const QString& caption) {
+  Modal<QMessageBox> box(new QMessageBox(QMessageBox::Question,
+                                         caption.isEmpty() ? app_Title() : caption, QString(),
+                                         QMessageBox::NoButton, QApplication::activeWindow()));
+  set_Box_Text(*box, QString(text).replace("\r\n", "\n"));
+  QPushButton* yes = box->addButton(QStringLiteral("はい(&Y)"), QMessageBox::YesRole);
+  box->addButton(QStringLiteral("いいえ(&N)"), QMessageBox::NoRole);
+  box->setDefaultButton(yes);
+  box.exec();
+  return box.alive() && box->clickedButton() == yes;
+}
+
+QString real_File_Dialog(QWidget* owner, const FileDialogRequest& r) {
+  Modal<OpenDialog> dialog(new OpenDialog(owner, r));
+  if (dialog.exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return QString();
+  return QDir::toNativeSeparators(dialog->selectedFiles().first());
+}
+
+}  // namespace
+
+void install_Platform() {
+  seams().message = real_Message;
+  seams().beep = [] { QApplication::beep(); };
+  seams().openDocument = [](const QString& path) {
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+  };
+  seams().ask = real_Ask;
+  file_Dialog_Seam() = real_File_Dialog;
+}
+
+bool accept_File_Name(const QString& path, const FileDialogRequest& request) {
+  const QFileInfo info(path);
+  if (!info.absoluteDir().exists()) {
+    msg_Box(MsgKind::Critical,
+            QStringLiteral("フォルダが見つかりません。\r\n%1\r\nフォルダを確かめてください。")
+                .arg(QDir::toNativeSeparators(info.absolutePath())),
+            request.title);
+    return false;
+  }
+  if (request.save && info.exists()) {
+    if (!info.isFile()) {
+      msg_Box(MsgKind::Critical,
+              QStringLiteral("%1 は通常のファイルではありません。\r\n別の名前を指定してください。")
+                  .arg(info.fileName()),
+              request.title);
+      return false;
+    }
+    return ask_Yes(QStringLiteral("%1 は既にあります。\r\n置き換えますか？").arg(info.fileName()),
+                   request.title);
+  }
+  if (!info.exists() && request.createPrompt) {
+    return ask_Yes(QStringLiteral("%1 はありません。\r\n作成しますか？").arg(info.fileName()),
+                   request.title);
+  }
+  return true;
+}
+
+std::function<QString(QWidget*, const FileDialogRequest&)>& file_Dialog_Seam() {
+  static std::function<QString(QWidget*, const FileDialogRequest&)> seam = real_File_Dialog;
+  return seam;
+}
+
+QString show_File_Dialog(QWidget* owner, const FileDialogRequest& request) {
+  return file_Dialog_Seam()(owner, request);
+}
+
+int modal_Depth() { return modal_Depth_; }

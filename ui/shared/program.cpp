@@ -1,0 +1,6 @@
+#include "ui/shared/program.h"
+
+Program& program() {
+  static Program p;
+  return p;
+}
