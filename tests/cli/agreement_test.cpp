@@ -90,3 +90,36 @@ TEST_F(Agreement, TheBeltFileAndTheSolveAreTheDesignWindows) {
       << r.out.toStdString();
   EXPECT_EQ(mnu().txt_Res->text(), " 960");
 }
+
+// The design window's warnings and kelmo-belt's, on the same rows: random
+// drives, some with grey flags, some toothed, some with a small pulley.
+TEST_F(Agreement, TheDesignWindowAndTheReportGiveTheSameWarnings) {
+  std::mt19937_64 rng(27);
+  int warned = 0;
+  for (int k = 0; k < 30; ++k) {
+    const int n = 2 + k % 5;
+    const Drive d = random_Drive(rng, n);
+    std::vector<MemRow> rows;
+    for (int i = 0; i < n; ++i) {
+      const int cross = k % 4 == 1 && i == 1 ? 2 : static_cast<int>(rng() % 2);
+      rows.push_back({shw_Num(d.X[i]), shw_Num(d.Y[i]), shw_Num(d.R[i]), cross});
+    }
+    enter(rows, d.startReverse);
+    open_Design();
+    FrmDesign& des = frm_Design();
+    des.cmb_Type->setCurrentIndex(k % 3 == 0 ? 7 : 0);  // GT2 or a flat belt
+    des.ref_Design();
+    const QStringList shown =
+        des.lbl_Check->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const CliRun r = run_Cli({"report", save_Layout("warn.kelmo")});
+    ASSERT_EQ(r.code, 0) << k << r.err.toStdString();
+    QStringList told;
+    const QString head = QStringLiteral("kelmo-belt: 注意: ");
+    for (const QString& line : r.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+      if (line.startsWith(head)) told << line.mid(head.size());
+    }
+    EXPECT_EQ(told, shown) << k;
+    warned += shown.isEmpty() ? 0 : 1;
+  }
+  EXPECT_GT(warned, 5);  // the comparison saw warnings, not only silence
+}
