@@ -59,6 +59,72 @@ std::optional<double> number(const QCommandLineParser& p, const char* name, bool
   return v;
 }
 
+// The random command: its count and seed checked, then run.
+int random_Command(const QCommandLineParser& p, const QStringList& args, Out& o) {
+  bool ok = false;
+  const int n = args[1].toInt(&ok);
+  if (!ok || n < kMinPulleys || n > kMaxPulleys) {
+    return fail(QStringLiteral("プーリの数は %1 から %2 までにしてください。")
+                    .arg(kMinPulleys)
+                    .arg(kMaxPulleys));
+  }
+  std::optional<quint64> seed;
+  if (p.isSet("seed")) {
+    seed = p.value("seed").toULongLong(&ok);
+    if (!ok) return fail(QStringLiteral("--seed には 0 以上の整数を指定してください。"));
+  }
+  return run_Random(n, seed, o);
+}
+
+// The solve command's request from its options: the message when they are
+// wrong.
+std::optional<QString> solve_Request(const QCommandLineParser& p, SolveRequest& q) {
+  bool bad = false, ok = false;
+  q.pitch = number(p, "pitch", &bad);
+  q.pulley = p.value("pulley").toInt(&ok);
+  if (!p.isSet("pulley") || !ok) {
+    return QStringLiteral("--pulley N で動かすプーリを指定してください。");
+  }
+  q.direction = number(p, "direction", &bad).value_or(NAN);
+  if (!p.isSet("direction")) return QStringLiteral("--direction DEG で方向を指定してください。");
+  q.length = number(p, "length", &bad);
+  if (p.isSet("teeth")) {
+    q.teeth = p.value("teeth").toLongLong(&ok);
+    if (!ok || *q.teeth < 1 || *q.teeth > kMaxTargetTeeth) {
+      return QStringLiteral("--teeth には 1 から %1 までの整数を指定してください。")
+          .arg(kMaxTargetTeeth);
+    }
+  }
+  if (q.length.has_value() == q.teeth.has_value()) {
+    return QStringLiteral("--length か --teeth のどちらか一つを指定してください。");
+  }
+  if (bad) return QStringLiteral("--direction、--length、--pitch には数を指定してください。");
+  q.write = p.value("write");
+  return std::nullopt;
+}
+
+// The commands on a layout: the file read, then the command run on it.
+int layout_Command(const QCommandLineParser& p, const QStringList& args, Out& o) {
+  const QString& command = args[0];
+  const auto bytes = read_Input(args[1]);
+  if (!bytes) return fail(QStringLiteral("%1 を読めません。").arg(args[1]));
+  const LayoutRead read = read_Layout(*bytes);
+  if (!read.layout) return fail(QStringLiteral("%1: %2").arg(args[1], read.problem));
+  if (command == "report") {
+    bool bad = false;
+    const std::optional<double> pitch = number(p, "pitch", &bad);
+    if (bad) return fail(QStringLiteral("--pitch には数を指定してください。"));
+    return run_Report(*read.layout, p.isSet("json"), pitch, o);
+  }
+  if (command == "solve") {
+    SolveRequest q;
+    if (const auto problem = solve_Request(p, q)) return fail(*problem);
+    return run_Solve(*read.layout, q, o);
+  }
+  if (command == "dxf") return run_Dxf(*read.layout, args[2], p.isSet("belt"), o);
+  return run_Svg(*read.layout, args[2], p.isSet("white"), o);
+}
+
 // Qt's own notes (a runtime folder not set, fonts) are no concern of a
 // command's user; its failures still show.
 void quiet_Qt(QtMsgType type, const QMessageLogContext&, const QString& message) {
@@ -146,62 +212,8 @@ int main(int argc, char** argv) {
     }
   }
 
-  bool bad = false;
   Out o;
-  int rc = kDone;
-  if (command == "random") {
-    bool ok = false;
-    const int n = args[1].toInt(&ok);
-    if (!ok || n < kMinPulleys || n > kMaxPulleys)
-      return fail(QStringLiteral("プーリの数は %1 から %2 までにしてください。")
-                      .arg(kMinPulleys)
-                      .arg(kMaxPulleys));
-    std::optional<quint64> seed;
-    if (p.isSet("seed")) {
-      seed = p.value("seed").toULongLong(&ok);
-      if (!ok) return fail(QStringLiteral("--seed には 0 以上の整数を指定してください。"));
-    }
-    rc = run_Random(n, seed, o);
-  } else {
-    const auto bytes = read_Input(args[1]);
-    if (!bytes) return fail(QStringLiteral("%1 を読めません。").arg(args[1]));
-    const LayoutRead read = read_Layout(*bytes);
-    if (!read.layout) return fail(QStringLiteral("%1: %2").arg(args[1], read.problem));
-    const std::optional<double> pitch = number(p, "pitch", &bad);
-    if (command == "report") {
-      if (bad) return fail(QStringLiteral("--pitch には数を指定してください。"));
-      rc = run_Report(*read.layout, p.isSet("json"), pitch, o);
-    } else if (command == "solve") {
-      SolveRequest q;
-      q.pitch = pitch;
-      bool ok = false;
-      q.pulley = p.value("pulley").toInt(&ok);
-      if (!p.isSet("pulley") || !ok)
-        return fail(QStringLiteral("--pulley N で動かすプーリを指定してください。"));
-      q.direction = number(p, "direction", &bad).value_or(NAN);
-      if (!p.isSet("direction"))
-        return fail(QStringLiteral("--direction DEG で方向を指定してください。"));
-      q.length = number(p, "length", &bad);
-      if (p.isSet("teeth")) {
-        q.teeth = p.value("teeth").toLongLong(&ok);
-        if (!ok || *q.teeth < 1 || *q.teeth > kMaxTargetTeeth) {
-          return fail(QStringLiteral("--teeth には 1 から %1 までの整数を指定してください。")
-                          .arg(kMaxTargetTeeth));
-        }
-      }
-      if (q.length.has_value() == q.teeth.has_value()) {
-        return fail(QStringLiteral("--length か --teeth のどちらか一つを指定してください。"));
-      }
-      if (bad)
-        return fail(QStringLiteral("--direction、--length、--pitch には数を指定してください。"));
-      q.write = p.value("write");
-      rc = run_Solve(*read.layout, q, o);
-    } else if (command == "dxf") {
-      rc = run_Dxf(*read.layout, args[2], p.isSet("belt"), o);
-    } else {
-      rc = run_Svg(*read.layout, args[2], p.isSet("white"), o);
-    }
-  }
+  const int rc = command == "random" ? random_Command(p, args, o) : layout_Command(p, args, o);
   std::fwrite(o.out.constData(), 1, static_cast<size_t>(o.out.size()), stdout);
   std::fwrite(o.err.constData(), 1, static_cast<size_t>(o.err.size()), stderr);
   return rc;

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 
 #include "geometry/angles.h"
 #include "geometry/belt_path.h"
@@ -95,6 +96,25 @@ std::vector<double> scan_Points(double edge, double size) {
   return ts;
 }
 
+// The root of L - target between two scan points where its sign changes
+// (g = L - target there), or nothing where the length jumps over the target
+// instead (a wrap turning over).
+template <class Length>
+std::optional<double> root_Between(const Length& L, double target, double t0, double g0, double t1,
+                                   double g1) {
+  double t = g0 == 0 ? t0 : t1;
+  if (g0 != 0 && g1 != 0) {
+    std::uintmax_t iterations = 200;
+    const auto f = [&](double x) { return L(x) - target; };
+    const auto bracket = boost::math::tools::toms748_solve(
+        f, std::min(t0, t1), std::max(t0, t1), t0 < t1 ? g0 : g1, t0 < t1 ? g1 : g0,
+        boost::math::tools::eps_tolerance<double>(), iterations);
+    t = std::abs(f(bracket.first)) <= std::abs(f(bracket.second)) ? bracket.first : bracket.second;
+  }
+  if (std::abs(L(t) - target) <= kRelTol * std::abs(target)) return t;
+  return std::nullopt;
+}
+
 }  // namespace
 
 FitResult fit_Belt(const Drive& drive, int m, double directionDeg, double target) {
@@ -144,20 +164,9 @@ FitResult fit_Belt(const Drive& drive, int m, double directionDeg, double target
         continue;
       }
       if (g0 == 0 || g1 == 0 || (g0 < 0) != (g1 < 0)) {
-        double t = g0 == 0 ? t0 : t1;
-        if (g0 != 0 && g1 != 0) {
-          std::uintmax_t iterations = 200;
-          const auto f = [&](double x) { return L(x) - target; };
-          const auto bracket = boost::math::tools::toms748_solve(
-              f, std::min(t0, t1), std::max(t0, t1), t0 < t1 ? g0 : g1, t0 < t1 ? g1 : g0,
-              boost::math::tools::eps_tolerance<double>(), iterations);
-          t = std::abs(f(bracket.first)) <= std::abs(f(bracket.second)) ? bracket.first
-                                                                        : bracket.second;
-        }
-        // A jump of the length (a wrap turning over) is a sign change with no root.
-        if (std::abs(L(t) - target) <= kRelTol * std::abs(target)) {
+        if (const auto t = root_Between(L, target, t0, g0, t1, g1)) {
           found = true;
-          if (std::isnan(best) || std::abs(t) < std::abs(best)) best = t;
+          if (std::isnan(best) || std::abs(*t) < std::abs(best)) best = *t;
         }
       }
       t0 = t1, g0 = g1;

@@ -9,7 +9,7 @@ what=${1:-run}
 packages=(cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-svg-dev libboost-dev libgl-dev
   fonts-ipafont-gothic fonts-ipafont-mincho qt6-translations-l10n googletest libgtest-dev
   libx11-dev)
-[ "$what" = test ] && packages+=(clang libclang-rt-14-dev python3 python3-ezdxf desktop-file-utils xvfb openbox
+[ "$what" = test ] && packages+=(clang clang-format clang-tidy libclang-rt-14-dev python3 python3-ezdxf desktop-file-utils xvfb openbox
   x11-utils)
 missing=()
 for p in "${packages[@]}"; do
@@ -58,6 +58,18 @@ case "$what" in
     start_display 1280x1024 "$work/display"
     start_display 1366x768 "$work/small-display"
     export KELMO_DISPLAY=:$(cat "$work/display") KELMO_SMALL_DISPLAY=:$(cat "$work/small-display")
+    # 0. Every source as clang-format writes it, and the small clang-tidy set
+    #    (.clang-tidy) with no finding, on the ordinary build's compile commands.
+    git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
+    echo "clang-format: every file as formatted"
+    mapfile -t sources < <(git ls-files '*.cpp' | grep -E '^(geometry|random|design|files|messages|ui|app|cli)/')
+    if ! run-clang-tidy -quiet -p build -j "$jobs" "${sources[@]}" >"$work/tidy.log" 2>&1 ||
+      grep -qE '(warning|error):' "$work/tidy.log"; then
+      grep -E -A3 '(warning|error):' "$work/tidy.log" | head -n 60
+      echo "clang-tidy: FAILED"
+      exit 1
+    fi
+    echo "clang-tidy: no finding in ${#sources[@]} files"
     # 1. Fuzz targets (libFuzzer, clang): the seed corpus and a short bounded run of each.
     cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DKELMO_FUZZ=ON -DKELMO_BUILD_UI=OFF \
       -DBUILD_TESTING=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
