@@ -1,5 +1,6 @@
 #include "ui/frm_Design/frm_Design.h"
 
+#include <QScrollBar>
 #include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -58,8 +59,6 @@ FrmDesign::FrmDesign() : Form("frm_Design") {
   chk_White = e.chk_White, cmd_Close = e.cmd_Close;
   cmd_Open = files_->cmd_Open, cmd_Save = files_->cmd_Save;
 
-  // The size the layout asks for, with the scroll area's own room.
-  resize(page->sizeHint() + QSize(4, 4));
   area->setGeometry(rect());
 
   for (QWidget* w : std::initializer_list<QWidget*>{
@@ -125,10 +124,16 @@ void FrmDesign::connect_Controls() {
 }
 
 void FrmDesign::form_Load() {
-  // No larger than the screen's free area, with room for a frame (not known
+  // The size the layout asks for with the fonts and style it will have, no
+  // larger than the screen's free area, with room for a frame (not known
   // before the window is first shown).
+  page->ensurePolished();
+  page->layout()->activate();
+  // Room for the vertical scroll bar, so that a long warning scrolls the
+  // page down without covering its right edge.
+  const QSize want = page->sizeHint() + QSize(area->verticalScrollBar()->sizeHint().width(), 0);
   const QRect avail = available_Area();
-  resize(size().boundedTo((avail.size() - QSize(16, 48)).expandedTo(QSize(200, 150))));
+  resize(want.boundedTo((avail.size() - QSize(16, 48)).expandedTo(QSize(200, 150))));
 }
 
 void FrmDesign::place_Beside(const QRectF& main) {

@@ -47,7 +47,7 @@ LengthsPanel::LengthsPanel(QWidget* page, QBoxLayout* top, QBoxLayout* body) {
   lbl_Check = new_Label(page, "lbl_Check", QString());
   lbl_Check->setWordWrap(true);
   lbl_Check->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  lbl_Check->setMinimumHeight(lbl_Check->fontMetrics().lineSpacing() * 3);
+  lbl_Check->setMinimumHeight(lbl_Check->fontMetrics().lineSpacing() * 5);
   QPalette warn = lbl_Check->palette();
   warn.setColor(QPalette::WindowText, kDesignWarn);
   lbl_Check->setPalette(warn);
