@@ -92,12 +92,13 @@ case "$what" in
     ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$root/tests/lsan.supp \
       UBSAN_OPTIONS=print_stacktrace=1 \
       ctest --test-dir build-asan --output-on-failure -j "$jobs"
-    # 3. The random layout's workers (geometry/, the only threads) under ThreadSanitizer.
+    # 3. The random layout's workers (random/, the only threads) under ThreadSanitizer.
     cmake -S . -B build-tsan -DKELMO_TSAN=ON -DKELMO_BUILD_UI=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo \
       >/dev/null
-    cmake --build build-tsan -j "$jobs" --target geometry_tests
+    cmake --build build-tsan -j "$jobs" --target random_tests geometry_tests
+    TSAN_OPTIONS=halt_on_error=1 build-tsan/tests/random/random_tests --gtest_brief=1
     TSAN_OPTIONS=halt_on_error=1 build-tsan/tests/geometry/geometry_tests --gtest_brief=1
-    echo "thread sanitizer: geometry tests passed"
+    echo "thread sanitizer: random and geometry tests passed"
     # 4. The whole suite on the ordinary build.
     ctest --test-dir build --output-on-failure -j "$jobs"
     ;;
