@@ -109,8 +109,7 @@ TEST_F(Agreement, TheDesignWindowAndTheReportGiveTheSameWarnings) {
     FrmDesign& des = frm_Design();
     des.cmb_Type->setCurrentIndex(k % 3 == 0 ? 7 : 0);  // GT2 or a flat belt
     des.ref_Design();
-    const QStringList shown =
-        des.lbl_Check->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList shown = des.lbl_Check->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     const CliRun r = run_Cli({"report", save_Layout("warn.kelmo")});
     ASSERT_EQ(r.code, 0) << k << r.err.toStdString();
     QStringList told;
