@@ -52,7 +52,19 @@ bool Main() {
     return false;
   }
   fil_Ini = join_Path(ini_Folder(), QStringLiteral("Kelmo.ini"));
-  red_Ini();
+  // A program folder that cannot be written keeps the settings in the
+  // user's folder; until that has a file of its own, a settings file beside
+  // the program (carried along with it) gives the path. It is read, never
+  // written: the close writes the user's.
+  const QString beside = join_Path(app_Path(), QStringLiteral("Kelmo.ini"));
+  if (!app_Path_Writable() && !is_File(fil_Ini) && is_File(beside)) {
+    const QString user = fil_Ini;
+    fil_Ini = beside;
+    red_Ini();
+    fil_Ini = user;
+  } else {
+    red_Ini();
+  }
   frm_Mnu();  // its load handler centres and shows it
   dbl_PI = 4 * std::atan(1.0);
   int_Cnt = 3;

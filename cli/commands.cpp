@@ -261,6 +261,10 @@ int run_Dxf(const Layout& layout, const QString& file, bool belt, Out& o) {
     o.say(QString::fromStdString(*problem));
     return kRefused;
   }
+  if (const auto beyond = dxf_Not_Finite(t, n); !beyond.empty()) {
+    o.say(dxf_Not_Finite_Message(beyond));
+    return kRefused;
+  }
   std::vector<DxfFix> fixes;
   const QStringList lines = dxf_Lines(t, n, &fixes);
   for (const DxfFix& f : fixes) {

@@ -1,6 +1,7 @@
 #include "files/dxf.h"
 
 #include <QRegularExpression>
+#include <cmath>
 
 #include "files/globals.h"
 #include "files/seams.h"
@@ -57,6 +58,26 @@ QString dxf_Fix_Place(const DxfFix& fix) {
   return QStringLiteral("プーリ%1 の %2").arg(fix.row + 1).arg(field);
 }
 
+std::vector<DxfFix> dxf_Not_Finite(const PulleyTable& rows, int count) {
+  std::vector<DxfFix> out;
+  for (int i = 0; i < count; ++i) {
+    const std::string texts[3] = {rows.textX(i), rows.textY(i), rows.textR(i)};
+    for (int f = 0; f < 3; ++f) {
+      if (!std::isfinite(val_Num(texts[f]))) out.push_back({i, f});
+    }
+  }
+  return out;
+}
+
+QString dxf_Not_Finite_Message(const std::vector<DxfFix>& where) {
+  QStringList places;
+  for (const DxfFix& f : where) places << dxf_Fix_Place(f);
+  return QStringLiteral(
+             "次の値は数値の範囲を超えているため、CADで読めるDXFファイルにできません。\r\n%1\r\n"
+             "値を直してから出力してください。")
+      .arg(places.join(QStringLiteral("、")));
+}
+
 namespace {
 void tell_Fixed(const std::vector<DxfFix>& fixes) {
   if (fixes.empty()) return;
@@ -95,6 +116,10 @@ bool out_Dxf(const PulleyTable& rows) {
   if (has_Line_Break(fil_Dxf)) {
     msg_Box(MsgKind::Critical, QStringLiteral("DXFファイルの名前に改行が含まれています。\r\n"
                                               "改行のない名前を指定してください。"));
+    return false;
+  }
+  if (const auto beyond = dxf_Not_Finite(rows, int_Cnt); !beyond.empty()) {
+    msg_Box(MsgKind::Critical, dxf_Not_Finite_Message(beyond));
     return false;
   }
   std::vector<DxfFix> fixes;

@@ -24,8 +24,13 @@ bool is_Dxf_Real(const QString& text);
 // number the belt calculation reads from it, listed in `fixes`.
 QStringList dxf_Lines(const PulleyTable& rows, int count, std::vector<DxfFix>* fixes = nullptr);
 
+// The values whose number is beyond every real (too large a text, such as
+// 1e400): no CAD program reads them, so such rows are not written.
+std::vector<DxfFix> dxf_Not_Finite(const PulleyTable& rows, int count);
+QString dxf_Not_Finite_Message(const std::vector<DxfFix>& where);
+
 // Writes the file named by fil_Dxf with int_Cnt circles. When it cannot (a
 // count beyond the rows, an empty or unwritable path, a path with a line
-// break, a target that is no ordinary file) the user is told, nothing on disk
-// changes, and it returns false.
+// break, a target that is no ordinary file, a value beyond the numbers) the user is told, nothing
+// on disk changes, and it returns false.
 bool out_Dxf(const PulleyTable& rows);

@@ -1,5 +1,9 @@
 #include "files/layout_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -256,20 +260,54 @@ LayoutRead read_Layout(const QByteArray& bytes) {
   return read_Csv(bytes);
 }
 
-LayoutRead red_Layout(const QString& path) {
-  QFile file(path);
-  LayoutRead r;
-  if (!file.open(QIODevice::ReadOnly)) {
-    r.problem = QStringLiteral("ファイルを開けません。");
-  } else {
-    const QByteArray bytes = file.read(kLayoutFileMax + 1);
-    r = file.error() == QFileDevice::NoError
-            ? read_Layout(bytes)
-            : LayoutRead{std::nullopt, QStringLiteral("ファイルを読めません。")};
+namespace {
+
+// The bytes of a file the user named, at most kLayoutFileMax + 1 of them. It
+// is opened without waiting (a named pipe with no writer would hang the
+// window) and taken only when it is an ordinary file.
+std::optional<QByteArray> read_Regular(const QString& path, QString& problem) {
+  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    problem = QStringLiteral("ファイルを開けません。");
+    return std::nullopt;
   }
+  struct stat st {};
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    problem = QStringLiteral("通常のファイルではありません（装置、パイプ、フォルダなど）。");
+    return std::nullopt;
+  }
+  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  QFile file;
+  if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    ::close(fd);
+    problem = QStringLiteral("ファイルを開けません。");
+    return std::nullopt;
+  }
+  QByteArray bytes = file.read(kLayoutFileMax + 1);
+  if (file.error() != QFileDevice::NoError) {
+    problem = QStringLiteral("ファイルを読めません。");
+    return std::nullopt;
+  }
+  return bytes;
+}
+
+}  // namespace
+
+LayoutRead red_Layout(const QString& path) {
+  LayoutRead r;
+  if (const auto bytes = read_Regular(path, r.problem)) r = read_Layout(*bytes);
   if (!r.layout)
     r.problem = QStringLiteral("配置ファイルを読めません。\r\n%1\r\n%2").arg(path, r.problem);
   return r;
+}
+
+QString layout_Problem(const Layout& layout) {
+  const QByteArray bytes = layout_Json(layout);
+  if (bytes.size() > kLayoutFileMax) {
+    return QStringLiteral("ファイルが大きすぎます（%1 バイトまで）。").arg(kLayoutFileMax);
+  }
+  return read_Layout(bytes).problem;
 }
 
 WriteError wrt_Layout(const QString& path, const Layout& layout) {

@@ -51,9 +51,14 @@ LayoutRead read_Layout(const QByteArray& bytes);
 // The same for a CSV table only.
 LayoutRead read_Csv(const QByteArray& bytes);
 
-// Reading a file by name: its problem names the file.
+// Reading a file by name: its problem names the file. Only an ordinary
+// file is read, and the open never waits (a named pipe is refused).
 LayoutRead red_Layout(const QString& path);
 WriteError wrt_Layout(const QString& path, const Layout& layout);
+// What the reader would refuse in the file a layout writes (a text too
+// long for it, a control character), so that nothing is saved that cannot
+// be opened again; empty when it reads back.
+QString layout_Problem(const Layout& layout);
 
 // The rows of a pulley table as a layout (design settings left at their
 // defaults), and a layout as the table a command reads.

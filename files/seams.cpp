@@ -1,5 +1,6 @@
 #include "files/seams.h"
 
+#include <QStringList>
 #include <cstdio>
 
 Seams& seams() {
@@ -7,11 +8,22 @@ Seams& seams() {
   return s;
 }
 
+QString shorten_Lines(const QString& text) {
+  QStringList lines = text.split(QStringLiteral("\r\n"));
+  for (QString& line : lines) {
+    if (line.size() > 2 * kMsgLineKeep + 40) {
+      line = line.left(kMsgLineKeep) + QStringLiteral(" … ") + line.right(kMsgLineKeep);
+    }
+  }
+  return lines.join(QStringLiteral("\r\n"));
+}
+
 void msg_Box(MsgKind kind, const QString& text, const QString& caption) {
+  const QString shown = shorten_Lines(text);
   if (seams().message) {
-    seams().message(kind, text, caption);
+    seams().message(kind, shown, caption);
   } else {
-    std::fprintf(stderr, "Kelmo: %s\n", text.toUtf8().constData());
+    std::fprintf(stderr, "Kelmo: %s\n", shown.toUtf8().constData());
   }
 }
 
@@ -20,5 +32,5 @@ void beep() {
 }
 
 bool ask_Yes(const QString& text, const QString& caption) {
-  return seams().ask ? seams().ask(text, caption) : false;
+  return seams().ask ? seams().ask(shorten_Lines(text), caption) : false;
 }

@@ -18,8 +18,13 @@ struct Seams {
 
 Seams& seams();
 
+// A line longer than a box can show in reasonable time (a pasted path of a
+// million characters) keeps its first and last kMsgLineKeep characters.
+inline constexpr qsizetype kMsgLineKeep = 100;
+QString shorten_Lines(const QString& text);
+
 // A modal message box with an OK button; the caption is the application
-// title unless one is given.
+// title unless one is given. Long lines are shortened in the middle.
 void msg_Box(MsgKind kind, const QString& text, const QString& caption = QString());
 void beep();
 bool ask_Yes(const QString& text, const QString& caption = QString());

@@ -14,10 +14,13 @@ QString& unread_Default() {
   return path;
 }
 
-void damaged_Message() {
-  msg_Box(MsgKind::Plain, QStringLiteral("設定ファイルが壊れています。\r\n%1\r\n"
-                                         "残りの内容は読み飛ばします。")
-                              .arg(fil_Ini));
+// The file went on beyond what a settings file holds (`cut`), or had more
+// bad lines than are told one by one.
+void damaged_Message(bool cut) {
+  msg_Box(MsgKind::Plain, QStringLiteral("設定ファイルが壊れています。\r\n%1\r\n%2")
+                              .arg(fil_Ini, cut ? QStringLiteral("残りの内容は読み飛ばします。")
+                                                : QStringLiteral("ほかの読めない行は知らせずに"
+                                                                 "読み飛ばします。")));
 }
 }  // namespace
 
@@ -49,7 +52,6 @@ void red_Ini() {
   }
   const QStringList& lines = read->lines;
   int bad = 0;
-  bool skipped = read->cut;
   for (qsizetype i = 0; i < lines.size(); ++i) {
     const QString& line = lines.at(i);
     if (line.isEmpty()) continue;
@@ -59,14 +61,13 @@ void red_Ini() {
       if (i + 1 < lines.size()) fil_Dxf = lines.at(++i);
       continue;
     }
-    // A file of garbage would otherwise draw a box for each of its lines.
-    if (++bad > kIniBadLinesShown) {
-      skipped = true;
-      break;
+    // A file of garbage would otherwise draw a box for each of its lines:
+    // past the first few the lines are still read, only no longer told.
+    if (++bad <= kIniBadLinesShown) {
+      msg_Box(MsgKind::Plain, QStringLiteral("設定ファイル読み込み異常\r\n"));
     }
-    msg_Box(MsgKind::Plain, QStringLiteral("設定ファイル読み込み異常\r\n"));
   }
-  if (skipped) damaged_Message();
+  if (read->cut || bad > kIniBadLinesShown) damaged_Message(read->cut);
   // Bytes that are no code page 932 cannot be a path the program stored.
   if (fil_Dxf.contains(QChar::ReplacementCharacter)) {
     msg_Box(MsgKind::Plain,

@@ -26,6 +26,8 @@ enum class WriteError { None, Unencodable, Io, NotAFile };
 // Replaces the file whole: the old file stays as it was unless the new one
 // was written completely. A symbolic link to a file is followed; a target
 // that is not an ordinary file (a device, a pipe, a folder) is left alone.
+// A file with other hard links, or in a folder that cannot take a new file,
+// is written where it stands instead (its old bytes put back if that fails).
 // `badLine` gets the index of a line that code page 932 cannot hold.
 WriteError wrt_Lines(const QString& path, const QStringList& lines, int* badLine = nullptr);
 

@@ -143,6 +143,39 @@ TEST_F(Start, AReadOnlyProgramFolderKeepsTheSettingsInTheUsersFolders) {
   }
 }
 
+// A settings file beside a read-only program gives the path until the user
+// has one of their own; it is never written.
+TEST_F(Start, ASettingsFileBesideAReadOnlyProgramIsReadFirst) {
+  QTemporaryDir home;
+  const QByteArray savedHome = qgetenv("HOME"), savedConfig = qgetenv("XDG_CONFIG_HOME");
+  qputenv("HOME", home.path().toLocal8Bit());
+  qputenv("XDG_CONFIG_HOME", (home.path() + "/.config").toLocal8Bit());
+  const QByteArray beside = kHeader + "\r\n/carried/along.dxf\r\n";
+  write_All(dir.file("Kelmo.ini"), beside);
+  chmod(dir.dir.path().toLocal8Bit().constData(), 0555);
+  const QString user = home.path() + "/.config/Kelmo/Kelmo.ini";
+  for (const char* round : {"first start: the file beside", "then the user's own"}) {
+    fil_Ini.clear();
+    ASSERT_TRUE(Main()) << round;
+    EXPECT_EQ(fil_Ini, user) << round;
+    EXPECT_EQ(fil_Dxf, "/carried/along.dxf") << round;
+    EXPECT_TRUE(rec.shown.empty()) << round;
+    if (std::string(round).starts_with("then")) fil_Dxf = "/changed.dxf";
+    mnu().close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    instance_Lock.reset();
+  }
+  EXPECT_EQ(read_All(user), kHeader + "\r\n/changed.dxf\r\n");
+  EXPECT_EQ(read_All(dir.file("Kelmo.ini")), beside);
+  chmod(dir.dir.path().toLocal8Bit().constData(), 0755);
+  qputenv("HOME", savedHome);
+  if (savedConfig.isNull()) {
+    qunsetenv("XDG_CONFIG_HOME");
+  } else {
+    qputenv("XDG_CONFIG_HOME", savedConfig);
+  }
+}
+
 TEST_F(Start, AWritableProgramFolderKeepsEverythingBesideTheProgram) {
   ASSERT_TRUE(Main());
   EXPECT_EQ(fil_Ini, dir.file("Kelmo.ini"));

@@ -1,6 +1,7 @@
 #include "files/dxf.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 
@@ -111,7 +112,11 @@ TEST_F(DxfFixture, FailuresTellTheUserAndLoseNothing) {
       {"path with a line feed", dir.file("a\nb.dxf"), 3, "0", "改行"},
       {"path with a carriage return", dir.file("a\rb.dxf"), 3, "0", "改行"},
       {"path of a folder", dir.dir.path(), 3, "0", "通常のファイル"},
+      {"path of a pipe", dir.file("pipe"), 3, "0", "通常のファイル"},
+      {"a value beyond the numbers", good, 3, "1e400mm", "プーリ2 の X"},
+      {"a negative one, a real as it stands", good, 3, "-1e999", "プーリ2 の X"},
   };
+  ASSERT_EQ(mkfifo(dir.file("pipe").toLocal8Bit().constData(), 0600), 0);
   for (const auto& c : cases) {
     rec.shown.clear();
     fil_Dxf = c.path;

@@ -62,11 +62,53 @@ TEST_F(FaultFixture, ReadOnlyTargetAndFolder) {
     expectOneMessageNaming(path, w.name);
     chmod(path.toLocal8Bit().constData(), 0644);
 
+    // A writable file in a folder that cannot take a new file beside it is
+    // written where it stands; a new file there cannot be made.
     chmod(dir.dir.path().toLocal8Bit().constData(), 0555);
+    EXPECT_TRUE(w.write()) << w.name;
+    EXPECT_NE(read_All(path), kOld) << w.name;
+    EXPECT_TRUE(rec.shown.empty()) << w.name;
+    const QString saved = path;
+    w.target() = dir.file("new.file");
     EXPECT_FALSE(w.write()) << w.name;
-    EXPECT_EQ(read_All(path), kOld) << w.name;
-    expectOneMessageNaming(path, w.name);
+    expectOneMessageNaming(w.target(), w.name);
+    EXPECT_FALSE(QFile::exists(w.target())) << w.name;
+    w.target() = saved;
     chmod(dir.dir.path().toLocal8Bit().constData(), 0755);
+  }
+}
+
+// A file with other names keeps them: it is written where it stands, and
+// a write that fails puts the old bytes back.
+TEST_F(FaultFixture, AHardLinkedFileKeepsItsLinks) {
+  for (const Writer& w : writers()) {
+    const QString path = w.target(), other = dir.file("other name");
+    write_All(path, kOld);
+    ASSERT_EQ(link(path.toLocal8Bit().constData(), other.toLocal8Bit().constData()), 0);
+    ASSERT_TRUE(w.write()) << w.name;
+    const QByteArray written = read_All(path);
+    EXPECT_NE(written, kOld) << w.name;
+    EXPECT_EQ(read_All(other), written) << w.name;
+
+    write_All(other, kOld);  // through the other name: the same file
+    ASSERT_EQ(read_All(path), kOld);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      signal(SIGXFSZ, SIG_IGN);
+      const rlimit limit{static_cast<rlim_t>(kOld.size()), static_cast<rlim_t>(kOld.size())};
+      setrlimit(RLIMIT_FSIZE, &limit);
+      fil_Dxf = QString(200, 'x');
+      if (w.name == std::string("drawing file")) fil_Dxf = path;
+      _exit(!w.write() && rec.shown.size() == 1 ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << w.name;
+    EXPECT_EQ(read_All(path), kOld) << w.name;
+    EXPECT_EQ(read_All(other), kOld) << w.name;
+    QFile::remove(other);
+    fil_Dxf = dir.file("Kelmo.dxf");
   }
 }
 

@@ -154,17 +154,19 @@ TEST_F(IniFixture, AFileThatCannotBeReadGivesTheDefaultAndIsLeftAlone) {
   EXPECT_EQ(read_All(fil_Ini), H + "\r\n/new.dxf\r\n");
 }
 
-TEST_F(IniFixture, AFileOfGarbageDrawsTenMessagesAndOneThatTheRestIsSkipped) {
+TEST_F(IniFixture, AFileOfGarbageDrawsTenMessagesAndOneThatTheRestIsNotTold) {
   QByteArray bytes = H + "\r\n/first.dxf\r\n";
   for (int i = 0; i < 30; ++i) bytes += "garbage " + QByteArray::number(i) + "\r\n";
-  bytes += H + "\r\n/later.dxf\r\n";  // beyond the damage: not read
+  bytes += H + "\r\n/later.dxf\r\n";  // beyond the garbage, still read
   write_All(fil_Ini, bytes);
   red_Ini();
   ASSERT_EQ(rec.shown.size(), static_cast<size_t>(kIniBadLinesShown + 1));
   for (int i = 0; i < kIniBadLinesShown; ++i) EXPECT_EQ(rec.shown[i].second, kReadError);
   EXPECT_TRUE(rec.shown.back().second.startsWith(QStringLiteral("設定ファイルが壊れています。")));
   EXPECT_TRUE(rec.shown.back().second.contains(fil_Ini));
-  EXPECT_EQ(fil_Dxf, "/first.dxf");
+  // The path after the garbage is taken: the close would otherwise write
+  // the stored path away.
+  EXPECT_EQ(fil_Dxf, "/later.dxf");
 
   // Exactly the number shown still reads to the end, as any ordinary file.
   rec.shown.clear();

@@ -2,6 +2,7 @@
 
 #include <QClipboard>
 
+#include "files/seams.h"
 #include "files/settings.h"
 #include "support/ui_fixture.h"
 
@@ -147,4 +148,19 @@ TEST_F(OutputDialog, AFolderNameTheSettingsCannotHoldStillTakesTheDrawing) {
   mnu().close();
   EXPECT_EQ(rec.shown.size(), 1u);  // and the close says nothing
   EXPECT_FALSE(QFile::exists(fil_Ini));
+}
+
+// A path of a million characters is refused in a box of ordinary size: the
+// message keeps its beginning and its end.
+TEST_F(OutputDialog, AHugePathIsShownShortenedInTheMiddle) {
+  const QString path = dir.file("missing/") + QString(1000000, 'a') + QStringLiteral("end.dxf");
+  FrmDxfOut& d = open();
+  set_Text(d.txt_DXFOUT, path);
+  click(d.cmd_DXFOUT_Y);
+  ASSERT_EQ(rec.shown.size(), 1u);
+  const QString& text = rec.shown[0].second;
+  EXPECT_LT(text.size(), 600);
+  EXPECT_TRUE(text.contains(path.left(kMsgLineKeep))) << text.left(300).toStdString();
+  EXPECT_TRUE(text.contains(path.right(kMsgLineKeep)));
+  EXPECT_TRUE(d.isVisible());
 }

@@ -1,5 +1,7 @@
 #include "ui/frm_Design/frm_Design.h"
 
+#include <sys/stat.h>
+
 #include <QAccessible>
 #include <QFile>
 #include <QImage>
@@ -420,4 +422,74 @@ TEST_F(DesignWindow, AFileThatIsNoLayoutChangesNothing) {
   EXPECT_EQ(in().rowsPresent(), 3);
   EXPECT_EQ(in().txt_X[1]->text(), "120.5");
   EXPECT_EQ(in().txt_Num->text(), "3");
+}
+
+// 開く never waits on what is no ordinary file: a named pipe with no writer
+// and a folder are refused at once, and the rows stay.
+TEST_F(DesignWindow, OpenRefusesAPipeOrAFolderWithoutWaiting) {
+  open_Two();
+  const QString pipe = dir.file("pipe.kelmo");
+  ASSERT_EQ(mkfifo(pipe.toLocal8Bit().constData(), 0600), 0);
+  for (const QString& file : {pipe, dir.dir.path()}) {
+    rec.shown.clear();
+    files.answer = file;
+    click(des().cmd_Open);
+    ASSERT_EQ(rec.shown.size(), 1u) << file.toStdString();
+    EXPECT_TRUE(rec.shown[0].second.contains(QStringLiteral("通常のファイルではありません")));
+    EXPECT_EQ(in().rowsPresent(), 2);
+    EXPECT_EQ(in().txt_X[1]->text(), "100");
+  }
+}
+
+// What 保存 writes, 開く takes again: a text the reader would refuse is
+// refused at the save with the reader's reason, and no file is written.
+TEST_F(DesignWindow, SaveRefusesWhatOpenWouldRefuse) {
+  open_Two();
+  des().cmb_Type->setCurrentIndex(des().cmb_Type->count() - 1);
+  const struct {
+    const char* name;
+    QString pitch;
+    const char* reason;
+  } cases[] = {
+      {"too long", QString(40000, '5'), "長すぎます"},
+      {"a control character", QStringLiteral("5\t1"), "制御文字"},
+  };
+  for (const auto& c : cases) {
+    rec.shown.clear();
+    set_Text(des().txt_Pitch, c.pitch);
+    files.answer = dir.file("refused.kelmo");
+    click(des().cmd_Save);
+    ASSERT_EQ(rec.shown.size(), 1u) << c.name;
+    EXPECT_TRUE(rec.shown[0].second.startsWith(QStringLiteral("配置ファイルに保存できません。")))
+        << c.name;
+    EXPECT_TRUE(rec.shown[0].second.contains(QString::fromUtf8(c.reason))) << c.name;
+    EXPECT_FALSE(QFile::exists(files.answer)) << c.name;
+  }
+  set_Text(des().txt_Pitch, QStringLiteral("5"));
+  rec.shown.clear();
+  click(des().cmd_Save);
+  EXPECT_TRUE(rec.shown.empty());
+  EXPECT_TRUE(red_Layout(files.answer).layout.has_value());
+}
+
+// The exports refuse a pipe, a device and a read-only place with a message,
+// and never wait on them.
+TEST_F(DesignWindow, ExportsRefuseAPipeADeviceAndAReadOnlyPlace) {
+  open_Two();
+  const QString pipe = dir.file("pipe.dxf");
+  ASSERT_EQ(mkfifo(pipe.toLocal8Bit().constData(), 0600), 0);
+  QDir(dir.dir.path()).mkdir("ro");
+  chmod(dir.file("ro").toLocal8Bit().constData(), 0555);
+  for (const QString& file : {pipe, QStringLiteral("/dev/null"), dir.file("ro/new.dxf")}) {
+    for (QPushButton* b : {des().cmd_Dxf, des().cmd_Svg, des().cmd_Png}) {
+      rec.shown.clear();
+      files.answer = file;
+      click(b);
+      ASSERT_EQ(rec.shown.size(), 1u) << file.toStdString();
+      EXPECT_EQ(rec.shown[0].first, MsgKind::Critical);
+      EXPECT_TRUE(rec.shown[0].second.contains(file)) << file.toStdString();
+    }
+  }
+  chmod(dir.file("ro").toLocal8Bit().constData(), 0755);
+  EXPECT_FALSE(QFile::exists(dir.file("ro/new.dxf")));
 }

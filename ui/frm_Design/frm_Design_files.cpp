@@ -114,5 +114,12 @@ void FrmDesign::cmd_Save_Click() {
   if (file.isEmpty()) return;
   Layout l = layout_Of(InputRows());
   l.design = design_Settings();
+  // A layout that 開く would refuse is not saved.
+  if (const QString problem = layout_Problem(l); !problem.isEmpty()) {
+    beep();
+    msg_Box(MsgKind::Critical,
+            QStringLiteral("配置ファイルに保存できません。\r\n%1\r\n%2").arg(file, problem));
+    return;
+  }
   tell_Write(wrt_Layout(file, l), file);
 }
