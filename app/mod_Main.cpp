@@ -15,10 +15,12 @@
 #include "files/services.h"
 #include "files/settings.h"
 #include "ui/frm_Mnu/frm_Mnu.h"
+#include "ui/platform/close_guard.h"
 #include "ui/platform/platform.h"
 
 void init_Platform() {
   install_Platform();
+  install_Close_Guard();
   wire_Windows();
   // Qt's own texts (the file dialog's columns, standard buttons) in Japanese.
   static QTranslator qtTexts;
