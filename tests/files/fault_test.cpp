@@ -7,10 +7,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "files/belt_dxf.h"
 #include "files/dxf.h"
 #include "files/globals.h"
+#include "files/layout_file.h"
 #include "files/process_signals.h"
 #include "files/settings.h"
+#include "geometry/belt_path.h"
 #include "geometry/globals.h"
 #include "support/file_fixture.h"
 #include "support/memory_table.h"
@@ -220,5 +223,35 @@ TEST(Instance, TwoStartsAtTheSameMomentLetExactlyOneRun) {
     for (pid_t kid : kids) waitpid(kid, nullptr, 0);
     EXPECT_EQ((answers[0] == '1') + (answers[1] == '1'), 1) << "round " << round;
     for (int fd : {go[0], go[1], result[0], result[1], done[0], done[1]}) close(fd);
+  }
+}
+
+// The design window's own files (the belt path, a layout) are replaced the
+// same way: a kill in the middle leaves the old file or the new one, whole.
+TEST_F(FaultFixture, TheDesignWindowsFilesAreWholeAfterAKill) {
+  const Drive drive = read_Drive(rows, 2);
+  const QString path = dir.file("export");
+  const struct {
+    const char* name;
+    std::function<WriteError()> write;
+  } exports[] = {
+      {"belt DXF", [&] { return wrt_Lines(path, belt_Dxf_Lines(drive, belt_Path(drive))); }},
+      {"layout file", [&] { return wrt_Layout(path, layout_Of(rows)); }},
+  };
+  for (const auto& e : exports) {
+    write_All(path, kOld);
+    ASSERT_EQ(e.write(), WriteError::None) << e.name;
+    const QByteArray whole = read_All(path);
+    for (int round = 0; round < 10; ++round) {
+      const pid_t child = fork();
+      ASSERT_GE(child, 0);
+      if (child == 0) {
+        for (;;) e.write();
+      }
+      usleep(1000 + 997 * round);
+      kill(child, SIGKILL);
+      waitpid(child, nullptr, 0);
+      ASSERT_EQ(read_All(path), whole) << e.name << " round " << round;
+    }
   }
 }
