@@ -11,6 +11,11 @@ void open_Design() {
   d.activateWindow();
 }
 
+void open_Layout_File(const QString& file) {
+  open_Design();
+  frm_Design().open_File(file);
+}
+
 void popup_Design_Menu(QWidget* on, QPoint at, QMenu* menu) {
   if (!menu) {
     menu = new QMenu(on);

@@ -8,6 +8,11 @@
 // Shows the window (loading it at its first use) and brings it to the front.
 void open_Design();
 
+// A layout file or CSV table opened as the design window's 開く opens it
+// (named on the command line, handed over by a second start, dropped on a
+// window): the design window shown, refusals as there.
+void open_Layout_File(const QString& file);
+
 // The item "ベルト設計(&B)..." added to a context menu (the widget's own menu
 // when it has one) shown at a point of `on`, and the shortcut Ctrl+B in
 // every window of the program, held by `owner`.

@@ -1,11 +1,13 @@
 #include <QApplication>
 
+#include "app/command_line.h"
 #include "app/mod_Main.h"
 #include "app/wiring.h"
 #include "files/services.h"
 #include "ui/frm_Mnu/frm_Mnu.h"
 
 int main(int argc, char** argv) {
+  const StartRequest request = parse_Command_Line(argc, argv);
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Kelmo"));
   QApplication::setApplicationVersion(app_Version());
@@ -13,7 +15,7 @@ int main(int argc, char** argv) {
   // The window manager and docks match the windows to kelmo.desktop.
   QGuiApplication::setDesktopFileName(QStringLiteral("kelmo"));
   init_Platform();
-  if (!Main()) return 0;
+  if (!Main(request.file)) return 0;
   watch_Outside_Quit();
   const int rc = QApplication::exec();
   unload_All();

@@ -6,9 +6,12 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QSessionManager>
+#include <QTimer>
 #include <QTranslator>
 #include <cmath>
 
+#include "app/design_entry.h"
+#include "app/handoff.h"
 #include "app/wiring.h"
 #include "files/process_signals.h"
 #include "files/seams.h"
@@ -45,14 +48,16 @@ void watch_Outside_Quit() {
                    [](QSessionManager&) { close_From_Outside(); });
 }
 
-bool Main() {
+bool Main(const QString& file) {
   ignore_File_Size_Signal();
   instance_Lock = take_Instance(app_Path());
   if (!instance_Lock) {
+    if (!file.isEmpty() && hand_Over(app_Path(), file)) return false;
     beep();
     msg_Box(MsgKind::Plain, QStringLiteral("すでに起動されています。"));
     return false;
   }
+  listen_For_Files(app_Path(), open_Layout_File);
   fil_Ini = join_Path(ini_Folder(), QStringLiteral("Kelmo.ini"));
   // A program folder that cannot be written keeps the settings in the
   // user's folder; until that has a file of its own, a settings file beside
@@ -70,5 +75,8 @@ bool Main() {
   frm_Mnu();  // its load handler centres and shows it
   dbl_PI = 4 * std::atan(1.0);
   int_Cnt = 3;
+  if (!file.isEmpty()) {
+    QTimer::singleShot(0, qApp, [file] { open_Layout_File(file); });
+  }
   return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 // The start-up module: Main and the globals of the run.
+#include <QString>
 #include <memory>
 
 #include "files/globals.h"     // fil_Ini, fil_Dxf
@@ -10,8 +11,10 @@
 inline std::unique_ptr<InstanceLock> instance_Lock;
 
 // Steps of the start before the event loop: refuses a second copy (beep,
-// message, false), reads the settings file and shows the main window.
-bool Main();
+// message, false), reads the settings file and shows the main window. A
+// `file` to open is opened once the main window shows; a second copy hands
+// it to the running one instead, without a message.
+bool Main(const QString& file = QString());
 
 // A logout, kill or closed terminal, and the session manager's quit, close
 // the main window as its close box does, so the settings are written.

@@ -1,6 +1,7 @@
 #include "app/wiring.h"
 
 #include "app/design_entry.h"
+#include "app/file_drops.h"
 #include "ui/frm_DXFOUT/frm_DXFOUT.h"
 #include "ui/frm_Design/frm_Design.h"
 #include "ui/frm_Input/frm_Input.h"
@@ -32,6 +33,7 @@ void wire_Windows() {
   if (wired) return;
   wired = true;
   set_Rows_Source([]() -> PulleyTable& { return frm_Input(); });
+  accept_File_Drops();
 
   frm_Mnu.set_Wiring([](FrmMnu& m) {
     // Beside the text box's own items: the way to the belt design window.

@@ -3,11 +3,14 @@
 #include <sys/stat.h>
 
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <csignal>
 
+#include "files/layout_file.h"
 #include "support/ui_fixture.h"
+#include "ui/frm_Design/frm_Design.h"
 
 namespace {
 const QByteArray kHeader(
@@ -183,4 +186,53 @@ TEST_F(Start, AWritableProgramFolderKeepsEverythingBesideTheProgram) {
   click(mnu().cmd_About);
   ASSERT_EQ(rec.shown.size(), 1u);
   EXPECT_FALSE(rec.shown[0].second.contains(QStringLiteral("設定ファイル")));
+}
+
+// A file named at the start opens once the main window shows; started again
+// with a file while this copy runs, the program hands it over and ends.
+TEST_F(Start, AFileAtTheStartOpensAndASecondStartHandsItsFileOver) {
+  Layout first;
+  first.count = "2";
+  first.rows = {{"0", "0", "10", 0}, {"100", "0", "20", 0}};
+  Layout second = first;
+  second.rows[1].x = "150";
+  ASSERT_EQ(wrt_Layout(dir.file("first.kelmo"), first), WriteError::None);
+  ASSERT_EQ(wrt_Layout(dir.file("second.kelmo"), second), WriteError::None);
+  ASSERT_TRUE(Main(dir.file("first.kelmo")));
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(frm_Design.loaded() && frm_Design().isVisible());
+  EXPECT_EQ(in().txt_X[1]->text(), "100");
+
+  // The real program, started beside this copy (the same program folder).
+  ASSERT_TRUE(QFile::copy(QStringLiteral(KELMO_PROGRAM), dir.file("Kelmo")));
+  QProcess other;
+  other.setWorkingDirectory(dir.dir.path());
+  other.start(dir.file("Kelmo"), {QStringLiteral("second.kelmo")});
+  ASSERT_TRUE(other.waitForStarted());
+  QElapsedTimer t;
+  t.start();
+  while (other.state() != QProcess::NotRunning && t.elapsed() < 20000) QTest::qWait(10);
+  ASSERT_EQ(other.state(), QProcess::NotRunning);
+  EXPECT_EQ(other.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(other.exitCode(), 0) << other.readAllStandardError().toStdString();
+  for (int i = 0; i < 100 && in().txt_X[1]->text() != "150"; ++i) QTest::qWait(10);
+  EXPECT_EQ(in().txt_X[1]->text(), "150");
+  EXPECT_TRUE(rec.shown.empty());
+}
+
+// --help and --version answer on the terminal, with no display at all.
+TEST(CommandLine, HelpAndVersionNeedNoWindow) {
+  for (const char* option : {"--help", "--version"}) {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("DISPLAY");
+    env.remove("WAYLAND_DISPLAY");
+    env.remove("QT_QPA_PLATFORM");
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(KELMO_PROGRAM), {QString::fromLatin1(option)});
+    ASSERT_TRUE(p.waitForFinished(20000)) << option;
+    EXPECT_EQ(p.exitCode(), 0) << option << p.readAllStandardError().toStdString();
+    const QString out = QString::fromUtf8(p.readAllStandardOutput());
+    EXPECT_TRUE(out.contains(std::string(option) == "--help" ? "[FILE]" : "Kelmo 1.")) << option;
+  }
 }

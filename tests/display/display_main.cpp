@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTemporaryDir>
 
 #include "app/mod_Main.h"
 
@@ -19,6 +20,9 @@ int main(int argc, char** argv) {
     qputenv("DISPLAY", display);
     qputenv("QT_QPA_PLATFORM", "xcb");
   }
+  // The user's configuration (the recent layouts) of the tests' own.
+  const QTemporaryDir config;
+  qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
   QApplication app(argc, argv);
   init_Platform();
   return RUN_ALL_TESTS();

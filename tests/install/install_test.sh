@@ -13,6 +13,8 @@ prefix="$work/Kelmo prefix"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
+sleep 0.05
+touch "$work/installed"
 manifest=$(cat "$build/install_manifest.txt")
 for f in bin/Kelmo share/kelmo/H_index.htm share/applications/kelmo.desktop \
   share/icons/hicolor/scalable/apps/kelmo.svg share/icons/hicolor/48x48/apps/kelmo.png \
@@ -24,8 +26,40 @@ done
 [ "$(od -An -tu1 -j18 -N6 "$prefix/share/icons/hicolor/48x48/apps/kelmo.png" | tr -s ' ')" = \
   " 0 48 0 0 0 48" ] || fail "the 48x48 icon has another size"
 
+# What a desktop and a distribution expect beside the program.
+for f in share/mime/packages/kelmo.xml share/metainfo/io.github.kelmo.Kelmo.metainfo.xml \
+  share/man/man1/Kelmo.1 share/man/man1/kelmo-belt.1 share/bash-completion/completions/kelmo-belt \
+  share/doc/kelmo/LICENSE share/doc/kelmo/README.md share/doc/kelmo/CHANGELOG.md \
+  share/doc/kelmo/THIRD-PARTY-NOTICES.md; do
+  grep -qxF "$prefix/$f" <<<"$manifest" || fail "$f is not in the install manifest"
+  [ -s "$prefix/$f" ] || fail "$f was not installed"
+done
+for page in "$prefix"/share/man/man1/*.1; do
+  warnings=$(man --warnings -l "$page" 2>&1 >/dev/null) || fail "man cannot read $page"
+  [ -z "$warnings" ] || fail "man warns on $page: $warnings"
+done
+appstreamcli validate --no-net "$prefix/share/metainfo/io.github.kelmo.Kelmo.metainfo.xml" >/dev/null ||
+  fail "appstreamcli validate"
+grep -q 'MIT' "$prefix/share/doc/kelmo/LICENSE" || fail "the licence"
+# The MIME type is registered in the prefix: a layout file is known by its
+# name and, renamed, by its content.
+mime_ok=$(XDG_DATA_DIRS="$prefix/share" /usr/bin/python3 - "$prefix/share/mime" <<'PY'
+import sys, os
+cache = os.path.join(sys.argv[1], 'globs2')
+print('yes' if os.path.exists(cache) and 'application/x-kelmo-layout:*.kelmo' in open(cache).read() else 'no')
+PY
+)
+[ "$mime_ok" = yes ] || fail "the MIME type is not registered (globs2)"
+grep -q 'x-kelmo-layout' "$prefix/share/mime/magic" || fail "the MIME magic is not registered"
+# The completion offers the commands.
+completions=$(bash -c 'source "$1"; COMP_WORDS=(kelmo-belt re); COMP_CWORD=1; _kelmo_belt; echo "${COMPREPLY[*]}"' _ \
+  "$prefix/share/bash-completion/completions/kelmo-belt")
+[ "$completions" = "report" ] || fail "the completion offers «$completions»"
+
 entry="$prefix/share/applications/kelmo.desktop"
 desktop-file-validate "$entry" || fail "desktop-file-validate"
+grep -qx 'MimeType=application/x-kelmo-layout;text/csv;' "$entry" || fail "the entry's MimeType"
+grep -q '^Exec=.* %f$' "$entry" || fail "the entry's Exec takes no file"
 # Exec= as a desktop reads it: one quoted argument, backslash escapes undone.
 exec_line=$(sed -n 's/^Exec=//p' "$entry")
 program=$(/usr/bin/python3 -c 'import shlex,sys; print(shlex.split(sys.argv[1].replace("\\\\","\\"))[0])' "$exec_line")
@@ -63,5 +97,13 @@ expected_dxf="$user_home/Kelmo.dxf"
 [ -d "$user_home/Documents" ] && expected_dxf="$user_home/Documents/Kelmo.dxf"
 printf '[DXF\x83t\x83@\x83C\x83\x8b\x82\xcc\x96\xbc\x91O]\r\n%s\r\n' "$expected_dxf" | cmp - "$ini" ||
   fail "settings file contents"
-[ -z "$(find "$prefix" -newer "$entry" -type f)" ] || fail "something was written into the installation"
+[ -z "$(find "$prefix" -newer "$work/installed" -type f)" ] || fail "something was written into the installation"
+
+# The uninstall removes everything it installed, the blank in the prefix
+# notwithstanding, and leaves no folder of its own.
+chmod -R u+w "$prefix"
+cmake --build "$build" --target uninstall >"$work/uninstall.log" 2>&1 ||
+  { cat "$work/uninstall.log"; fail "the uninstall target failed"; }
+left=$(find "$prefix" -mindepth 1 2>/dev/null | head -n 5)
+[ -z "$left" ] || fail "the uninstall left: $left"
 echo "install test: passed"

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTemporaryDir>
 
 #include "app/mod_Main.h"
 #include "random/random_search.h"
@@ -10,6 +11,9 @@
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   quiet_Offscreen();
+  // The user's configuration (the recent layouts) of the tests' own.
+  const QTemporaryDir config;
+  qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
   QApplication app(argc, argv);
   init_Platform();
   // One worker: a long random run stays long enough for the tests to watch it.

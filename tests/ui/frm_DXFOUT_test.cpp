@@ -1,6 +1,7 @@
 #include "ui/frm_DXFOUT/frm_DXFOUT.h"
 
 #include <QClipboard>
+#include <QDir>
 
 #include "files/seams.h"
 #include "files/settings.h"
@@ -163,4 +164,26 @@ TEST_F(OutputDialog, AHugePathIsShownShortenedInTheMiddle) {
   EXPECT_TRUE(text.contains(path.left(kMsgLineKeep))) << text.left(300).toStdString();
   EXPECT_TRUE(text.contains(path.right(kMsgLineKeep)));
   EXPECT_TRUE(d.isVisible());
+}
+
+// The browse dialog opens in the folder of the path in the box, its name
+// box empty; a path whose folder is gone leaves the choice to the dialog.
+TEST_F(OutputDialog, BrowseOpensBesideThePathInTheBox) {
+  FrmDxfOut& d = open();
+  const struct {
+    QString box, folder;
+  } cases[] = {
+      {dir.file("drawing.dxf"), dir.dir.path()},
+      {dir.file("gone/drawing.dxf"), QString()},
+      {QString(), QString()},
+  };
+  for (const auto& c : cases) {
+    files.requests.clear();
+    set_Text(d.txt_DXFOUT, c.box);
+    click(d.cmd_DXFOUT_B);
+    ASSERT_EQ(files.requests.size(), 1u);
+    EXPECT_EQ(QDir(files.requests[0].folder), QDir(c.folder)) << c.box.toStdString();
+    EXPECT_EQ(files.requests[0].folder.isEmpty(), c.folder.isEmpty()) << c.box.toStdString();
+    EXPECT_TRUE(files.requests[0].name.isEmpty());
+  }
 }

@@ -6,7 +6,9 @@
 #include <QFile>
 #include <QImage>
 #include <QMenu>
+#include <QMimeData>
 #include <QSvgRenderer>
+#include <QUrl>
 #include <cmath>
 
 #include "app/design_entry.h"
@@ -492,4 +494,56 @@ TEST_F(DesignWindow, ExportsRefuseAPipeADeviceAndAReadOnlyPlace) {
   }
   chmod(dir.file("ro").toLocal8Bit().constData(), 0755);
   EXPECT_FALSE(QFile::exists(dir.file("ro/new.dxf")));
+}
+
+// A layout opened is remembered: the recent menu offers it, the exports
+// suggest its name beside it, and choosing it from the menu opens it again.
+TEST_F(DesignWindow, ALayoutOpenedIsRememberedAndNamesTheExports) {
+  open_Two();
+  files.answer = dir.file("drive one.kelmo");
+  click(des().cmd_Save);
+  ASSERT_TRUE(rec.shown.empty());
+  ASSERT_FALSE(des().cmd_Recent->menu()->actions().isEmpty());
+  EXPECT_TRUE(des().cmd_Recent->menu()->actions()[0]->text().endsWith(files.answer));
+  files.requests.clear();
+  files.answer.clear();  // cancelled: only the request is looked at
+  for (const auto& [button, name] :
+       {std::pair{des().cmd_Dxf, "drive one.dxf"}, std::pair{des().cmd_Svg, "drive one.svg"},
+        std::pair{des().cmd_Png, "drive one.png"}}) {
+    click(button);
+    ASSERT_FALSE(files.requests.empty());
+    EXPECT_EQ(files.requests.back().name, QString::fromUtf8(name));
+    EXPECT_EQ(QDir(files.requests.back().folder), QDir(dir.dir.path()));
+  }
+  // The rows change; the recent item brings the saved layout back.
+  type(in().txt_X[1], "150");
+  des().cmd_Recent->menu()->actions()[0]->trigger();
+  settle();
+  EXPECT_EQ(in().txt_X[1]->text(), "100");
+}
+
+// A file dropped on a window opens as 開く opens it; a text box under the
+// drop does not take the file's name as text.
+TEST_F(DesignWindow, AFileDroppedOnAWindowOpens) {
+  open_Two();
+  Layout l;
+  l.count = "3";
+  l.rows = {{"0", "0", "10", 0}, {"100", "0", "20", 0}, {"50", "80", "5", 0}};
+  const QString file = dir.file("dropped.kelmo");
+  ASSERT_EQ(wrt_Layout(file, l), WriteError::None);
+  QMimeData data;
+  data.setUrls({QUrl::fromLocalFile(file)});
+  data.setText(file);
+  QLineEdit* box = mnu().txt_Res;
+  const QString before = box->text();
+  QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(box, &enter);
+  EXPECT_TRUE(enter.isAccepted());
+  QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(box, &drop);
+  settle();
+  EXPECT_EQ(box->text(), before);
+  EXPECT_EQ(in().rowsPresent(), 3);
+  EXPECT_EQ(in().txt_X[2]->text(), "50");
+  EXPECT_TRUE(rec.shown.empty());
 }

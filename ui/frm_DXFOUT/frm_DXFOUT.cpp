@@ -49,6 +49,8 @@ void FrmDxfOut::cmd_DXFOUT_B_Click() {
                      QStringLiteral("すべてのファイル (*)")};
   request.defaultSuffix = QStringLiteral("dxf");
   request.createPrompt = true;
+  // Beside the file in the box; the name box stays empty.
+  request.folder = folder_Of(txt_DXFOUT->text());
   const QString name = show_File_Dialog(this, request);
   if (!name.isEmpty()) set_Text(txt_DXFOUT, name);
 }

@@ -1,13 +1,32 @@
 #include "ui/frm_Design/files_panel.h"
 
 #include "ui/frm_Design/named.h"
+#include "ui/frm_Design/recent_files.h"
 
 FilesPanel::FilesPanel(QWidget* page, QBoxLayout* top) {
   cmd_Open = named(new_Button(page, "cmd_Open", QStringLiteral("開く(&O)...")), "cmd_Open",
                    QStringLiteral("配置ファイルを開く"));
   cmd_Save = named(new_Button(page, "cmd_Save", QStringLiteral("保存(&V)...")), "cmd_Save",
                    QStringLiteral("配置ファイルに保存"));
+  cmd_Recent = named(new QToolButton(page), "cmd_Recent", QStringLiteral("最近使った配置ファイル"));
+  cmd_Recent->setText(QStringLiteral("最近(&E)"));
+  cmd_Recent->setPopupMode(QToolButton::InstantPopup);
+  mnu_Recent = new QMenu(cmd_Recent);
+  mnu_Recent->setObjectName("mnu_Recent");
+  cmd_Recent->setMenu(mnu_Recent);
   top->addSpacing(12);
   top->addWidget(cmd_Open);
+  top->addWidget(cmd_Recent);
   top->addWidget(cmd_Save);
+}
+
+void FilesPanel::show_Recent(const std::function<void(const QString&)>& open) {
+  mnu_Recent->clear();
+  const QStringList files = recent_Files();
+  for (int i = 0; i < files.size(); ++i) {
+    const QString& file = files[i];
+    QAction* a = mnu_Recent->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(file));
+    QObject::connect(a, &QAction::triggered, mnu_Recent, [open, file] { open(file); });
+  }
+  cmd_Recent->setEnabled(!files.isEmpty());
 }

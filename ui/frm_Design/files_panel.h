@@ -1,10 +1,17 @@
 #pragma once
 // The design window's layout files: open and save, beside the belt type.
 #include <QLayout>
+#include <QMenu>
 #include <QPushButton>
+#include <QToolButton>
+#include <functional>
 
 class FilesPanel {
  public:
   FilesPanel(QWidget* page, QBoxLayout* top);
+  // The recent layouts' menu made anew; choosing one calls `open`.
+  void show_Recent(const std::function<void(const QString&)>& open);
   QPushButton *cmd_Open, *cmd_Save;
+  QToolButton* cmd_Recent;
+  QMenu* mnu_Recent;
 };

@@ -57,7 +57,8 @@ FrmDesign::FrmDesign() : Form("frm_Design") {
   const ExportsPanel& e = *exports_;
   cmd_Update = e.cmd_Update, cmd_Dxf = e.cmd_Dxf, cmd_Svg = e.cmd_Svg, cmd_Png = e.cmd_Png;
   chk_White = e.chk_White, cmd_Close = e.cmd_Close;
-  cmd_Open = files_->cmd_Open, cmd_Save = files_->cmd_Save;
+  cmd_Open = files_->cmd_Open, cmd_Save = files_->cmd_Save, cmd_Recent = files_->cmd_Recent;
+  files_->show_Recent([this](const QString& file) { open_File(file); });
 
   area->setGeometry(rect());
 

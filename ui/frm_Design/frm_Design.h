@@ -8,6 +8,7 @@
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QToolButton>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -45,6 +46,9 @@ class FrmDesign : public Form {
   void export_As(const QString& title, const QString& filter, const QString& suffix,
                  const std::function<WriteError(const QString&)>& write);
   void cmd_Open_Click();  // a layout file or a CSV table into the rows
+  // A layout file or CSV table into the rows and these settings; a refusal
+  // as 開く gives it.
+  void open_File(const QString& file);
   void cmd_Save_Click();  // the rows and these settings into a layout file
 
   DesignSettings design_Settings() const;
@@ -65,6 +69,7 @@ class FrmDesign : public Form {
   QSpinBox* spn_Teeth;
   QPushButton *cmd_DirX, *cmd_DirY, *cmd_Below, *cmd_Above, *cmd_Solve, *cmd_Apply, *cmd_Update,
       *cmd_Dxf, *cmd_Svg, *cmd_Png, *cmd_Close, *cmd_Open, *cmd_Save;
+  QToolButton* cmd_Recent;
   QCheckBox* chk_White;
   QScrollArea* area;
   QWidget* page;  // the controls' parent
@@ -91,6 +96,10 @@ class FrmDesign : public Form {
   bool refPending_ = false;
   bool teethSet_ = false;  // the tooth target has been offered once
   QString applied_;        // what the last 適用 did, shown until the next change
+  QString layoutFile_;     // the layout last opened or saved: the exports' names
+  // Where a file the user names is offered: beside the layout, named after it.
+  QString suggested(const QString& suffix) const;
+  void remember(const QString& file);
 };
 
 inline FormRef<FrmDesign> frm_Design;

@@ -1,13 +1,18 @@
 // The design window's files: layout files opened and saved, the drive and
 // its picture exported.
+#include <QDir>
+#include <QFileInfo>
+
 #include "files/belt_dxf.h"
 #include "files/belt_picture.h"
 #include "files/layout_file.h"
 #include "files/seams.h"
 #include "messages/messages.h"
+#include "ui/frm_Design/files_panel.h"
 #include "ui/frm_Design/fit_panel.h"
 #include "ui/frm_Design/frm_Design.h"
 #include "ui/frm_Design/lengths_panel.h"
+#include "ui/frm_Design/recent_files.h"
 #include "ui/shared/input_rows.h"
 #include "ui/shared/program.h"
 
@@ -19,13 +24,15 @@ void tell_Write(WriteError e, const QString& file) {
                                                        : kelmo::msg::write_failed(file));
 }
 
-QString ask_File(QWidget* owner, const QString& title, const QString& filter,
-                 const QString& suffix) {
+QString ask_File(QWidget* owner, const QString& title, const QString& filter, const QString& suffix,
+                 const QString& suggested) {
   FileDialogRequest request;
   request.title = title;
   request.filters = {filter, QStringLiteral("すべてのファイル (*)")};
   request.defaultSuffix = suffix;
   request.save = true;
+  if (QFileInfo(suggested).isAbsolute()) request.folder = folder_Of(suggested);
+  request.name = QFileInfo(suggested).fileName();
   return show_File_Dialog(owner, request);
 }
 
@@ -39,7 +46,7 @@ void FrmDesign::export_As(const QString& title, const QString& filter, const QSt
                           const std::function<WriteError(const QString&)>& write) {
   ref_Design();
   if (!drive_) return;
-  const QString file = ask_File(this, title, filter, suffix);
+  const QString file = ask_File(this, title, filter, suffix, suggested(suffix));
   if (file.isEmpty()) return;
   tell_Write(write(file), file);
 }
@@ -96,8 +103,12 @@ void FrmDesign::cmd_Open_Click() {
   request.filters = {QStringLiteral("Kelmo 配置ファイル (*.kelmo)"),
                      QStringLiteral("CSV ファイル (*.csv *.txt)"),
                      QStringLiteral("すべてのファイル (*)")};
+  request.folder = folder_Of(layoutFile_);
   const QString file = show_File_Dialog(this, request);
-  if (file.isEmpty()) return;
+  if (!file.isEmpty()) open_File(file);
+}
+
+void FrmDesign::open_File(const QString& file) {
   const LayoutRead read = red_Layout(file);
   if (!read.layout) {
     beep();
@@ -106,11 +117,25 @@ void FrmDesign::cmd_Open_Click() {
   }
   emit program().layoutOpened(*read.layout);
   set_Design_Settings(read.layout->design);
+  remember(file);
+}
+
+QString FrmDesign::suggested(const QString& suffix) const {
+  if (layoutFile_.isEmpty()) return QStringLiteral("belt.") + suffix;
+  const QFileInfo layout(layoutFile_);
+  return layout.dir().filePath(layout.completeBaseName() + QLatin1Char('.') + suffix);
+}
+
+void FrmDesign::remember(const QString& file) {
+  layoutFile_ = QFileInfo(file).absoluteFilePath();
+  add_Recent_File(file);
+  files_->show_Recent([this](const QString& f) { open_File(f); });
 }
 
 void FrmDesign::cmd_Save_Click() {
-  const QString file = ask_File(this, QStringLiteral("配置ファイルに保存"),
-                                QStringLiteral("Kelmo 配置ファイル (*.kelmo)"), "kelmo");
+  const QString file = ask_File(
+      this, QStringLiteral("配置ファイルに保存"), QStringLiteral("Kelmo 配置ファイル (*.kelmo)"),
+      "kelmo", layoutFile_.isEmpty() ? QStringLiteral("drive.kelmo") : layoutFile_);
   if (file.isEmpty()) return;
   Layout l = layout_Of(InputRows());
   l.design = design_Settings();
@@ -121,5 +146,7 @@ void FrmDesign::cmd_Save_Click() {
             QStringLiteral("配置ファイルに保存できません。\r\n%1\r\n%2").arg(file, problem));
     return;
   }
-  tell_Write(wrt_Layout(file, l), file);
+  const WriteError e = wrt_Layout(file, l);
+  tell_Write(e, file);
+  if (e == WriteError::None) remember(file);
 }

@@ -125,10 +125,20 @@ bool real_Ask(const QString& text, const QString& caption) {
   return box.alive() && box->clickedButton() == yes;
 }
 
+QString& last_Folder() {
+  static QString folder;
+  return folder;
+}
+
 QString real_File_Dialog(QWidget* owner, const FileDialogRequest& r) {
   Modal<OpenDialog> dialog(new OpenDialog(owner, r));
+  const QString folder = !r.folder.isEmpty() ? r.folder : last_Folder();
+  if (!folder.isEmpty()) dialog->setDirectory(folder);
+  if (!r.name.isEmpty()) dialog->selectFile(r.name);
   if (dialog.exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return QString();
-  return QDir::toNativeSeparators(dialog->selectedFiles().first());
+  const QString chosen = dialog->selectedFiles().first();
+  last_Folder() = QFileInfo(chosen).absolutePath();
+  return QDir::toNativeSeparators(chosen);
 }
 
 }  // namespace
@@ -177,6 +187,12 @@ std::function<QString(QWidget*, const FileDialogRequest&)>& file_Dialog_Seam() {
 
 QString show_File_Dialog(QWidget* owner, const FileDialogRequest& request) {
   return file_Dialog_Seam()(owner, request);
+}
+
+QString folder_Of(const QString& path) {
+  if (path.trimmed().isEmpty()) return {};
+  const QFileInfo info(path);
+  return info.absoluteDir().exists() ? info.absolutePath() : QString();
 }
 
 int modal_Depth() { return modal_Depth_; }

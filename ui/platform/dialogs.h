@@ -17,7 +17,14 @@ struct FileDialogRequest {
   // A save dialog: any name in an existing folder, an existing file replaced
   // only when the user agrees.
   bool save = false;
+  // Where the dialog opens (else the folder last used in it this run) and
+  // the name it offers.
+  QString folder;
+  QString name;
 };
+
+// The folder of a path as typed, when it exists; empty otherwise.
+QString folder_Of(const QString& path);
 // The file dialog in its open style; an empty name when the user cancels.
 std::function<QString(QWidget* owner, const FileDialogRequest&)>& file_Dialog_Seam();
 QString show_File_Dialog(QWidget* owner, const FileDialogRequest& request);

@@ -12,6 +12,9 @@ Form::Form(const char* name) {
   setObjectName(name);
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowIcon(app_Icon());
+  // A layout file dropped on any window opens (the program's start-up
+  // decides what a drop does).
+  setAcceptDrops(true);
 }
 
 QMargins Form::frame() const {
