@@ -117,6 +117,14 @@ int run_Report(const Layout& layout, bool json, std::optional<double> pitchOverr
     o.say(kelmo::msg::out_of_range());
     return kRefused;
   }
+  if (d.count() < kMinPulleys) {
+    o.say(kelmo::msg::drive_problem({kelmo::DriveCheck::OnePulley, {}, {}, {}, -1}));
+    return kRefused;
+  }
+  if (pitch && !std::isfinite(teeth_Of(p.total, *pitch))) {
+    o.say(QStringLiteral("ピッチ %1 では歯数が数値の範囲を超えます。").arg(num(*pitch)));
+    return kUsage;
+  }
   const std::vector<kelmo::Warning> warnings = warn(d, pitch, o);
   const QString total = QString::fromStdString(shw_Num(p.total));
   if (json) {
@@ -215,11 +223,27 @@ int run_Solve(const Layout& layout, const SolveRequest& q, Out& o) {
       o.say(kelmo::msg::fit_refusal(FitResult{}, target, num));
       return kUsage;
   }
-  o.print(QStringLiteral("移動量\t%1").arg(num(r.t)));
-  o.print(QStringLiteral("新しい中心\t%1\t%2").arg(num(r.X), num(r.Y)));
-  o.print(QStringLiteral("ベルトの長さ\t%1").arg(QString::fromStdString(shw_Num(r.length))));
-  o.print(QStringLiteral("調整範囲\t%1\t%2").arg(end(r.range.lo), end(r.range.hi)));
-  o.print(QStringLiteral("両端での長さ\t%1\t%2").arg(length(r.lengthAtLo), length(r.lengthAtHi)));
+  // With the layout on standard output, nothing else goes there.
+  if (q.write == "-") {
+  } else if (q.json) {
+    const auto number = [](double v) { return std::isfinite(v) ? QJsonValue(v) : QJsonValue(); };
+    const QJsonObject top{
+        {"pulley", q.pulley},
+        {"displacement", r.t},
+        {"x", r.X},
+        {"y", r.Y},
+        {"length", r.length},
+        {"lengthText", QString::fromStdString(shw_Num(r.length))},
+        {"range", QJsonObject{{"lo", number(r.range.lo)}, {"hi", number(r.range.hi)}}},
+        {"lengthAtRange", QJsonObject{{"lo", number(r.lengthAtLo)}, {"hi", number(r.lengthAtHi)}}}};
+    o.out += QJsonDocument(top).toJson(QJsonDocument::Indented);
+  } else {
+    o.print(QStringLiteral("移動量\t%1").arg(num(r.t)));
+    o.print(QStringLiteral("新しい中心\t%1\t%2").arg(num(r.X), num(r.Y)));
+    o.print(QStringLiteral("ベルトの長さ\t%1").arg(QString::fromStdString(shw_Num(r.length))));
+    o.print(QStringLiteral("調整範囲\t%1\t%2").arg(end(r.range.lo), end(r.range.hi)));
+    o.print(QStringLiteral("両端での長さ\t%1\t%2").arg(length(r.lengthAtLo), length(r.lengthAtHi)));
+  }
   if (q.write.isEmpty()) return kDone;
   Layout out = layout;
   out.rows[q.pulley - 1].x = num(r.X);
@@ -230,6 +254,33 @@ int run_Solve(const Layout& layout, const SolveRequest& q, Out& o) {
   if (q.teeth) out.design.teeth = static_cast<int>(*q.teeth);
   if (q.length) out.design.length = num(*q.length);
   return put_Output(q.write, layout_Json(out), o);
+}
+
+QStringList input_Warnings(const Layout& layout, const QString& file) {
+  QStringList out;
+  const QString name = file == "-" ? QStringLiteral("標準入力") : file;
+  const char* fields[] = {"X", "Y", "半径"};
+  for (int i = 0; i < static_cast<int>(layout.rows.size()); ++i) {
+    const LayoutRow& r = layout.rows[i];
+    const QString* texts[] = {&r.x, &r.y, &r.r};
+    for (int f = 0; f < 3; ++f) {
+      const std::string text = texts[f]->toStdString();
+      if (is_Num(text)) continue;
+      out << QStringLiteral(
+                 "%1: プーリ%2 の %3「%4」は数値ではありません（計算では %5 と読みます）。")
+                 .arg(name)
+                 .arg(i + 1)
+                 .arg(QString::fromUtf8(fields[f]), *texts[f], num(val_Num(text)));
+    }
+    if (r.cross != 0 && r.cross != 1) {
+      out << QStringLiteral(
+                 "%1: プーリ%2 の cross が %3 です。0（オープン）か 1（クロス）にしてください。")
+                 .arg(name)
+                 .arg(i + 1)
+                 .arg(r.cross);
+    }
+  }
+  return out;
 }
 
 int put_Output(const QString& file, const QByteArray& bytes, Out& o) {

@@ -29,7 +29,8 @@ struct SolveRequest {
   std::optional<double> length;
   std::optional<long long> teeth;
   std::optional<double> pitch;
-  QString write;  // the adjusted layout's file, or empty
+  QString write;  // the adjusted layout's file, or empty; "-": only it on standard output
+  bool json = false;
 };
 int run_Solve(const Layout& layout, const SolveRequest& request, Out& o);
 
@@ -38,6 +39,11 @@ int run_Solve(const Layout& layout, const SolveRequest& request, Out& o);
 int run_Dxf(const Layout& layout, const QString& file, bool belt, Out& o);
 int run_Svg(const Layout& layout, const QString& file, bool white, Out& o);
 int run_Random(int count, std::optional<quint64> seed, Out& o);
+
+// What in a layout the calculate command would read otherwise than it
+// stands (a value text that is no number, a cross flag other than 0 or 1),
+// a message each, naming the file, the pulley and the field.
+QStringList input_Warnings(const Layout& layout, const QString& file);
 
 // Output to a file (atomically) or, for "-", to standard output.
 int put_Output(const QString& file, const QByteArray& bytes, Out& o);

@@ -1,10 +1,15 @@
 // kelmo-belt: Kelmo's belt calculations from the command line, on layout
 // files (.kelmo) or CSV tables. No window and no display is needed.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 #include "cli/commands.h"
@@ -38,16 +43,30 @@ int fail(const QString& message) {
   return kUsage;
 }
 
-std::optional<QByteArray> read_Input(const QString& file) {
-  QFile f;
-  if (file == "-") {
-    if (!f.open(stdin, QIODevice::ReadOnly)) return std::nullopt;
-  } else {
-    f.setFileName(file);
-    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
+// The bytes of an input (a pipe too: scripts pass <(...)); the system's
+// reason when it cannot be read.
+std::optional<QByteArray> read_Input(const QString& file, QString& reason) {
+  const int fd = file == "-" ? ::dup(STDIN_FILENO)
+                             : ::open(QFile::encodeName(file).constData(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    reason = QString::fromLocal8Bit(std::strerror(errno));
+    return std::nullopt;
   }
-  QByteArray bytes = f.read(kLayoutFileMax + 1);
-  if (f.error() != QFileDevice::NoError) return std::nullopt;
+  QByteArray bytes;
+  char buffer[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      reason = QString::fromLocal8Bit(std::strerror(errno));
+      ::close(fd);
+      return std::nullopt;
+    }
+    if (n == 0) break;
+    bytes.append(buffer, n);
+    if (bytes.size() > kLayoutFileMax) break;
+  }
+  ::close(fd);
   return bytes;
 }
 
@@ -106,10 +125,14 @@ std::optional<QString> solve_Request(const QCommandLineParser& p, SolveRequest& 
 // The commands on a layout: the file read, then the command run on it.
 int layout_Command(const QCommandLineParser& p, const QStringList& args, Out& o) {
   const QString& command = args[0];
-  const auto bytes = read_Input(args[1]);
-  if (!bytes) return fail(QStringLiteral("%1 を読めません。").arg(args[1]));
+  QString reason;
+  const auto bytes = read_Input(args[1], reason);
+  if (!bytes) return fail(QStringLiteral("%1 を読めません。（%2）").arg(args[1], reason));
   const LayoutRead read = read_Layout(*bytes);
   if (!read.layout) return fail(QStringLiteral("%1: %2").arg(args[1], read.problem));
+  const QStringList warnings = input_Warnings(*read.layout, args[1]);
+  for (const QString& w : warnings) o.say(w);
+  if (!warnings.isEmpty() && p.isSet("strict")) return kUsage;
   if (command == "report") {
     bool bad = false;
     const std::optional<double> pitch = number(p, "pitch", &bad);
@@ -118,6 +141,7 @@ int layout_Command(const QCommandLineParser& p, const QStringList& args, Out& o)
   }
   if (command == "solve") {
     SolveRequest q;
+    q.json = p.isSet("json");
     if (const auto problem = solve_Request(p, q)) return fail(*problem);
     return run_Solve(*read.layout, q, o);
   }
@@ -147,7 +171,8 @@ int main(int argc, char** argv) {
   }
   std::unique_ptr<QCoreApplication> app;
   if (picture) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A picture is drawn in memory: no display, whatever the environment names.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
     app = std::make_unique<QGuiApplication>(argc, argv);
   } else {
     app = std::make_unique<QCoreApplication>(argc, argv);
@@ -164,7 +189,8 @@ int main(int argc, char** argv) {
   p.addVersionOption();
   p.addPositionalArgument("command", "report, solve, dxf, svg or random");
   p.addOptions({
-      {"json", "report: print JSON."},
+      {"json", "report, solve: print JSON."},
+      {"strict", "report, solve, dxf, svg: refuse input that is not as it reads (exit 2)."},
       {"pitch", "report, solve: the timing belt's pitch (overrides the file's belt type).", "P"},
       {"pulley", "solve: the pulley to move, from 1.", "N"},
       {"direction", "solve: the direction to move it, degrees from +X.", "DEG"},
@@ -178,7 +204,7 @@ int main(int argc, char** argv) {
   if (!p.parse(QCoreApplication::arguments())) {
     return fail(p.errorText() + QStringLiteral("（--help で使い方を表示します）"));
   }
-  if (p.isSet("help")) p.showHelp(0);
+  if (p.isSet("help") || p.isSet("help-all")) p.showHelp(0);
   if (p.isSet("version")) p.showVersion();
 
   const QStringList args = p.positionalArguments();
@@ -188,10 +214,10 @@ int main(int argc, char** argv) {
     int files;  // positional arguments after the command
     QStringList options;
   } commands[] = {
-      {"report", 1, {"json", "pitch"}},
-      {"solve", 1, {"pitch", "pulley", "direction", "length", "teeth", "write"}},
-      {"dxf", 2, {"belt"}},
-      {"svg", 2, {"white"}},
+      {"report", 1, {"json", "pitch", "strict"}},
+      {"solve", 1, {"pitch", "pulley", "direction", "length", "teeth", "write", "json", "strict"}},
+      {"dxf", 2, {"belt", "strict"}},
+      {"svg", 2, {"white", "strict"}},
       {"random", 1, {"seed"}},
   };
   const auto* spec = std::find_if(std::begin(commands), std::end(commands),
@@ -207,14 +233,22 @@ int main(int argc, char** argv) {
                     .arg(command));
   }
   for (const QString& option : p.optionNames()) {
-    if (option != "help" && option != "version" && !spec->options.contains(option)) {
+    if (option != "help" && option != "help-all" && option != "version" &&
+        !spec->options.contains(option)) {
       return fail(QStringLiteral("--%1 は %2 では使えません。").arg(option, command));
     }
   }
 
   Out o;
   const int rc = command == "random" ? random_Command(p, args, o) : layout_Command(p, args, o);
-  std::fwrite(o.out.constData(), 1, static_cast<size_t>(o.out.size()), stdout);
   std::fwrite(o.err.constData(), 1, static_cast<size_t>(o.err.size()), stderr);
+  // A result that did not reach its reader is no success (a full disk, a
+  // closed output); a reader that went away ends the program by SIGPIPE as
+  // usual.
+  std::fwrite(o.out.constData(), 1, static_cast<size_t>(o.out.size()), stdout);
+  if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+    return fail(QStringLiteral("標準出力に書き込めませんでした（%1）。")
+                    .arg(QString::fromLocal8Bit(std::strerror(errno))));
+  }
   return rc;
 }

@@ -10,6 +10,7 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QStringDecoder>
+#include <algorithm>
 #include <cmath>
 
 #include "files/cp932.h"
@@ -210,7 +211,9 @@ LayoutRead read_Csv(const QByteArray& bytes) {
     if (lines[n].trimmed().isEmpty()) continue;
     const QStringList f = csv_Fields(lines[n]);
     const bool numbers = f.size() >= 3 && csv_Number(f[0]) && csv_Number(f[1]) && csv_Number(f[2]);
-    if (first && (f.isEmpty() || !csv_Number(f[0]))) {  // a header
+    // A header names the columns: not one of its fields is a number (a first
+    // row with a typo in it is a row, and refused as one).
+    if (first && std::none_of(f.begin(), f.end(), csv_Number)) {
       first = false;
       continue;
     }
@@ -252,6 +255,14 @@ LayoutRead read_Csv(const QByteArray& bytes) {
 LayoutRead read_Layout(const QByteArray& bytes) {
   if (bytes.size() > kLayoutFileMax) {
     return refused(QStringLiteral("ファイルが大きすぎます（%1 バイトまで）。").arg(kLayoutFileMax));
+  }
+  // UTF-16 (a byte-order mark, or the zero bytes of ASCII text in it) would
+  // otherwise read as a table of nothing.
+  const bool utf16 = bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF") ||
+                     (bytes.size() >= 2 && (bytes[0] == '\0') != (bytes[1] == '\0'));
+  if (utf16) {
+    return refused(
+        QStringLiteral("UTF-16 のファイルです。UTF-8 か Shift-JIS で保存してから開いてください。"));
   }
   const QByteArray start = bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3) : bytes;
   const QByteArray head = start.trimmed();

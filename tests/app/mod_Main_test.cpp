@@ -17,6 +17,27 @@ const QByteArray kHeader(
     "\x5b\x44\x58\x46\x83\x74\x83\x40\x83\x43\x83\x8b\x82\xcc\x96\xbc\x91\x4f\x5d");
 }
 
+// A home folder of the test's own (HOME and XDG_CONFIG_HOME), given back
+// at the end.
+struct UserHome {
+  QTemporaryDir home;
+  QByteArray savedHome = qgetenv("HOME"), savedConfig = qgetenv("XDG_CONFIG_HOME");
+  UserHome() {
+    qputenv("HOME", home.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", (home.path() + "/.config").toLocal8Bit());
+  }
+  ~UserHome() {
+    qputenv("HOME", savedHome);
+    if (savedConfig.isNull()) {
+      qunsetenv("XDG_CONFIG_HOME");
+    } else {
+      qputenv("XDG_CONFIG_HOME", savedConfig);
+    }
+  }
+  UserHome(const UserHome&) = delete;
+  UserHome& operator=(const UserHome&) = delete;
+};
+
 class Start : public UiTest {
  protected:
   void TearDown() override {
@@ -113,10 +134,8 @@ TEST_F(Start, AnOpenMessageBoxIsClosedBeforeTheWindows) {
 }
 
 TEST_F(Start, AReadOnlyProgramFolderKeepsTheSettingsInTheUsersFolders) {
-  QTemporaryDir home;
-  const QByteArray savedHome = qgetenv("HOME"), savedConfig = qgetenv("XDG_CONFIG_HOME");
-  qputenv("HOME", home.path().toLocal8Bit());
-  qputenv("XDG_CONFIG_HOME", (home.path() + "/.config").toLocal8Bit());
+  const UserHome user;
+  const QTemporaryDir& home = user.home;
   chmod(dir.dir.path().toLocal8Bit().constData(), 0555);
   for (const bool documents : {false, true}) {
     if (documents) QDir(home.path()).mkdir("Documents");
@@ -138,29 +157,21 @@ TEST_F(Start, AReadOnlyProgramFolderKeepsTheSettingsInTheUsersFolders) {
     instance_Lock.reset();
   }
   chmod(dir.dir.path().toLocal8Bit().constData(), 0755);
-  qputenv("HOME", savedHome);
-  if (savedConfig.isNull()) {
-    qunsetenv("XDG_CONFIG_HOME");
-  } else {
-    qputenv("XDG_CONFIG_HOME", savedConfig);
-  }
 }
 
 // A settings file beside a read-only program gives the path until the user
 // has one of their own; it is never written.
 TEST_F(Start, ASettingsFileBesideAReadOnlyProgramIsReadFirst) {
-  QTemporaryDir home;
-  const QByteArray savedHome = qgetenv("HOME"), savedConfig = qgetenv("XDG_CONFIG_HOME");
-  qputenv("HOME", home.path().toLocal8Bit());
-  qputenv("XDG_CONFIG_HOME", (home.path() + "/.config").toLocal8Bit());
+  const UserHome user;
+  const QTemporaryDir& home = user.home;
   const QByteArray beside = kHeader + "\r\n/carried/along.dxf\r\n";
   write_All(dir.file("Kelmo.ini"), beside);
   chmod(dir.dir.path().toLocal8Bit().constData(), 0555);
-  const QString user = home.path() + "/.config/Kelmo/Kelmo.ini";
+  const QString users = home.path() + "/.config/Kelmo/Kelmo.ini";
   for (const char* round : {"first start: the file beside", "then the user's own"}) {
     fil_Ini.clear();
     ASSERT_TRUE(Main()) << round;
-    EXPECT_EQ(fil_Ini, user) << round;
+    EXPECT_EQ(fil_Ini, users) << round;
     EXPECT_EQ(fil_Dxf, "/carried/along.dxf") << round;
     EXPECT_TRUE(rec.shown.empty()) << round;
     if (std::string(round).starts_with("then")) fil_Dxf = "/changed.dxf";
@@ -168,15 +179,9 @@ TEST_F(Start, ASettingsFileBesideAReadOnlyProgramIsReadFirst) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     instance_Lock.reset();
   }
-  EXPECT_EQ(read_All(user), kHeader + "\r\n/changed.dxf\r\n");
+  EXPECT_EQ(read_All(users), kHeader + "\r\n/changed.dxf\r\n");
   EXPECT_EQ(read_All(dir.file("Kelmo.ini")), beside);
   chmod(dir.dir.path().toLocal8Bit().constData(), 0755);
-  qputenv("HOME", savedHome);
-  if (savedConfig.isNull()) {
-    qunsetenv("XDG_CONFIG_HOME");
-  } else {
-    qputenv("XDG_CONFIG_HOME", savedConfig);
-  }
 }
 
 TEST_F(Start, AWritableProgramFolderKeepsEverythingBesideTheProgram) {

@@ -3,8 +3,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
 
 #include "files/layout_file.h"
 #include "run_cli.h"
@@ -239,4 +243,142 @@ TEST_F(Cli, PicturesAndTheBeltPathGoToFiles) {
   QFile now(file("belt.dxf"));
   ASSERT_TRUE(now.open(QIODevice::ReadOnly));
   EXPECT_TRUE(now.readAll().endsWith("EOF\r\n"));
+}
+
+// Output that does not reach its reader is no success: a full disk
+// (/dev/full) and a closed standard output give a message and status 2, for
+// every command that writes to standard output.
+TEST_F(Cli, AnOutputThatCannotBeWrittenIsAFailure) {
+  const QString ok = put("two.kelmo", two());
+  const QList<QStringList> commands = {
+      {"report", ok},
+      {"report", ok, "--json"},
+      {"dxf", ok, "-"},
+      {"dxf", ok, "-", "--belt"},
+      {"svg", ok, "-"},
+      {"random", "3", "--seed", "1"},
+      {"solve", ok, "--pulley", "2", "--direction", "0", "--length", "300", "--write", "-"}};
+  for (const QStringList& args : commands) {
+    for (const char* how : {"full", "closed"}) {
+      QProcess p;
+      if (std::string(how) == "full") {
+        p.setStandardOutputFile(QStringLiteral("/dev/full"));
+        p.start(QStringLiteral(KELMO_BELT), args);
+      } else {
+        QStringList sh = {"-c", "exec >&-; exec \"$0\" \"$@\"", QStringLiteral(KELMO_BELT)};
+        p.start(QStringLiteral("/bin/sh"), sh + args);
+      }
+      ASSERT_TRUE(p.waitForFinished(30000));
+      const QString err = QString::fromUtf8(p.readAllStandardError());
+      EXPECT_EQ(p.exitCode(), 2) << args.join(' ').toStdString() << " " << how;
+      EXPECT_TRUE(err.contains(QStringLiteral("標準出力に書き込めませんでした")))
+          << args.join(' ').toStdString() << " " << how << ": " << err.toStdString();
+    }
+  }
+}
+
+// Input is taken strictly: what the calculation would read otherwise than
+// it stands is named, and --strict refuses it.
+TEST_F(Cli, InputIsTakenStrictly) {
+  Layout odd = two();
+  odd.rows[1].x = "100mm";
+  odd.rows[0].r = "10 mm";
+  const QString oddFile = put("odd.kelmo", odd);
+  Layout grey = two();
+  grey.rows[1].cross = 2;
+  const QString greyFile = put("grey2.kelmo", grey);
+  Layout one = two();
+  one.count = "1";
+  const QString oneFile = put("one.kelmo", one);
+  const QString typo = put("typo.csv", QByteArray("O,0,50\n100,0,20\n30,40,5\n"));
+  const QString utf16 = put("u16.csv", QByteArray("\xFF\xFE"
+                                                  "0\0,\0"
+                                                  "0\0,\0"
+                                                  "9\0\n\0",
+                                                  14));
+  QDir(dir.path()).mkdir("folder");
+  const struct {
+    const char* name;
+    QStringList args;
+    int code;
+    QString out, err;
+  } cases[] = {
+      {"a value that is no number",
+       {"report", oddFile},
+       0,
+       QStringLiteral("ベルトの長さ"),
+       QStringLiteral("プーリ2 の X「100mm」は数値ではありません（計算では 100 と読みます）。")},
+      {"--strict refuses it",
+       {"report", oddFile, "--strict"},
+       2,
+       "",
+       QStringLiteral("プーリ1 の 半径「10 mm」")},
+      {"cross 2",
+       {"report", greyFile, "--strict"},
+       2,
+       "",
+       QStringLiteral("プーリ2 の cross が 2 です。")},
+      {"a count of one",
+       {"report", oneFile},
+       1,
+       "",
+       QStringLiteral("プーリが1個ではベルトになりません")},
+      {"a tooth count beyond the numbers",
+       {"report", oddFile, "--pitch", "4.9e-324"},
+       2,
+       "",
+       QStringLiteral("歯数が数値の範囲を超えます")},
+      {"a typo in the first CSV row",
+       {"report", typo},
+       2,
+       "",
+       QStringLiteral("CSV の 1 行目の X, Y, 半径に数値でないものがあります。")},
+      {"UTF-16", {"report", utf16}, 2, "", QStringLiteral("UTF-16 のファイルです")},
+      {"a missing file",
+       {"report", file("none.kelmo")},
+       2,
+       "",
+       QString::fromLocal8Bit(strerror(ENOENT))},
+      {"a folder", {"report", file("folder")}, 2, "", QString::fromLocal8Bit(strerror(EISDIR))},
+      {"--help-all", {"--help-all"}, 0, "report FILE", ""},
+  };
+  for (const auto& c : cases) {
+    const CliRun r = run_Cli(c.args);
+    EXPECT_EQ(r.code, c.code) << c.name << "\n" << r.err.toStdString();
+    EXPECT_TRUE(r.out.contains(c.out)) << c.name << "\n" << r.out.toStdString();
+    EXPECT_TRUE(r.err.contains(c.err)) << c.name << "\n" << r.err.toStdString();
+  }
+}
+
+// solve for pipes: --write - gives only the layout, --json only JSON.
+TEST_F(Cli, SolveForPipes) {
+  const QString ok = put("two.kelmo", two());
+  const QStringList solve = {"solve",       ok,  "--pulley", "2",
+                             "--direction", "0", "--length", "394.91469351781365"};
+  const CliRun layout = run_Cli(solve + QStringList{"--write", "-"});
+  ASSERT_EQ(layout.code, 0) << layout.err.toStdString();
+  const LayoutRead back = read_Layout(layout.rawOut);
+  ASSERT_TRUE(back.layout) << layout.out.toStdString();
+  EXPECT_EQ(back.layout->rows[1].x, "150");
+  const CliRun json = run_Cli(solve + QStringList{"--json"});
+  ASSERT_EQ(json.code, 0) << json.err.toStdString();
+  const QJsonObject o = QJsonDocument::fromJson(json.rawOut).object();
+  EXPECT_EQ(o.value("x").toDouble(), 150);
+  EXPECT_NEAR(o.value("displacement").toDouble(), 50, 1e-9);
+  EXPECT_TRUE(o.value("range").toObject().value("hi").isNull());  // no limit
+}
+
+// A picture needs no display, whatever the environment names.
+TEST_F(Cli, APictureNeedsNoDisplay) {
+  const QString ok = put("two.kelmo", two());
+  QProcess p;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("QT_QPA_PLATFORM", "xcb");
+  env.remove("DISPLAY");
+  p.setProcessEnvironment(env);
+  p.start(QStringLiteral(KELMO_BELT), {"svg", ok, file("p.svg")});
+  ASSERT_TRUE(p.waitForFinished(30000));
+  EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+  EXPECT_TRUE(QFile::exists(file("p.svg")));
 }

@@ -36,6 +36,23 @@ std::vector<Writer> writers() {
           {"drawing file", []() -> QString& { return fil_Dxf; }, [] { return out_Dxf(rows); }}};
 }
 
+// A writer killed at moments through its work, `rounds` times: the file is
+// `whole` each time (the old one or the new one, never a part).
+void expect_Whole_After_Kills(const std::function<void()>& write, const QString& path,
+                              const QByteArray& whole, int rounds, const char* name) {
+  for (int round = 0; round < rounds; ++round) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      for (;;) write();
+    }
+    usleep(1000 + 997 * round);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    ASSERT_EQ(read_All(path), whole) << name << " round " << round;
+  }
+}
+
 struct FaultFixture : ::testing::Test {
   ProgramDir dir;
   MessageRecorder rec;
@@ -173,17 +190,7 @@ TEST_F(FaultFixture, AKillInTheMiddleLeavesTheOldFileOrTheNewOneWhole) {
   for (const Writer& w : writers()) {
     ASSERT_TRUE(w.write());
     const QByteArray whole = read_All(w.target());
-    for (int round = 0; round < 20; ++round) {
-      const pid_t child = fork();
-      ASSERT_GE(child, 0);
-      if (child == 0) {
-        for (;;) w.write();
-      }
-      usleep(1000 + 997 * round);
-      kill(child, SIGKILL);
-      waitpid(child, nullptr, 0);
-      ASSERT_EQ(read_All(w.target()), whole) << w.name << " round " << round;
-    }
+    expect_Whole_After_Kills([&] { w.write(); }, w.target(), whole, 20, w.name);
     // No half-written temporary file is taken for the settings at the next start.
     if (w.name == std::string("settings file")) {
       fil_Dxf.clear();
@@ -242,16 +249,6 @@ TEST_F(FaultFixture, TheDesignWindowsFilesAreWholeAfterAKill) {
     write_All(path, kOld);
     ASSERT_EQ(e.write(), WriteError::None) << e.name;
     const QByteArray whole = read_All(path);
-    for (int round = 0; round < 10; ++round) {
-      const pid_t child = fork();
-      ASSERT_GE(child, 0);
-      if (child == 0) {
-        for (;;) e.write();
-      }
-      usleep(1000 + 997 * round);
-      kill(child, SIGKILL);
-      waitpid(child, nullptr, 0);
-      ASSERT_EQ(read_All(path), whole) << e.name << " round " << round;
-    }
+    expect_Whole_After_Kills([&] { e.write(); }, path, whole, 10, e.name);
   }
 }

@@ -174,6 +174,13 @@ TEST(LayoutFile, CsvTablesAsSpreadsheetsWriteThem) {
       {"0,0,1\n5,5,1,3\n",
        QStringLiteral("CSV の 2 行目のクロスは 0、1、2 のどれかにしてください。")},
       {QByteArray("0,0,1\n").repeated(11), QStringLiteral("CSV のプーリが 10 個を超えています。")},
+      // A typo in the first row makes no header of it.
+      {"O,0,50\n100,0,20\n30,40,5\n",
+       QStringLiteral("CSV の 1 行目の X, Y, 半径に数値でないものがあります。")},
+      {QByteArray("\xFF\xFE0\0,\x000\0,\x001\0\n\0", 14),
+       QStringLiteral("UTF-16 のファイルです。UTF-8 か Shift-JIS で保存してから開いてください。")},
+      {QByteArray("0\0,\x000\0,\x001\0\n\0", 12),
+       QStringLiteral("UTF-16 のファイルです。UTF-8 か Shift-JIS で保存してから開いてください。")},
   };
   for (const auto& c : refused) {
     const LayoutRead r = read_Layout(c.bytes);
