@@ -45,10 +45,9 @@ QString num(double v) { return QString::fromStdString(typed_Num(v)); }
 std::optional<Drive> checked(const Layout& layout, bool belt, Out& o) {
   const kelmo::DriveCheck c = kelmo::check_Drive(LayoutTable(layout), belt);
   if (c.reason == kelmo::DriveCheck::Clash) {
-    // The calculate command's message, a line each.
-    for (const QString& line : QString::fromStdString(c.clash).split("\r\n", Qt::SkipEmptyParts)) {
-      o.say(line);
-    }
+    // The calculate command's faults, each pair once, the file named.
+    const QString head = o.source.isEmpty() ? QString() : o.source + QStringLiteral(": ");
+    for (const kelmo::ClashPair& pair : c.clashes) o.say(head + kelmo::msg::clash_line(pair));
   } else if (c.reason != kelmo::DriveCheck::None) {
     o.say(kelmo::msg::drive_problem(c));
   }
@@ -118,7 +117,9 @@ int run_Report(const Layout& layout, bool json, std::optional<double> pitchOverr
     return kRefused;
   }
   if (d.count() < kMinPulleys) {
-    o.say(kelmo::msg::drive_problem({kelmo::DriveCheck::OnePulley, {}, {}, {}, -1}));
+    kelmo::DriveCheck one;
+    one.reason = kelmo::DriveCheck::OnePulley;
+    o.say(kelmo::msg::drive_problem(one));
     return kRefused;
   }
   if (pitch && !std::isfinite(teeth_Of(p.total, *pitch))) {

@@ -10,6 +10,7 @@ enum Exit { kDone = 0, kRefused = 1, kUsage = 2 };
 
 // Where a command's output and messages go.
 struct Out {
+  QString source;  // the input's name, for the messages about its layout
   QByteArray out;  // standard output
   QByteArray err;  // standard error: one message per line
   void say(const QString& message);

@@ -125,6 +125,7 @@ std::optional<QString> solve_Request(const QCommandLineParser& p, SolveRequest& 
 // The commands on a layout: the file read, then the command run on it.
 int layout_Command(const QCommandLineParser& p, const QStringList& args, Out& o) {
   const QString& command = args[0];
+  o.source = args[1] == "-" ? QStringLiteral("標準入力") : args[1];
   QString reason;
   const auto bytes = read_Input(args[1], reason);
   if (!bytes) return fail(QStringLiteral("%1 を読めません。（%2）").arg(args[1], reason));

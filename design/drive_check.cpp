@@ -1,9 +1,32 @@
 #include "design/drive_check.h"
 
+#include <algorithm>
+
+#include "geometry/angles.h"
 #include "geometry/clearance.h"
 #include "geometry/number_text.h"
 
 namespace kelmo {
+
+std::vector<ClashPair> clash_Pairs(const std::vector<Pulley>& p) {
+  // The check's loops and tests, each ordered pair; a touch is the same
+  // fault whichever pulley comes first.
+  std::vector<ClashPair> out;
+  const int n = static_cast<int>(p.size());
+  for (int i = 0; i < n; ++i) {
+    for (int j = 0; j < n; ++j) {
+      if (j == i) continue;
+      const double d = cal_Cen_d(p[i].X, p[i].Y, p[j].X, p[j].Y);
+      if (d + p[j].R <= p[i].R) out.push_back({ClashPair::Inside, j, i});
+      const ClashPair touch{ClashPair::Touch, j, i};
+      if (d <= p[j].R + p[i].R &&
+          std::find(out.begin(), out.end(), ClashPair{ClashPair::Touch, i, j}) == out.end()) {
+        out.push_back(touch);
+      }
+    }
+  }
+  return out;
+}
 
 DriveCheck check_Drive(const PulleyTable& rows, bool belt) {
   DriveCheck c;
@@ -17,9 +40,11 @@ DriveCheck check_Drive(const PulleyTable& rows, bool belt) {
     c.reason = DriveCheck::OnePulley;
     return c;
   }
-  c.clash = chk_Lines(get_Pulleys(rows, n));
+  const std::vector<Pulley> pulleys = get_Pulleys(rows, n);
+  c.clash = chk_Lines(pulleys);
   if (!c.clash.empty()) {
     c.reason = DriveCheck::Clash;
+    c.clashes = clash_Pairs(pulleys);
     return c;
   }
   Drive d = read_Drive(rows, n);

@@ -3,11 +3,21 @@
 // refusals, and with `belt` also what a belt path needs.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "geometry/belt.h"
+#include "geometry/clearance.h"
 #include "geometry/pulley_table.h"
 
 namespace kelmo {
+
+// One fault of the clearance check, each pair of pulleys once: `a` touches
+// `b`, or `a` lies inside `b` (from 0).
+struct ClashPair {
+  enum Kind { Touch, Inside } kind;
+  int a, b;
+  bool operator==(const ClashPair&) const = default;
+};
 
 struct DriveCheck {
   enum Reason {
@@ -18,9 +28,10 @@ struct DriveCheck {
     Clash,           // pulleys touch or nest: `clash` holds the check's lines
   } reason = None;
   std::optional<Drive> drive;
-  std::string countProblem;  // the count box's message, with Count
-  std::string clash;         // the clearance check's lines, with Clash
-  int pulley = -1;           // from 0, with NegativeRadius
+  std::string countProblem;        // the count box's message, with Count
+  std::string clash;               // the clearance check's lines, with Clash
+  std::vector<ClashPair> clashes;  // the same, a pair once
+  int pulley = -1;                 // from 0, with NegativeRadius
 };
 
 // The rows with the count box's count, refused as the calculate command
@@ -28,5 +39,8 @@ struct DriveCheck {
 // with `belt`, also what a belt path needs (two pulleys at least, no
 // negative radius).
 DriveCheck check_Drive(const PulleyTable& rows, bool belt);
+
+// The clearance check's faults in its order, a touching pair once.
+std::vector<ClashPair> clash_Pairs(const std::vector<Pulley>& pulleys);
 
 }  // namespace kelmo

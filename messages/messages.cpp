@@ -56,6 +56,13 @@ QString drive_problem(const DriveCheck& check) {
   return {};
 }
 
+QString clash_line(const ClashPair& c) {
+  const QString a = QString::fromStdString(pul_No(c.a + 1)),
+                b = QString::fromStdString(pul_No(c.b + 1));
+  return c.kind == ClashPair::Touch ? QStringLiteral("円%1 と 円%2 は接触しています。").arg(a, b)
+                                    : QStringLiteral("円%1 は 円%2 に含まれています。").arg(a, b);
+}
+
 QString warning(const Warning& w, int count) {
   const auto fixed = [](double v, int decimals) { return QString::number(v, 'f', decimals); };
   switch (w.kind) {

@@ -30,6 +30,9 @@ QString not_a_file(const QString& file);
 // clearance check's own lines say it for a clash.
 QString drive_problem(const DriveCheck& check);
 
+// One fault of the clearance check, as the check words it.
+QString clash_line(const ClashPair& clash);
+
 // A design warning; `number` writes the figures it quotes.
 QString warning(const Warning& warning, int count);
 

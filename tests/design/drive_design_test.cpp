@@ -121,3 +121,12 @@ TEST(DriveCheck, GivesTheReasonNotTheWords) {
     EXPECT_EQ(r.clash.empty(), c.want != kelmo::DriveCheck::Clash) << c.name;
   }
 }
+
+TEST(DriveCheck, EachClashIsOnePairOnceInTheChecksOrder) {
+  using P = kelmo::ClashPair;
+  const std::vector<Pulley> p = {{0, 0, 10}, {25, 0, 20}, {5, 0, 2}};
+  const std::vector<P> want = {
+      {P::Touch, 1, 0}, {P::Inside, 2, 0}, {P::Touch, 2, 0}, {P::Touch, 2, 1}};
+  EXPECT_EQ(kelmo::clash_Pairs(p), want);
+  EXPECT_TRUE(kelmo::clash_Pairs({{0, 0, 10}, {100, 0, 20}}).empty());
+}
