@@ -12,6 +12,7 @@
 #include <cstring>
 #include <memory>
 
+#include "cli/batch.h"
 #include "cli/commands.h"
 #include "files/services.h"
 #include "geometry/pulley_table.h"
@@ -31,21 +32,28 @@ const char* kUsageText =
     "      a picture of pulleys and belt\n"
     "  random N [--seed S]\n"
     "      a random clear layout of N pulleys (2 to 10), printed as a layout file\n"
+    "  batch FILE\n"
+    "      JSON Lines, one request a line ({\"args\": [\"report\", \"-\", \"--json\"],\n"
+    "      \"layout\": {...}} or {\"args\": [\"report\", \"drive.kelmo\"]}): one JSON result a\n"
+    "      line, in order ({\"status\": N, \"stdout\": \"...\", \"stderr\": \"...\"}), on all "
+    "cores\n"
     "\n"
     "FILE is a Kelmo layout file (.kelmo) or a CSV table of X, Y, R[, cross]; '-' reads standard\n"
     "input, OUT '-' writes standard output. Exit status: 0 done, 1 layout refused (pulleys that\n"
     "touch, no solution), 2 bad usage or unreadable input.";
 
-int fail(const QString& message) {
-  Out o;
+int fail(Out& o, const QString& message) {
   o.say(message);
-  std::fwrite(o.err.constData(), 1, static_cast<size_t>(o.err.size()), stderr);
   return kUsage;
 }
 
+// What standard input holds in a batch: the line's inline layout.
+thread_local const QByteArray* batch_Input = nullptr;
+
 // The bytes of an input (a pipe too: scripts pass <(...)); the system's
 // reason when it cannot be read.
-std::optional<QByteArray> read_Input(const QString& file, QString& reason) {
+std::optional<QByteArray> read_Input(const QString& file, QString& reason, bool layout = true) {
+  if (file == "-" && batch_Input && layout) return *batch_Input;
   const int fd = file == "-" ? ::dup(STDIN_FILENO)
                              : ::open(QFile::encodeName(file).constData(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
@@ -64,7 +72,7 @@ std::optional<QByteArray> read_Input(const QString& file, QString& reason) {
     }
     if (n == 0) break;
     bytes.append(buffer, n);
-    if (bytes.size() > kLayoutFileMax) break;
+    if (layout && bytes.size() > kLayoutFileMax) break;
   }
   ::close(fd);
   return bytes;
@@ -83,14 +91,14 @@ int random_Command(const QCommandLineParser& p, const QStringList& args, Out& o)
   bool ok = false;
   const int n = args[1].toInt(&ok);
   if (!ok || n < kMinPulleys || n > kMaxPulleys) {
-    return fail(QStringLiteral("プーリの数は %1 から %2 までにしてください。")
-                    .arg(kMinPulleys)
-                    .arg(kMaxPulleys));
+    return fail(o, QStringLiteral("プーリの数は %1 から %2 までにしてください。")
+                       .arg(kMinPulleys)
+                       .arg(kMaxPulleys));
   }
   std::optional<quint64> seed;
   if (p.isSet("seed")) {
     seed = p.value("seed").toULongLong(&ok);
-    if (!ok) return fail(QStringLiteral("--seed には 0 以上の整数を指定してください。"));
+    if (!ok) return fail(o, QStringLiteral("--seed には 0 以上の整数を指定してください。"));
   }
   return run_Random(n, seed, o);
 }
@@ -128,22 +136,22 @@ int layout_Command(const QCommandLineParser& p, const QStringList& args, Out& o)
   o.source = args[1] == "-" ? QStringLiteral("標準入力") : args[1];
   QString reason;
   const auto bytes = read_Input(args[1], reason);
-  if (!bytes) return fail(QStringLiteral("%1 を読めません。（%2）").arg(args[1], reason));
+  if (!bytes) return fail(o, QStringLiteral("%1 を読めません。（%2）").arg(args[1], reason));
   const LayoutRead read = read_Layout(*bytes);
-  if (!read.layout) return fail(QStringLiteral("%1: %2").arg(args[1], read.problem));
+  if (!read.layout) return fail(o, QStringLiteral("%1: %2").arg(args[1], read.problem));
   const QStringList warnings = input_Warnings(*read.layout, args[1]);
   for (const QString& w : warnings) o.say(w);
   if (!warnings.isEmpty() && p.isSet("strict")) return kUsage;
   if (command == "report") {
     bool bad = false;
     const std::optional<double> pitch = number(p, "pitch", &bad);
-    if (bad) return fail(QStringLiteral("--pitch には数を指定してください。"));
+    if (bad) return fail(o, QStringLiteral("--pitch には数を指定してください。"));
     return run_Report(*read.layout, p.isSet("json"), pitch, o);
   }
   if (command == "solve") {
     SolveRequest q;
     q.json = p.isSet("json");
-    if (const auto problem = solve_Request(p, q)) return fail(*problem);
+    if (const auto problem = solve_Request(p, q)) return fail(o, *problem);
     return run_Solve(*read.layout, q, o);
   }
   if (command == "dxf") return run_Dxf(*read.layout, args[2], p.isSet("belt"), o);
@@ -158,37 +166,15 @@ void quiet_Qt(QtMsgType type, const QMessageLogContext&, const QString& message)
   }
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  qInstallMessageHandler(quiet_Qt);
-  // Pictures need fonts, so a GUI application without a display; the other
-  // commands need only the core.
-  bool picture = false;
-  for (int i = 1; i < argc; ++i) {
-    if (argv[i][0] == '-') continue;
-    picture = std::string(argv[i]) == "svg";
-    break;
-  }
-  std::unique_ptr<QCoreApplication> app;
-  if (picture) {
-    // A picture is drawn in memory: no display, whatever the environment names.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    app = std::make_unique<QGuiApplication>(argc, argv);
-  } else {
-    app = std::make_unique<QCoreApplication>(argc, argv);
-  }
-  QCoreApplication::setApplicationName("kelmo-belt");
-  QCoreApplication::setApplicationVersion(app_Version());
-
-  QCommandLineParser p;
+// The commands' options; `batch` takes none of its own.
+void add_Options(QCommandLineParser& p) {
   p.setApplicationDescription(
       QStringLiteral(
           "Belt lengths, wrap angles, belt fitting and drawings for Kelmo layouts.\n\n") +
       kUsageText);
   p.addHelpOption();
   p.addVersionOption();
-  p.addPositionalArgument("command", "report, solve, dxf, svg or random");
+  p.addPositionalArgument("command", "report, solve, dxf, svg, random or batch");
   p.addOptions({
       {"json", "report, solve: print JSON."},
       {"strict", "report, solve, dxf, svg: refuse input that is not as it reads (exit 2)."},
@@ -202,11 +188,22 @@ int main(int argc, char** argv) {
       {"white", "svg: a white background."},
       {"seed", "random: the generator's seed, for a repeatable layout.", "S"},
   });
-  if (!p.parse(QCoreApplication::arguments())) {
-    return fail(p.errorText() + QStringLiteral("（--help で使い方を表示します）"));
+}
+
+}  // namespace
+
+int run_Args(const QStringList& arguments, Out& o, bool interactive) {
+  QCommandLineParser p;
+  add_Options(p);
+  if (!p.parse(arguments)) {
+    return fail(o, p.errorText() + QStringLiteral("（--help で使い方を表示します）"));
   }
-  if (p.isSet("help") || p.isSet("help-all")) p.showHelp(0);
-  if (p.isSet("version")) p.showVersion();
+  const bool asked = p.isSet("help") || p.isSet("help-all") || p.isSet("version");
+  if (asked && interactive) {
+    if (p.isSet("version")) p.showVersion();
+    p.showHelp(0);
+  }
+  if (asked) return fail(o, QStringLiteral("--help と --version は一括処理では使えません。"));
 
   const QStringList args = p.positionalArguments();
   const QString command = args.value(0);
@@ -220,36 +217,75 @@ int main(int argc, char** argv) {
       {"dxf", 2, {"belt", "strict"}},
       {"svg", 2, {"white", "strict"}},
       {"random", 1, {"seed"}},
+      {"batch", interactive ? 1 : -1, {}},
   };
   const auto* spec = std::find_if(std::begin(commands), std::end(commands),
                                   [&](const auto& c) { return command == c.name; });
-  if (spec == std::end(commands)) {
-    return fail(command.isEmpty()
+  if (spec == std::end(commands) || spec->files < 0) {
+    return fail(o,
+                command.isEmpty()
                     ? QStringLiteral("コマンドを指定してください（--help で使い方を表示します）。")
                     : QStringLiteral("知らないコマンドです: %1（--help で使い方を表示します）。")
                           .arg(command));
   }
   if (args.size() != spec->files + 1) {
-    return fail(QStringLiteral("%1 に渡すものの数が違います（--help で使い方を表示します）。")
-                    .arg(command));
+    return fail(o, QStringLiteral("%1 に渡すものの数が違います（--help で使い方を表示します）。")
+                       .arg(command));
   }
   for (const QString& option : p.optionNames()) {
     if (option != "help" && option != "help-all" && option != "version" &&
         !spec->options.contains(option)) {
-      return fail(QStringLiteral("--%1 は %2 では使えません。").arg(option, command));
+      return fail(o, QStringLiteral("--%1 は %2 では使えません。").arg(option, command));
     }
   }
+  if (command == "batch") {
+    QString reason;
+    const auto lines = read_Input(args[1], reason, false);
+    if (!lines) return fail(o, QStringLiteral("%1 を読めません。（%2）").arg(args[1], reason));
+    return run_Batch(*lines, o, [](const QStringList& a, const QByteArray* input, Out& line) {
+      batch_Input = input;
+      const int rc = run_Args(QStringList{QStringLiteral("kelmo-belt")} + a, line, false);
+      batch_Input = nullptr;
+      return rc;
+    });
+  }
+  return command == "random" ? random_Command(p, args, o) : layout_Command(p, args, o);
+}
+
+int main(int argc, char** argv) {
+  qInstallMessageHandler(quiet_Qt);
+  // Pictures need fonts, so a GUI application without a display; the other
+  // commands need only the core. A batch may hold pictures.
+  bool picture = false;
+  for (int i = 1; i < argc; ++i) {
+    if (argv[i][0] == '-') continue;
+    picture = std::string(argv[i]) == "svg" || std::string(argv[i]) == "batch";
+    break;
+  }
+  std::unique_ptr<QCoreApplication> app;
+  if (picture) {
+    // A picture is drawn in memory: no display, whatever the environment names.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    app = std::make_unique<QGuiApplication>(argc, argv);
+  } else {
+    app = std::make_unique<QCoreApplication>(argc, argv);
+  }
+  QCoreApplication::setApplicationName("kelmo-belt");
+  QCoreApplication::setApplicationVersion(app_Version());
 
   Out o;
-  const int rc = command == "random" ? random_Command(p, args, o) : layout_Command(p, args, o);
+  const int rc = run_Args(QCoreApplication::arguments(), o, true);
   std::fwrite(o.err.constData(), 1, static_cast<size_t>(o.err.size()), stderr);
   // A result that did not reach its reader is no success (a full disk, a
   // closed output); a reader that went away ends the program by SIGPIPE as
   // usual.
   std::fwrite(o.out.constData(), 1, static_cast<size_t>(o.out.size()), stdout);
   if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-    return fail(QStringLiteral("標準出力に書き込めませんでした（%1）。")
-                    .arg(QString::fromLocal8Bit(std::strerror(errno))));
+    Out e;
+    fail(e, QStringLiteral("標準出力に書き込めませんでした（%1）。")
+                .arg(QString::fromLocal8Bit(std::strerror(errno))));
+    std::fwrite(e.err.constData(), 1, static_cast<size_t>(e.err.size()), stderr);
+    return kUsage;
   }
   return rc;
 }

@@ -3,15 +3,19 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <cerrno>
 #include <cstring>
+#include <random>
 
 #include "files/layout_file.h"
+#include "geometry/number_text.h"
 #include "run_cli.h"
+#include "support/random_drive.h"
 
 namespace {
 
@@ -381,4 +385,47 @@ TEST_F(Cli, APictureNeedsNoDisplay) {
   EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
   EXPECT_TRUE(QFile::exists(file("p.svg")));
+}
+
+// A batch gives each line what the separate call gives: status, standard
+// output and standard error, in the order of the lines.
+TEST_F(Cli, ABatchLineIsTheSeparateCall) {
+  std::mt19937_64 rng(29);
+  QByteArray lines;
+  std::vector<QStringList> calls;
+  for (int k = 0; k < 24; ++k) {
+    const Drive d = random_Drive(rng, 2 + k % 5);
+    Layout l;
+    l.count = QString::number(d.count());
+    for (int i = 0; i < d.count(); ++i) {
+      l.rows.push_back({QString::fromStdString(shw_Num(d.X[i])),
+                        QString::fromStdString(shw_Num(d.Y[i])),
+                        QString::fromStdString(shw_Num(d.R[i])), k % 4 == 3 ? 1 : 0});
+    }
+    if (k % 6 == 5) l.rows[0].x = QStringLiteral("-5");  // some touch
+    const QString f = put(QStringLiteral("b%1.kelmo").arg(k), l);
+    const QStringList variants[] = {
+        {"report", f},
+        {"report", f, "--json", "--pitch", "2"},
+        {"dxf", f, "-"},
+        {"solve", f, "--pulley", "2", "--direction", "45", "--length", "900", "--json"}};
+    calls.push_back(variants[k % 4]);
+    QJsonArray args;
+    for (const QString& a : calls.back()) args.append(a);
+    lines += QJsonDocument(QJsonObject{{"args", args}}).toJson(QJsonDocument::Compact) + '\n';
+  }
+  calls.push_back({"random", "4", "--seed", "9"});
+  lines += "{\"args\": [\"random\", \"4\", \"--seed\", \"9\"]}\n";
+  const CliRun batch = run_Cli({"batch", "-"}, lines);
+  ASSERT_EQ(batch.code, 0) << batch.err.toStdString();
+  const QList<QByteArray> results = batch.rawOut.trimmed().split('\n');
+  ASSERT_EQ(results.size(), static_cast<qsizetype>(calls.size()));
+  for (size_t i = 0; i < calls.size(); ++i) {
+    const QJsonObject r = QJsonDocument::fromJson(results[static_cast<qsizetype>(i)]).object();
+    const CliRun alone = run_Cli(calls[i]);
+    EXPECT_EQ(r.value("line").toInt(), static_cast<int>(i) + 1);
+    EXPECT_EQ(r.value("status").toInt(), alone.code) << calls[i].join(' ').toStdString();
+    EXPECT_EQ(r.value("stdout").toString(), alone.out) << calls[i].join(' ').toStdString();
+    EXPECT_EQ(r.value("stderr").toString(), alone.err) << calls[i].join(' ').toStdString();
+  }
 }
