@@ -177,9 +177,16 @@ TEST(LayoutFile, CsvTablesAsSpreadsheetsWriteThem) {
       // A typo in the first row makes no header of it.
       {"O,0,50\n100,0,20\n30,40,5\n",
        QStringLiteral("CSV の 1 行目の X, Y, 半径に数値でないものがあります。")},
-      {QByteArray("\xFF\xFE0\0,\x000\0,\x001\0\n\0", 14),
+      {QByteArray("\xFF\xFE"
+                  "0\0,\0"
+                  "0\0,\0"
+                  "1\0\n\0",
+                  14),
        QStringLiteral("UTF-16 のファイルです。UTF-8 か Shift-JIS で保存してから開いてください。")},
-      {QByteArray("0\0,\x000\0,\x001\0\n\0", 12),
+      {QByteArray("0\0,\0"
+                  "0\0,\0"
+                  "1\0\n\0",
+                  12),
        QStringLiteral("UTF-16 のファイルです。UTF-8 か Shift-JIS で保存してから開いてください。")},
   };
   for (const auto& c : refused) {
