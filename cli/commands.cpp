@@ -9,7 +9,7 @@
 #include "design/drive_check.h"
 #include "design/drive_design.h"
 #include "files/belt_dxf.h"
-#include "files/belt_picture.h"
+#include "pictures/picture_module.h"
 #include "files/dxf.h"
 #include "files/text_file.h"
 #include "geometry/angles.h"
@@ -330,8 +330,15 @@ int run_Dxf(const Layout& layout, const QString& file, bool belt, Out& o) {
 int run_Svg(const Layout& layout, const QString& file, bool white, Out& o) {
   const auto d = checked(layout, true, o);
   if (!d) return kRefused;
-  return put_Output(file,
-                    svg_Bytes(*d, belt_Path(*d), white ? Background::White : Background::Black), o);
+  const PictureModule& pictures = picture_Module();
+  QByteArray bytes;
+  const BeltPath path = belt_Path(*d);
+  if (!pictures || !pictures.svg(&*d, &path, white, &bytes)) {
+    o.say(QStringLiteral("図を描く部品 %1 が見つからないか、図を描けませんでした。")
+              .arg(QString::fromLatin1(kPictureModule)));
+    return kUsage;
+  }
+  return put_Output(file, bytes, o);
 }
 
 int run_Random(int count, std::optional<quint64> seed, Out& o) {

@@ -6,7 +6,6 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
-#include <QGuiApplication>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -17,6 +16,7 @@
 #include "files/services.h"
 #include "geometry/pulley_table.h"
 #include "geometry/timing.h"
+#include "pictures/picture_module.h"
 
 namespace {
 
@@ -263,10 +263,10 @@ int main(int argc, char** argv) {
     break;
   }
   std::unique_ptr<QCoreApplication> app;
-  if (picture) {
+  if (picture && picture_Module()) {
     // A picture is drawn in memory: no display, whatever the environment names.
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    app = std::make_unique<QGuiApplication>(argc, argv);
+    app.reset(picture_Module().make_App(&argc, argv));
   } else {
     app = std::make_unique<QCoreApplication>(argc, argv);
   }

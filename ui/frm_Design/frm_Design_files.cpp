@@ -4,7 +4,7 @@
 #include <QFileInfo>
 
 #include "files/belt_dxf.h"
-#include "files/belt_picture.h"
+#include "pictures/belt_picture.h"
 #include "files/layout_file.h"
 #include "files/seams.h"
 #include "messages/messages.h"

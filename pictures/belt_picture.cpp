@@ -1,4 +1,4 @@
-#include "files/belt_picture.h"
+#include "pictures/belt_picture.h"
 
 #include <QBuffer>
 #include <QImage>

@@ -1,0 +1,19 @@
+// The module's entry points: built into kelmo-pictures.so only.
+#include <QGuiApplication>
+
+#include "pictures/belt_picture.h"
+#include "pictures/picture_module.h"
+
+extern "C" {
+
+__attribute__((visibility("default"))) QCoreApplication* kelmo_make_gui_app(int* argc,
+                                                                            char** argv) {
+  return new QGuiApplication(*argc, argv);
+}
+
+__attribute__((visibility("default"))) bool kelmo_svg(const Drive* drive, const BeltPath* path,
+                                                      bool white, QByteArray* out) {
+  *out = svg_Bytes(*drive, *path, white ? Background::White : Background::Black);
+  return !out->isEmpty();
+}
+}

@@ -1,0 +1,28 @@
+#pragma once
+// kelmo-belt draws pictures through a module loaded only when a picture is
+// asked for, so that its other commands start without the GUI and SVG
+// libraries. These are the module's entry points and the loader.
+#include <QByteArray>
+#include <QCoreApplication>
+
+#include "geometry/belt_path.h"
+
+// The module's file name, and where it lies relative to kelmo-belt: beside
+// it in the build, in the library folder once installed.
+inline constexpr const char* kPictureModule = "kelmo-pictures.so";
+
+extern "C" {
+// An application that can draw (fonts, no display).
+using MakeGuiApp = QCoreApplication* (*)(int* argc, char** argv);
+// The SVG of a drive; false when it could not be drawn.
+using SvgOf = bool (*)(const Drive* drive, const BeltPath* path, bool white, QByteArray* out);
+}
+
+struct PictureModule {
+  MakeGuiApp make_App = nullptr;
+  SvgOf svg = nullptr;
+  explicit operator bool() const { return make_App && svg; }
+};
+
+// Loaded once; empty when the module is not there.
+const PictureModule& picture_Module();
