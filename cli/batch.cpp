@@ -10,6 +10,8 @@
 #include <thread>
 #include <vector>
 
+#include "files/translate.h"
+
 namespace {
 
 struct Request {
@@ -29,12 +31,12 @@ Request parse_Request(const QByteArray& text, int line) {
   const QJsonObject o = doc.object();
   const QJsonValue args = o.value("args");
   if (error.error != QJsonParseError::NoError || !doc.isObject() || !args.isArray()) {
-    r.problem = QStringLiteral("%1 行目は {\"args\": [...]} の JSON ではありません。").arg(line);
+    r.problem = kelmo::tr("%1 行目は {\"args\": [...]} の JSON ではありません。").arg(line);
     return r;
   }
   for (const QJsonValue& a : args.toArray()) {
     if (!a.isString()) {
-      r.problem = QStringLiteral("%1 行目の「args」には文字列だけを並べてください。").arg(line);
+      r.problem = kelmo::tr("%1 行目の「args」には文字列だけを並べてください。").arg(line);
       return r;
     }
     r.args << a.toString();

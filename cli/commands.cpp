@@ -9,9 +9,9 @@
 #include "design/drive_check.h"
 #include "design/drive_design.h"
 #include "files/belt_dxf.h"
-#include "pictures/picture_module.h"
 #include "files/dxf.h"
 #include "files/text_file.h"
+#include "files/translate.h"
 #include "geometry/angles.h"
 #include "geometry/belt_fit.h"
 #include "geometry/belt_path.h"
@@ -19,13 +19,14 @@
 #include "geometry/number_text.h"
 #include "geometry/timing.h"
 #include "messages/messages.h"
+#include "pictures/picture_module.h"
 #include "random/random_layout.h"
 #include "random/random_search.h"
 
 void Out::say(const QString& message) {
   // One line: a sentence's end needs no blank after it.
   const QString line = QString(message)
-                           .replace(QStringLiteral("。\r\n"), QStringLiteral("。"))
+                           .replace(kelmo::tr("。\r\n"), kelmo::tr("。"))
                            .replace(QStringLiteral("\r\n"), QStringLiteral(" "));
   err += (QStringLiteral("kelmo-belt: ") + line + "\n").toUtf8();
 }
@@ -49,7 +50,7 @@ std::optional<Drive> checked(const Layout& layout, bool belt, Out& o) {
     const QString head = o.source.isEmpty() ? QString() : o.source + QStringLiteral(": ");
     for (const kelmo::ClashPair& pair : c.clashes) o.say(head + kelmo::msg::clash_line(pair));
   } else if (c.reason != kelmo::DriveCheck::None) {
-    o.say(kelmo::msg::drive_problem(c));
+    o.say(kelmo::msg::drive_problem(c, kelmo::msg::Reader::File));
   }
   return c.drive;
 }
@@ -61,7 +62,7 @@ std::vector<kelmo::Warning> warn(const Drive& d, std::optional<double> pitch, Ou
   for (const kelmo::Warning& w : design.warnings) {
     // Beyond the numbers is a refusal, said by the caller.
     if (w.kind == kelmo::Warning::NotFinite) continue;
-    o.say(QStringLiteral("注意: ") + kelmo::msg::warning(w, d.count()));
+    o.say(kelmo::tr("注意: ") + kelmo::msg::warning(w, d.count()));
     told.push_back(w);
   }
   return told;
@@ -119,11 +120,11 @@ int run_Report(const Layout& layout, bool json, std::optional<double> pitchOverr
   if (d.count() < kMinPulleys) {
     kelmo::DriveCheck one;
     one.reason = kelmo::DriveCheck::OnePulley;
-    o.say(kelmo::msg::drive_problem(one));
+    o.say(kelmo::msg::drive_problem(one, kelmo::msg::Reader::File));
     return kRefused;
   }
   if (pitch && !std::isfinite(teeth_Of(p.total, *pitch))) {
-    o.say(QStringLiteral("ピッチ %1 では歯数が数値の範囲を超えます。").arg(num(*pitch)));
+    o.say(kelmo::tr("ピッチ %1 では歯数が数値の範囲を超えます。").arg(num(*pitch)));
     return kUsage;
   }
   const std::vector<kelmo::Warning> warnings = warn(d, pitch, o);
@@ -160,28 +161,28 @@ int run_Report(const Layout& layout, bool json, std::optional<double> pitchOverr
     o.out += QJsonDocument(top).toJson(QJsonDocument::Indented);
     return kDone;
   }
-  o.print(QStringLiteral("ベルトの長さ\t%1").arg(total));
+  o.print(kelmo::tr("ベルトの長さ\t%1").arg(total));
   if (pitch) {
     const double z = teeth_Of(p.total, *pitch);
-    o.print(QStringLiteral("ベルトの歯数\t%1%2")
-                .arg(num(z),
-                     is_Whole_Count(z) ? QString() : QStringLiteral("\t（整数ではありません）")));
+    o.print(
+        kelmo::tr("ベルトの歯数\t%1%2")
+            .arg(num(z), is_Whole_Count(z) ? QString() : kelmo::tr("\t（整数ではありません）")));
   }
-  o.print(QStringLiteral("区間\t種類\t直線の長さ"));
+  o.print(kelmo::tr("区間\t種類\t直線の長さ"));
   for (int i = 0; i < d.count(); ++i) {
-    o.print(QStringLiteral("%1→%2\t%3\t%4")
+    o.print(kelmo::tr("%1→%2\t%3\t%4")
                 .arg(i + 1)
                 .arg(next_Index(i, d.count()) + 1)
                 .arg(QString::fromStdString(span_Kind(p.spans[i])), num(p.spans[i].length)));
   }
-  o.print(pitch ? QStringLiteral("プーリ\t巻き付け角(°)\t接触長さ\t歯数\tかみ合い歯数")
-                : QStringLiteral("プーリ\t巻き付け角(°)\t接触長さ"));
+  o.print(pitch ? kelmo::tr("プーリ\t巻き付け角(°)\t接触長さ\t歯数\tかみ合い歯数")
+                : kelmo::tr("プーリ\t巻き付け角(°)\t接触長さ"));
   for (int i = 0; i < d.count(); ++i) {
     const ArcPath& a = p.arcs[i];
     QString line =
         QStringLiteral("%1\t%2\t%3")
             .arg(i + 1)
-            .arg(a.fits ? num(a.wrap * 180 / dbl_PI) : QStringLiteral("該当なし"), num(a.length));
+            .arg(a.fits ? num(a.wrap * 180 / dbl_PI) : kelmo::tr("該当なし"), num(a.length));
     if (pitch) {
       line +=
           QStringLiteral("\t%1\t%2").arg(num(pulley_Teeth(d.R[i], *pitch)), num(a.length / *pitch));
@@ -195,22 +196,22 @@ int run_Solve(const Layout& layout, const SolveRequest& q, Out& o) {
   const auto d = checked(layout, true, o);
   if (!d) return kRefused;
   if (q.pulley < 1 || q.pulley > d->count()) {
-    o.say(QStringLiteral("--pulley は 1 から %1 までにしてください。").arg(d->count()));
+    o.say(kelmo::tr("--pulley は 1 から %1 までにしてください。").arg(d->count()));
     return kUsage;
   }
   double target = q.length.value_or(0);
   if (q.teeth) {
     const std::optional<double> pitch = layout_Pitch(layout.design, q.pitch);
     if (!pitch || std::isnan(*pitch)) {
-      o.say(QStringLiteral(
+      o.say(kelmo::tr(
           "--teeth には歯付きベルトのピッチが要ります（配置ファイルのベルトの種類か --pitch）。"));
       return kUsage;
     }
     target = static_cast<double>(*q.teeth) * *pitch;
   }
   const FitResult r = fit_Belt(*d, q.pulley - 1, q.direction, target);
-  const auto end = [](double t) { return std::isinf(t) ? QStringLiteral("制限なし") : num(t); };
-  const auto length = [](double l) { return std::isnan(l) ? QStringLiteral("－") : num(l); };
+  const auto end = [](double t) { return std::isinf(t) ? kelmo::tr("制限なし") : num(t); };
+  const auto length = [](double l) { return std::isnan(l) ? kelmo::tr("－") : num(l); };
   switch (r.status) {
     case FitResult::Solved:
       break;
@@ -239,11 +240,11 @@ int run_Solve(const Layout& layout, const SolveRequest& q, Out& o) {
         {"lengthAtRange", QJsonObject{{"lo", number(r.lengthAtLo)}, {"hi", number(r.lengthAtHi)}}}};
     o.out += QJsonDocument(top).toJson(QJsonDocument::Indented);
   } else {
-    o.print(QStringLiteral("移動量\t%1").arg(num(r.t)));
-    o.print(QStringLiteral("新しい中心\t%1\t%2").arg(num(r.X), num(r.Y)));
-    o.print(QStringLiteral("ベルトの長さ\t%1").arg(QString::fromStdString(shw_Num(r.length))));
-    o.print(QStringLiteral("調整範囲\t%1\t%2").arg(end(r.range.lo), end(r.range.hi)));
-    o.print(QStringLiteral("両端での長さ\t%1\t%2").arg(length(r.lengthAtLo), length(r.lengthAtHi)));
+    o.print(kelmo::tr("移動量\t%1").arg(num(r.t)));
+    o.print(kelmo::tr("新しい中心\t%1\t%2").arg(num(r.X), num(r.Y)));
+    o.print(kelmo::tr("ベルトの長さ\t%1").arg(QString::fromStdString(shw_Num(r.length))));
+    o.print(kelmo::tr("調整範囲\t%1\t%2").arg(end(r.range.lo), end(r.range.hi)));
+    o.print(kelmo::tr("両端での長さ\t%1\t%2").arg(length(r.lengthAtLo), length(r.lengthAtHi)));
   }
   if (q.write.isEmpty()) return kDone;
   Layout out = layout;
@@ -259,7 +260,7 @@ int run_Solve(const Layout& layout, const SolveRequest& q, Out& o) {
 
 QStringList input_Warnings(const Layout& layout, const QString& file) {
   QStringList out;
-  const QString name = file == "-" ? QStringLiteral("標準入力") : file;
+  const QString name = file == "-" ? kelmo::tr("標準入力") : file;
   const char* fields[] = {"X", "Y", "半径"};
   for (int i = 0; i < static_cast<int>(layout.rows.size()); ++i) {
     const LayoutRow& r = layout.rows[i];
@@ -267,14 +268,13 @@ QStringList input_Warnings(const Layout& layout, const QString& file) {
     for (int f = 0; f < 3; ++f) {
       const std::string text = texts[f]->toStdString();
       if (is_Num(text)) continue;
-      out << QStringLiteral(
-                 "%1: プーリ%2 の %3「%4」は数値ではありません（計算では %5 と読みます）。")
+      out << kelmo::tr("%1: プーリ%2 の %3「%4」は数値ではありません（計算では %5 と読みます）。")
                  .arg(name)
                  .arg(i + 1)
                  .arg(QString::fromUtf8(fields[f]), *texts[f], num(val_Num(text)));
     }
     if (r.cross != 0 && r.cross != 1) {
-      out << QStringLiteral(
+      out << kelmo::tr(
                  "%1: プーリ%2 の cross が %3 です。0（オープン）か 1（クロス）にしてください。")
                  .arg(name)
                  .arg(i + 1)
@@ -309,8 +309,8 @@ int run_Dxf(const Layout& layout, const QString& file, bool belt, Out& o) {
   }
   const LayoutTable t(layout);
   const int n = cnv_Int(val_Num(t.countText()));
-  if (const auto problem = cnt_Problem(n, t.rowsPresent(), true)) {
-    o.say(QString::fromStdString(*problem));
+  if (cnt_Problem(n, t.rowsPresent(), true)) {
+    o.say(kelmo::msg::count_problem(n, t.rowsPresent()));
     return kRefused;
   }
   if (const auto beyond = dxf_Not_Finite(t, n); !beyond.empty()) {
@@ -321,7 +321,7 @@ int run_Dxf(const Layout& layout, const QString& file, bool belt, Out& o) {
   const QStringList lines = dxf_Lines(t, n, &fixes);
   for (const DxfFix& f : fixes) {
     o.say(dxf_Fix_Place(f) +
-          QStringLiteral(" はCADで読める数値ではないため、計算に使う値に直して書きました。"));
+          kelmo::tr(" はCADで読める数値ではないため、計算に使う値に直して書きました。"));
   }
   // The bytes the main window's output writes (every line is ASCII).
   return put_Output(file, *cp932_Lines(lines), o);
@@ -334,7 +334,7 @@ int run_Svg(const Layout& layout, const QString& file, bool white, Out& o) {
   QByteArray bytes;
   const BeltPath path = belt_Path(*d);
   if (!pictures || !pictures.svg(&*d, &path, white, &bytes)) {
-    o.say(QStringLiteral("図を描く部品 %1 が見つからないか、図を描けませんでした。")
+    o.say(kelmo::tr("図を描く部品 %1 が見つからないか、図を描けませんでした。")
               .arg(QString::fromLatin1(kPictureModule)));
     return kUsage;
   }
@@ -362,7 +362,7 @@ int run_Random(int count, std::optional<quint64> seed, Out& o) {
   hooks.setMsg = [&msg](const std::string& m) { msg = m; };
   hooks.search = &search;
   if (fil_Rnd(table, hooks) != RndEnd::Accepted) {
-    o.say(QStringLiteral("配置を作れませんでした。"));
+    o.say(kelmo::tr("配置を作れませんでした。"));
     return kRefused;
   }
   Layout out = table.layout();

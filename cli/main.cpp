@@ -14,6 +14,7 @@
 #include "cli/batch.h"
 #include "cli/commands.h"
 #include "files/services.h"
+#include "files/translate.h"
 #include "geometry/pulley_table.h"
 #include "geometry/timing.h"
 #include "pictures/picture_module.h"
@@ -91,14 +92,14 @@ int random_Command(const QCommandLineParser& p, const QStringList& args, Out& o)
   bool ok = false;
   const int n = args[1].toInt(&ok);
   if (!ok || n < kMinPulleys || n > kMaxPulleys) {
-    return fail(o, QStringLiteral("プーリの数は %1 から %2 までにしてください。")
+    return fail(o, kelmo::tr("プーリの数は %1 から %2 までにしてください。")
                        .arg(kMinPulleys)
                        .arg(kMaxPulleys));
   }
   std::optional<quint64> seed;
   if (p.isSet("seed")) {
     seed = p.value("seed").toULongLong(&ok);
-    if (!ok) return fail(o, QStringLiteral("--seed には 0 以上の整数を指定してください。"));
+    if (!ok) return fail(o, kelmo::tr("--seed には 0 以上の整数を指定してください。"));
   }
   return run_Random(n, seed, o);
 }
@@ -110,22 +111,22 @@ std::optional<QString> solve_Request(const QCommandLineParser& p, SolveRequest& 
   q.pitch = number(p, "pitch", &bad);
   q.pulley = p.value("pulley").toInt(&ok);
   if (!p.isSet("pulley") || !ok) {
-    return QStringLiteral("--pulley N で動かすプーリを指定してください。");
+    return kelmo::tr("--pulley N で動かすプーリを指定してください。");
   }
   q.direction = number(p, "direction", &bad).value_or(NAN);
-  if (!p.isSet("direction")) return QStringLiteral("--direction DEG で方向を指定してください。");
+  if (!p.isSet("direction")) return kelmo::tr("--direction DEG で方向を指定してください。");
   q.length = number(p, "length", &bad);
   if (p.isSet("teeth")) {
     q.teeth = p.value("teeth").toLongLong(&ok);
     if (!ok || *q.teeth < 1 || *q.teeth > kMaxTargetTeeth) {
-      return QStringLiteral("--teeth には 1 から %1 までの整数を指定してください。")
+      return kelmo::tr("--teeth には 1 から %1 までの整数を指定してください。")
           .arg(kMaxTargetTeeth);
     }
   }
   if (q.length.has_value() == q.teeth.has_value()) {
-    return QStringLiteral("--length か --teeth のどちらか一つを指定してください。");
+    return kelmo::tr("--length か --teeth のどちらか一つを指定してください。");
   }
-  if (bad) return QStringLiteral("--direction、--length、--pitch には数を指定してください。");
+  if (bad) return kelmo::tr("--direction、--length、--pitch には数を指定してください。");
   q.write = p.value("write");
   return std::nullopt;
 }
@@ -133,10 +134,10 @@ std::optional<QString> solve_Request(const QCommandLineParser& p, SolveRequest& 
 // The commands on a layout: the file read, then the command run on it.
 int layout_Command(const QCommandLineParser& p, const QStringList& args, Out& o) {
   const QString& command = args[0];
-  o.source = args[1] == "-" ? QStringLiteral("標準入力") : args[1];
+  o.source = args[1] == "-" ? kelmo::tr("標準入力") : args[1];
   QString reason;
   const auto bytes = read_Input(args[1], reason);
-  if (!bytes) return fail(o, QStringLiteral("%1 を読めません。（%2）").arg(args[1], reason));
+  if (!bytes) return fail(o, kelmo::tr("%1 を読めません。（%2）").arg(args[1], reason));
   const LayoutRead read = read_Layout(*bytes);
   if (!read.layout) return fail(o, QStringLiteral("%1: %2").arg(args[1], read.problem));
   const QStringList warnings = input_Warnings(*read.layout, args[1]);
@@ -145,7 +146,7 @@ int layout_Command(const QCommandLineParser& p, const QStringList& args, Out& o)
   if (command == "report") {
     bool bad = false;
     const std::optional<double> pitch = number(p, "pitch", &bad);
-    if (bad) return fail(o, QStringLiteral("--pitch には数を指定してください。"));
+    if (bad) return fail(o, kelmo::tr("--pitch には数を指定してください。"));
     return run_Report(*read.layout, p.isSet("json"), pitch, o);
   }
   if (command == "solve") {
@@ -196,14 +197,14 @@ int run_Args(const QStringList& arguments, Out& o, bool interactive) {
   QCommandLineParser p;
   add_Options(p);
   if (!p.parse(arguments)) {
-    return fail(o, p.errorText() + QStringLiteral("（--help で使い方を表示します）"));
+    return fail(o, p.errorText() + kelmo::tr("（--help で使い方を表示します）"));
   }
   const bool asked = p.isSet("help") || p.isSet("help-all") || p.isSet("version");
   if (asked && interactive) {
     if (p.isSet("version")) p.showVersion();
     p.showHelp(0);
   }
-  if (asked) return fail(o, QStringLiteral("--help と --version は一括処理では使えません。"));
+  if (asked) return fail(o, kelmo::tr("--help と --version は一括処理では使えません。"));
 
   const QStringList args = p.positionalArguments();
   const QString command = args.value(0);
@@ -222,26 +223,26 @@ int run_Args(const QStringList& arguments, Out& o, bool interactive) {
   const auto* spec = std::find_if(std::begin(commands), std::end(commands),
                                   [&](const auto& c) { return command == c.name; });
   if (spec == std::end(commands) || spec->files < 0) {
-    return fail(o,
-                command.isEmpty()
-                    ? QStringLiteral("コマンドを指定してください（--help で使い方を表示します）。")
-                    : QStringLiteral("知らないコマンドです: %1（--help で使い方を表示します）。")
-                          .arg(command));
+    return fail(
+        o,
+        command.isEmpty()
+            ? kelmo::tr("コマンドを指定してください（--help で使い方を表示します）。")
+            : kelmo::tr("知らないコマンドです: %1（--help で使い方を表示します）。").arg(command));
   }
   if (args.size() != spec->files + 1) {
-    return fail(o, QStringLiteral("%1 に渡すものの数が違います（--help で使い方を表示します）。")
-                       .arg(command));
+    return fail(
+        o, kelmo::tr("%1 に渡すものの数が違います（--help で使い方を表示します）。").arg(command));
   }
   for (const QString& option : p.optionNames()) {
     if (option != "help" && option != "help-all" && option != "version" &&
         !spec->options.contains(option)) {
-      return fail(o, QStringLiteral("--%1 は %2 では使えません。").arg(option, command));
+      return fail(o, kelmo::tr("--%1 は %2 では使えません。").arg(option, command));
     }
   }
   if (command == "batch") {
     QString reason;
     const auto lines = read_Input(args[1], reason, false);
-    if (!lines) return fail(o, QStringLiteral("%1 を読めません。（%2）").arg(args[1], reason));
+    if (!lines) return fail(o, kelmo::tr("%1 を読めません。（%2）").arg(args[1], reason));
     return run_Batch(*lines, o, [](const QStringList& a, const QByteArray* input, Out& line) {
       batch_Input = input;
       const int rc = run_Args(QStringList{QStringLiteral("kelmo-belt")} + a, line, false);
@@ -282,7 +283,7 @@ int main(int argc, char** argv) {
   std::fwrite(o.out.constData(), 1, static_cast<size_t>(o.out.size()), stdout);
   if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
     Out e;
-    fail(e, QStringLiteral("標準出力に書き込めませんでした（%1）。")
+    fail(e, kelmo::tr("標準出力に書き込めませんでした（%1）。")
                 .arg(QString::fromLocal8Bit(std::strerror(errno))));
     std::fwrite(e.err.constData(), 1, static_cast<size_t>(e.err.size()), stderr);
     return kUsage;

@@ -31,6 +31,8 @@ std::vector<ClashPair> clash_Pairs(const std::vector<Pulley>& p) {
 DriveCheck check_Drive(const PulleyTable& rows, bool belt) {
   DriveCheck c;
   const int n = cnv_Int(val_Num(rows.countText()));
+  c.count = n;
+  c.rows = rows.rowsPresent();
   if (const auto problem = cnt_Problem(n, rows.rowsPresent(), false)) {
     c.reason = DriveCheck::Count;
     c.countProblem = *problem;

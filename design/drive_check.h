@@ -32,6 +32,7 @@ struct DriveCheck {
   std::string clash;               // the clearance check's lines, with Clash
   std::vector<ClashPair> clashes;  // the same, a pair once
   int pulley = -1;                 // from 0, with NegativeRadius
+  int count = 0, rows = 0;         // the count box's count and the rows present
 };
 
 // The rows with the count box's count, refused as the calculate command

@@ -7,6 +7,7 @@
 #include "files/seams.h"
 #include "files/settings.h"
 #include "files/text_file.h"
+#include "files/translate.h"
 #include "geometry/globals.h"
 #include "geometry/number_text.h"
 
@@ -54,8 +55,8 @@ QStringList dxf_Lines(const PulleyTable& rows, int count, std::vector<DxfFix>* f
 QString dxf_Fix_Place(const DxfFix& fix) {
   const QString field = fix.field == 0   ? QStringLiteral("X")
                         : fix.field == 1 ? QStringLiteral("Y")
-                                         : QStringLiteral("半径");
-  return QStringLiteral("プーリ%1 の %2").arg(fix.row + 1).arg(field);
+                                         : kelmo::tr("半径");
+  return kelmo::tr("プーリ%1 の %2").arg(fix.row + 1).arg(field);
 }
 
 std::vector<DxfFix> dxf_Not_Finite(const PulleyTable& rows, int count) {
@@ -72,10 +73,10 @@ std::vector<DxfFix> dxf_Not_Finite(const PulleyTable& rows, int count) {
 QString dxf_Not_Finite_Message(const std::vector<DxfFix>& where) {
   QStringList places;
   for (const DxfFix& f : where) places << dxf_Fix_Place(f);
-  return QStringLiteral(
+  return kelmo::tr(
              "次の値は数値の範囲を超えているため、CADで読めるDXFファイルにできません。\r\n%1\r\n"
              "値を直してから出力してください。")
-      .arg(places.join(QStringLiteral("、")));
+      .arg(places.join(kelmo::tr("、")));
 }
 
 namespace {
@@ -83,11 +84,10 @@ void tell_Fixed(const std::vector<DxfFix>& fixes) {
   if (fixes.empty()) return;
   QStringList where;
   for (const DxfFix& f : fixes) where << dxf_Fix_Place(f);
-  msg_Box(
-      MsgKind::Plain,
-      QStringLiteral("DXFファイルを出力しました。\r\n%1\r\n"
-                     "次の値はCADで読める数値ではないため、計算に使う値に直して書きました。\r\n%2")
-          .arg(fil_Dxf, where.join(QStringLiteral("、"))));
+  msg_Box(MsgKind::Plain,
+          kelmo::tr("DXFファイルを出力しました。\r\n%1\r\n"
+                    "次の値はCADで読める数値ではないため、計算に使う値に直して書きました。\r\n%2")
+              .arg(fil_Dxf, where.join(kelmo::tr("、"))));
 }
 
 // The file system takes names that the settings file cannot hold; the user
@@ -96,9 +96,9 @@ void tell_Not_Remembered() {
   static QString told;
   if (ini_Storable(fil_Dxf) || told == fil_Dxf) return;
   told = fil_Dxf;
-  msg_Box(MsgKind::Plain, QStringLiteral("DXFファイルを出力しました。\r\n%1\r\n"
-                                         "この名前には設定ファイルに保存できない文字があるため、"
-                                         "次に起動したときには記憶されていません。")
+  msg_Box(MsgKind::Plain, kelmo::tr("DXFファイルを出力しました。\r\n%1\r\n"
+                                    "この名前には設定ファイルに保存できない文字があるため、"
+                                    "次に起動したときには記憶されていません。")
                               .arg(fil_Dxf));
 }
 }  // namespace
@@ -110,12 +110,12 @@ bool out_Dxf(const PulleyTable& rows) {
   }
   if (fil_Dxf.isEmpty()) {
     msg_Box(MsgKind::Critical,
-            QStringLiteral("DXFファイルの名前が空です。\r\nファイルの名前を入力してください。"));
+            kelmo::tr("DXFファイルの名前が空です。\r\nファイルの名前を入力してください。"));
     return false;
   }
   if (has_Line_Break(fil_Dxf)) {
-    msg_Box(MsgKind::Critical, QStringLiteral("DXFファイルの名前に改行が含まれています。\r\n"
-                                              "改行のない名前を指定してください。"));
+    msg_Box(MsgKind::Critical, kelmo::tr("DXFファイルの名前に改行が含まれています。\r\n"
+                                         "改行のない名前を指定してください。"));
     return false;
   }
   if (const auto beyond = dxf_Not_Finite(rows, int_Cnt); !beyond.empty()) {
@@ -129,18 +129,17 @@ bool out_Dxf(const PulleyTable& rows) {
       tell_Not_Remembered();
       return true;
     case WriteError::NotAFile:
-      msg_Box(MsgKind::Critical, QStringLiteral("DXFファイルの名前が通常のファイルではありません"
-                                                "（装置、パイプ、フォルダなど）。\r\n%1\r\n"
-                                                "別の名前を指定してください。")
+      msg_Box(MsgKind::Critical, kelmo::tr("DXFファイルの名前が通常のファイルではありません"
+                                           "（装置、パイプ、フォルダなど）。\r\n%1\r\n"
+                                           "別の名前を指定してください。")
                                      .arg(fil_Dxf));
       return false;
     case WriteError::Unencodable:  // every line is ASCII
     case WriteError::Io:
       break;
   }
-  msg_Box(MsgKind::Critical,
-          QStringLiteral("DXFファイルを書き込めませんでした。\r\n%1\r\n"
-                         "フォルダがあるか、書き込みできるかを確認してください。")
-              .arg(fil_Dxf));
+  msg_Box(MsgKind::Critical, kelmo::tr("DXFファイルを書き込めませんでした。\r\n%1\r\n"
+                                       "フォルダがあるか、書き込みできるかを確認してください。")
+                                 .arg(fil_Dxf));
   return false;
 }

@@ -14,6 +14,7 @@
 #include <cmath>
 
 #include "files/cp932.h"
+#include "files/translate.h"
 #include "geometry/number_text.h"
 #include "geometry/timing.h"
 
@@ -46,14 +47,14 @@ class Fields {
   QString text(const char* name, bool required = true) {
     const QJsonValue v = o_.value(QLatin1String(name));
     if (v.isUndefined() && !required) return QString();
-    if (!v.isString()) return fail(name, QStringLiteral("がないか、文字列（\"…\"）ではありません"));
+    if (!v.isString()) return fail(name, kelmo::tr("がないか、文字列（\"…\"）ではありません"));
     const QString s = v.toString();
     if (s.size() > kLayoutTextMax) {
-      return fail(name, QStringLiteral("が長すぎます（%1 文字まで）").arg(kLayoutTextMax));
+      return fail(name, kelmo::tr("が長すぎます（%1 文字まで）").arg(kLayoutTextMax));
     }
     for (QChar c : s) {
       if (c.category() == QChar::Other_Control) {
-        return fail(name, QStringLiteral("に改行などの制御文字があります"));
+        return fail(name, kelmo::tr("に改行などの制御文字があります"));
       }
     }
     return s;
@@ -65,7 +66,7 @@ class Fields {
     const double d = v.toDouble();
     // The range first: a double beyond every integer type cannot be converted.
     if (!v.isDouble() || !(d >= lo && d <= hi) || d != std::trunc(d)) {
-      fail(name, QStringLiteral("がないか、%1 から %2 までの整数ではありません").arg(lo).arg(hi));
+      fail(name, kelmo::tr("がないか、%1 から %2 までの整数ではありません").arg(lo).arg(hi));
       return lo;
     }
     return static_cast<int>(d);
@@ -73,7 +74,7 @@ class Fields {
 
  private:
   QString fail(const char* name, const QString& what) {
-    if (problem_.isEmpty()) problem_ = QStringLiteral("%1「%2」%3。").arg(where_, name, what);
+    if (problem_.isEmpty()) problem_ = kelmo::tr("%1「%2」%3。").arg(where_, name, what);
     return QString();
   }
   QJsonObject o_;
@@ -87,20 +88,20 @@ LayoutRead read_Json(const QByteArray& bytes) {
   QJsonParseError error;
   const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
   if (error.error != QJsonParseError::NoError) {
-    return refused(QStringLiteral("JSON として読めません（%1 バイト目）。").arg(error.offset + 1));
+    return refused(kelmo::tr("JSON として読めません（%1 バイト目）。").arg(error.offset + 1));
   }
   const QJsonObject top = doc.object();
   if (!doc.isObject() || top.value("format").toString() != kFormat) {
     return refused(
-        QStringLiteral("Kelmo の配置ファイルではありません（「format」が \"%1\" ではありません）。")
+        kelmo::tr("Kelmo の配置ファイルではありません（「format」が \"%1\" ではありません）。")
             .arg(kFormat));
   }
   const QJsonValue version = top.value("version");
   if (!version.isDouble() || version.toDouble() != kLayoutVersion) {
-    return refused(QStringLiteral("版 %1 の配置ファイルです。この Kelmo が読めるのは版 %2 です。")
-                       .arg(version.isDouble() ? QString::number(version.toDouble())
-                                               : QStringLiteral("（なし）"))
-                       .arg(kLayoutVersion));
+    return refused(
+        kelmo::tr("版 %1 の配置ファイルです。この Kelmo が読めるのは版 %2 です。")
+            .arg(version.isDouble() ? QString::number(version.toDouble()) : kelmo::tr("（なし）"))
+            .arg(kLayoutVersion));
   }
   QString problem;
   Layout l;
@@ -109,19 +110,19 @@ LayoutRead read_Json(const QByteArray& bytes) {
   l.startReverse = f.whole("startReverse", 0, 2);
   const QJsonValue rows = top.value("rows");
   if (problem.isEmpty() && !rows.isArray()) {
-    problem = QStringLiteral("「rows」がないか、配列（[…]）ではありません。");
+    problem = kelmo::tr("「rows」がないか、配列（[…]）ではありません。");
   }
   const QJsonArray list = rows.toArray();
   if (problem.isEmpty() && (list.size() < kLayoutMinRows || list.size() > kLayoutMaxRows)) {
-    problem = QStringLiteral("行が %1 個あります。%2 個から %3 個にしてください。")
+    problem = kelmo::tr("行が %1 個あります。%2 個から %3 個にしてください。")
                   .arg(list.size())
                   .arg(kLayoutMinRows)
                   .arg(kLayoutMaxRows);
   }
   for (qsizetype i = 0; problem.isEmpty() && i < list.size(); ++i) {
-    const QString where = QStringLiteral("%1 行目の").arg(i + 1);
+    const QString where = kelmo::tr("%1 行目の").arg(i + 1);
     if (!list[i].isObject()) {
-      problem = where + QStringLiteral("値がオブジェクト（{…}）ではありません。");
+      problem = where + kelmo::tr("値がオブジェクト（{…}）ではありません。");
       break;
     }
     Fields row(list[i].toObject(), where, problem);
@@ -135,9 +136,9 @@ LayoutRead read_Json(const QByteArray& bytes) {
   const QJsonValue design = top.value("design");
   if (problem.isEmpty() && !design.isUndefined()) {
     if (!design.isObject()) {
-      problem = QStringLiteral("「design」がオブジェクト（{…}）ではありません。");
+      problem = kelmo::tr("「design」がオブジェクト（{…}）ではありません。");
     } else {
-      Fields d(design.toObject(), QStringLiteral("design の"), problem);
+      Fields d(design.toObject(), kelmo::tr("design の"), problem);
       const DesignSettings none;
       DesignSettings& s = l.design;
       s.beltType = d.text("beltType", false);
@@ -151,11 +152,11 @@ LayoutRead read_Json(const QByteArray& bytes) {
       s.teeth = d.whole("teeth", 0, kMaxTargetTeeth, none.teeth);
       s.byTeeth = target == "teeth";
       if (problem.isEmpty() && !known_Belt(s.beltType)) {
-        problem = QStringLiteral("design の「beltType」\"%1\" は知らないベルトの種類です。")
-                      .arg(s.beltType);
+        problem =
+            kelmo::tr("design の「beltType」\"%1\" は知らないベルトの種類です。").arg(s.beltType);
       }
       if (problem.isEmpty() && !target.isEmpty() && target != "teeth" && target != "length") {
-        problem = QStringLiteral("design の「target」は \"length\" か \"teeth\" にしてください。");
+        problem = kelmo::tr("design の「target」は \"length\" か \"teeth\" にしてください。");
       }
     }
   }
@@ -218,33 +219,33 @@ LayoutRead read_Csv(const QByteArray& bytes) {
       continue;
     }
     first = false;
-    const QString where = QStringLiteral("CSV の %1 行目").arg(n + 1);
+    const QString where = kelmo::tr("CSV の %1 行目").arg(n + 1);
     if (f.size() < 3 || f.size() > 4) {
       return refused(
-          where + QStringLiteral(
-                      "の値が %1 個あります。X, Y, 半径[, クロス] の 3 個か 4 個にしてください。")
-                      .arg(f.size()));
+          where +
+          kelmo::tr("の値が %1 個あります。X, Y, 半径[, クロス] の 3 個か 4 個にしてください。")
+              .arg(f.size()));
     }
     if (!numbers) {
-      return refused(where + QStringLiteral("の X, Y, 半径に数値でないものがあります。"));
+      return refused(where + kelmo::tr("の X, Y, 半径に数値でないものがあります。"));
     }
     for (const QString& s : f) {
-      if (s.size() > kLayoutTextMax) return refused(where + QStringLiteral("の値が長すぎます。"));
+      if (s.size() > kLayoutTextMax) return refused(where + kelmo::tr("の値が長すぎます。"));
     }
     LayoutRow r{f[0], f[1], f[2], 0};
     if (f.size() == 4 && !f[3].isEmpty()) {
       if (f[3] != "0" && f[3] != "1" && f[3] != "2") {
-        return refused(where + QStringLiteral("のクロスは 0、1、2 のどれかにしてください。"));
+        return refused(where + kelmo::tr("のクロスは 0、1、2 のどれかにしてください。"));
       }
       r.cross = f[3].toInt();
     }
     if (static_cast<int>(l.rows.size()) == kLayoutMaxRows) {
-      return refused(QStringLiteral("CSV のプーリが %1 個を超えています。").arg(kLayoutMaxRows));
+      return refused(kelmo::tr("CSV のプーリが %1 個を超えています。").arg(kLayoutMaxRows));
     }
     l.rows.push_back(r);
   }
   if (static_cast<int>(l.rows.size()) < kLayoutMinRows) {
-    return refused(QStringLiteral("CSV のプーリが %1 個です。%2 個以上にしてください。")
+    return refused(kelmo::tr("CSV のプーリが %1 個です。%2 個以上にしてください。")
                        .arg(l.rows.size())
                        .arg(kLayoutMinRows));
   }
@@ -254,7 +255,7 @@ LayoutRead read_Csv(const QByteArray& bytes) {
 
 LayoutRead read_Layout(const QByteArray& bytes) {
   if (bytes.size() > kLayoutFileMax) {
-    return refused(QStringLiteral("ファイルが大きすぎます（%1 バイトまで）。").arg(kLayoutFileMax));
+    return refused(kelmo::tr("ファイルが大きすぎます（%1 バイトまで）。").arg(kLayoutFileMax));
   }
   // UTF-16 (a byte-order mark, or the zero bytes of ASCII text in it) would
   // otherwise read as a table of nothing.
@@ -262,11 +263,11 @@ LayoutRead read_Layout(const QByteArray& bytes) {
                      (bytes.size() >= 2 && (bytes[0] == '\0') != (bytes[1] == '\0'));
   if (utf16) {
     return refused(
-        QStringLiteral("UTF-16 のファイルです。UTF-8 か Shift-JIS で保存してから開いてください。"));
+        kelmo::tr("UTF-16 のファイルです。UTF-8 か Shift-JIS で保存してから開いてください。"));
   }
   const QByteArray start = bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3) : bytes;
   const QByteArray head = start.trimmed();
-  if (head.isEmpty()) return refused(QStringLiteral("ファイルが空です。"));
+  if (head.isEmpty()) return refused(kelmo::tr("ファイルが空です。"));
   if (head.startsWith('{') || head.startsWith('[')) return read_Json(start);
   return read_Csv(bytes);
 }
@@ -279,25 +280,25 @@ namespace {
 std::optional<QByteArray> read_Regular(const QString& path, QString& problem) {
   const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
-    problem = QStringLiteral("ファイルを開けません。");
+    problem = kelmo::tr("ファイルを開けません。");
     return std::nullopt;
   }
   struct stat st {};
   if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
-    problem = QStringLiteral("通常のファイルではありません（装置、パイプ、フォルダなど）。");
+    problem = kelmo::tr("通常のファイルではありません（装置、パイプ、フォルダなど）。");
     return std::nullopt;
   }
   fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   QFile file;
   if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
     ::close(fd);
-    problem = QStringLiteral("ファイルを開けません。");
+    problem = kelmo::tr("ファイルを開けません。");
     return std::nullopt;
   }
   QByteArray bytes = file.read(kLayoutFileMax + 1);
   if (file.error() != QFileDevice::NoError) {
-    problem = QStringLiteral("ファイルを読めません。");
+    problem = kelmo::tr("ファイルを読めません。");
     return std::nullopt;
   }
   return bytes;
@@ -309,14 +310,14 @@ LayoutRead red_Layout(const QString& path) {
   LayoutRead r;
   if (const auto bytes = read_Regular(path, r.problem)) r = read_Layout(*bytes);
   if (!r.layout)
-    r.problem = QStringLiteral("配置ファイルを読めません。\r\n%1\r\n%2").arg(path, r.problem);
+    r.problem = kelmo::tr("配置ファイルを読めません。\r\n%1\r\n%2").arg(path, r.problem);
   return r;
 }
 
 QString layout_Problem(const Layout& layout) {
   const QByteArray bytes = layout_Json(layout);
   if (bytes.size() > kLayoutFileMax) {
-    return QStringLiteral("ファイルが大きすぎます（%1 バイトまで）。").arg(kLayoutFileMax);
+    return kelmo::tr("ファイルが大きすぎます（%1 バイトまで）。").arg(kLayoutFileMax);
   }
   return read_Layout(bytes).problem;
 }

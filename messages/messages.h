@@ -27,8 +27,16 @@ QString write_failed(const QString& file);
 QString not_a_file(const QString& file);
 
 // Why the rows give no drive (Count, OnePulley, NegativeRadius); the
-// clearance check's own lines say it for a clash.
-QString drive_problem(const DriveCheck& check);
+// clearance check's own lines say it for a clash. The window's words point
+// to its boxes; a file's to its fields.
+enum class Reader { Window, File };
+QString drive_problem(const DriveCheck& check, Reader reader = Reader::Window);
+// A file's count that its rows cannot serve (more than the rows, or none).
+QString count_problem(int count, int rows);
+
+// Numbers of pulleys in the clearance check's words: full-width digits, or
+// plain ones where the texts are translated.
+void set_Plain_Numbers(bool plain);
 
 // One fault of the clearance check, as the check words it.
 QString clash_line(const ClashPair& clash);
