@@ -12,6 +12,8 @@
 
 #include "files/translate.h"
 
+#include "files/translate.h"
+
 namespace {
 
 struct Request {

@@ -26,7 +26,7 @@
 void Out::say(const QString& message) {
   // One line: a sentence's end needs no blank after it.
   const QString line = QString(message)
-                           .replace(kelmo::tr("。\r\n"), kelmo::tr("。"))
+                           .replace(QStringLiteral("。\r\n"), QStringLiteral("。"))
                            .replace(QStringLiteral("\r\n"), QStringLiteral(" "));
   err += (QStringLiteral("kelmo-belt: ") + line + "\n").toUtf8();
 }

@@ -13,6 +13,7 @@
 
 #include "cli/batch.h"
 #include "cli/commands.h"
+#include "cli/locale.h"
 #include "files/services.h"
 #include "files/translate.h"
 #include "geometry/pulley_table.h"
@@ -167,27 +168,30 @@ void quiet_Qt(QtMsgType type, const QMessageLogContext&, const QString& message)
   }
 }
 
+// The help's texts, written in English, in the reader's language.
+QString help(const char* text) { return QCoreApplication::translate("kelmo-help", text); }
+
 // The commands' options; `batch` takes none of its own.
 void add_Options(QCommandLineParser& p) {
   p.setApplicationDescription(
-      QStringLiteral(
-          "Belt lengths, wrap angles, belt fitting and drawings for Kelmo layouts.\n\n") +
-      kUsageText);
+      help("Belt lengths, wrap angles, belt fitting and drawings for Kelmo layouts.") +
+      QStringLiteral("\n\n") + help(kUsageText));
   p.addHelpOption();
   p.addVersionOption();
-  p.addPositionalArgument("command", "report, solve, dxf, svg, random or batch");
+  p.addPositionalArgument("command", help("report, solve, dxf, svg, random or batch"));
   p.addOptions({
-      {"json", "report, solve: print JSON."},
-      {"strict", "report, solve, dxf, svg: refuse input that is not as it reads (exit 2)."},
-      {"pitch", "report, solve: the timing belt's pitch (overrides the file's belt type).", "P"},
-      {"pulley", "solve: the pulley to move, from 1.", "N"},
-      {"direction", "solve: the direction to move it, degrees from +X.", "DEG"},
-      {"length", "solve: the target belt length.", "L"},
-      {"teeth", "solve: the target tooth count (needs a pitch).", "Z"},
-      {"write", "solve: write the adjusted layout to OUT.", "OUT"},
-      {"belt", "dxf: write the belt path (layers PULLEYS and BELT)."},
-      {"white", "svg: a white background."},
-      {"seed", "random: the generator's seed, for a repeatable layout.", "S"},
+      {"json", help("report, solve: print JSON.")},
+      {"strict", help("report, solve, dxf, svg: refuse input that is not as it reads (exit 2).")},
+      {"pitch", help("report, solve: the timing belt's pitch (overrides the file's belt type)."),
+       "P"},
+      {"pulley", help("solve: the pulley to move, from 1."), "N"},
+      {"direction", help("solve: the direction to move it, degrees from +X."), "DEG"},
+      {"length", help("solve: the target belt length."), "L"},
+      {"teeth", help("solve: the target tooth count (needs a pitch)."), "Z"},
+      {"write", help("solve: write the adjusted layout to OUT."), "OUT"},
+      {"belt", help("dxf: write the belt path (layers PULLEYS and BELT).")},
+      {"white", help("svg: a white background.")},
+      {"seed", help("random: the generator's seed, for a repeatable layout."), "S"},
   });
 }
 
@@ -213,10 +217,12 @@ int run_Args(const QStringList& arguments, Out& o, bool interactive) {
     int files;  // positional arguments after the command
     QStringList options;
   } commands[] = {
-      {"report", 1, {"json", "pitch", "strict"}},
-      {"solve", 1, {"pitch", "pulley", "direction", "length", "teeth", "write", "json", "strict"}},
-      {"dxf", 2, {"belt", "strict"}},
-      {"svg", 2, {"white", "strict"}},
+      {"report", 1, {"json", help("pitch"), "strict"}},
+      {"solve",
+       1,
+       {"pitch", help("pulley"), "direction", "length", "teeth", "write", "json", "strict"}},
+      {"dxf", 2, {"belt", help("strict")}},
+      {"svg", 2, {"white", help("strict")}},
       {"random", 1, {"seed"}},
       {"batch", interactive ? 1 : -1, {}},
   };
@@ -273,6 +279,7 @@ int main(int argc, char** argv) {
   }
   QCoreApplication::setApplicationName("kelmo-belt");
   QCoreApplication::setApplicationVersion(app_Version());
+  install_Translations();
 
   Out o;
   const int rc = run_Args(QCoreApplication::arguments(), o, true);

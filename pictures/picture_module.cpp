@@ -1,8 +1,9 @@
 // The module's entry points: built into kelmo-pictures.so only.
+#include "pictures/picture_module.h"
+
 #include <QGuiApplication>
 
 #include "pictures/belt_picture.h"
-#include "pictures/picture_module.h"
 
 extern "C" {
 

@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 what=${1:-run}
 
-packages=(cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-svg-dev libboost-dev libgl-dev
+packages=(cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-l10n-tools libboost-dev libgl-dev
   fonts-ipafont-gothic fonts-ipafont-mincho qt6-translations-l10n googletest libgtest-dev
   libx11-dev)
 [ "$what" = test ] && packages+=(clang clang-format clang-tidy libclang-rt-14-dev python3 python3-ezdxf desktop-file-utils xvfb openbox

@@ -265,6 +265,10 @@ TEST_F(Cli, AnOutputThatCannotBeWrittenIsAFailure) {
   for (const QStringList& args : commands) {
     for (const char* how : {"full", "closed"}) {
       QProcess p;
+      QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+      env.remove("LC_ALL");
+      env.insert("LANG", "ja_JP.UTF-8");
+      p.setProcessEnvironment(env);
       if (std::string(how) == "full") {
         p.setStandardOutputFile(QStringLiteral("/dev/full"));
         p.start(QStringLiteral(KELMO_BELT), args);
@@ -428,4 +432,50 @@ TEST_F(Cli, ABatchLineIsTheSeparateCall) {
     EXPECT_EQ(r.value("stdout").toString(), alone.out) << calls[i].join(' ').toStdString();
     EXPECT_EQ(r.value("stderr").toString(), alone.err) << calls[i].join(' ').toStdString();
   }
+}
+
+// Messages and the help follow the locale: Japanese where LC_ALL,
+// LC_MESSAGES or LANG (the first set) names Japanese, English otherwise; the
+// results on standard output stay as they are.
+TEST_F(Cli, MessagesFollowTheLocale) {
+  const QString touching = put("touch.kelmo", two("30"));
+  const struct {
+    const char* name;
+    QStringList args;
+    QString locale, out, err;
+  } cases[] = {
+      {"a fault, English", {"report", touching}, "C", "", "Pulleys 2 and 1 touch."},
+      {"a fault, Japanese",
+       {"report", touching},
+       "ja_JP.UTF-8",
+       "",
+       QStringLiteral("円２ と 円１ は接触しています。")},
+      {"the parser, English", {"--bogus"}, "en_US.UTF-8", "", "(--help shows the usage)"},
+      {"the parser, Japanese",
+       {"--bogus"},
+       "ja_JP.UTF-8",
+       "",
+       QStringLiteral("（--help で使い方を表示します）")},
+      {"the help, English", {"--help"}, "C", "Commands:", ""},
+      {"the help, Japanese", {"--help"}, "ja_JP.UTF-8", QStringLiteral("コマンド:"), ""},
+      {"the table stays",
+       {"report", put("two.kelmo", two())},
+       "C",
+       QStringLiteral("ベルトの長さ\t"),
+       ""},
+  };
+  for (const auto& c : cases) {
+    const CliRun r = run_Cli(c.args, {}, c.locale);
+    EXPECT_TRUE(r.out.contains(c.out)) << c.name << "\n" << r.out.toStdString();
+    EXPECT_TRUE(r.err.contains(c.err)) << c.name << "\n" << r.err.toStdString();
+  }
+  // LC_ALL comes first.
+  QProcess p;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("LC_ALL", "C");
+  env.insert("LANG", "ja_JP.UTF-8");
+  p.setProcessEnvironment(env);
+  p.start(QStringLiteral(KELMO_BELT), {"bogus"});
+  ASSERT_TRUE(p.waitForFinished(30000));
+  EXPECT_TRUE(p.readAllStandardError().contains("Unknown command: bogus"));
 }

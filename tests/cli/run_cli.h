@@ -10,8 +10,15 @@ struct CliRun {
   QByteArray rawOut;
 };
 
-inline CliRun run_Cli(const QStringList& args, const QByteArray& input = QByteArray()) {
+// Under a Japanese locale unless `locale` names another.
+inline CliRun run_Cli(const QStringList& args, const QByteArray& input = QByteArray(),
+                      const QString& locale = QStringLiteral("ja_JP.UTF-8")) {
   QProcess p;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.remove("LC_ALL");
+  env.remove("LC_MESSAGES");
+  env.insert("LANG", locale);
+  p.setProcessEnvironment(env);
   p.start(QStringLiteral(KELMO_BELT), args);
   p.waitForStarted();
   p.write(input);

@@ -4,10 +4,10 @@
 #include <QFileInfo>
 
 #include "files/belt_dxf.h"
-#include "pictures/belt_picture.h"
 #include "files/layout_file.h"
 #include "files/seams.h"
 #include "messages/messages.h"
+#include "pictures/belt_picture.h"
 #include "ui/frm_Design/files_panel.h"
 #include "ui/frm_Design/fit_panel.h"
 #include "ui/frm_Design/frm_Design.h"

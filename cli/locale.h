@@ -1,0 +1,10 @@
+#pragma once
+// kelmo-belt speaks its user's language: Japanese when the locale's
+// variables name Japanese, English otherwise (the windows always Japanese).
+
+// Whether LC_ALL, LC_MESSAGES or LANG, the first that is set, names Japanese.
+bool japanese_Locale();
+
+// The translations for the locale, from the program's resources and Qt's
+// own (its parser's messages); once the application exists.
+void install_Translations();

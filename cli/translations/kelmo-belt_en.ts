@@ -1,0 +1,474 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="ja">
+  <context>
+    <name>kelmo</name>
+    <message>
+      <source>プーリ%1</source>
+      <translation>pulley %1</translation>
+    </message>
+    <message>
+      <source>%1→%2</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <source>計算結果が数値の範囲を超えました。&#xd;
+座標と半径の値を確かめてください。</source>
+      <translation>The result is beyond the range of numbers.&#xd;
+Check the coordinates and radii.</translation>
+    </message>
+    <message>
+      <source>ベルト計算の条件に該当しません｡</source>
+      <translation>A segment fits no case of the belt calculation (its cross flags).</translation>
+    </message>
+    <message>
+      <source>ピッチには正の数を指定してください。</source>
+      <translation>Give the pitch as a positive number.</translation>
+    </message>
+    <message>
+      <source>ファイルを書き込めませんでした。&#xd;
+%1&#xd;
+フォルダがあるか、書き込みできるかを確認してください。</source>
+      <translation>Could not write the file.&#xd;
+%1&#xd;
+Check that the folder exists and can be written.</translation>
+    </message>
+    <message>
+      <source>%1&#xd;
+は通常のファイルではありません（装置、パイプ、フォルダなど）。&#xd;
+別の名前を指定してください。</source>
+      <translation>%1&#xd;
+is not an ordinary file (a device, a pipe, a folder…).&#xd;
+Give another name.</translation>
+    </message>
+    <message>
+      <source>プーリの数が座標入力の行の数を超えています（count %1、行 %2）。count を直してください。</source>
+      <translation>The count of pulleys is more than the rows (count %1, rows %2). Correct the count.</translation>
+    </message>
+    <message>
+      <source>プーリの数 %1 が正しくありません。count を 2 以上 10 以下にしてください。</source>
+      <translation>The count of pulleys %1 is not right. Make the count 2 to 10.</translation>
+    </message>
+    <message>
+      <source>プーリが1個ではベルトになりません。count を 2 以上にしてください。</source>
+      <translation>One pulley makes no belt. Make the count 2 or more.</translation>
+    </message>
+    <message>
+      <source>プーリが1個ではベルトになりません。&#xd;
+座標入力でプーリの数を 2以上 にしてください。</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <source>プーリ%1 の半径が負です。半径を 0 以上にしてください。</source>
+      <translation>The radius of pulley %1 is negative. Make the radius 0 or more.</translation>
+    </message>
+    <message>
+      <source>プーリ%1 の半径が負です。&#xd;
+ベルト設計では半径を 0以上 にしてください。</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <source>円%1 と 円%2 は接触しています。</source>
+      <translation>Pulleys %1 and %2 touch.</translation>
+    </message>
+    <message>
+      <source>円%1 は 円%2 に含まれています。</source>
+      <translation>Pulley %1 lies inside pulley %2.</translation>
+    </message>
+    <message>
+      <source>かみ合い歯数が %1 未満です（%2: %3）。</source>
+      <translation>Fewer than %1 teeth in mesh (%2: %3).</translation>
+    </message>
+    <message>
+      <source>巻き付け角が %1° 未満です（%2: %3°）。</source>
+      <translation>A wrap of less than %1° (%2: %3°).</translation>
+    </message>
+    <message>
+      <source>クロスの指定が灰色の区間はベルトに含めません（区間 %1）。</source>
+      <translation>Segments whose cross flag is 2 (grey) are not part of the belt (segments %1).</translation>
+    </message>
+    <message>
+      <source>、</source>
+      <translation>, </translation>
+    </message>
+    <message>
+      <source>※ 歯数が整数でないプーリがあります。</source>
+      <translation>Some pulleys have a tooth count that is not whole.</translation>
+    </message>
+    <message>
+      <source>届く長さは %1 以上です。</source>
+      <translation>The lengths reached are %1 or more.</translation>
+    </message>
+    <message>
+      <source>届く長さは %1 から %2 までです。</source>
+      <translation>The lengths reached are %1 to %2.</translation>
+    </message>
+    <message>
+      <source>目標の長さ %1 はこの方向では届きません。%2</source>
+      <translation>The target length %1 cannot be reached in this direction. %2</translation>
+    </message>
+    <message>
+      <source>この方向では、巻き付きが反転して長さが目標を飛び越えるため、ちょうど合う位置がありません。方向を変えてください。</source>
+      <translation>In this direction a wrap turns over and the length jumps past the target, so no position fits exactly. Choose another direction.</translation>
+    </message>
+    <message>
+      <source>プーリが接触しているか、含まれています。配置を直してから求めてください。</source>
+      <translation>Pulleys touch or lie inside one another. Correct the layout first.</translation>
+    </message>
+    <message>
+      <source>クロスの指定が灰色の区間があるため、長さを合わせられません。</source>
+      <translation>A segment has the cross flag 2 (grey): the length cannot be fitted.</translation>
+    </message>
+    <message>
+      <source>方向と目標には有限の数を指定してください。</source>
+      <translation>Give the direction and the target as finite numbers.</translation>
+    </message>
+    <message>
+      <source>注意: </source>
+      <translation>warning: </translation>
+    </message>
+    <message>
+      <source>ピッチ %1 では歯数が数値の範囲を超えます。</source>
+      <translation>At a pitch of %1 the tooth count is beyond the range of numbers.</translation>
+    </message>
+    <message>
+      <source>ベルトの長さ	%1</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <source>ベルトの歯数	%1%2</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <source>	（整数ではありません）</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <source>区間	種類	直線の長さ</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <source>%1→%2	%3	%4</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <source>プーリ	巻き付け角(°)	接触長さ	歯数	かみ合い歯数</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <source>プーリ	巻き付け角(°)	接触長さ</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <source>該当なし</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <source>--pulley は 1 から %1 までにしてください。</source>
+      <translation>--pulley must be 1 to %1.</translation>
+    </message>
+    <message>
+      <source>--teeth には歯付きベルトのピッチが要ります（配置ファイルのベルトの種類か --pitch）。</source>
+      <translation>--teeth needs a timing belt's pitch (the layout file's belt type or --pitch).</translation>
+    </message>
+    <message>
+      <source>制限なし</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <source>－</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <source>移動量	%1</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <source>新しい中心	%1	%2</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <source>調整範囲	%1	%2</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <source>両端での長さ	%1	%2</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <source>標準入力</source>
+      <translation>standard input</translation>
+    </message>
+    <message>
+      <source>%1: プーリ%2 の %3「%4」は数値ではありません（計算では %5 と読みます）。</source>
+      <translation>%1: pulley %2, %3 "%4" is not a number (the calculation reads %5).</translation>
+    </message>
+    <message>
+      <source>%1: プーリ%2 の cross が %3 です。0（オープン）か 1（クロス）にしてください。</source>
+      <translation>%1: pulley %2 has cross %3. Make it 0 (open) or 1 (crossed).</translation>
+    </message>
+    <message>
+      <source> はCADで読める数値ではないため、計算に使う値に直して書きました。</source>
+      <translation> is no number a CAD program reads; written as the value the calculation uses.</translation>
+    </message>
+    <message>
+      <source>図を描く部品 %1 が見つからないか、図を描けませんでした。</source>
+      <translation>The picture module %1 is missing, or the picture could not be drawn.</translation>
+    </message>
+    <message>
+      <source>配置を作れませんでした。</source>
+      <translation>No layout could be made.</translation>
+    </message>
+    <message>
+      <source>プーリの数は %1 から %2 までにしてください。</source>
+      <translation>The count of pulleys must be %1 to %2.</translation>
+    </message>
+    <message>
+      <source>--seed には 0 以上の整数を指定してください。</source>
+      <translation>Give --seed as a whole number of 0 or more.</translation>
+    </message>
+    <message>
+      <source>--pulley N で動かすプーリを指定してください。</source>
+      <translation>Name the pulley to move with --pulley N.</translation>
+    </message>
+    <message>
+      <source>--direction DEG で方向を指定してください。</source>
+      <translation>Give the direction with --direction DEG.</translation>
+    </message>
+    <message>
+      <source>--teeth には 1 から %1 までの整数を指定してください。</source>
+      <translation>Give --teeth as a whole number from 1 to %1.</translation>
+    </message>
+    <message>
+      <source>--length か --teeth のどちらか一つを指定してください。</source>
+      <translation>Give one of --length and --teeth.</translation>
+    </message>
+    <message>
+      <source>--direction、--length、--pitch には数を指定してください。</source>
+      <translation>Give --direction, --length and --pitch as numbers.</translation>
+    </message>
+    <message>
+      <source>%1 を読めません。（%2）</source>
+      <translation>Cannot read %1 (%2).</translation>
+    </message>
+    <message>
+      <source>--pitch には数を指定してください。</source>
+      <translation>Give --pitch as a number.</translation>
+    </message>
+    <message>
+      <source>（--help で使い方を表示します）</source>
+      <translation> (--help shows the usage)</translation>
+    </message>
+    <message>
+      <source>--help と --version は一括処理では使えません。</source>
+      <translation>--help and --version are not for a batch.</translation>
+    </message>
+    <message>
+      <source>コマンドを指定してください（--help で使い方を表示します）。</source>
+      <translation>Give a command (--help shows the usage).</translation>
+    </message>
+    <message>
+      <source>知らないコマンドです: %1（--help で使い方を表示します）。</source>
+      <translation>Unknown command: %1 (--help shows the usage).</translation>
+    </message>
+    <message>
+      <source>%1 に渡すものの数が違います（--help で使い方を表示します）。</source>
+      <translation>%1 takes another number of arguments (--help shows the usage).</translation>
+    </message>
+    <message>
+      <source>--%1 は %2 では使えません。</source>
+      <translation>--%1 is not an option of %2.</translation>
+    </message>
+    <message>
+      <source>標準出力に書き込めませんでした（%1）。</source>
+      <translation>Could not write to standard output (%1).</translation>
+    </message>
+    <message>
+      <source>%1 行目は {"args": [...]} の JSON ではありません。</source>
+      <translation>Line %1 is no JSON {"args": [...]}.</translation>
+    </message>
+    <message>
+      <source>%1 行目の「args」には文字列だけを並べてください。</source>
+      <translation>The "args" of line %1 must hold strings only.</translation>
+    </message>
+    <message>
+      <source>がないか、文字列（"…"）ではありません</source>
+      <translation>is missing or not a string ("…")</translation>
+    </message>
+    <message>
+      <source>が長すぎます（%1 文字まで）</source>
+      <translation>is too long (%1 characters at most)</translation>
+    </message>
+    <message>
+      <source>に改行などの制御文字があります</source>
+      <translation>holds a line break or another control character</translation>
+    </message>
+    <message>
+      <source>がないか、%1 から %2 までの整数ではありません</source>
+      <translation>is missing or not a whole number from %1 to %2</translation>
+    </message>
+    <message>
+      <source>%1「%2」%3。</source>
+      <translation>%1"%2" %3.</translation>
+    </message>
+    <message>
+      <source>JSON として読めません（%1 バイト目）。</source>
+      <translation>Not readable as JSON (at byte %1).</translation>
+    </message>
+    <message>
+      <source>Kelmo の配置ファイルではありません（「format」が "%1" ではありません）。</source>
+      <translation>Not a Kelmo layout file ("format" is not "%1").</translation>
+    </message>
+    <message>
+      <source>版 %1 の配置ファイルです。この Kelmo が読めるのは版 %2 です。</source>
+      <translation>A layout file of version %1; this Kelmo reads version %2.</translation>
+    </message>
+    <message>
+      <source>（なし）</source>
+      <translation>(none)</translation>
+    </message>
+    <message>
+      <source>「rows」がないか、配列（[…]）ではありません。</source>
+      <translation>"rows" is missing or not an array ([…]).</translation>
+    </message>
+    <message>
+      <source>行が %1 個あります。%2 個から %3 個にしてください。</source>
+      <translation>There are %1 rows; give %2 to %3.</translation>
+    </message>
+    <message>
+      <source>%1 行目の</source>
+      <translation>row %1: </translation>
+    </message>
+    <message>
+      <source>値がオブジェクト（{…}）ではありません。</source>
+      <translation>the value is not an object ({…}).</translation>
+    </message>
+    <message>
+      <source>「design」がオブジェクト（{…}）ではありません。</source>
+      <translation>"design" is not an object ({…}).</translation>
+    </message>
+    <message>
+      <source>design の</source>
+      <translation>design: </translation>
+    </message>
+    <message>
+      <source>design の「beltType」"%1" は知らないベルトの種類です。</source>
+      <translation>design: "beltType" "%1" is no belt type known.</translation>
+    </message>
+    <message>
+      <source>design の「target」は "length" か "teeth" にしてください。</source>
+      <translation>design: "target" must be "length" or "teeth".</translation>
+    </message>
+    <message>
+      <source>CSV の %1 行目</source>
+      <translation>CSV line %1</translation>
+    </message>
+    <message>
+      <source>の値が %1 個あります。X, Y, 半径[, クロス] の 3 個か 4 個にしてください。</source>
+      <translation> has %1 values; give 3 or 4: X, Y, radius[, cross].</translation>
+    </message>
+    <message>
+      <source>の X, Y, 半径に数値でないものがあります。</source>
+      <translation>: X, Y or the radius is not a number.</translation>
+    </message>
+    <message>
+      <source>の値が長すぎます。</source>
+      <translation>: a value is too long.</translation>
+    </message>
+    <message>
+      <source>のクロスは 0、1、2 のどれかにしてください。</source>
+      <translation>: the cross flag must be 0, 1 or 2.</translation>
+    </message>
+    <message>
+      <source>CSV のプーリが %1 個を超えています。</source>
+      <translation>The CSV holds more than %1 pulleys.</translation>
+    </message>
+    <message>
+      <source>CSV のプーリが %1 個です。%2 個以上にしてください。</source>
+      <translation>The CSV holds %1 pulleys; give %2 or more.</translation>
+    </message>
+    <message>
+      <source>ファイルが大きすぎます（%1 バイトまで）。</source>
+      <translation>The file is too large (%1 bytes at most).</translation>
+    </message>
+    <message>
+      <source>UTF-16 のファイルです。UTF-8 か Shift-JIS で保存してから開いてください。</source>
+      <translation>The file is UTF-16. Save it as UTF-8 or Shift-JIS first.</translation>
+    </message>
+    <message>
+      <source>ファイルが空です。</source>
+      <translation>The file is empty.</translation>
+    </message>
+    <message>
+      <source>ファイルを開けません。</source>
+      <translation>Cannot open the file.</translation>
+    </message>
+    <message>
+      <source>通常のファイルではありません（装置、パイプ、フォルダなど）。</source>
+      <translation>Not an ordinary file (a device, a pipe, a folder…).</translation>
+    </message>
+    <message>
+      <source>ファイルを読めません。</source>
+      <translation>Cannot read the file.</translation>
+    </message>
+    <message>
+      <source>配置ファイルを読めません。&#xd;
+%1&#xd;
+%2</source>
+      <translation>Cannot read the layout file.&#xd;
+%1&#xd;
+%2</translation>
+    </message>
+    <message>
+      <source>半径</source>
+      <translation>radius</translation>
+    </message>
+    <message>
+      <source>プーリ%1 の %2</source>
+      <translation>pulley %1, %2</translation>
+    </message>
+    <message>
+      <source>次の値は数値の範囲を超えているため、CADで読めるDXFファイルにできません。&#xd;
+%1&#xd;
+値を直してから出力してください。</source>
+      <translation>These values are beyond the range of numbers, so no DXF file that CAD programs read can hold them.&#xd;
+%1&#xd;
+Correct them first.</translation>
+    </message>
+    <message>
+      <source>DXFファイルを出力しました。&#xd;
+%1&#xd;
+次の値はCADで読める数値ではないため、計算に使う値に直して書きました。&#xd;
+%2</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <source>DXFファイルを出力しました。&#xd;
+%1&#xd;
+この名前には設定ファイルに保存できない文字があるため、次に起動したときには記憶されていません。</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <source>DXFファイルの名前が空です。&#xd;
+ファイルの名前を入力してください。</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <source>DXFファイルの名前に改行が含まれています。&#xd;
+改行のない名前を指定してください。</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <source>DXFファイルの名前が通常のファイルではありません（装置、パイプ、フォルダなど）。&#xd;
+%1&#xd;
+別の名前を指定してください。</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <source>DXFファイルを書き込めませんでした。&#xd;
+%1&#xd;
+フォルダがあるか、書き込みできるかを確認してください。</source>
+      <translation type="unfinished" />
+    </message>
+  </context>
+</TS>

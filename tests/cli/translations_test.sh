@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# The translation file as tools/ts_update.py would write it from the sources
+# today is the one in the repository: no text was added or changed without it.
+#   translations_test.sh SOURCE_DIR
+set -euo pipefail
+src=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cp "$src/cli/translations/kelmo-belt_en.ts" "$work/en.ts"
+cd "$src"
+/usr/bin/python3 tools/ts_update.py "$work/en.ts" en messages/messages.cpp cli/commands.cpp \
+  cli/main.cpp cli/batch.cpp files/layout_file.cpp files/dxf.cpp
+diff -u "$src/cli/translations/kelmo-belt_en.ts" "$work/en.ts" ||
+  { echo "FAIL: run tools/ts_update.py and translate the new texts"; exit 1; }
+unfinished=$(grep -c 'type="unfinished"' "$work/en.ts" || true)
+echo "translations: every text is in the file ($unfinished kept as written)"
