@@ -12,8 +12,6 @@
 
 #include "files/translate.h"
 
-#include "files/translate.h"
-
 namespace {
 
 struct Request {
