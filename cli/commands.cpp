@@ -30,6 +30,9 @@ void Out::say(const QString& message) {
                            .replace(QStringLiteral("\r\n"), QStringLiteral(" "));
   err += (QStringLiteral("kelmo-belt: ") + line + "\n").toUtf8();
 }
+void Out::say_About(const QString& message) {
+  say(source.isEmpty() ? message : source + QStringLiteral(": ") + message);
+}
 void Out::print(const QString& line) { out += (line + "\n").toUtf8(); }
 
 std::optional<double> layout_Pitch(const DesignSettings& design, std::optional<double> override) {
@@ -47,10 +50,9 @@ std::optional<Drive> checked(const Layout& layout, bool belt, Out& o) {
   const kelmo::DriveCheck c = kelmo::check_Drive(LayoutTable(layout), belt);
   if (c.reason == kelmo::DriveCheck::Clash) {
     // The calculate command's faults, each pair once, the file named.
-    const QString head = o.source.isEmpty() ? QString() : o.source + QStringLiteral(": ");
-    for (const kelmo::ClashPair& pair : c.clashes) o.say(head + kelmo::msg::clash_line(pair));
+    for (const kelmo::ClashPair& pair : c.clashes) o.say_About(kelmo::msg::clash_line(pair));
   } else if (c.reason != kelmo::DriveCheck::None) {
-    o.say(kelmo::msg::drive_problem(c, kelmo::msg::Reader::File));
+    o.say_About(kelmo::msg::drive_problem(c, kelmo::msg::Reader::File));
   }
   return c.drive;
 }
@@ -120,7 +122,7 @@ int run_Report(const Layout& layout, bool json, std::optional<double> pitchOverr
   if (d.count() < kMinPulleys) {
     kelmo::DriveCheck one;
     one.reason = kelmo::DriveCheck::OnePulley;
-    o.say(kelmo::msg::drive_problem(one, kelmo::msg::Reader::File));
+    o.say_About(kelmo::msg::drive_problem(one, kelmo::msg::Reader::File));
     return kRefused;
   }
   if (pitch && !std::isfinite(teeth_Of(p.total, *pitch))) {

@@ -14,6 +14,8 @@ struct Out {
   QByteArray out;  // standard output
   QByteArray err;  // standard error: one message per line
   void say(const QString& message);
+  // A message about the input's layout, the input named.
+  void say_About(const QString& message);
   void print(const QString& line);
 };
 

@@ -70,6 +70,12 @@ case "$what" in
       exit 1
     fi
     echo "clang-tidy: no finding in ${#sources[@]} files"
+    # Commit subjects of at most 72 characters, from the commit that made it a rule.
+    if git cat-file -e 6d09732^{commit} 2>/dev/null; then
+      long=$(git log --format='%h %s' 6d09732..HEAD | awk '{ s = substr($0, index($0, " ") + 1) } length(s) > 72')
+      [ -z "$long" ] || { echo "commit subjects over 72 characters:"; echo "$long"; exit 1; }
+      echo "commit subjects: none over 72 characters"
+    fi
     # 1. Fuzz targets (libFuzzer, clang): the seed corpus and a short bounded run of each.
     cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DKELMO_FUZZ=ON -DKELMO_BUILD_UI=OFF \
       -DBUILD_TESTING=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null

@@ -330,7 +330,7 @@ TEST_F(Cli, InputIsTakenStrictly) {
        {"report", oneFile},
        1,
        "",
-       QStringLiteral("プーリが1個ではベルトになりません")},
+       oneFile + QStringLiteral(": プーリが1個ではベルトになりません")},
       {"a tooth count beyond the numbers",
        {"report", oddFile, "--pitch", "4.9e-324"},
        2,
