@@ -7,8 +7,9 @@
 #include "ui/frm_Mnu/frm_Mnu.h"
 
 int main(int argc, char** argv) {
-  const StartRequest request = parse_Command_Line(argc, argv);
-  QApplication app(argc, argv);
+  answer_Help_Or_Version(argc, argv);
+  QApplication app(argc, argv);  // takes out the toolkit's own options
+  const StartRequest request = start_Request(QApplication::arguments());
   QApplication::setApplicationName(QStringLiteral("Kelmo"));
   QApplication::setApplicationVersion(app_Version());
   QApplication::setOrganizationName(app_CompanyName());

@@ -241,3 +241,15 @@ TEST(CommandLine, HelpAndVersionNeedNoWindow) {
     EXPECT_TRUE(out.contains(std::string(option) == "--help" ? "[FILE]" : "Kelmo 1.")) << option;
   }
 }
+
+// The toolkit's own options (-platform, -session after a logout) are the
+// toolkit's: only what is left is Kelmo's to judge.
+TEST(CommandLine, TheToolkitsOptionsAreTakenFirst) {
+  QProcess p;
+  p.start(QStringLiteral(KELMO_PROGRAM), {"-platform", "offscreen", "--bogus"});
+  ASSERT_TRUE(p.waitForFinished(20000));
+  EXPECT_EQ(p.exitCode(), 2);
+  const QString err = QString::fromLocal8Bit(p.readAllStandardError());
+  EXPECT_TRUE(err.contains("'bogus'")) << err.toStdString();
+  EXPECT_FALSE(err.contains("'platform'")) << err.toStdString();
+}
