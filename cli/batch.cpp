@@ -1,7 +1,5 @@
 #include "cli/batch.h"
 
-#include <sched.h>
-
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -11,6 +9,7 @@
 #include <vector>
 
 #include "files/translate.h"
+#include "random/random_search.h"
 
 namespace {
 
@@ -52,13 +51,6 @@ Request parse_Request(const QByteArray& text, int line) {
   return r;
 }
 
-int cores() {
-  cpu_set_t set;
-  CPU_ZERO(&set);
-  if (sched_getaffinity(0, sizeof set, &set) == 0) return std::max(1, CPU_COUNT(&set));
-  return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-}
-
 }  // namespace
 
 int run_Batch(const QByteArray& bytes, Out& o, const RunRequest& run) {
@@ -90,7 +82,7 @@ int run_Batch(const QByteArray& bytes, Out& o, const RunRequest& run) {
     }
   };
   std::vector<std::thread> threads;
-  const int n = std::min<int>(cores(), static_cast<int>(requests.size()));
+  const int n = std::min<int>(rnd_Cores(), static_cast<int>(requests.size()));
   for (int t = 1; t < n; ++t) threads.emplace_back(worker);
   worker();
   for (std::thread& t : threads) t.join();

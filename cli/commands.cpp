@@ -58,13 +58,12 @@ std::optional<Drive> checked(const Layout& layout, bool belt, Out& o) {
 }
 
 // The design window's warnings for the drive, a line each on standard error.
-std::vector<kelmo::Warning> warn(const Drive& d, std::optional<double> pitch, Out& o) {
-  const kelmo::DriveDesign design = kelmo::design_Drive(d, pitch);
+std::vector<kelmo::Warning> warn(const kelmo::DriveDesign& design, Out& o) {
   std::vector<kelmo::Warning> told;
   for (const kelmo::Warning& w : design.warnings) {
     // Beyond the numbers is a refusal, said by the caller.
     if (w.kind == kelmo::Warning::NotFinite) continue;
-    o.say(kelmo::tr("注意: ") + kelmo::msg::warning(w, d.count()));
+    o.say(kelmo::tr("注意: ") + kelmo::msg::warning(w, static_cast<int>(design.pulleys.size())));
     told.push_back(w);
   }
   return told;
@@ -113,7 +112,8 @@ int run_Report(const Layout& layout, bool json, std::optional<double> pitchOverr
     o.say(kelmo::msg::pitch_not_positive());
     return kUsage;
   }
-  const BeltPath p = belt_Path(d);
+  const kelmo::DriveDesign design = kelmo::design_Drive(d, pitch);
+  const BeltPath& p = design.path;
   for (int i = 0; i < p.noCase; ++i) o.say(kelmo::msg::no_case());
   if (!std::isfinite(p.total)) {
     o.say(kelmo::msg::out_of_range());
@@ -129,7 +129,7 @@ int run_Report(const Layout& layout, bool json, std::optional<double> pitchOverr
     o.say(kelmo::tr("ピッチ %1 では歯数が数値の範囲を超えます。").arg(num(*pitch)));
     return kUsage;
   }
-  const std::vector<kelmo::Warning> warnings = warn(d, pitch, o);
+  const std::vector<kelmo::Warning> warnings = warn(design, o);
   const QString total = QString::fromStdString(shw_Num(p.total));
   if (json) {
     QJsonObject top{{"count", d.count()}, {"length", p.total}, {"lengthText", total}};
@@ -163,28 +163,28 @@ int run_Report(const Layout& layout, bool json, std::optional<double> pitchOverr
     o.out += QJsonDocument(top).toJson(QJsonDocument::Indented);
     return kDone;
   }
-  o.print(kelmo::tr("ベルトの長さ\t%1").arg(total));
+  o.print(QStringLiteral("ベルトの長さ\t%1").arg(total));
   if (pitch) {
     const double z = teeth_Of(p.total, *pitch);
-    o.print(
-        kelmo::tr("ベルトの歯数\t%1%2")
-            .arg(num(z), is_Whole_Count(z) ? QString() : kelmo::tr("\t（整数ではありません）")));
+    o.print(QStringLiteral("ベルトの歯数\t%1%2")
+                .arg(num(z),
+                     is_Whole_Count(z) ? QString() : QStringLiteral("\t（整数ではありません）")));
   }
-  o.print(kelmo::tr("区間\t種類\t直線の長さ"));
+  o.print(QStringLiteral("区間\t種類\t直線の長さ"));
   for (int i = 0; i < d.count(); ++i) {
-    o.print(kelmo::tr("%1→%2\t%3\t%4")
+    o.print(QStringLiteral("%1→%2\t%3\t%4")
                 .arg(i + 1)
                 .arg(next_Index(i, d.count()) + 1)
                 .arg(QString::fromStdString(span_Kind(p.spans[i])), num(p.spans[i].length)));
   }
-  o.print(pitch ? kelmo::tr("プーリ\t巻き付け角(°)\t接触長さ\t歯数\tかみ合い歯数")
-                : kelmo::tr("プーリ\t巻き付け角(°)\t接触長さ"));
+  o.print(pitch ? QStringLiteral("プーリ\t巻き付け角(°)\t接触長さ\t歯数\tかみ合い歯数")
+                : QStringLiteral("プーリ\t巻き付け角(°)\t接触長さ"));
   for (int i = 0; i < d.count(); ++i) {
     const ArcPath& a = p.arcs[i];
     QString line =
         QStringLiteral("%1\t%2\t%3")
             .arg(i + 1)
-            .arg(a.fits ? num(a.wrap * 180 / dbl_PI) : kelmo::tr("該当なし"), num(a.length));
+            .arg(a.fits ? num(a.wrap * 180 / dbl_PI) : QStringLiteral("該当なし"), num(a.length));
     if (pitch) {
       line +=
           QStringLiteral("\t%1\t%2").arg(num(pulley_Teeth(d.R[i], *pitch)), num(a.length / *pitch));
@@ -193,6 +193,35 @@ int run_Report(const Layout& layout, bool json, std::optional<double> pitchOverr
   }
   return kDone;
 }
+
+namespace {
+
+// The fit found, as JSON or as the table.
+void print_Fit(const FitResult& r, const SolveRequest& q, Out& o) {
+  if (q.json) {
+    const auto number = [](double v) { return std::isfinite(v) ? QJsonValue(v) : QJsonValue(); };
+    const QJsonObject top{
+        {"pulley", q.pulley},
+        {"displacement", r.t},
+        {"x", r.X},
+        {"y", r.Y},
+        {"length", r.length},
+        {"lengthText", QString::fromStdString(shw_Num(r.length))},
+        {"range", QJsonObject{{"lo", number(r.range.lo)}, {"hi", number(r.range.hi)}}},
+        {"lengthAtRange", QJsonObject{{"lo", number(r.lengthAtLo)}, {"hi", number(r.lengthAtHi)}}}};
+    o.out += QJsonDocument(top).toJson(QJsonDocument::Indented);
+    return;
+  }
+  const auto end = [](double t) { return std::isinf(t) ? QStringLiteral("制限なし") : num(t); };
+  const auto length = [](double l) { return std::isnan(l) ? QStringLiteral("－") : num(l); };
+  o.print(QStringLiteral("移動量\t%1").arg(num(r.t)));
+  o.print(QStringLiteral("新しい中心\t%1\t%2").arg(num(r.X), num(r.Y)));
+  o.print(QStringLiteral("ベルトの長さ\t%1").arg(QString::fromStdString(shw_Num(r.length))));
+  o.print(QStringLiteral("調整範囲\t%1\t%2").arg(end(r.range.lo), end(r.range.hi)));
+  o.print(QStringLiteral("両端での長さ\t%1\t%2").arg(length(r.lengthAtLo), length(r.lengthAtHi)));
+}
+
+}  // namespace
 
 int run_Solve(const Layout& layout, const SolveRequest& q, Out& o) {
   const auto d = checked(layout, true, o);
@@ -212,8 +241,6 @@ int run_Solve(const Layout& layout, const SolveRequest& q, Out& o) {
     target = static_cast<double>(*q.teeth) * *pitch;
   }
   const FitResult r = fit_Belt(*d, q.pulley - 1, q.direction, target);
-  const auto end = [](double t) { return std::isinf(t) ? kelmo::tr("制限なし") : num(t); };
-  const auto length = [](double l) { return std::isnan(l) ? kelmo::tr("－") : num(l); };
   switch (r.status) {
     case FitResult::Solved:
       break;
@@ -228,26 +255,7 @@ int run_Solve(const Layout& layout, const SolveRequest& q, Out& o) {
       return kUsage;
   }
   // With the layout on standard output, nothing else goes there.
-  if (q.write == "-") {
-  } else if (q.json) {
-    const auto number = [](double v) { return std::isfinite(v) ? QJsonValue(v) : QJsonValue(); };
-    const QJsonObject top{
-        {"pulley", q.pulley},
-        {"displacement", r.t},
-        {"x", r.X},
-        {"y", r.Y},
-        {"length", r.length},
-        {"lengthText", QString::fromStdString(shw_Num(r.length))},
-        {"range", QJsonObject{{"lo", number(r.range.lo)}, {"hi", number(r.range.hi)}}},
-        {"lengthAtRange", QJsonObject{{"lo", number(r.lengthAtLo)}, {"hi", number(r.lengthAtHi)}}}};
-    o.out += QJsonDocument(top).toJson(QJsonDocument::Indented);
-  } else {
-    o.print(kelmo::tr("移動量\t%1").arg(num(r.t)));
-    o.print(kelmo::tr("新しい中心\t%1\t%2").arg(num(r.X), num(r.Y)));
-    o.print(kelmo::tr("ベルトの長さ\t%1").arg(QString::fromStdString(shw_Num(r.length))));
-    o.print(kelmo::tr("調整範囲\t%1\t%2").arg(end(r.range.lo), end(r.range.hi)));
-    o.print(kelmo::tr("両端での長さ\t%1\t%2").arg(length(r.lengthAtLo), length(r.lengthAtHi)));
-  }
+  if (q.write != "-") print_Fit(r, q, o);
   if (q.write.isEmpty()) return kDone;
   Layout out = layout;
   out.rows[q.pulley - 1].x = num(r.X);
@@ -260,25 +268,19 @@ int run_Solve(const Layout& layout, const SolveRequest& q, Out& o) {
   return put_Output(q.write, layout_Json(out), o);
 }
 
-QStringList input_Warnings(const Layout& layout, const QString& file) {
+QStringList input_Warnings(const Layout& layout) {
   QStringList out;
-  const QString name = file == "-" ? kelmo::tr("標準入力") : file;
-  const char* fields[] = {"X", "Y", "半径"};
   for (int i = 0; i < static_cast<int>(layout.rows.size()); ++i) {
     const LayoutRow& r = layout.rows[i];
     const QString* texts[] = {&r.x, &r.y, &r.r};
     for (int f = 0; f < 3; ++f) {
       const std::string text = texts[f]->toStdString();
       if (is_Num(text)) continue;
-      out << kelmo::tr("%1: プーリ%2 の %3「%4」は数値ではありません（計算では %5 と読みます）。")
-                 .arg(name)
-                 .arg(i + 1)
-                 .arg(QString::fromUtf8(fields[f]), *texts[f], num(val_Num(text)));
+      out << kelmo::tr("%1「%2」は数値ではありません（計算では %3 と読みます）。")
+                 .arg(dxf_Fix_Place({i, f}), *texts[f], num(val_Num(text)));
     }
     if (r.cross != 0 && r.cross != 1) {
-      out << kelmo::tr(
-                 "%1: プーリ%2 の cross が %3 です。0（オープン）か 1（クロス）にしてください。")
-                 .arg(name)
+      out << kelmo::tr("プーリ%1 の cross が %2 です。0（オープン）か 1（クロス）にしてください。")
                  .arg(i + 1)
                  .arg(r.cross);
     }

@@ -45,8 +45,9 @@ int run_Random(int count, std::optional<quint64> seed, Out& o);
 
 // What in a layout the calculate command would read otherwise than it
 // stands (a value text that is no number, a cross flag other than 0 or 1),
-// a message each, naming the file, the pulley and the field.
-QStringList input_Warnings(const Layout& layout, const QString& file);
+// a message each, naming the pulley and the field (the caller names the
+// input).
+QStringList input_Warnings(const Layout& layout);
 
 // Output to a file (atomically) or, for "-", to standard output.
 int put_Output(const QString& file, const QByteArray& bytes, Out& o);

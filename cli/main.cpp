@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <memory>
 
 #include "cli/batch.h"
@@ -42,20 +43,19 @@ const char* kUsageText =
     "\n"
     "FILE is a Kelmo layout file (.kelmo) or a CSV table of X, Y, R[, cross]; '-' reads standard\n"
     "input, OUT '-' writes standard output. Exit status: 0 done, 1 layout refused (pulleys that\n"
-    "touch, no solution), 2 bad usage or unreadable input.";
+    "touch, no solution), 2 bad usage, unreadable input or an output that could not be written.";
 
 int fail(Out& o, const QString& message) {
   o.say(message);
   return kUsage;
 }
 
-// What standard input holds in a batch: the line's inline layout.
-thread_local const QByteArray* batch_Input = nullptr;
-
-// The bytes of an input (a pipe too: scripts pass <(...)); the system's
-// reason when it cannot be read.
-std::optional<QByteArray> read_Input(const QString& file, QString& reason, bool layout = true) {
-  if (file == "-" && batch_Input && layout) return *batch_Input;
+// The bytes of an input (a pipe too: scripts pass <(...)), at most `limit`
+// of them once past it; `stdinStandIn`, where given, stands for "-" (a
+// batch line's inline layout). The system's reason when it cannot be read.
+std::optional<QByteArray> read_Input(const QString& file, QString& reason,
+                                     const QByteArray* stdinStandIn, qint64 limit) {
+  if (file == "-" && stdinStandIn) return *stdinStandIn;
   const int fd = file == "-" ? ::dup(STDIN_FILENO)
                              : ::open(QFile::encodeName(file).constData(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
@@ -74,7 +74,7 @@ std::optional<QByteArray> read_Input(const QString& file, QString& reason, bool 
     }
     if (n == 0) break;
     bytes.append(buffer, n);
-    if (layout && bytes.size() > kLayoutFileMax) break;
+    if (bytes.size() > limit) break;
   }
   ::close(fd);
   return bytes;
@@ -133,16 +133,20 @@ std::optional<QString> solve_Request(const QCommandLineParser& p, SolveRequest& 
 }
 
 // The commands on a layout: the file read, then the command run on it.
-int layout_Command(const QCommandLineParser& p, const QStringList& args, Out& o) {
+int layout_Command(const QCommandLineParser& p, const QStringList& args,
+                   const QByteArray* stdinStandIn, Out& o) {
   const QString& command = args[0];
   o.source = args[1] == "-" ? kelmo::tr("標準入力") : args[1];
   QString reason;
-  const auto bytes = read_Input(args[1], reason);
+  const auto bytes = read_Input(args[1], reason, stdinStandIn, kLayoutFileMax);
   if (!bytes) return fail(o, kelmo::tr("%1 を読めません。（%2）").arg(args[1], reason));
   const LayoutRead read = read_Layout(*bytes);
-  if (!read.layout) return fail(o, QStringLiteral("%1: %2").arg(args[1], read.problem));
-  const QStringList warnings = input_Warnings(*read.layout, args[1]);
-  for (const QString& w : warnings) o.say(w);
+  if (!read.layout) {
+    o.say_About(read.problem);
+    return kUsage;
+  }
+  const QStringList warnings = input_Warnings(*read.layout);
+  for (const QString& w : warnings) o.say_About(w);
   if (!warnings.isEmpty() && p.isSet("strict")) return kUsage;
   if (command == "report") {
     bool bad = false;
@@ -197,7 +201,8 @@ void add_Options(QCommandLineParser& p) {
 
 }  // namespace
 
-int run_Args(const QStringList& arguments, Out& o, bool interactive) {
+int run_Args(const QStringList& arguments, Out& o, bool interactive,
+             const QByteArray* stdinStandIn = nullptr) {
   QCommandLineParser p;
   add_Options(p);
   if (!p.parse(arguments)) {
@@ -217,12 +222,10 @@ int run_Args(const QStringList& arguments, Out& o, bool interactive) {
     int files;  // positional arguments after the command
     QStringList options;
   } commands[] = {
-      {"report", 1, {"json", help("pitch"), "strict"}},
-      {"solve",
-       1,
-       {"pitch", help("pulley"), "direction", "length", "teeth", "write", "json", "strict"}},
-      {"dxf", 2, {"belt", help("strict")}},
-      {"svg", 2, {"white", help("strict")}},
+      {"report", 1, {"json", "pitch", "strict"}},
+      {"solve", 1, {"pitch", "pulley", "direction", "length", "teeth", "write", "json", "strict"}},
+      {"dxf", 2, {"belt", "strict"}},
+      {"svg", 2, {"white", "strict"}},
       {"random", 1, {"seed"}},
       {"batch", interactive ? 1 : -1, {}},
   };
@@ -247,16 +250,14 @@ int run_Args(const QStringList& arguments, Out& o, bool interactive) {
   }
   if (command == "batch") {
     QString reason;
-    const auto lines = read_Input(args[1], reason, false);
+    const auto lines = read_Input(args[1], reason, nullptr, std::numeric_limits<qint64>::max());
     if (!lines) return fail(o, kelmo::tr("%1 を読めません。（%2）").arg(args[1], reason));
     return run_Batch(*lines, o, [](const QStringList& a, const QByteArray* input, Out& line) {
-      batch_Input = input;
-      const int rc = run_Args(QStringList{QStringLiteral("kelmo-belt")} + a, line, false);
-      batch_Input = nullptr;
-      return rc;
+      return run_Args(QStringList{QStringLiteral("kelmo-belt")} + a, line, false, input);
     });
   }
-  return command == "random" ? random_Command(p, args, o) : layout_Command(p, args, o);
+  return command == "random" ? random_Command(p, args, o)
+                             : layout_Command(p, args, stdinStandIn, o);
 }
 
 int main(int argc, char** argv) {

@@ -85,9 +85,9 @@ void tell_Fixed(const std::vector<DxfFix>& fixes) {
   QStringList where;
   for (const DxfFix& f : fixes) where << dxf_Fix_Place(f);
   msg_Box(MsgKind::Plain,
-          kelmo::tr("DXFファイルを出力しました。\r\n%1\r\n"
+          QStringLiteral("DXFファイルを出力しました。\r\n%1\r\n"
                     "次の値はCADで読める数値ではないため、計算に使う値に直して書きました。\r\n%2")
-              .arg(fil_Dxf, where.join(kelmo::tr("、"))));
+              .arg(fil_Dxf, where.join(QStringLiteral("、"))));
 }
 
 // The file system takes names that the settings file cannot hold; the user
@@ -96,7 +96,7 @@ void tell_Not_Remembered() {
   static QString told;
   if (ini_Storable(fil_Dxf) || told == fil_Dxf) return;
   told = fil_Dxf;
-  msg_Box(MsgKind::Plain, kelmo::tr("DXFファイルを出力しました。\r\n%1\r\n"
+  msg_Box(MsgKind::Plain, QStringLiteral("DXFファイルを出力しました。\r\n%1\r\n"
                                     "この名前には設定ファイルに保存できない文字があるため、"
                                     "次に起動したときには記憶されていません。")
                               .arg(fil_Dxf));
@@ -110,11 +110,11 @@ bool out_Dxf(const PulleyTable& rows) {
   }
   if (fil_Dxf.isEmpty()) {
     msg_Box(MsgKind::Critical,
-            kelmo::tr("DXFファイルの名前が空です。\r\nファイルの名前を入力してください。"));
+            QStringLiteral("DXFファイルの名前が空です。\r\nファイルの名前を入力してください。"));
     return false;
   }
   if (has_Line_Break(fil_Dxf)) {
-    msg_Box(MsgKind::Critical, kelmo::tr("DXFファイルの名前に改行が含まれています。\r\n"
+    msg_Box(MsgKind::Critical, QStringLiteral("DXFファイルの名前に改行が含まれています。\r\n"
                                          "改行のない名前を指定してください。"));
     return false;
   }
@@ -129,7 +129,7 @@ bool out_Dxf(const PulleyTable& rows) {
       tell_Not_Remembered();
       return true;
     case WriteError::NotAFile:
-      msg_Box(MsgKind::Critical, kelmo::tr("DXFファイルの名前が通常のファイルではありません"
+      msg_Box(MsgKind::Critical, QStringLiteral("DXFファイルの名前が通常のファイルではありません"
                                            "（装置、パイプ、フォルダなど）。\r\n%1\r\n"
                                            "別の名前を指定してください。")
                                      .arg(fil_Dxf));
@@ -138,7 +138,7 @@ bool out_Dxf(const PulleyTable& rows) {
     case WriteError::Io:
       break;
   }
-  msg_Box(MsgKind::Critical, kelmo::tr("DXFファイルを書き込めませんでした。\r\n%1\r\n"
+  msg_Box(MsgKind::Critical, QStringLiteral("DXFファイルを書き込めませんでした。\r\n%1\r\n"
                                        "フォルダがあるか、書き込みできるかを確認してください。")
                                  .arg(fil_Dxf));
   return false;

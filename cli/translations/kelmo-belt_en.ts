@@ -132,38 +132,6 @@ Give another name.</translation>
       <translation>At a pitch of %1 the tooth count is beyond the range of numbers.</translation>
     </message>
     <message>
-      <source>ベルトの長さ	%1</source>
-      <translation type="unfinished" />
-    </message>
-    <message>
-      <source>ベルトの歯数	%1%2</source>
-      <translation type="unfinished" />
-    </message>
-    <message>
-      <source>	（整数ではありません）</source>
-      <translation type="unfinished" />
-    </message>
-    <message>
-      <source>区間	種類	直線の長さ</source>
-      <translation type="unfinished" />
-    </message>
-    <message>
-      <source>%1→%2	%3	%4</source>
-      <translation type="unfinished" />
-    </message>
-    <message>
-      <source>プーリ	巻き付け角(°)	接触長さ	歯数	かみ合い歯数</source>
-      <translation type="unfinished" />
-    </message>
-    <message>
-      <source>プーリ	巻き付け角(°)	接触長さ</source>
-      <translation type="unfinished" />
-    </message>
-    <message>
-      <source>該当なし</source>
-      <translation type="unfinished" />
-    </message>
-    <message>
       <source>--pulley は 1 から %1 までにしてください。</source>
       <translation>--pulley must be 1 to %1.</translation>
     </message>
@@ -172,40 +140,12 @@ Give another name.</translation>
       <translation>--teeth needs a timing belt's pitch (the layout file's belt type or --pitch).</translation>
     </message>
     <message>
-      <source>制限なし</source>
-      <translation type="unfinished" />
+      <source>%1「%2」は数値ではありません（計算では %3 と読みます）。</source>
+      <translation>%1 "%2" is not a number (the calculation reads %3).</translation>
     </message>
     <message>
-      <source>－</source>
-      <translation type="unfinished" />
-    </message>
-    <message>
-      <source>移動量	%1</source>
-      <translation type="unfinished" />
-    </message>
-    <message>
-      <source>新しい中心	%1	%2</source>
-      <translation type="unfinished" />
-    </message>
-    <message>
-      <source>調整範囲	%1	%2</source>
-      <translation type="unfinished" />
-    </message>
-    <message>
-      <source>両端での長さ	%1	%2</source>
-      <translation type="unfinished" />
-    </message>
-    <message>
-      <source>標準入力</source>
-      <translation>standard input</translation>
-    </message>
-    <message>
-      <source>%1: プーリ%2 の %3「%4」は数値ではありません（計算では %5 と読みます）。</source>
-      <translation>%1: pulley %2, %3 "%4" is not a number (the calculation reads %5).</translation>
-    </message>
-    <message>
-      <source>%1: プーリ%2 の cross が %3 です。0（オープン）か 1（クロス）にしてください。</source>
-      <translation>%1: pulley %2 has cross %3. Make it 0 (open) or 1 (crossed).</translation>
+      <source>プーリ%1 の cross が %2 です。0（オープン）か 1（クロス）にしてください。</source>
+      <translation>Pulley %1 has cross %2. Make it 0 (open) or 1 (crossed).</translation>
     </message>
     <message>
       <source> はCADで読める数値ではないため、計算に使う値に直して書きました。</source>
@@ -246,6 +186,10 @@ Give another name.</translation>
     <message>
       <source>--direction、--length、--pitch には数を指定してください。</source>
       <translation>Give --direction, --length and --pitch as numbers.</translation>
+    </message>
+    <message>
+      <source>標準入力</source>
+      <translation>standard input</translation>
     </message>
     <message>
       <source>%1 を読めません。（%2）</source>
@@ -434,41 +378,6 @@ Give another name.</translation>
       <translation>These values are beyond the range of numbers, so no DXF file that CAD programs read can hold them.&#xd;
 %1&#xd;
 Correct them first.</translation>
-    </message>
-    <message>
-      <source>DXFファイルを出力しました。&#xd;
-%1&#xd;
-次の値はCADで読める数値ではないため、計算に使う値に直して書きました。&#xd;
-%2</source>
-      <translation type="unfinished" />
-    </message>
-    <message>
-      <source>DXFファイルを出力しました。&#xd;
-%1&#xd;
-この名前には設定ファイルに保存できない文字があるため、次に起動したときには記憶されていません。</source>
-      <translation type="unfinished" />
-    </message>
-    <message>
-      <source>DXFファイルの名前が空です。&#xd;
-ファイルの名前を入力してください。</source>
-      <translation type="unfinished" />
-    </message>
-    <message>
-      <source>DXFファイルの名前に改行が含まれています。&#xd;
-改行のない名前を指定してください。</source>
-      <translation type="unfinished" />
-    </message>
-    <message>
-      <source>DXFファイルの名前が通常のファイルではありません（装置、パイプ、フォルダなど）。&#xd;
-%1&#xd;
-別の名前を指定してください。</source>
-      <translation type="unfinished" />
-    </message>
-    <message>
-      <source>DXFファイルを書き込めませんでした。&#xd;
-%1&#xd;
-フォルダがあるか、書き込みできるかを確認してください。</source>
-      <translation type="unfinished" />
     </message>
   </context>
 </TS>

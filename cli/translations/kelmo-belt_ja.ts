@@ -26,7 +26,7 @@
 
 FILE is a Kelmo layout file (.kelmo) or a CSV table of X, Y, R[, cross]; '-' reads standard
 input, OUT '-' writes standard output. Exit status: 0 done, 1 layout refused (pulleys that
-touch, no solution), 2 bad usage or unreadable input.</source>
+touch, no solution), 2 bad usage, unreadable input or an output that could not be written.</source>
       <translation>コマンド:
   report FILE [--json] [--pitch P]
       ベルトの長さ、区間、巻き付け角と接触長さ（ピッチがあれば歯数も）
