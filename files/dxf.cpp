@@ -84,10 +84,11 @@ void tell_Fixed(const std::vector<DxfFix>& fixes) {
   if (fixes.empty()) return;
   QStringList where;
   for (const DxfFix& f : fixes) where << dxf_Fix_Place(f);
-  msg_Box(MsgKind::Plain,
-          QStringLiteral("DXFファイルを出力しました。\r\n%1\r\n"
-                    "次の値はCADで読める数値ではないため、計算に使う値に直して書きました。\r\n%2")
-              .arg(fil_Dxf, where.join(QStringLiteral("、"))));
+  msg_Box(
+      MsgKind::Plain,
+      QStringLiteral("DXFファイルを出力しました。\r\n%1\r\n"
+                     "次の値はCADで読める数値ではないため、計算に使う値に直して書きました。\r\n%2")
+          .arg(fil_Dxf, where.join(QStringLiteral("、"))));
 }
 
 // The file system takes names that the settings file cannot hold; the user
@@ -97,8 +98,8 @@ void tell_Not_Remembered() {
   if (ini_Storable(fil_Dxf) || told == fil_Dxf) return;
   told = fil_Dxf;
   msg_Box(MsgKind::Plain, QStringLiteral("DXFファイルを出力しました。\r\n%1\r\n"
-                                    "この名前には設定ファイルに保存できない文字があるため、"
-                                    "次に起動したときには記憶されていません。")
+                                         "この名前には設定ファイルに保存できない文字があるため、"
+                                         "次に起動したときには記憶されていません。")
                               .arg(fil_Dxf));
 }
 }  // namespace
@@ -115,7 +116,7 @@ bool out_Dxf(const PulleyTable& rows) {
   }
   if (has_Line_Break(fil_Dxf)) {
     msg_Box(MsgKind::Critical, QStringLiteral("DXFファイルの名前に改行が含まれています。\r\n"
-                                         "改行のない名前を指定してください。"));
+                                              "改行のない名前を指定してください。"));
     return false;
   }
   if (const auto beyond = dxf_Not_Finite(rows, int_Cnt); !beyond.empty()) {
@@ -130,16 +131,17 @@ bool out_Dxf(const PulleyTable& rows) {
       return true;
     case WriteError::NotAFile:
       msg_Box(MsgKind::Critical, QStringLiteral("DXFファイルの名前が通常のファイルではありません"
-                                           "（装置、パイプ、フォルダなど）。\r\n%1\r\n"
-                                           "別の名前を指定してください。")
+                                                "（装置、パイプ、フォルダなど）。\r\n%1\r\n"
+                                                "別の名前を指定してください。")
                                      .arg(fil_Dxf));
       return false;
     case WriteError::Unencodable:  // every line is ASCII
     case WriteError::Io:
       break;
   }
-  msg_Box(MsgKind::Critical, QStringLiteral("DXFファイルを書き込めませんでした。\r\n%1\r\n"
-                                       "フォルダがあるか、書き込みできるかを確認してください。")
-                                 .arg(fil_Dxf));
+  msg_Box(MsgKind::Critical,
+          QStringLiteral("DXFファイルを書き込めませんでした。\r\n%1\r\n"
+                         "フォルダがあるか、書き込みできるかを確認してください。")
+              .arg(fil_Dxf));
   return false;
 }
