@@ -65,10 +65,7 @@ bool Main(const QString& file) {
   // written: the close writes the user's.
   const QString beside = join_Path(app_Path(), QStringLiteral("Kelmo.ini"));
   if (!app_Path_Writable() && !is_File(fil_Ini) && is_File(beside)) {
-    const QString user = fil_Ini;
-    fil_Ini = beside;
-    red_Ini();
-    fil_Ini = user;
+    red_Ini_From(beside);
   } else {
     red_Ini();
   }

@@ -16,9 +16,9 @@ QString& unread_Default() {
 
 // The file went on beyond what a settings file holds (`cut`), or had more
 // bad lines than are told one by one.
-void damaged_Message(bool cut) {
+void damaged_Message(const QString& file, bool cut) {
   msg_Box(MsgKind::Plain, QStringLiteral("設定ファイルが壊れています。\r\n%1\r\n%2")
-                              .arg(fil_Ini, cut ? QStringLiteral("残りの内容は読み飛ばします。")
+                              .arg(file, cut ? QStringLiteral("残りの内容は読み飛ばします。")
                                                 : QStringLiteral("ほかの読めない行は知らせずに"
                                                                  "読み飛ばします。")));
 }
@@ -34,20 +34,20 @@ bool ini_Storable(const QString& path) {
   return !has_Line_Break(path) && cp932_Encode(path).has_value();
 }
 
-void red_Ini() {
+void red_Ini_From(const QString& file) {
   const QString fallback = join_Path(dxf_Default_Folder(), QStringLiteral("Kelmo.dxf"));
-  if (!is_File(fil_Ini)) {
+  if (!is_File(file)) {
     fil_Dxf = fallback;
     return;
   }
   unread_Default().clear();
-  const auto read = red_Lines(fil_Ini, kIniMaxBytes);
+  const auto read = red_Lines(file, kIniMaxBytes);
   if (!read) {
     fil_Dxf = fallback;
     unread_Default() = fil_Dxf;
     msg_Box(MsgKind::Critical, QStringLiteral("設定ファイルを読み込めません。\r\n%1\r\n"
                                               "DXFファイルの名前は既定の %2 を使います。")
-                                   .arg(fil_Ini, fil_Dxf));
+                                   .arg(file, fil_Dxf));
     return;
   }
   const QStringList& lines = read->lines;
@@ -67,16 +67,18 @@ void red_Ini() {
       msg_Box(MsgKind::Plain, QStringLiteral("設定ファイル読み込み異常\r\n"));
     }
   }
-  if (read->cut || bad > kIniBadLinesShown) damaged_Message(read->cut);
+  if (read->cut || bad > kIniBadLinesShown) damaged_Message(file, read->cut);
   // Bytes that are no code page 932 cannot be a path the program stored.
   if (fil_Dxf.contains(QChar::ReplacementCharacter)) {
     msg_Box(MsgKind::Plain,
             QStringLiteral("設定ファイルのDXFファイルの名前に読めない文字があります。\r\n%1\r\n"
                            "DXFファイルの名前は空にします。出力するときに指定してください。")
-                .arg(fil_Ini));
+                .arg(file));
     fil_Dxf.clear();
   }
 }
+
+void red_Ini() { red_Ini_From(fil_Ini); }
 
 bool wrt_Ini() {
   if (!unread_Default().isEmpty() && fil_Dxf == unread_Default()) return true;

@@ -7,9 +7,13 @@ QString ini_Header();
 
 // Reads fil_Ini and sets fil_Dxf; one plain message per line that is
 // neither empty nor the header. A damaged file (many such lines, or far
-// larger than two lines) draws a few of them and one message that the rest
-// is skipped.
+// larger than two lines) draws a few of them and one message that it is
+// damaged; its lines are still read to the end of what a settings file
+// holds, so a header and path after the junk are taken.
 void red_Ini();
+// The same from another settings file (the one beside a read-only
+// program); the messages name that file.
+void red_Ini_From(const QString& file);
 
 // Replaces fil_Ini with the header and fil_Dxf. On failure the old file
 // stays as it was and the user is told; returns whether it was written. A
