@@ -19,8 +19,8 @@ QString& unread_Default() {
 void damaged_Message(const QString& file, bool cut) {
   msg_Box(MsgKind::Plain, QStringLiteral("設定ファイルが壊れています。\r\n%1\r\n%2")
                               .arg(file, cut ? QStringLiteral("残りの内容は読み飛ばします。")
-                                                : QStringLiteral("ほかの読めない行は知らせずに"
-                                                                 "読み飛ばします。")));
+                                             : QStringLiteral("ほかの読めない行は知らせずに"
+                                                              "読み飛ばします。")));
 }
 }  // namespace
 
