@@ -40,12 +40,8 @@ std::optional<double> layout_Pitch(const DesignSettings& design, std::optional<d
   return type_Pitch(design.beltType.toStdString(), val_Num(design.pitch.toStdString()));
 }
 
-namespace {
-
 QString num(double v) { return QString::fromStdString(typed_Num(v)); }
 
-// The rows checked as the calculate command checks them or, with `belt`, as
-// the design window does; nothing and the messages when they give no belt.
 std::optional<Drive> checked(const Layout& layout, bool belt, Out& o) {
   const kelmo::DriveCheck c = kelmo::check_Drive(LayoutTable(layout), belt);
   if (c.reason == kelmo::DriveCheck::Clash) {
@@ -57,13 +53,12 @@ std::optional<Drive> checked(const Layout& layout, bool belt, Out& o) {
   return c.drive;
 }
 
-// The design window's warnings for the drive, a line each on standard error.
-std::vector<kelmo::Warning> warn(const kelmo::DriveDesign& design, Out& o) {
+std::vector<kelmo::Warning> warn(const std::vector<kelmo::Warning>& warnings, int count, Out& o) {
   std::vector<kelmo::Warning> told;
-  for (const kelmo::Warning& w : design.warnings) {
+  for (const kelmo::Warning& w : warnings) {
     // Beyond the numbers is a refusal, said by the caller.
     if (w.kind == kelmo::Warning::NotFinite) continue;
-    o.say(kelmo::tr("注意: ") + kelmo::msg::warning(w, static_cast<int>(design.pulleys.size())));
+    o.say(kelmo::tr("注意: ") + kelmo::msg::warning(w, count));
     told.push_back(w);
   }
   return told;
@@ -95,13 +90,23 @@ QJsonArray warnings_Json(const std::vector<kelmo::Warning>& warnings) {
       case kelmo::Warning::NotFinite:
         o = {{"kind", "notFinite"}};
         break;
+      case kelmo::Warning::Slips:
+        o = {{"kind", "slip"},
+             {"pulley", w.pulley + 1},
+             {"value", std::isfinite(w.value) ? QJsonValue(w.value) : QJsonValue()},
+             {"limit", w.limit}};
+        break;
+      case kelmo::Warning::SlackSpan: {
+        QJsonArray segments;
+        for (int s : w.segments) segments.append(s + 1);
+        o = {{"kind", "slackSpan"}, {"segments", segments}, {"value", w.value}};
+        break;
+      }
     }
     list.append(o);
   }
   return list;
 }
-
-}  // namespace
 
 int run_Report(const Layout& layout, bool json, std::optional<double> pitchOverride, Out& o) {
   const auto drive = checked(layout, false, o);
@@ -129,7 +134,7 @@ int run_Report(const Layout& layout, bool json, std::optional<double> pitchOverr
     o.say(kelmo::tr("ピッチ %1 では歯数が数値の範囲を超えます。").arg(num(*pitch)));
     return kUsage;
   }
-  const std::vector<kelmo::Warning> warnings = warn(design, o);
+  const std::vector<kelmo::Warning> warnings = warn(design.warnings, d.count(), o);
   const QString total = QString::fromStdString(shw_Num(p.total));
   if (json) {
     QJsonObject top{{"count", d.count()}, {"length", p.total}, {"lengthText", total}};

@@ -1,9 +1,12 @@
 #pragma once
 // kelmo-belt's commands on a layout: what each prints and its exit code.
 #include <QByteArray>
+#include <QJsonArray>
 #include <QString>
 #include <optional>
+#include <vector>
 
+#include "design/drive_design.h"
 #include "files/layout_file.h"
 
 enum Exit { kDone = 0, kRefused = 1, kUsage = 2 };
@@ -24,6 +27,18 @@ struct Out {
 std::optional<double> layout_Pitch(const DesignSettings& design,
                                    std::optional<double> override = std::nullopt);
 
+// Every digit of a number, as the tables write it.
+QString num(double v);
+
+// The rows checked as the calculate command checks them or, with `belt`, as
+// the design window does; nothing and the messages when they give no belt.
+std::optional<Drive> checked(const Layout& layout, bool belt, Out& o);
+
+// Warnings about a drive of `count` pulleys, a line each on standard
+// error: those told (beyond the numbers is the caller's refusal).
+std::vector<kelmo::Warning> warn(const std::vector<kelmo::Warning>& warnings, int count, Out& o);
+QJsonArray warnings_Json(const std::vector<kelmo::Warning>& warnings);
+
 int run_Report(const Layout& layout, bool json, std::optional<double> pitch, Out& o);
 
 struct SolveRequest {
@@ -42,6 +57,11 @@ int run_Solve(const Layout& layout, const SolveRequest& request, Out& o);
 int run_Dxf(const Layout& layout, const QString& file, bool belt, Out& o);
 int run_Svg(const Layout& layout, const QString& file, bool white, Out& o);
 int run_Random(int count, std::optional<quint64> seed, Out& o);
+
+// Speeds, tensions and shaft loads for the drive analysis's inputs; `dxf`
+// names a belt DXF to write with the loads, or is empty.
+int run_Drive(const Layout& layout, const DriveSettings& settings, bool json, const QString& dxf,
+              Out& o);
 
 // What in a layout the calculate command would read otherwise than it
 // stands (a value text that is no number, a cross flag other than 0 or 1),

@@ -29,6 +29,11 @@ const char* kUsageText =
     "      total length, spans, wrap angles and arc lengths (and tooth counts with a pitch)\n"
     "  solve FILE --pulley N --direction DEG (--length L | --teeth Z) [--pitch P] [--write OUT]\n"
     "      move pulley N along DEG (degrees from +X) until the belt has length L or Z teeth\n"
+    "  drive FILE --driver N --rpm R --power KW --tension TS [--share N:PCT]... [--cw]\n"
+    "        [--kind flat|v|timing] [--mu MU] [--groove DEG] [--mass KG_PER_M] [--dxf OUT]\n"
+    "      pulley speeds and senses, span tensions, the least installation tension at which\n"
+    "      nothing slips, shaft loads and span frequencies (values not given come from the\n"
+    "      file's drive settings; power all on pulley 2 unless --share is given)\n"
     "  dxf FILE OUT.dxf [--belt]\n"
     "      the pulleys as circles, byte for byte as Kelmo's DXF output; --belt: the belt path\n"
     "  svg FILE OUT.svg [--white]\n"
@@ -132,6 +137,48 @@ std::optional<QString> solve_Request(const QCommandLineParser& p, SolveRequest& 
   return std::nullopt;
 }
 
+// The drive command's settings: the file's, with the options over them.
+std::optional<QString> drive_Settings(const QCommandLineParser& p, int rows, DriveSettings& s) {
+  const auto take = [&p](const char* name, QString& field) {
+    if (p.isSet(name)) field = p.value(name);
+  };
+  if (p.isSet("driver")) {
+    bool ok = false;
+    s.driver = p.value("driver").toInt(&ok);
+    if (!ok || s.driver < 1 || s.driver > rows) {
+      return kelmo::tr("--driver は 1 から %1 までにしてください。").arg(rows);
+    }
+  }
+  if (p.isSet("cw") && p.isSet("ccw")) return kelmo::tr("--cw と --ccw は一緒に使えません。");
+  if (p.isSet("cw")) s.clockwise = true;
+  if (p.isSet("ccw")) s.clockwise = false;
+  take("rpm", s.rpm);
+  take("power", s.power);
+  take("tension", s.tension);
+  take("kind", s.kind);
+  take("mu", s.mu);
+  take("groove", s.groove);
+  take("mass", s.mass);
+  if (!s.kind.isEmpty() && s.kind != "flat" && s.kind != "v" && s.kind != "timing") {
+    return kelmo::tr("--kind は flat、v、timing のどれかにしてください。");
+  }
+  if (p.isSet("share")) {
+    s.shares.assign(static_cast<size_t>(rows), QString());
+    for (const QString& one : p.values("share")) {
+      const qsizetype colon = one.indexOf(':');
+      bool ok = false;
+      const int k = one.left(colon).toInt(&ok);
+      if (colon < 0 || !ok || k < 1 || k > rows) {
+        return kelmo::tr("--share は N:割合 の形（N は 1 から %1 まで）で指定してください。")
+            .arg(rows);
+      }
+      s.shares[static_cast<size_t>(k - 1)] = one.mid(colon + 1);
+    }
+  }
+  if (s.driver == 0) return kelmo::tr("--driver N で駆動プーリを指定してください。");
+  return std::nullopt;
+}
+
 // The commands on a layout: the file read, then the command run on it.
 int layout_Command(const QCommandLineParser& p, const QStringList& args,
                    const QByteArray* stdinStandIn, Out& o) {
@@ -160,6 +207,13 @@ int layout_Command(const QCommandLineParser& p, const QStringList& args,
     if (const auto problem = solve_Request(p, q)) return fail(o, *problem);
     return run_Solve(*read.layout, q, o);
   }
+  if (command == "drive") {
+    DriveSettings s = read.layout->design.drive;
+    if (const auto problem = drive_Settings(p, static_cast<int>(read.layout->rows.size()), s)) {
+      return fail(o, *problem);
+    }
+    return run_Drive(*read.layout, s, p.isSet("json"), p.value("dxf"), o);
+  }
   if (command == "dxf") return run_Dxf(*read.layout, args[2], p.isSet("belt"), o);
   return run_Svg(*read.layout, args[2], p.isSet("white"), o);
 }
@@ -182,10 +236,11 @@ void add_Options(QCommandLineParser& p) {
       QStringLiteral("\n\n") + help(kUsageText));
   p.addHelpOption();
   p.addVersionOption();
-  p.addPositionalArgument("command", help("report, solve, dxf, svg, random or batch"));
+  p.addPositionalArgument("command", help("report, solve, drive, dxf, svg, random or batch"));
   p.addOptions({
-      {"json", help("report, solve: print JSON.")},
-      {"strict", help("report, solve, dxf, svg: refuse input that is not as it reads (exit 2).")},
+      {"json", help("report, solve, drive: print JSON.")},
+      {"strict",
+       help("report, solve, drive, dxf, svg: refuse input that is not as it reads (exit 2).")},
       {"pitch", help("report, solve: the timing belt's pitch (overrides the file's belt type)."),
        "P"},
       {"pulley", help("solve: the pulley to move, from 1."), "N"},
@@ -193,6 +248,24 @@ void add_Options(QCommandLineParser& p) {
       {"length", help("solve: the target belt length."), "L"},
       {"teeth", help("solve: the target tooth count (needs a pitch)."), "Z"},
       {"write", help("solve: write the adjusted layout to OUT."), "OUT"},
+      {"driver", help("drive: the driving pulley, from 1."), "N"},
+      {"rpm", help("drive: the driving pulley's speed in rpm."), "R"},
+      {"power", help("drive: the power transmitted, in kW."), "KW"},
+      {"tension", help("drive: the belt's installation (static) tension, in N."), "TS"},
+      {"share",
+       help("drive: percent of the power taken off at pulley N (repeat; others are idlers)."),
+       "N:PCT"},
+      {"cw", help("drive: the driver turns clockwise (default counter-clockwise).")},
+      {"ccw", help("drive: the driver turns counter-clockwise.")},
+      {"kind", help("drive: the belt: flat, v or timing (default timing with a pitch, else flat)."),
+       "KIND"},
+      {"mu", help("drive: the friction coefficient of a flat or V belt (default 0.3)."), "MU"},
+      {"groove", help("drive: a V belt's groove angle in degrees (default 40)."), "DEG"},
+      {"mass",
+       help("drive: the belt's mass per metre in kg/m (for the centrifugal part and the "
+            "span frequencies)."),
+       "KG_PER_M"},
+      {"dxf", help("drive: write the belt DXF with the shaft loads (layer LOADS) to OUT."), "OUT"},
       {"belt", help("dxf: write the belt path (layers PULLEYS and BELT).")},
       {"white", help("svg: a white background.")},
       {"seed", help("random: the generator's seed, for a repeatable layout."), "S"},
@@ -224,6 +297,10 @@ int run_Args(const QStringList& arguments, Out& o, bool interactive,
   } commands[] = {
       {"report", 1, {"json", "pitch", "strict"}},
       {"solve", 1, {"pitch", "pulley", "direction", "length", "teeth", "write", "json", "strict"}},
+      {"drive",
+       1,
+       {"driver", "rpm", "power", "tension", "share", "cw", "ccw", "kind", "mu", "groove", "mass",
+        "json", "dxf", "strict"}},
       {"dxf", 2, {"belt", "strict"}},
       {"svg", 2, {"white", "strict"}},
       {"random", 1, {"seed"}},

@@ -16,6 +16,8 @@ struct Warning {
     SegmentsLeftOut,  // the flags of `segments` fit no case: not part of the belt
     TeethNotWhole,    // a pulley's tooth count is not whole
     NotFinite,        // the length is beyond the numbers
+    Slips,            // `pulley` slips: it needs `value` N of installation tension, `limit` given
+    SlackSpan,        // the running tension of `segments` is `value` N, below 0
   } kind;
   int pulley = -1;  // from 0
   double value = 0;

@@ -1,5 +1,6 @@
 #include "files/belt_dxf.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -36,7 +37,7 @@ void round_Entity(QStringList& out, const char* type, const char* layer, double 
   group(out, 40, dxf_Num(r));
 }
 
-constexpr int kYellow = 2, kRed = 1, kWhite = 7;
+constexpr int kYellow = 2, kRed = 1, kWhite = 7, kCyan = 4;
 
 void layer(QStringList& out, const char* name, int colour) {
   group(out, 0, "LAYER");
@@ -46,14 +47,57 @@ void layer(QStringList& out, const char* name, int colour) {
   group(out, 6, "CONTINUOUS");
 }
 
+void line(QStringList& out, const char* layer, Point2 a, Point2 b) {
+  group(out, 0, "LINE");
+  group(out, 8, layer);
+  group(out, 10, dxf_Num(a.x));
+  group(out, 20, dxf_Num(a.y));
+  group(out, 30, "0.0");
+  group(out, 11, dxf_Num(b.x));
+  group(out, 21, dxf_Num(b.y));
+  group(out, 31, "0.0");
+}
+
+// The shafts' loads as arrows with their magnitudes.
+void load_Arrows(QStringList& out, const Drive& d, const std::vector<kelmo::PulleyLoad>& loads) {
+  double most = 0, rMost = 0;
+  for (const kelmo::PulleyLoad& p : loads) most = std::max(most, p.hubMagnitude);
+  for (double r : d.R) rMost = std::max(rMost, std::abs(r));
+  if (!(most > 0) || !std::isfinite(most)) return;
+  for (int k = 0; k < d.count() && k < static_cast<int>(loads.size()); ++k) {
+    const kelmo::PulleyLoad& p = loads[static_cast<size_t>(k)];
+    if (!(p.hubMagnitude > 0)) continue;
+    const double len = rMost * p.hubMagnitude / most, head = len / 5;
+    const double c = p.hubLoad.x / p.hubMagnitude, s = p.hubLoad.y / p.hubMagnitude;
+    const Point2 from{d.X[k], d.Y[k]}, tip{from.x + len * c, from.y + len * s};
+    line(out, "LOADS", from, tip);
+    for (const double side : {1.0, -1.0}) {
+      // The head's sides at 25 degrees to the shaft of the arrow.
+      const double hc = std::cos(dbl_PI * 25 / 180), hs = side * std::sin(dbl_PI * 25 / 180);
+      line(out, "LOADS", tip, {tip.x - head * (c * hc - s * hs), tip.y - head * (s * hc + c * hs)});
+    }
+    group(out, 0, "TEXT");
+    group(out, 8, "LOADS");
+    group(out, 10, dxf_Num(tip.x));
+    group(out, 20, dxf_Num(tip.y));
+    group(out, 30, "0.0");
+    group(out, 40, dxf_Num(std::max(rMost / 8, 1e-3)));
+    group(out, 1, QString::number(p.hubMagnitude, 'f', 1) + " N");
+  }
+}
+
 }  // namespace
 
-QStringList belt_Dxf_Lines(const Drive& d, const BeltPath& path) {
+QStringList belt_Dxf_Lines(const Drive& d, const BeltPath& path,
+                           const std::vector<kelmo::PulleyLoad>* loads) {
   QStringList out;
   group(out, 0, "SECTION");
   group(out, 2, "HEADER");
   group(out, 9, "$ACADVER");
   group(out, 1, "AC1009");
+  // Millimetres, so that a CAD program inserts the drive to scale.
+  group(out, 9, "$INSUNITS");
+  group(out, 70, "4");
   group(out, 0, "ENDSEC");
 
   group(out, 0, "SECTION");
@@ -71,9 +115,10 @@ QStringList belt_Dxf_Lines(const Drive& d, const BeltPath& path) {
   group(out, 0, "ENDTAB");
   group(out, 0, "TABLE");
   group(out, 2, "LAYER");
-  group(out, 70, "2");
+  group(out, 70, loads ? "3" : "2");
   layer(out, "PULLEYS", kWhite);
   layer(out, "BELT", kYellow);
+  if (loads) layer(out, "LOADS", kCyan);
   group(out, 0, "ENDTAB");
   group(out, 0, "ENDSEC");
 
@@ -111,6 +156,7 @@ QStringList belt_Dxf_Lines(const Drive& d, const BeltPath& path) {
     group(out, 50, dxf_Num(degrees(from)));
     group(out, 51, dxf_Num(degrees(to)));
   }
+  if (loads) load_Arrows(out, d, *loads);
   group(out, 0, "ENDSEC");
   group(out, 0, "EOF");
   return out;

@@ -22,14 +22,25 @@ namespace {
 
 const QString kFormat = QStringLiteral("Kelmo layout");
 
+QJsonObject drive_Json(const DriveSettings& d) {
+  QJsonArray shares;
+  for (const QString& s : d.shares) shares.append(s);
+  return {{"driver", d.driver},   {"clockwise", d.clockwise}, {"rpm", d.rpm}, {"power", d.power},
+          {"tension", d.tension}, {"kind", d.kind},           {"mu", d.mu},   {"groove", d.groove},
+          {"mass", d.mass},       {"shares", shares}};
+}
+
 QJsonObject design_Json(const DesignSettings& d) {
-  return {{"beltType", d.beltType},
-          {"pitch", d.pitch},
-          {"pulley", d.pulley},
-          {"direction", d.direction},
-          {"target", d.byTeeth ? "teeth" : "length"},
-          {"length", d.length},
-          {"teeth", d.teeth}};
+  QJsonObject o{{"beltType", d.beltType},
+                {"pitch", d.pitch},
+                {"pulley", d.pulley},
+                {"direction", d.direction},
+                {"target", d.byTeeth ? "teeth" : "length"},
+                {"length", d.length},
+                {"teeth", d.teeth}};
+  // Files with no drive analysis keep the bytes they always had.
+  if (!(d.drive == DriveSettings{})) o["drive"] = drive_Json(d.drive);
+  return o;
 }
 
 bool known_Belt(const QString& type) {
@@ -59,6 +70,28 @@ class Fields {
     }
     return s;
   }
+  bool flag(const char* name) {
+    const QJsonValue v = o_.value(QLatin1String(name));
+    if (v.isUndefined()) return false;
+    if (!v.isBool()) fail(name, kelmo::tr("が true か false ではありません"));
+    return v.toBool();
+  }
+  // A list of texts, at most `most` of them.
+  std::vector<QString> texts(const char* name, int most) {
+    const QJsonValue v = o_.value(QLatin1String(name));
+    std::vector<QString> list;
+    if (v.isUndefined()) return list;
+    if (!v.isArray() || v.toArray().size() > most) {
+      fail(name, kelmo::tr("が %1 個までの文字列の並び（[…]）ではありません").arg(most));
+      return list;
+    }
+    const QJsonArray a = v.toArray();
+    for (qsizetype i = 0; i < a.size(); ++i) {
+      QJsonObject one{{QLatin1String(name), a[i]}};
+      list.push_back(Fields(one, where_, problem_).text(name));
+    }
+    return list;
+  }
   // A whole number in [lo, hi].
   int whole(const char* name, int lo, int hi, std::optional<int> fallback = std::nullopt) {
     const QJsonValue v = o_.value(QLatin1String(name));
@@ -81,6 +114,32 @@ class Fields {
   QString where_;
   QString& problem_;
 };
+
+// The drive analysis's part of `design`, when there is one.
+void read_Drive_Settings(const QJsonObject& design, DriveSettings& s, QString& problem) {
+  const QJsonValue v = design.value("drive");
+  if (v.isUndefined()) return;
+  if (!v.isObject()) {
+    problem = kelmo::tr("design の「drive」がオブジェクト（{…}）ではありません。");
+    return;
+  }
+  Fields d(v.toObject(), kelmo::tr("design の drive の"), problem);
+  s.driver = d.whole("driver", 0, kLayoutMaxRows, 0);
+  s.clockwise = d.flag("clockwise");
+  s.rpm = d.text("rpm", false);
+  s.power = d.text("power", false);
+  s.tension = d.text("tension", false);
+  s.kind = d.text("kind", false);
+  s.mu = d.text("mu", false);
+  s.groove = d.text("groove", false);
+  s.mass = d.text("mass", false);
+  s.shares = d.texts("shares", kLayoutMaxRows);
+  if (problem.isEmpty() && !s.kind.isEmpty() && s.kind != "flat" && s.kind != "v" &&
+      s.kind != "timing") {
+    problem = kelmo::tr(
+        "design の drive の「kind」は \"flat\"、\"v\"、\"timing\" のどれかにしてください。");
+  }
+}
 
 LayoutRead refused(const QString& problem) { return {std::nullopt, problem}; }
 
@@ -158,6 +217,7 @@ LayoutRead read_Json(const QByteArray& bytes) {
       if (problem.isEmpty() && !target.isEmpty() && target != "teeth" && target != "length") {
         problem = kelmo::tr("design の「target」は \"length\" か \"teeth\" にしてください。");
       }
+      if (problem.isEmpty()) read_Drive_Settings(design.toObject(), s.drive, problem);
     }
   }
   if (!problem.isEmpty()) return refused(problem);

@@ -15,6 +15,17 @@ struct LayoutRow {
   int cross = 0;  // 0 open, 1 crossed, 2 neither
 };
 
+// The drive analysis's inputs, as typed (empty: not given).
+struct DriveSettings {
+  int driver = 0;  // the driving pulley, from 1; 0: none chosen
+  bool clockwise = false;
+  QString rpm, power, tension;
+  QString kind;  // "flat", "v" or "timing"; empty: timing with a pitch, else flat
+  QString mu, groove, mass;
+  std::vector<QString> shares;  // percent per pulley; all empty: all on pulley 2
+  bool operator==(const DriveSettings&) const = default;
+};
+
 // The belt design window's choices.
 struct DesignSettings {
   QString beltType = "none";  // "none", a pitch's name ("GT2", "HTD 5M"...) or "custom"
@@ -24,6 +35,7 @@ struct DesignSettings {
   bool byTeeth = false;       // the target is a tooth count
   QString length;             // the target length, as typed
   int teeth = 0;              // the target tooth count (0: none chosen)
+  DriveSettings drive;        // written only when something is given
 };
 
 struct Layout {

@@ -111,6 +111,54 @@ QString warning(const Warning& w, int count) {
       return kelmo::tr("※ 歯数が整数でないプーリがあります。");
     case Warning::NotFinite:
       return out_of_range();
+    case Warning::Slips:
+      return std::isinf(w.value)
+                 ? kelmo::tr("%1 は巻き付け角か摩擦係数が 0 のため、どの初張力でも滑ります。")
+                       .arg(pulley_name(w.pulley))
+                 : kelmo::tr("%1 が滑ります。初張力を %2 N 以上にしてください（いまは %3 N）。")
+                       .arg(pulley_name(w.pulley), fixed(w.value, 1), fixed(w.limit, 1));
+    case Warning::SlackSpan:
+      return kelmo::tr("区間 %1 の張力が負です（%2 N）。初張力を上げてください。")
+          .arg(segment_name(w.segments.empty() ? 0 : w.segments.front(), count), fixed(w.value, 1));
+  }
+  return {};
+}
+
+QString analysis_problem(const DriveAnalysis& a) {
+  switch (a.reason) {
+    case DriveAnalysis::NotClosed:
+      return kelmo::tr("クロスの指定が灰色の区間があるため、ベルトが一周しません。");
+    case DriveAnalysis::OddCrossings:
+      return kelmo::tr(
+          "クロスの区間の数が奇数のため、ベルトの向きが一周でそろいません。クロスの指定を直してくだ"
+          "さい。");
+    case DriveAnalysis::ZeroRadius:
+      return kelmo::tr("%1 の半径が 0 のため、回転数を求められません。").arg(pulley_name(a.pulley));
+    case DriveAnalysis::BadDriver:
+      return kelmo::tr("駆動プーリを指定してください。");
+    case DriveAnalysis::NoSpeed:
+      return kelmo::tr("回転数には正の数を指定してください。");
+    case DriveAnalysis::BadPower:
+      return kelmo::tr("動力には 0 以上の数を指定してください。");
+    case DriveAnalysis::BadTension:
+      return kelmo::tr("初張力には 0 以上の数を指定してください。");
+    case DriveAnalysis::BadShare:
+      return kelmo::tr("%1 の動力の割合には 0 以上の数を指定してください。")
+          .arg(pulley_name(a.pulley));
+    case DriveAnalysis::DriverShare:
+      return kelmo::tr("駆動プーリ（%1）からは動力を取り出せません。割合を 0 にしてください。")
+          .arg(pulley_name(a.pulley));
+    case DriveAnalysis::SharesNot100:
+      return kelmo::tr("動力の割合の合計が %1 % です。合計を 100 % にしてください。")
+          .arg(QString::fromStdString(typed_Num(a.value)));
+    case DriveAnalysis::BadMu:
+      return kelmo::tr("摩擦係数には正の数を指定してください。");
+    case DriveAnalysis::BadGroove:
+      return kelmo::tr("溝の角度には 0 より大きく 180 より小さい数を指定してください。");
+    case DriveAnalysis::BadMass:
+      return kelmo::tr("単位長さ質量には正の数を指定してください。");
+    case DriveAnalysis::None:
+      break;
   }
   return {};
 }

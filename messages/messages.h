@@ -5,6 +5,7 @@
 #include <QString>
 #include <functional>
 
+#include "design/drive_analysis.h"
 #include "design/drive_check.h"
 #include "design/drive_design.h"
 #include "geometry/belt_fit.h"
@@ -43,6 +44,9 @@ QString clash_line(const ClashPair& clash);
 
 // A design warning; `number` writes the figures it quotes.
 QString warning(const Warning& warning, int count);
+
+// Why the drive cannot be analysed (not for None).
+QString analysis_problem(const DriveAnalysis& analysis);
 
 // Why a fit found no position (not for Solved).
 QString fit_refusal(const FitResult& fit, double target, const Number& number);

@@ -96,6 +96,70 @@ Give another name.</translation>
       <translation>Some pulleys have a tooth count that is not whole.</translation>
     </message>
     <message>
+      <source>%1 は巻き付け角か摩擦係数が 0 のため、どの初張力でも滑ります。</source>
+      <translation>%1 slips at any installation tension: its wrap or the friction coefficient is 0.</translation>
+    </message>
+    <message>
+      <source>%1 が滑ります。初張力を %2 N 以上にしてください（いまは %3 N）。</source>
+      <translation>%1 slips. Raise the installation tension to %2 N or more (now %3 N).</translation>
+    </message>
+    <message>
+      <source>区間 %1 の張力が負です（%2 N）。初張力を上げてください。</source>
+      <translation>The tension of segment %1 is below zero (%2 N). Raise the installation tension.</translation>
+    </message>
+    <message>
+      <source>クロスの指定が灰色の区間があるため、ベルトが一周しません。</source>
+      <translation>A segment with a grey cross box is left out, so the belt does not go all the way round.</translation>
+    </message>
+    <message>
+      <source>クロスの区間の数が奇数のため、ベルトの向きが一周でそろいません。クロスの指定を直してください。</source>
+      <translation>An odd number of segments is crossed, so the belt does not close on itself. Correct the cross flags.</translation>
+    </message>
+    <message>
+      <source>%1 の半径が 0 のため、回転数を求められません。</source>
+      <translation>%1 has radius 0, so it has no speed.</translation>
+    </message>
+    <message>
+      <source>駆動プーリを指定してください。</source>
+      <translation>Name the driving pulley.</translation>
+    </message>
+    <message>
+      <source>回転数には正の数を指定してください。</source>
+      <translation>Give the speed as a positive number.</translation>
+    </message>
+    <message>
+      <source>動力には 0 以上の数を指定してください。</source>
+      <translation>Give the power as a number of 0 or more.</translation>
+    </message>
+    <message>
+      <source>初張力には 0 以上の数を指定してください。</source>
+      <translation>Give the installation tension as a number of 0 or more.</translation>
+    </message>
+    <message>
+      <source>%1 の動力の割合には 0 以上の数を指定してください。</source>
+      <translation>Give %1's share of the power as a number of 0 or more.</translation>
+    </message>
+    <message>
+      <source>駆動プーリ（%1）からは動力を取り出せません。割合を 0 にしてください。</source>
+      <translation>No power can be taken off at the driving pulley (%1). Make its share 0.</translation>
+    </message>
+    <message>
+      <source>動力の割合の合計が %1 % です。合計を 100 % にしてください。</source>
+      <translation>The shares of the power add up to %1 %. Make them add up to 100 %.</translation>
+    </message>
+    <message>
+      <source>摩擦係数には正の数を指定してください。</source>
+      <translation>Give the friction coefficient as a positive number.</translation>
+    </message>
+    <message>
+      <source>溝の角度には 0 より大きく 180 より小さい数を指定してください。</source>
+      <translation>Give the groove angle as a number above 0 and below 180.</translation>
+    </message>
+    <message>
+      <source>単位長さ質量には正の数を指定してください。</source>
+      <translation>Give the mass per metre as a positive number.</translation>
+    </message>
+    <message>
       <source>届く長さは %1 以上です。</source>
       <translation>The lengths reached are %1 or more.</translation>
     </message>
@@ -188,6 +252,26 @@ Give another name.</translation>
       <translation>Give --direction, --length and --pitch as numbers.</translation>
     </message>
     <message>
+      <source>--driver は 1 から %1 までにしてください。</source>
+      <translation>--driver must be from 1 to %1.</translation>
+    </message>
+    <message>
+      <source>--cw と --ccw は一緒に使えません。</source>
+      <translation>--cw and --ccw cannot be used together.</translation>
+    </message>
+    <message>
+      <source>--kind は flat、v、timing のどれかにしてください。</source>
+      <translation>--kind must be flat, v or timing.</translation>
+    </message>
+    <message>
+      <source>--share は N:割合 の形（N は 1 から %1 まで）で指定してください。</source>
+      <translation>--share takes N:PERCENT (N from 1 to %1).</translation>
+    </message>
+    <message>
+      <source>--driver N で駆動プーリを指定してください。</source>
+      <translation>Name the driving pulley with --driver N.</translation>
+    </message>
+    <message>
       <source>標準入力</source>
       <translation>standard input</translation>
     </message>
@@ -248,12 +332,32 @@ Give another name.</translation>
       <translation>holds a line break or another control character</translation>
     </message>
     <message>
+      <source>が true か false ではありません</source>
+      <translation>is not true or false</translation>
+    </message>
+    <message>
+      <source>が %1 個までの文字列の並び（[…]）ではありません</source>
+      <translation>is not a list ([…]) of at most %1 texts</translation>
+    </message>
+    <message>
       <source>がないか、%1 から %2 までの整数ではありません</source>
       <translation>is missing or not a whole number from %1 to %2</translation>
     </message>
     <message>
       <source>%1「%2」%3。</source>
       <translation>%1"%2" %3.</translation>
+    </message>
+    <message>
+      <source>design の「drive」がオブジェクト（{…}）ではありません。</source>
+      <translation>design's "drive" is not an object ({…}).</translation>
+    </message>
+    <message>
+      <source>design の drive の</source>
+      <translation>design's drive's</translation>
+    </message>
+    <message>
+      <source>design の drive の「kind」は "flat"、"v"、"timing" のどれかにしてください。</source>
+      <translation>design's drive's "kind" must be "flat", "v" or "timing".</translation>
     </message>
     <message>
       <source>JSON として読めません（%1 バイト目）。</source>

@@ -13,6 +13,11 @@
       total length, spans, wrap angles and arc lengths (and tooth counts with a pitch)
   solve FILE --pulley N --direction DEG (--length L | --teeth Z) [--pitch P] [--write OUT]
       move pulley N along DEG (degrees from +X) until the belt has length L or Z teeth
+  drive FILE --driver N --rpm R --power KW --tension TS [--share N:PCT]... [--cw]
+        [--kind flat|v|timing] [--mu MU] [--groove DEG] [--mass KG_PER_M] [--dxf OUT]
+      pulley speeds and senses, span tensions, the least installation tension at which
+      nothing slips, shaft loads and span frequencies (values not given come from the
+      file's drive settings; power all on pulley 2 unless --share is given)
   dxf FILE OUT.dxf [--belt]
       the pulleys as circles, byte for byte as Kelmo's DXF output; --belt: the belt path
   svg FILE OUT.svg [--white]
@@ -32,6 +37,10 @@ touch, no solution), 2 bad usage, unreadable input or an output that could not b
       ベルトの長さ、区間、巻き付け角と接触長さ（ピッチがあれば歯数も）
   solve FILE --pulley N --direction DEG (--length L | --teeth Z) [--pitch P] [--write OUT]
       プーリ N を方向 DEG（+X から反時計回りの度）に、ベルトが長さ L か歯数 Z になるまで動かす
+  drive FILE --driver N --rpm R --power KW --tension TS [--share N:PCT]... [--cw]
+        [--kind flat|v|timing] [--mu MU] [--groove DEG] [--mass KG_PER_M] [--dxf OUT]
+      プーリの回転数と回転方向、区間の張力、滑らない最小の初張力、軸荷重、区間の固有振動数
+      （指定のない値は配置ファイルの設定から。--share がなければ動力はすべてプーリ 2 で取り出す）
   dxf FILE OUT.dxf [--belt]
       プーリを円として、Kelmo の DXF 出力とバイト単位で同じに書く。--belt: ベルトの経路
   svg FILE OUT.svg [--white]
@@ -48,16 +57,16 @@ FILE は Kelmo の配置ファイル（.kelmo）か、X, Y, R[, cross] の CSV �
 プーリ、解がない）、2 使い方の誤り、読めない入力、書けない出力。</translation>
     </message>
     <message>
-      <source>report, solve, dxf, svg, random or batch</source>
-      <translation>report、solve、dxf、svg、random、batch のどれか</translation>
+      <source>report, solve, drive, dxf, svg, random or batch</source>
+      <translation>report、solve、drive、dxf、svg、random、batch のどれか</translation>
     </message>
     <message>
-      <source>report, solve: print JSON.</source>
-      <translation>report、solve: JSON で出力する。</translation>
+      <source>report, solve, drive: print JSON.</source>
+      <translation>report、solve、drive: JSON で出力する。</translation>
     </message>
     <message>
-      <source>report, solve, dxf, svg: refuse input that is not as it reads (exit 2).</source>
-      <translation>report、solve、dxf、svg: 読んだ値と書かれた値が違う入力を受け付けない（終了状態 2）。</translation>
+      <source>report, solve, drive, dxf, svg: refuse input that is not as it reads (exit 2).</source>
+      <translation>report、solve、drive、dxf、svg: 読んだ値と書かれた値が違う入力を受け付けない（終了状態 2）。</translation>
     </message>
     <message>
       <source>report, solve: the timing belt's pitch (overrides the file's belt type).</source>
@@ -82,6 +91,54 @@ FILE は Kelmo の配置ファイル（.kelmo）か、X, Y, R[, cross] の CSV �
     <message>
       <source>solve: write the adjusted layout to OUT.</source>
       <translation>solve: 合わせた配置を OUT に書く。</translation>
+    </message>
+    <message>
+      <source>drive: the driving pulley, from 1.</source>
+      <translation>drive: 駆動プーリ（1 から）。</translation>
+    </message>
+    <message>
+      <source>drive: the driving pulley's speed in rpm.</source>
+      <translation>drive: 駆動プーリの回転数（rpm）。</translation>
+    </message>
+    <message>
+      <source>drive: the power transmitted, in kW.</source>
+      <translation>drive: 伝える動力（kW）。</translation>
+    </message>
+    <message>
+      <source>drive: the belt's installation (static) tension, in N.</source>
+      <translation>drive: ベルトの取り付け時の初張力（静止時、N）。</translation>
+    </message>
+    <message>
+      <source>drive: percent of the power taken off at pulley N (repeat; others are idlers).</source>
+      <translation>drive: プーリ N で取り出す動力の割合（%、繰り返せる。ほかはアイドラ）。</translation>
+    </message>
+    <message>
+      <source>drive: the driver turns clockwise (default counter-clockwise).</source>
+      <translation>drive: 駆動プーリは時計回り（指定がなければ反時計回り）。</translation>
+    </message>
+    <message>
+      <source>drive: the driver turns counter-clockwise.</source>
+      <translation>drive: 駆動プーリは反時計回り。</translation>
+    </message>
+    <message>
+      <source>drive: the belt: flat, v or timing (default timing with a pitch, else flat).</source>
+      <translation>drive: ベルトの形: flat（平）、v（V）、timing（歯付き）。指定がなければピッチがあれば timing、なければ flat。</translation>
+    </message>
+    <message>
+      <source>drive: the friction coefficient of a flat or V belt (default 0.3).</source>
+      <translation>drive: 平ベルトと V ベルトの摩擦係数（指定がなければ 0.3）。</translation>
+    </message>
+    <message>
+      <source>drive: a V belt's groove angle in degrees (default 40).</source>
+      <translation>drive: V ベルトの溝の角度（度、指定がなければ 40）。</translation>
+    </message>
+    <message>
+      <source>drive: the belt's mass per metre in kg/m (for the centrifugal part and the span frequencies).</source>
+      <translation>drive: ベルトの単位長さ質量（kg/m。遠心張力と区間の固有振動数に使う）。</translation>
+    </message>
+    <message>
+      <source>drive: write the belt DXF with the shaft loads (layer LOADS) to OUT.</source>
+      <translation>drive: 軸荷重（レイヤ LOADS）を入れたベルトの DXF を OUT に書く。</translation>
     </message>
     <message>
       <source>dxf: write the belt path (layers PULLEYS and BELT).</source>

@@ -9,6 +9,7 @@
 #include "design/drive_check.h"
 #include "geometry/timing.h"
 #include "messages/messages.h"
+#include "ui/frm_Design/drive_panel.h"
 #include "ui/frm_Design/exports_panel.h"
 #include "ui/frm_Design/files_panel.h"
 #include "ui/frm_Design/fit_panel.h"
@@ -41,6 +42,7 @@ FrmDesign::FrmDesign() : Form("frm_Design") {
   lengths_ = std::make_unique<LengthsPanel>(page, top, body);
   files_ = std::make_unique<FilesPanel>(page, top);
   fitPanel_ = std::make_unique<FitPanel>(page, body);
+  drivePanel_ = std::make_unique<DrivePanel>(page, body);
   exports_ = std::make_unique<ExportsPanel>(page, body);
   area->setWidget(page);
 
@@ -57,15 +59,22 @@ FrmDesign::FrmDesign() : Form("frm_Design") {
   const ExportsPanel& e = *exports_;
   cmd_Update = e.cmd_Update, cmd_Dxf = e.cmd_Dxf, cmd_Svg = e.cmd_Svg, cmd_Png = e.cmd_Png;
   chk_White = e.chk_White, cmd_Close = e.cmd_Close;
+  const DrivePanel& v = *drivePanel_;
+  cmb_Driver = v.cmb_Driver, chk_Cw = v.chk_Cw, txt_Rpm = v.txt_Rpm, txt_Power = v.txt_Power;
+  txt_Tension = v.txt_Tension, cmb_Kind = v.cmb_Kind, txt_Mu = v.txt_Mu, txt_Groove = v.txt_Groove;
+  txt_Mass = v.txt_Mass, grd_Load = v.grd_Load, grd_Span = v.grd_Span, lbl_Drive = v.lbl_Drive;
+  lbl_Drive_Warn = v.lbl_Drive_Warn;
   cmd_Open = files_->cmd_Open, cmd_Save = files_->cmd_Save, cmd_Recent = files_->cmd_Recent;
   files_->show_Recent([this](const QString& file) { open_File(file); });
 
   area->setGeometry(rect());
 
   for (QWidget* w : std::initializer_list<QWidget*>{
-           cmb_Type,   txt_Pitch,  grd_Pul,   grd_Seg,   cmb_Move,  txt_Dir,   cmd_DirX,  cmd_DirY,
-           opt_Len,    txt_Target, opt_Teeth, spn_Teeth, cmd_Below, cmd_Above, cmd_Solve, cmd_Apply,
-           cmd_Update, cmd_Dxf,    cmd_Svg,   cmd_Png,   chk_White, cmd_Close}) {
+           cmb_Type,  txt_Pitch,  grd_Pul,    grd_Seg,   cmb_Move,  txt_Dir,     cmd_DirX,
+           cmd_DirY,  opt_Len,    txt_Target, opt_Teeth, spn_Teeth, cmd_Below,   cmd_Above,
+           cmd_Solve, cmd_Apply,  cmb_Driver, txt_Rpm,   txt_Power, txt_Tension, cmb_Kind,
+           txt_Mu,    txt_Groove, txt_Mass,   chk_Cw,    grd_Load,  grd_Span,    cmd_Update,
+           cmd_Dxf,   cmd_Svg,    cmd_Png,    chk_White, cmd_Close}) {
     tab_Append(w);
   }
   apply_Tabs();
@@ -76,6 +85,7 @@ FrmDesign::~FrmDesign() = default;
 
 void FrmDesign::connect_Controls() {
   connect(&rows_News(), &RowsNews::changed, this, &FrmDesign::ref_Later);
+  drivePanel_->on_Change([this] { ref_Drive(); });
   connect(cmb_Type, &QComboBox::currentIndexChanged, this, [this] {
     teethSet_ = false;
     ref_Design();
@@ -205,6 +215,14 @@ void FrmDesign::ref_Design() {
                          !teethSet_);
   if (teeth) teethSet_ = true;
   if (!fit_ && !applied_.isEmpty()) lbl_Fit->set_Caption(applied_);
+  drivePanel_->set_Pulleys(drive_ ? drive_->count() : InputRows().rowsPresent());
+  ref_Drive();
+}
+
+void FrmDesign::ref_Drive() {
+  const bool belt = drive_ && std::isfinite(design_.path.total);
+  const std::optional<double> p = pitch();
+  analysis_ = drivePanel_->show(belt ? &*drive_ : nullptr, design_.path, p && std::isfinite(*p));
 }
 
 void FrmDesign::clear_Fit() {

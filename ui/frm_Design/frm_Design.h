@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 
+#include "design/drive_analysis.h"
 #include "design/drive_design.h"
 #include "files/layout_file.h"
 #include "files/text_file.h"
@@ -23,6 +24,7 @@ class LengthsPanel;
 class FitPanel;
 class ExportsPanel;
 class FilesPanel;
+class DrivePanel;
 
 class FrmDesign : public Form {
   Q_OBJECT
@@ -70,7 +72,12 @@ class FrmDesign : public Form {
   QPushButton *cmd_DirX, *cmd_DirY, *cmd_Below, *cmd_Above, *cmd_Solve, *cmd_Apply, *cmd_Update,
       *cmd_Dxf, *cmd_Svg, *cmd_Png, *cmd_Close, *cmd_Open, *cmd_Save;
   QToolButton* cmd_Recent;
-  QCheckBox* chk_White;
+  QCheckBox *chk_White, *chk_Cw;
+  // The drive panel's.
+  QComboBox *cmb_Driver, *cmb_Kind;
+  QLineEdit *txt_Rpm, *txt_Power, *txt_Tension, *txt_Mu, *txt_Groove, *txt_Mass;
+  QTableWidget *grd_Load, *grd_Span;
+  Label *lbl_Drive, *lbl_Drive_Warn;
   QScrollArea* area;
   QWidget* page;  // the controls' parent
 
@@ -82,7 +89,10 @@ class FrmDesign : public Form {
   void connect_Controls();
   void ref_Later();
   void clear_Fit();
+  void ref_Drive();  // the drive panel's figures for the drive shown
   std::unique_ptr<LengthsPanel> lengths_;
+  std::unique_ptr<DrivePanel> drivePanel_;
+  std::optional<kelmo::DriveAnalysis> analysis_;
   std::unique_ptr<FitPanel> fitPanel_;
   std::unique_ptr<ExportsPanel> exports_;
   std::unique_ptr<FilesPanel> files_;

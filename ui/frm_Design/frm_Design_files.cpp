@@ -8,6 +8,7 @@
 #include "files/seams.h"
 #include "messages/messages.h"
 #include "pictures/belt_picture.h"
+#include "ui/frm_Design/drive_panel.h"
 #include "ui/frm_Design/files_panel.h"
 #include "ui/frm_Design/fit_panel.h"
 #include "ui/frm_Design/frm_Design.h"
@@ -54,7 +55,8 @@ void FrmDesign::export_As(const QString& title, const QString& filter, const QSt
 void FrmDesign::cmd_Dxf_Click() {
   export_As(QStringLiteral("ベルトの経路のDXFを保存"),
             QStringLiteral("DXFファイル (*.[Dd][Xx][Ff])"), "dxf", [this](const QString& file) {
-              return wrt_Lines(file, belt_Dxf_Lines(*drive_, design_.path));
+              return wrt_Lines(file, belt_Dxf_Lines(*drive_, design_.path,
+                                                    analysis_ ? &analysis_->pulleys : nullptr));
             });
 }
 
@@ -81,6 +83,7 @@ DesignSettings FrmDesign::design_Settings() const {
   d.byTeeth = opt_Teeth->isChecked();
   d.length = txt_Target->text();
   d.teeth = spn_Teeth->value();
+  d.drive = drivePanel_->settings();
   return d;
 }
 
@@ -95,6 +98,8 @@ void FrmDesign::set_Design_Settings(const DesignSettings& d) {
   ref_Design();
   cmb_Move->setCurrentIndex(std::clamp(d.pulley - 1, 0, std::max(cmb_Move->count() - 1, 0)));
   (d.byTeeth && opt_Teeth->isEnabled() ? opt_Teeth : opt_Len)->setChecked(true);
+  drivePanel_->set_Settings(d.drive);
+  ref_Drive();
 }
 
 void FrmDesign::cmd_Open_Click() {

@@ -1,0 +1,120 @@
+// kelmo-belt drive: speeds, tensions and shaft loads of a layout's drive.
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <cmath>
+
+#include "cli/commands.h"
+#include "design/drive_analysis.h"
+#include "design/drive_design.h"
+#include "files/belt_dxf.h"
+#include "files/cp932.h"
+#include "files/drive_settings.h"
+#include "files/translate.h"
+#include "geometry/number_text.h"
+#include "messages/messages.h"
+
+namespace {
+
+QJsonValue finite(double v) { return std::isfinite(v) ? QJsonValue(v) : QJsonValue(); }
+
+QString sense(bool clockwise) { return clockwise ? QStringLiteral("cw") : QStringLiteral("ccw"); }
+
+void print_Json(const kelmo::DriveAnalysis& a, const std::vector<kelmo::Warning>& warnings, int n,
+                Out& o) {
+  QJsonArray pulleys, segments;
+  for (int k = 0; k < n; ++k) {
+    const kelmo::PulleyLoad& p = a.pulleys[static_cast<size_t>(k)];
+    pulleys.append(QJsonObject{
+        {"pulley", k + 1},
+        {"rpm", p.rpm},
+        {"direction", sense(p.clockwise)},
+        {"torque", p.torque},
+        {"share", p.pull},
+        {"hubLoad",
+         QJsonObject{{"x", p.hubLoad.x}, {"y", p.hubLoad.y}, {"magnitude", p.hubMagnitude}}}});
+    const kelmo::SpanLoad& s = a.spans[static_cast<size_t>(k)];
+    segments.append(QJsonObject{{"from", k + 1},
+                                {"to", next_Index(k, n) + 1},
+                                {"tension", s.tension},
+                                {"frequency", s.frequency ? finite(*s.frequency) : QJsonValue()}});
+  }
+  const QJsonObject top{
+      {"beltSpeed", a.beltSpeed},
+      {"effectivePull", a.effectivePull},
+      {"minimumTension", a.minimumTension ? finite(*a.minimumTension) : QJsonValue()},
+      {"pulleys", pulleys},
+      {"segments", segments},
+      {"warnings", warnings_Json(warnings)}};
+  o.out += QJsonDocument(top).toJson(QJsonDocument::Indented);
+}
+
+void print_Table(const kelmo::DriveAnalysis& a, int n, Out& o) {
+  const auto fixed = [](double v, int decimals) {
+    return std::isfinite(v) ? QString::number(v, 'f', decimals) : QStringLiteral("－");
+  };
+  o.print(QStringLiteral("ベルト速度(m/s)\t%1").arg(num(a.beltSpeed)));
+  o.print(QStringLiteral("有効張力(N)\t%1").arg(num(a.effectivePull)));
+  if (a.minimumTension) {
+    o.print(QStringLiteral("滑らない最小初張力(N)\t%1\tプーリ%2")
+                .arg(fixed(*a.minimumTension, 3))
+                .arg(a.minimumPulley + 1));
+  }
+  o.print(QStringLiteral("プーリ\t回転数(rpm)\t回転方向\tトルク(N·m)\t軸荷重(N)\t荷重の方向(°)"));
+  for (int k = 0; k < n; ++k) {
+    const kelmo::PulleyLoad& p = a.pulleys[static_cast<size_t>(k)];
+    o.print(QStringLiteral("%1\t%2\t%3\t%4\t%5\t%6")
+                .arg(k + 1)
+                .arg(num(p.rpm),
+                     p.clockwise ? QStringLiteral("時計回り") : QStringLiteral("反時計回り"),
+                     num(p.torque), num(p.hubMagnitude), num(p.hubDirectionDeg)));
+  }
+  o.print(QStringLiteral("区間\t張力(N)\t固有振動数(Hz)"));
+  for (int i = 0; i < n; ++i) {
+    const kelmo::SpanLoad& s = a.spans[static_cast<size_t>(i)];
+    o.print(QStringLiteral("%1→%2\t%3\t%4")
+                .arg(i + 1)
+                .arg(next_Index(i, n) + 1)
+                .arg(num(s.tension), s.frequency ? num(*s.frequency) : QStringLiteral("－")));
+  }
+}
+
+}  // namespace
+
+int run_Drive(const Layout& layout, const DriveSettings& settings, bool json, const QString& dxf,
+              Out& o) {
+  const auto d = checked(layout, true, o);
+  if (!d) return kRefused;
+  const std::optional<double> pitch = layout_Pitch(layout.design);
+  const kelmo::DriveDesign design = kelmo::design_Drive(*d, pitch);
+  if (!std::isfinite(design.path.total)) {
+    o.say(kelmo::msg::out_of_range());
+    return kRefused;
+  }
+  const int n = d->count();
+  const kelmo::DriveLoad load = drive_Load(settings, n, pitch && std::isfinite(*pitch));
+  const kelmo::DriveAnalysis a = kelmo::analyse_Drive(*d, design.path, load);
+  if (a.reason != kelmo::DriveAnalysis::None) {
+    o.say(kelmo::msg::analysis_problem(a));
+    const bool layoutFault = a.reason == kelmo::DriveAnalysis::NotClosed ||
+                             a.reason == kelmo::DriveAnalysis::OddCrossings ||
+                             a.reason == kelmo::DriveAnalysis::ZeroRadius;
+    return layoutFault ? kRefused : kUsage;
+  }
+  std::vector<kelmo::Warning> all = design.warnings;
+  all.insert(all.end(), a.warnings.begin(), a.warnings.end());
+  const std::vector<kelmo::Warning> told = warn(all, n, o);
+  // With the drawing on standard output, nothing else goes there.
+  if (dxf == "-") {
+  } else if (json) {
+    print_Json(a, told, n, o);
+  } else {
+    print_Table(a, n, o);
+  }
+  if (!dxf.isEmpty()) {
+    const int rc = put_Output(dxf, *cp932_Lines(belt_Dxf_Lines(*d, design.path, &a.pulleys)), o);
+    if (rc != kDone) return rc;
+  }
+  // A drive that slips or has a slack span cannot run as given.
+  return a.runs() ? kDone : kRefused;
+}

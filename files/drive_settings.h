@@ -1,0 +1,13 @@
+#pragma once
+// The drive analysis's inputs as typed (in the window, in a layout file, on
+// kelmo-belt's command line), read as the analysis takes them.
+#include "design/drive_analysis.h"
+#include "files/layout_file.h"
+
+// A text that is not a number reads as NaN, which the analysis refuses with
+// the field's reason; empty optional fields take their defaults. `pitched`:
+// the belt type gives a pitch, so a kind not given is a timing belt.
+kelmo::DriveLoad drive_Load(const DriveSettings& settings, int count, bool pitched);
+
+// A number as the drive fields read it: NaN when it is none.
+double drive_Number(const QString& text);

@@ -1,0 +1,262 @@
+#include "ui/frm_Design/drive_panel.h"
+
+#include <QGridLayout>
+#include <cmath>
+
+#include "files/drive_settings.h"
+#include "messages/messages.h"
+#include "ui/frm_Design/grid.h"
+#include "ui/frm_Design/named.h"
+
+namespace {
+
+QString fixed(double v, int decimals) {
+  return std::isfinite(v) ? QString::number(v, 'f', decimals) : QStringLiteral("－");
+}
+
+// The kinds as the combo lists them and layout files name them.
+const char* const kKinds[] = {"", "flat", "v", "timing"};
+
+constexpr int kShareColumn = 1;
+
+}  // namespace
+
+DrivePanel::DrivePanel(QWidget* page, QBoxLayout* body) {
+  lbl_Drive_Head = new_Label(page, "lbl_Drive_Head", QStringLiteral("回転数・張力・軸荷重"));
+  QFont bold = lbl_Drive_Head->font();
+  bold.setBold(true);
+  lbl_Drive_Head->setFont(bold);
+  const auto box = [page](const char* name, const QString& accessible, const QString& hint) {
+    QLineEdit* t = named(new_TextBox(page, name, Qt::AlignRight), name, accessible);
+    t->setPlaceholderText(hint);
+    return t;
+  };
+  lbl_Driver = new_Label(page, "lbl_Driver", QStringLiteral("駆動プーリ(&R)"));
+  cmb_Driver = named(new QComboBox(page), "cmb_Driver", QStringLiteral("駆動プーリ"));
+  lbl_Driver->setBuddy(cmb_Driver);
+  chk_Cw = named(new QCheckBox(QStringLiteral("時計回り(&C)"), page), "chk_Cw",
+                 QStringLiteral("駆動プーリが時計回りに回る"));
+  lbl_Rpm = new_Label(page, "lbl_Rpm", QStringLiteral("回転数 rpm"));
+  txt_Rpm = box("txt_Rpm", QStringLiteral("駆動プーリの回転数（rpm）"), QString());
+  lbl_Rpm->setBuddy(txt_Rpm);
+  lbl_Power = new_Label(page, "lbl_Power", QStringLiteral("動力 kW"));
+  txt_Power = box("txt_Power", QStringLiteral("伝える動力（kW）"), QString());
+  lbl_Power->setBuddy(txt_Power);
+  lbl_Tension = new_Label(page, "lbl_Tension", QStringLiteral("初張力 N"));
+  txt_Tension = box("txt_Tension", QStringLiteral("取り付け時の初張力（N）"), QString());
+  lbl_Tension->setBuddy(txt_Tension);
+  lbl_Kind = new_Label(page, "lbl_Kind", QStringLiteral("ベルト"));
+  cmb_Kind = named(new QComboBox(page), "cmb_Kind", QStringLiteral("ベルトの形"));
+  cmb_Kind->addItems({QStringLiteral("種類に合わせる"), QStringLiteral("平ベルト"),
+                      QStringLiteral("Vベルト"), QStringLiteral("歯付きベルト")});
+  lbl_Kind->setBuddy(cmb_Kind);
+  lbl_Mu = new_Label(page, "lbl_Mu", QStringLiteral("摩擦係数 μ"));
+  txt_Mu = box("txt_Mu", QStringLiteral("摩擦係数"), QStringLiteral("0.3"));
+  lbl_Mu->setBuddy(txt_Mu);
+  lbl_Groove = new_Label(page, "lbl_Groove", QStringLiteral("溝の角度 °"));
+  txt_Groove = box("txt_Groove", QStringLiteral("Vベルトの溝の角度（度）"), QStringLiteral("40"));
+  lbl_Groove->setBuddy(txt_Groove);
+  lbl_Mass = new_Label(page, "lbl_Mass", QStringLiteral("質量 kg/m"));
+  txt_Mass =
+      box("txt_Mass", QStringLiteral("ベルトの単位長さ質量（kg/m）"), QStringLiteral("なし"));
+  lbl_Mass->setBuddy(txt_Mass);
+
+  grd_Load = named(new_Grid(page, {QStringLiteral("プーリ"), QStringLiteral("動力の割合(%)"),
+                                   QStringLiteral("回転数(rpm)"), QStringLiteral("回転方向"),
+                                   QStringLiteral("トルク(N·m)"), QStringLiteral("軸荷重(N)"),
+                                   QStringLiteral("荷重の方向(°)")}),
+                   "grd_Load", QStringLiteral("プーリごとの回転数と軸荷重"));
+  // Only the shares are typed, into their cells.
+  grd_Load->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                            QAbstractItemView::AnyKeyPressed);
+  grd_Load->setSelectionMode(QAbstractItemView::SingleSelection);
+  grd_Span = named(new_Grid(page, {QStringLiteral("区間"), QStringLiteral("張力(N)"),
+                                   QStringLiteral("固有振動数(Hz)")}),
+                   "grd_Span", QStringLiteral("区間ごとの張力"));
+  lbl_Drive = new_Label(page, "lbl_Drive", QString());
+  lbl_Drive->setWordWrap(true);
+  lbl_Drive->setAccessibleName(QStringLiteral("ベルト速度と有効張力"));
+  lbl_Drive->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  lbl_Drive_Warn = new_Label(page, "lbl_Drive_Warn", QString());
+  lbl_Drive_Warn->setWordWrap(true);
+  QPalette warn = lbl_Drive_Warn->palette();
+  warn.setColor(QPalette::WindowText, kDesignWarn);
+  lbl_Drive_Warn->setPalette(warn);
+  lbl_Drive_Warn->setAccessibleName(QStringLiteral("動力の注意"));
+
+  body->addWidget(lbl_Drive_Head);
+  auto* grid = new QGridLayout;
+  const std::pair<QWidget*, QWidget*> cells[] = {
+      {lbl_Driver, cmb_Driver},   {lbl_Rpm, txt_Rpm},   {lbl_Power, txt_Power},
+      {lbl_Tension, txt_Tension}, {lbl_Kind, cmb_Kind}, {lbl_Mu, txt_Mu},
+      {lbl_Groove, txt_Groove},   {lbl_Mass, txt_Mass}};
+  for (int i = 0; i < 8; ++i) {
+    grid->addWidget(cells[i].first, i / 4, (i % 4) * 2);
+    grid->addWidget(cells[i].second, i / 4, (i % 4) * 2 + 1);
+  }
+  grid->addWidget(chk_Cw, 2, 1);
+  body->addLayout(grid);
+  body->addWidget(lbl_Drive);
+  body->addWidget(lbl_Drive_Warn);
+  auto* tables = new QHBoxLayout;
+  tables->addWidget(grd_Load, 3);
+  tables->addWidget(grd_Span, 1);
+  body->addLayout(tables);
+  set_Pulleys(kMinPulleys);
+}
+
+void DrivePanel::set_Pulleys(int count) {
+  for (int k = 0; k < grd_Load->rowCount() && k < static_cast<int>(shares_.size()); ++k) {
+    shares_[static_cast<size_t>(k)] = share(k);
+  }
+  shares_.resize(static_cast<size_t>(std::max<int>(count, static_cast<int>(shares_.size()))));
+  filling_ = true;
+  if (cmb_Driver->count() != count) {
+    const int keep = std::max(cmb_Driver->currentIndex(), 0);
+    cmb_Driver->clear();
+    for (int k = 0; k < count; ++k) cmb_Driver->addItem(kelmo::msg::pulley_name(k));
+    cmb_Driver->setCurrentIndex(std::min(keep, count - 1));
+  }
+  grd_Load->setRowCount(count);
+  grd_Span->setRowCount(count);
+  for (int k = 0; k < count; ++k) {
+    set_Cell(grd_Load, k, 0, QString::number(k + 1));
+    grd_Load->item(k, 0)->setFlags(Qt::ItemIsEnabled);
+    if (!grd_Load->item(k, kShareColumn)) {
+      set_Cell(grd_Load, k, kShareColumn, shares_[static_cast<size_t>(k)]);
+    }
+  }
+  filling_ = false;
+}
+
+QString DrivePanel::share(int row) const {
+  const QTableWidgetItem* item = grd_Load->item(row, kShareColumn);
+  return item ? item->text() : QString();
+}
+
+DriveSettings DrivePanel::settings() const {
+  DriveSettings s;
+  s.driver = cmb_Driver->currentIndex() + 1;
+  s.clockwise = chk_Cw->isChecked();
+  s.rpm = txt_Rpm->text();
+  s.power = txt_Power->text();
+  s.tension = txt_Tension->text();
+  s.kind = QString::fromLatin1(kKinds[std::max(cmb_Kind->currentIndex(), 0)]);
+  s.mu = txt_Mu->text();
+  s.groove = txt_Groove->text();
+  s.mass = txt_Mass->text();
+  bool any = false;
+  for (int k = 0; k < grd_Load->rowCount(); ++k) {
+    s.shares.push_back(share(k));
+    any = any || !share(k).trimmed().isEmpty();
+  }
+  if (!any) s.shares.clear();
+  // Nothing typed, the first pulley left as the driver: nothing to keep, so
+  // a layout file keeps the bytes it had.
+  DriveSettings untouched;
+  untouched.driver = 1;
+  return s == untouched ? DriveSettings{} : s;
+}
+
+void DrivePanel::set_Settings(const DriveSettings& s) {
+  filling_ = true;
+  if (s.driver >= 1 && s.driver <= cmb_Driver->count()) cmb_Driver->setCurrentIndex(s.driver - 1);
+  chk_Cw->setChecked(s.clockwise);
+  set_Text(txt_Rpm, s.rpm);
+  set_Text(txt_Power, s.power);
+  set_Text(txt_Tension, s.tension);
+  int kind = 0;
+  for (int i = 0; i < 4; ++i) kind = s.kind == QLatin1String(kKinds[i]) ? i : kind;
+  cmb_Kind->setCurrentIndex(kind);
+  set_Text(txt_Mu, s.mu);
+  set_Text(txt_Groove, s.groove);
+  set_Text(txt_Mass, s.mass);
+  shares_ = s.shares;
+  shares_.resize(static_cast<size_t>(std::max<qsizetype>(grd_Load->rowCount(), s.shares.size())));
+  for (int k = 0; k < grd_Load->rowCount(); ++k) {
+    set_Cell(grd_Load, k, kShareColumn, shares_[static_cast<size_t>(k)]);
+  }
+  filling_ = false;
+}
+
+void DrivePanel::on_Change(std::function<void()> changed) {
+  const auto typed = [this, changed] {
+    if (!filling_) changed();
+  };
+  for (QLineEdit* t : {txt_Rpm, txt_Power, txt_Tension, txt_Mu, txt_Groove, txt_Mass}) {
+    QObject::connect(t, &QLineEdit::textChanged, t, typed);
+  }
+  QObject::connect(cmb_Driver, &QComboBox::currentIndexChanged, cmb_Driver, typed);
+  QObject::connect(cmb_Kind, &QComboBox::currentIndexChanged, cmb_Kind, typed);
+  QObject::connect(chk_Cw, &QCheckBox::toggled, chk_Cw, typed);
+  QObject::connect(grd_Load, &QTableWidget::itemChanged, grd_Load, [typed](QTableWidgetItem* item) {
+    if (item->column() == kShareColumn) typed();
+  });
+}
+
+std::optional<kelmo::DriveAnalysis> DrivePanel::show(const Drive* drive, const BeltPath& path,
+                                                     bool pitched) {
+  filling_ = true;
+  for (int k = 0; k < grd_Load->rowCount(); ++k) {
+    for (int c = kShareColumn + 1; c < grd_Load->columnCount(); ++c) set_Cell(grd_Load, k, c, {});
+    grd_Load->item(k, kShareColumn)
+        ->setFlags(Qt::ItemIsEnabled | Qt::ItemIsEditable | Qt::ItemIsSelectable);
+  }
+  for (int i = 0; i < grd_Span->rowCount(); ++i) {
+    for (int c = 0; c < grd_Span->columnCount(); ++c) set_Cell(grd_Span, i, c, {});
+  }
+  filling_ = false;
+  lbl_Drive_Warn->set_Caption(QString());
+  const DriveSettings s = settings();
+  const bool mu = cmb_Kind->currentIndex() != 3 && !(cmb_Kind->currentIndex() == 0 && pitched);
+  for (QWidget* w : std::initializer_list<QWidget*>{lbl_Mu, txt_Mu}) w->setEnabled(mu);
+  for (QWidget* w : std::initializer_list<QWidget*>{lbl_Groove, txt_Groove}) {
+    w->setEnabled(cmb_Kind->currentIndex() == 2);
+  }
+  if (!drive || s.rpm.trimmed().isEmpty() || s.power.trimmed().isEmpty() ||
+      s.tension.trimmed().isEmpty()) {
+    lbl_Drive->set_Caption(
+        QStringLiteral("回転数、動力、初張力を入れると、回転数・張力・軸荷重を求めます。"));
+    return std::nullopt;
+  }
+  const int n = drive->count();
+  const kelmo::DriveAnalysis a = kelmo::analyse_Drive(*drive, path, drive_Load(s, n, pitched));
+  if (a.reason != kelmo::DriveAnalysis::None) {
+    lbl_Drive->set_Caption(QString());
+    lbl_Drive_Warn->set_Caption(kelmo::msg::analysis_problem(a));
+    return std::nullopt;
+  }
+  QString summary = QStringLiteral("ベルト速度 %1 m/s　有効張力 %2 N")
+                        .arg(fixed(a.beltSpeed, 3), fixed(a.effectivePull, 1));
+  if (a.minimumTension) {
+    summary += QStringLiteral("　滑らない最小初張力 %1 N（%2）")
+                   .arg(fixed(*a.minimumTension, 1), kelmo::msg::pulley_name(a.minimumPulley));
+  }
+  lbl_Drive->set_Caption(summary);
+  QStringList warnings;
+  std::vector<bool> slips(static_cast<size_t>(n), false), slack(static_cast<size_t>(n), false);
+  for (const kelmo::Warning& w : a.warnings) {
+    warnings << kelmo::msg::warning(w, n);
+    if (w.kind == kelmo::Warning::Slips) slips[static_cast<size_t>(w.pulley)] = true;
+    for (int i : w.segments) slack[static_cast<size_t>(i)] = true;
+  }
+  lbl_Drive_Warn->set_Caption(warnings.join(QStringLiteral("\n")));
+  filling_ = true;
+  for (int k = 0; k < n && k < grd_Load->rowCount(); ++k) {
+    const kelmo::PulleyLoad& p = a.pulleys[static_cast<size_t>(k)];
+    const bool warn = slips[static_cast<size_t>(k)];
+    set_Cell(grd_Load, k, 2, fixed(p.rpm, 1), warn);
+    set_Cell(grd_Load, k, 3,
+             p.clockwise ? QStringLiteral("時計回り") : QStringLiteral("反時計回り"), warn);
+    set_Cell(grd_Load, k, 4, fixed(p.torque, 2), warn);
+    set_Cell(grd_Load, k, 5, fixed(p.hubMagnitude, 1), warn);
+    set_Cell(grd_Load, k, 6, fixed(p.hubDirectionDeg, 1), warn);
+    const kelmo::SpanLoad& sp = a.spans[static_cast<size_t>(k)];
+    const bool low = slack[static_cast<size_t>(k)];
+    set_Cell(grd_Span, k, 0, kelmo::msg::segment_name(k, n), low);
+    set_Cell(grd_Span, k, 1, fixed(sp.tension, 1), low);
+    set_Cell(grd_Span, k, 2, sp.frequency ? fixed(*sp.frequency, 1) : QStringLiteral("－"), low);
+  }
+  filling_ = false;
+  return a;
+}

@@ -1,0 +1,43 @@
+#pragma once
+// The design window's drive panel: the driver, power, belt and installation
+// tension; the speeds, tensions and shaft loads they give.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLayout>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <functional>
+#include <optional>
+
+#include "design/drive_analysis.h"
+#include "files/layout_file.h"
+#include "ui/platform/controls.h"
+
+class DrivePanel {
+ public:
+  DrivePanel(QWidget* page, QBoxLayout* body);
+
+  // The pulleys to choose from; the driver and the shares kept where they can be.
+  void set_Pulleys(int count);
+  // What is typed; nothing typed gives no settings at all.
+  DriveSettings settings() const;
+  void set_Settings(const DriveSettings& settings);
+  // Called when the user changes an input.
+  void on_Change(std::function<void()> changed);
+
+  // The analysis of the drive shown, or why there is none; nothing when the
+  // drive is not there or the inputs are not all given.
+  std::optional<kelmo::DriveAnalysis> show(const Drive* drive, const BeltPath& path, bool pitched);
+
+  Label *lbl_Drive_Head, *lbl_Driver, *lbl_Rpm, *lbl_Power, *lbl_Tension, *lbl_Kind, *lbl_Mu,
+      *lbl_Groove, *lbl_Mass, *lbl_Drive, *lbl_Drive_Warn;
+  QComboBox *cmb_Driver, *cmb_Kind;
+  QCheckBox* chk_Cw;
+  QLineEdit *txt_Rpm, *txt_Power, *txt_Tension, *txt_Mu, *txt_Groove, *txt_Mass;
+  QTableWidget *grd_Load, *grd_Span;
+
+ private:
+  QString share(int row) const;
+  bool filling_ = false;
+  std::vector<QString> shares_;  // kept for rows not shown
+};
