@@ -1,5 +1,8 @@
 // kelmo-belt and the windows give the same answers for the same rows.
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <random>
 
 #include "app/design_entry.h"
@@ -121,4 +124,66 @@ TEST_F(Agreement, TheDesignWindowAndTheReportGiveTheSameWarnings) {
     warned += shown.isEmpty() ? 0 : 1;
   }
   EXPECT_GT(warned, 5);  // the comparison saw warnings, not only silence
+}
+
+TEST_F(Agreement, TheDrivePanelAndTheDriveCommandGiveTheSameFigures) {
+  std::mt19937_64 rng(28);
+  int warned = 0, compared = 0;
+  for (int k = 0; k < 20; ++k) {
+    const int n = 2 + k % 6;
+    const Drive d = random_Drive(rng, n);
+    std::vector<MemRow> rows;
+    for (int i = 0; i < n; ++i) {
+      // Two crossed segments or none, so that the belt closes.
+      const int cross = k % 3 == 1 && (i == 0 || i == n - 1) ? 1 : 0;
+      rows.push_back({shw_Num(d.X[i]), shw_Num(d.Y[i]), shw_Num(d.R[i]), cross});
+    }
+    enter(rows, d.startReverse);
+    open_Design();
+    FrmDesign& des = frm_Design();
+    des.cmb_Type->setCurrentIndex(0);
+    des.ref_Design();
+    des.cmb_Driver->setCurrentIndex(k % n);
+    des.chk_Cw->setChecked(k % 2 == 1);
+    set_Text(des.txt_Rpm, QString::number(600 + 100 * k));
+    set_Text(des.txt_Power, QStringLiteral("1.5"));
+    set_Text(des.txt_Tension, QString::number(150 + 40 * k));
+    set_Text(des.txt_Mass, k % 2 ? QStringLiteral("0.08") : QString());
+    const CliRun r = run_Cli({"drive", save_Layout("drive.kelmo"), "--json"});
+    ASSERT_NE(r.code, 2) << k << r.err.toStdString();
+    const QJsonObject o = QJsonDocument::fromJson(r.rawOut).object();
+    const QJsonArray pulleys = o["pulleys"].toArray();
+    ASSERT_EQ(pulleys.size(), n) << k;
+    const auto one = [](double v) { return QString::number(v, 'f', 1); };
+    for (int i = 0; i < n; ++i) {
+      const QJsonObject p = pulleys[i].toObject();
+      EXPECT_EQ(des.grd_Load->item(i, 2)->text(), one(p["rpm"].toDouble())) << k;
+      EXPECT_EQ(des.grd_Load->item(i, 3)->text(),
+                p["direction"] == "cw" ? QStringLiteral("時計回り") : QStringLiteral("反時計回り"))
+          << k;
+      EXPECT_EQ(des.grd_Load->item(i, 5)->text(),
+                one(p["hubLoad"].toObject()["magnitude"].toDouble()))
+          << k;
+      EXPECT_EQ(des.grd_Span->item(i, 1)->text(),
+                one(o["segments"].toArray()[i].toObject()["tension"].toDouble()))
+          << k;
+    }
+    QStringList told;
+    const QString head = QStringLiteral("kelmo-belt: 注意: ");
+    for (const QString& line : r.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+      if (line.startsWith(head) && (line.contains(QStringLiteral("滑ります")) ||
+                                    line.contains(QStringLiteral("張力が負")))) {
+        told << line.mid(head.size());
+      }
+    }
+    const QStringList shown =
+        des.lbl_Drive_Warn->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    EXPECT_EQ(told, shown) << k;
+    EXPECT_EQ(r.code, shown.isEmpty() ? 0 : 1) << k;
+    warned += shown.isEmpty() ? 0 : 1;
+    ++compared;
+  }
+  EXPECT_EQ(compared, 20);
+  EXPECT_GT(warned, 3);  // slips and slack spans were compared too
+  EXPECT_LT(warned, 18);
 }

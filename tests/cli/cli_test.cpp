@@ -479,3 +479,81 @@ TEST_F(Cli, MessagesFollowTheLocale) {
   ASSERT_TRUE(p.waitForFinished(30000));
   EXPECT_TRUE(p.readAllStandardError().contains("Unknown command: bogus"));
 }
+
+TEST_F(Cli, TheDriveCommandAnswersRunsAndRefuses) {
+  Layout big = two();
+  big.rows[1].x = "300";
+  big.rows[0].r = "50";
+  big.rows[1].r = "100";
+  const QString f = put("drive.kelmo", big);
+  const QStringList base{"drive", f, "--driver", "1", "--rpm", "1500", "--power", "2"};
+  const struct {
+    const char* name;
+    QStringList more;
+    int code;
+    QString err;
+  } cases[] = {
+      {"runs", {"--tension", "400"}, 0, ""},
+      {"the small pulley slips",
+       {"--tension", "300"},
+       1,
+       QStringLiteral("プーリ1 が滑ります。初張力を 320.1 N 以上にしてください")},
+      {"a timing belt does not slip but goes slack",
+       {"--tension", "100", "--kind", "timing"},
+       1,
+       QStringLiteral("区間 1→2 の張力が負です")},
+      {"shares not 100",
+       {"--tension", "400", "--share", "2:90"},
+       2,
+       QStringLiteral("動力の割合の合計が 90 % です。")},
+      {"a share of no pulley",
+       {"--tension", "400", "--share", "3:100"},
+       2,
+       QStringLiteral("--share は N:割合 の形")},
+      {"no tension", {}, 2, QStringLiteral("初張力には 0 以上の数を指定してください。")},
+      {"a bad kind",
+       {"--tension", "400", "--kind", "chain"},
+       2,
+       QStringLiteral("--kind は flat、v、timing のどれか")},
+  };
+  for (const auto& c : cases) {
+    const CliRun r = run_Cli(base + c.more);
+    EXPECT_EQ(r.code, c.code) << c.name << "\n" << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(c.err)) << c.name << "\n" << r.err.toStdString();
+  }
+  // JSON with the keys a script reads; both shafts carry the same load.
+  const CliRun j = run_Cli(base + QStringList{"--tension", "400", "--mass", "0.1", "--json"});
+  ASSERT_EQ(j.code, 0) << j.err.toStdString();
+  const QJsonObject o = QJsonDocument::fromJson(j.rawOut).object();
+  EXPECT_NEAR(o["beltSpeed"].toDouble(), 1500 * 2 * M_PI / 60 * 0.05, 1e-12);
+  EXPECT_NEAR(o["effectivePull"].toDouble(), 2000 / o["beltSpeed"].toDouble(), 1e-9);
+  EXPECT_NEAR(o["minimumTension"].toDouble(), 320.089, 1e-3);
+  const QJsonArray pulleys = o["pulleys"].toArray();
+  ASSERT_EQ(pulleys.size(), 2);
+  EXPECT_EQ(pulleys[1].toObject()["rpm"].toDouble(), 750);
+  EXPECT_EQ(pulleys[1].toObject()["direction"].toString(), "ccw");
+  const auto hub = [&](int k) { return pulleys[k].toObject()["hubLoad"].toObject(); };
+  EXPECT_NEAR(hub(0)["magnitude"].toDouble(), hub(1)["magnitude"].toDouble(), 1e-9);
+  EXPECT_NEAR(hub(0)["x"].toDouble(), -hub(1)["x"].toDouble(), 1e-9);
+  const QJsonArray segments = o["segments"].toArray();
+  ASSERT_EQ(segments.size(), 2);
+  EXPECT_GT(segments[0].toObject()["frequency"].toDouble(), 0);
+  EXPECT_TRUE(o["warnings"].toArray().isEmpty());
+  // Settings saved in the file stand in for options, and --cw turns the senses round.
+  Layout saved = big;
+  saved.design.drive.driver = 1;
+  saved.design.drive.rpm = "1500";
+  saved.design.drive.power = "2";
+  saved.design.drive.tension = "400";
+  const CliRun fromFile = run_Cli({"drive", put("saved.kelmo", saved), "--cw", "--json"});
+  ASSERT_EQ(fromFile.code, 0) << fromFile.err.toStdString();
+  const QJsonObject cw = QJsonDocument::fromJson(fromFile.rawOut).object();
+  EXPECT_EQ(cw["pulleys"].toArray()[1].toObject()["direction"].toString(), "cw");
+  EXPECT_EQ(cw["beltSpeed"], o["beltSpeed"]);
+  // The belt DXF with the loads, alone on standard output.
+  const CliRun dxf = run_Cli(base + QStringList{"--tension", "400", "--dxf", "-"});
+  ASSERT_EQ(dxf.code, 0) << dxf.err.toStdString();
+  EXPECT_TRUE(dxf.out.startsWith("  0\r\nSECTION")) << dxf.out.left(40).toStdString();
+  EXPECT_TRUE(dxf.out.contains("LOADS"));
+  EXPECT_FALSE(dxf.out.contains(QStringLiteral("ベルト速度")));
+}

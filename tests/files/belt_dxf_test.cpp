@@ -12,6 +12,7 @@
 #include <iostream>
 #include <random>
 
+#include "design/drive_analysis.h"
 #include "files/text_file.h"
 #include "geometry/angles.h"
 #include "geometry/number_text.h"
@@ -94,6 +95,30 @@ TEST(BeltDxf, AnIndependentReaderFindsTheBeltClosedAndAsComputed) {
                             {"dxf", file},
                             {"entities", expected(c.drive, p)}});
   }
+  // The serpentine again, with its shaft loads.
+  const Case serpentine = cases()[3];
+  const BeltPath sp = belt_Path(serpentine.drive);
+  kelmo::DriveLoad load;
+  load.rpm = 1500;
+  load.powerKw = 2;
+  load.tension = 400;
+  const kelmo::DriveAnalysis a = kelmo::analyse_Drive(serpentine.drive, sp, load);
+  ASSERT_EQ(a.reason, kelmo::DriveAnalysis::None);
+  QJsonArray loads;
+  for (int k = 0; k < serpentine.drive.count(); ++k) {
+    const kelmo::PulleyLoad& l = a.pulleys[static_cast<size_t>(k)];
+    loads.append(QJsonObject{{"x", serpentine.drive.X[k]},
+                             {"y", serpentine.drive.Y[k]},
+                             {"dx", l.hubLoad.x},
+                             {"dy", l.hubLoad.y},
+                             {"text", QString::number(l.hubMagnitude, 'f', 1) + " N"}});
+  }
+  const QString loaded = dir.filePath("loads.dxf");
+  ASSERT_EQ(wrt_Lines(loaded, belt_Dxf_Lines(serpentine.drive, sp, &a.pulleys)), WriteError::None);
+  list.append(QJsonObject{{"name", "serpentine with its shaft loads"},
+                          {"dxf", loaded},
+                          {"entities", expected(serpentine.drive, sp)},
+                          {"loads", loads}});
   const QString json = dir.filePath("cases.json");
   ASSERT_EQ(wrt_Bytes(json, QJsonDocument(list).toJson()), WriteError::None);
   const std::string command = std::string(python) +

@@ -27,7 +27,27 @@ def check(case):
     if auditor.has_errors:
         return [f"audit: {[str(x.message) for x in auditor.errors]}"]
     problems = []
-    msp = list(doc.modelspace())
+    if doc.header.get("$INSUNITS") != 4:
+        problems.append(f"$INSUNITS {doc.header.get('$INSUNITS')!r}, not 4 (millimetres)")
+    everything = list(doc.modelspace())
+    msp = [e for e in everything if e.dxf.layer != "LOADS"]
+    loads = [e for e in everything if e.dxf.layer == "LOADS"]
+    # Each shaft load: an arrow from the centre along the load, and its figure.
+    for w in case.get("loads", []):
+        shafts = [e for e in loads if e.dxftype() == "LINE"
+                  and math.dist((e.dxf.start.x, e.dxf.start.y), (w["x"], w["y"])) <= TOL * 1e3]
+        if len(shafts) != 1:
+            problems.append(f"load at {w['x']}, {w['y']}: {len(shafts)} arrows")
+            continue
+        e = shafts[0]
+        dx, dy = e.dxf.end.x - e.dxf.start.x, e.dxf.end.y - e.dxf.start.y
+        if abs(math.atan2(dy, dx) - math.atan2(w["dy"], w["dx"])) > 1e-9:
+            problems.append(f"load at {w['x']}, {w['y']} points elsewhere")
+        texts = [t.dxf.text for t in loads if t.dxftype() == "TEXT"]
+        if w["text"] not in texts:
+            problems.append(f"no text {w['text']!r} among {texts}")
+    if "loads" not in case and loads:
+        problems.append("a LOADS layer where no loads were given")
     got = []
     for e in msp:
         t = e.dxftype()

@@ -210,3 +210,43 @@ TEST(LayoutFile, FilesByNameAreReplacedWholeAndNamedInTheirProblem) {
   // A folder is no file to replace: refused, and left alone.
   EXPECT_EQ(wrt_Layout(dir.path(), sample()), WriteError::NotAFile);
 }
+
+TEST(LayoutFile, TheDriveSettingsComeBackAsTypedAndOnlyWhenGiven) {
+  Layout l = sample();
+  // Nothing of the drive given: no drive part, the bytes files always had.
+  EXPECT_FALSE(layout_Json(l).contains("\"drive\""));
+  l.design.drive.driver = 2;
+  l.design.drive.clockwise = true;
+  l.design.drive.rpm = "1450";
+  l.design.drive.power = " 0.75";
+  l.design.drive.tension = "abc";  // as typed; the analysis names it
+  l.design.drive.kind = "v";
+  l.design.drive.groove = "38";
+  l.design.drive.shares = {"", "", "60", "40"};
+  const LayoutRead r = read_Layout(layout_Json(l));
+  ASSERT_TRUE(r.layout) << r.problem.toStdString();
+  EXPECT_EQ(r.layout->design.drive, l.design.drive);
+  const struct {
+    const char* name;
+    QByteArray design;
+    QString problem;
+  } refused[] = {
+      {"drive no object", R"({"drive": 1})", QStringLiteral("design の「drive」がオブジェクト")},
+      {"driver 11", R"({"drive": {"driver": 11}})",
+       QStringLiteral(
+           "design の drive の「driver」がないか、0 から 10 までの整数ではありません。")},
+      {"clockwise a text", R"({"drive": {"clockwise": "yes"}})",
+       QStringLiteral("design の drive の「clockwise」が true か false ではありません。")},
+      {"a share a number", R"({"drive": {"shares": [50]}})",
+       QStringLiteral("design の drive の「shares」がないか、文字列")},
+      {"eleven shares", R"({"drive": {"shares": ["","","","","","","","","","",""]}})",
+       QStringLiteral("design の drive の「shares」が 10 個までの文字列の並び")},
+      {"an unknown kind", R"({"drive": {"kind": "chain"}})",
+       QStringLiteral("design の drive の「kind」は \"flat\"")},
+  };
+  for (const auto& c : refused) {
+    const LayoutRead bad = read_Layout(with(kTwoRows, ", \"design\": " + c.design));
+    EXPECT_FALSE(bad.layout) << c.name;
+    EXPECT_TRUE(bad.problem.startsWith(c.problem)) << c.name << ": " << bad.problem.toStdString();
+  }
+}

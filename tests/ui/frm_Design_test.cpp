@@ -547,3 +547,59 @@ TEST_F(DesignWindow, AFileDroppedOnAWindowOpens) {
   EXPECT_EQ(in().txt_X[2]->text(), "50");
   EXPECT_TRUE(rec.shown.empty());
 }
+
+TEST_F(DesignWindow, TheDrivePanelShowsSpeedsTensionsAndLoadsAndKeepsItsInputs) {
+  open_Two();
+  FrmDesign& d = des();
+  EXPECT_TRUE(d.lbl_Drive->text().startsWith(QStringLiteral("回転数、動力、初張力を入れると")));
+  d.cmb_Driver->setCurrentIndex(0);
+  set_Text(d.txt_Rpm, "1000");
+  set_Text(d.txt_Power, "0.5");
+  set_Text(d.txt_Tension, "100");
+  settle();
+  // The driven pulley has twice the radius: half the speed.
+  EXPECT_EQ(cell(d.grd_Load, 1, 2), "500.0");
+  EXPECT_EQ(cell(d.grd_Load, 0, 3), QStringLiteral("反時計回り"));
+  EXPECT_TRUE(d.lbl_Drive->text().contains(QStringLiteral("滑らない最小初張力")));
+  // Too little tension: the slipping pulley in red, the reason in words.
+  EXPECT_TRUE(d.lbl_Drive_Warn->text().contains(QStringLiteral("プーリ1 が滑ります。")))
+      << d.lbl_Drive_Warn->text().toStdString();
+  EXPECT_TRUE(warned(d.grd_Load, 0, 2));
+  set_Text(d.txt_Tension, "2000");
+  settle();
+  EXPECT_TRUE(d.lbl_Drive_Warn->text().isEmpty()) << d.lbl_Drive_Warn->text().toStdString();
+  EXPECT_FALSE(warned(d.grd_Load, 0, 2));
+  // The share typed into its cell, as a user edits a table.
+  QApplication::setActiveWindow(&d);
+  d.grd_Load->setFocus();
+  d.grd_Load->setCurrentCell(1, 1);
+  QTest::keyClick(d.grd_Load, Qt::Key_9);  // the first key opens the cell's editor
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_0);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  settle();
+  EXPECT_EQ(cell(d.grd_Load, 1, 1), "90");
+  EXPECT_TRUE(d.lbl_Drive_Warn->text().contains(QStringLiteral("合計が 90 %")))
+      << d.lbl_Drive_Warn->text().toStdString();
+  d.grd_Load->item(1, 1)->setText("100");
+  settle();
+  EXPECT_TRUE(d.lbl_Drive_Warn->text().isEmpty());
+
+  // The loads go into the belt DXF; the inputs into the layout file and back.
+  files.answer = dir.file("loads.dxf");
+  click(d.cmd_Dxf);
+  QFile dxf(files.answer);
+  ASSERT_TRUE(dxf.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(dxf.readAll().contains("LOADS\r\n"));
+  files.answer = dir.file("drive.kelmo");
+  click(d.cmd_Save);
+  ASSERT_TRUE(rec.shown.empty());
+  set_Text(d.txt_Rpm, "");
+  set_Text(d.txt_Tension, "");
+  d.grd_Load->item(1, 1)->setText("");
+  d.open_File(dir.file("drive.kelmo"));
+  settle();
+  EXPECT_EQ(d.txt_Rpm->text(), "1000");
+  EXPECT_EQ(d.txt_Tension->text(), "2000");
+  EXPECT_EQ(cell(d.grd_Load, 1, 1), "100");
+  EXPECT_EQ(cell(d.grd_Load, 1, 2), "500.0");
+}
