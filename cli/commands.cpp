@@ -9,6 +9,7 @@
 #include "design/drive_check.h"
 #include "design/drive_design.h"
 #include "files/belt_dxf.h"
+#include "files/drive_settings.h"
 #include "files/dxf.h"
 #include "files/text_file.h"
 #include "files/translate.h"
@@ -96,6 +97,28 @@ QJsonArray warnings_Json(const std::vector<kelmo::Warning>& warnings) {
              {"value", std::isfinite(w.value) ? QJsonValue(w.value) : QJsonValue()},
              {"limit", w.limit}};
         break;
+      case kelmo::Warning::SpanThroughPulley:
+        o = {{"kind", "spanThroughPulley"},
+             {"segments", QJsonArray{w.segments.front() + 1}},
+             {"pulley", w.pulley + 1}};
+        break;
+      case kelmo::Warning::SpansCross:
+        o = {{"kind", "spansCross"},
+             {"segments", QJsonArray{w.segments[0] + 1, w.segments[1] + 1}}};
+        break;
+      case kelmo::Warning::OddCrossings:
+        o = {{"kind", "oddCrossings"}, {"value", w.value}};
+        break;
+      case kelmo::Warning::IdlerWrap:
+        o = {{"kind", "idlerWrap"},
+             {"pulley", w.pulley + 1},
+             {"value", w.value},
+             {"limit", w.limit}};
+        break;
+      case kelmo::Warning::BelowMinTeeth:
+        o = {
+            {"kind", "minTeeth"}, {"pulley", w.pulley + 1}, {"value", w.value}, {"limit", w.limit}};
+        break;
       case kelmo::Warning::SlackSpan: {
         QJsonArray segments;
         for (int s : w.segments) segments.append(s + 1);
@@ -117,7 +140,9 @@ int run_Report(const Layout& layout, bool json, std::optional<double> pitchOverr
     o.say(kelmo::msg::pitch_not_positive());
     return kUsage;
   }
-  const kelmo::DriveDesign design = kelmo::design_Drive(d, pitch);
+  kelmo::DesignRules rules = design_Rules(layout.design, d.count());
+  if (pitchOverride) rules.minTeeth.reset();  // a pitch of no named profile
+  const kelmo::DriveDesign design = kelmo::design_Drive(d, pitch, rules);
   const BeltPath& p = design.path;
   for (int i = 0; i < p.noCase; ++i) o.say(kelmo::msg::no_case());
   if (!std::isfinite(p.total)) {
@@ -203,24 +228,43 @@ namespace {
 
 // The fit found, as JSON or as the table.
 void print_Fit(const FitResult& r, const SolveRequest& q, Out& o) {
+  const QString x = r.textX.empty() ? num(r.X) : QString::fromStdString(r.textX);
+  const QString y = r.textY.empty() ? num(r.Y) : QString::fromStdString(r.textY);
   if (q.json) {
     const auto number = [](double v) { return std::isfinite(v) ? QJsonValue(v) : QJsonValue(); };
-    const QJsonObject top{
+    const auto end = [](FitResult::End e, int pulley) {
+      const char* kind = e == FitResult::End::Touch     ? "touch"
+                         : e == FitResult::End::Contact ? "contact"
+                                                        : "open";
+      return QJsonObject{{"kind", kind},
+                         {"pulley", pulley >= 0 ? QJsonValue(pulley + 1) : QJsonValue()}};
+    };
+    QJsonObject top{
         {"pulley", q.pulley},
-        {"displacement", r.t},
+        {q.pivot ? "angle" : "displacement", r.t},
         {"x", r.X},
         {"y", r.Y},
+        {"xText", x},
+        {"yText", y},
         {"length", r.length},
         {"lengthText", QString::fromStdString(shw_Num(r.length))},
-        {"range", QJsonObject{{"lo", number(r.range.lo)}, {"hi", number(r.range.hi)}}},
+        {"exact", r.exact},
+        {"unchanged", r.unchanged},
+        {"range", QJsonObject{{"lo", number(r.range.lo)},
+                              {"hi", number(r.range.hi)},
+                              {"loEnd", end(r.loEnd, r.loPulley)},
+                              {"hiEnd", end(r.hiEnd, r.hiPulley)}}},
         {"lengthAtRange", QJsonObject{{"lo", number(r.lengthAtLo)}, {"hi", number(r.lengthAtHi)}}}};
+    if (q.center) top["centerDistance"] = q.centerDistance;
     o.out += QJsonDocument(top).toJson(QJsonDocument::Indented);
     return;
   }
   const auto end = [](double t) { return std::isinf(t) ? QStringLiteral("制限なし") : num(t); };
   const auto length = [](double l) { return std::isnan(l) ? QStringLiteral("－") : num(l); };
-  o.print(QStringLiteral("移動量\t%1").arg(num(r.t)));
-  o.print(QStringLiteral("新しい中心\t%1\t%2").arg(num(r.X), num(r.Y)));
+  if (q.center) o.print(QStringLiteral("軸間距離\t%1").arg(num(q.centerDistance)));
+  o.print(QStringLiteral("%1\t%2").arg(
+      q.pivot ? QStringLiteral("回転角(°)") : QStringLiteral("移動量"), num(r.t)));
+  o.print(QStringLiteral("新しい中心\t%1\t%2").arg(x, y));
   o.print(QStringLiteral("ベルトの長さ\t%1").arg(QString::fromStdString(shw_Num(r.length))));
   o.print(QStringLiteral("調整範囲\t%1\t%2").arg(end(r.range.lo), end(r.range.hi)));
   o.print(QStringLiteral("両端での長さ\t%1\t%2").arg(length(r.lengthAtLo), length(r.lengthAtHi)));
@@ -228,9 +272,18 @@ void print_Fit(const FitResult& r, const SolveRequest& q, Out& o) {
 
 }  // namespace
 
-int run_Solve(const Layout& layout, const SolveRequest& q, Out& o) {
+int run_Solve(const Layout& layout, const SolveRequest& request, Out& o) {
+  SolveRequest q = request;
   const auto d = checked(layout, true, o);
   if (!d) return kRefused;
+  if (q.center) {
+    if (d->count() != 2) {
+      o.say(kelmo::tr("--center は 2 個のプーリの配置にだけ使えます。"));
+      return kUsage;
+    }
+    q.pulley = 2;
+    q.direction = center_Direction(*d);
+  }
   if (q.pulley < 1 || q.pulley > d->count()) {
     o.say(kelmo::tr("--pulley は 1 から %1 までにしてください。").arg(d->count()));
     return kUsage;
@@ -245,13 +298,20 @@ int run_Solve(const Layout& layout, const SolveRequest& q, Out& o) {
     }
     target = static_cast<double>(*q.teeth) * *pitch;
   }
-  const FitResult r = fit_Belt(*d, q.pulley - 1, q.direction, target);
+  const int m = q.pulley - 1;
+  if (q.pivot && q.pivot->x == d->X[m] && q.pivot->y == d->Y[m]) {
+    o.say(kelmo::tr("支点が動かすプーリの中心と同じです。別の点を指定してください。"));
+    return kUsage;
+  }
+  const FitResult r = q.pivot ? fit_Pivot(*d, m, q.pivot->x, q.pivot->y, target)
+                              : fit_Belt(*d, m, q.direction, target);
   switch (r.status) {
     case FitResult::Solved:
       break;
     case FitResult::OutOfReach:
     case FitResult::NoExactFit:
     case FitResult::NoCase:
+    case FitResult::TooCoarse:
       o.say(kelmo::msg::fit_refusal(r, target, num));
       return kRefused;
     case FitResult::NotClear:
@@ -259,18 +319,55 @@ int run_Solve(const Layout& layout, const SolveRequest& q, Out& o) {
       o.say(kelmo::msg::fit_refusal(FitResult{}, target, num));
       return kUsage;
   }
+  for (const QString& note : kelmo::msg::fit_notes(r)) o.say(note);
+  if (q.center) q.centerDistance = std::hypot(r.X - d->X[0], r.Y - d->Y[0]);
   // With the layout on standard output, nothing else goes there.
   if (q.write != "-") print_Fit(r, q, o);
   if (q.write.isEmpty()) return kDone;
   Layout out = layout;
-  out.rows[q.pulley - 1].x = num(r.X);
-  out.rows[q.pulley - 1].y = num(r.Y);
+  // A coordinate the move leaves alone keeps its text as typed.
+  if (!r.textX.empty()) out.rows[m].x = QString::fromStdString(r.textX);
+  if (!r.textY.empty()) out.rows[m].y = QString::fromStdString(r.textY);
   out.design.pulley = q.pulley;
-  out.design.direction = num(q.direction);
+  if (!q.pivot) out.design.direction = num(q.direction);
   out.design.byTeeth = q.teeth.has_value();
   if (q.teeth) out.design.teeth = static_cast<int>(*q.teeth);
   if (q.length) out.design.length = num(*q.length);
   return put_Output(q.write, layout_Json(out), o);
+}
+
+int run_Teeth(const Layout& layout, int pulley, long long teeth,
+              std::optional<double> pitchOverride, const QString& write, Out& o) {
+  const std::optional<double> pitch = layout_Pitch(layout.design, pitchOverride);
+  if (!pitch || std::isnan(*pitch)) {
+    o.say(kelmo::tr(
+        "teeth には歯付きベルトのピッチが要ります（配置ファイルのベルトの種類か --pitch）。"));
+    return kUsage;
+  }
+  if (pulley < 1 || pulley > static_cast<int>(layout.rows.size())) {
+    o.say(kelmo::tr("--pulley は 1 から %1 までにしてください。").arg(layout.rows.size()));
+    return kUsage;
+  }
+  Layout out = layout;
+  // The radius in as many digits as it takes to read back as itself.
+  const QString r =
+      QString::fromStdString(exact_Num(pitch_Radius(static_cast<double>(teeth), *pitch)));
+  out.rows[static_cast<size_t>(pulley - 1)].r = r;
+  if (write != "-") {
+    o.print(QStringLiteral("半径\t%1").arg(r));
+    const kelmo::DriveCheck c = kelmo::check_Drive(LayoutTable(out), true);
+    if (c.drive) {
+      const double total = belt_Path(*c.drive).total;
+      o.print(QStringLiteral("ベルトの長さ\t%1").arg(QString::fromStdString(shw_Num(total))));
+      o.print(QStringLiteral("ベルトの歯数\t%1").arg(num(teeth_Of(total, *pitch))));
+    } else {
+      o.say_About(c.reason == kelmo::DriveCheck::Clash
+                      ? kelmo::tr("この歯数ではプーリが接触するか、含まれます。")
+                      : kelmo::msg::drive_problem(c, kelmo::msg::Reader::File));
+    }
+  }
+  if (write.isEmpty()) return kDone;
+  return put_Output(write, layout_Json(out), o);
 }
 
 QStringList input_Warnings(const Layout& layout) {

@@ -8,6 +8,7 @@
 
 #include "design/drive_design.h"
 #include "files/layout_file.h"
+#include "geometry/belt_path.h"
 
 enum Exit { kDone = 0, kRefused = 1, kUsage = 2 };
 
@@ -44,6 +45,9 @@ int run_Report(const Layout& layout, bool json, std::optional<double> pitch, Out
 struct SolveRequest {
   int pulley = 0;  // from 1
   double direction = 0;
+  std::optional<Point2> pivot;  // swing about it instead of moving along the direction
+  bool center = false;          // two pulleys: pulley 2 along the line of centres
+  double centerDistance = 0;    // the answer, with `center`
   std::optional<double> length;
   std::optional<long long> teeth;
   std::optional<double> pitch;
@@ -51,6 +55,23 @@ struct SolveRequest {
   bool json = false;
 };
 int run_Solve(const Layout& layout, const SolveRequest& request, Out& o);
+
+// Pulley `pulley` (from 1) given `teeth` teeth: its pitch radius typed into
+// the layout, written to `write` ("-": only it on standard output) or shown.
+int run_Teeth(const Layout& layout, int pulley, long long teeth, std::optional<double> pitch,
+              const QString& write, Out& o);
+
+struct StockRequest {
+  QString profile;
+  int pulley = 0;  // from 1; 0: list the belts only
+  double direction = 0;
+  std::optional<Point2> pivot;
+  QString belts;  // the user's stock file; empty: the one in the settings folder
+  bool json = false;
+};
+// The stock belts of a profile nearest the layout's belt, below and above,
+// with the fit of the pulley each would need.
+int run_Stock(const Layout& layout, const StockRequest& request, Out& o);
 
 // The pulleys-only DXF, as the main window's output writes it; with `belt`
 // the belt path's DXF of the design window instead.

@@ -86,7 +86,10 @@ int run_Drive(const Layout& layout, const DriveSettings& settings, bool json, co
   const auto d = checked(layout, true, o);
   if (!d) return kRefused;
   const std::optional<double> pitch = layout_Pitch(layout.design);
-  const kelmo::DriveDesign design = kelmo::design_Drive(*d, pitch);
+  DesignSettings withDrive = layout.design;
+  withDrive.drive = settings;
+  const kelmo::DriveDesign design =
+      kelmo::design_Drive(*d, pitch, design_Rules(withDrive, d->count()));
   if (!std::isfinite(design.path.total)) {
     o.say(kelmo::msg::out_of_range());
     return kRefused;

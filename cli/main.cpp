@@ -28,12 +28,19 @@ const char* kUsageText =
     "  report FILE [--json] [--pitch P]\n"
     "      total length, spans, wrap angles and arc lengths (and tooth counts with a pitch)\n"
     "  solve FILE --pulley N --direction DEG (--length L | --teeth Z) [--pitch P] [--write OUT]\n"
-    "      move pulley N along DEG (degrees from +X) until the belt has length L or Z teeth\n"
+    "      move pulley N along DEG (degrees from +X) until the belt has length L or Z teeth;\n"
+    "      --pivot X,Y instead of --direction swings it about the pivot (a tensioner arm),\n"
+    "      --center instead of both sets the centre distance of a two-pulley drive\n"
     "  drive FILE --driver N --rpm R --power KW --tension TS [--share N:PCT]... [--cw]\n"
     "        [--kind flat|v|timing] [--mu MU] [--groove DEG] [--mass KG_PER_M] [--dxf OUT]\n"
     "      pulley speeds and senses, span tensions, the least installation tension at which\n"
     "      nothing slips, shaft loads and span frequencies (values not given come from the\n"
     "      file's drive settings; power all on pulley 2 unless --share is given)\n"
+    "  teeth FILE --pulley N --teeth Z [--pitch P] [--write OUT]\n"
+    "      give pulley N the pitch radius of Z teeth (Z p / 2 pi, in as many digits as it takes)\n"
+    "  stock FILE --profile NAME [--pulley N (--direction DEG | --pivot X,Y)] [--belts CSV]\n"
+    "      the stock belts nearest the belt, below and above (typical series: check the\n"
+    "      maker's catalogue), with the fit each needs; CSV adds NAME,SIZE[,PITCH] lines\n"
     "  dxf FILE OUT.dxf [--belt]\n"
     "      the pulleys as circles, byte for byte as Kelmo's DXF output; --belt: the belt path\n"
     "  svg FILE OUT.svg [--white]\n"
@@ -110,17 +117,36 @@ int random_Command(const QCommandLineParser& p, const QStringList& args, Out& o)
   return run_Random(n, seed, o);
 }
 
+// --pivot X,Y: the point, or the message when it is no such pair.
+std::optional<QString> pivot_Option(const QCommandLineParser& p, std::optional<Point2>& pivot) {
+  if (!p.isSet("pivot")) return std::nullopt;
+  const QStringList xy = p.value("pivot").split(QLatin1Char(','));
+  bool okX = false, okY = false;
+  const double x = xy.value(0).trimmed().toDouble(&okX), y = xy.value(1).trimmed().toDouble(&okY);
+  if (xy.size() != 2 || !okX || !okY || !std::isfinite(x) || !std::isfinite(y)) {
+    return kelmo::tr("--pivot は X,Y の形の 2 つの数で指定してください。");
+  }
+  pivot = Point2{x, y};
+  return std::nullopt;
+}
+
 // The solve command's request from its options: the message when they are
 // wrong.
 std::optional<QString> solve_Request(const QCommandLineParser& p, SolveRequest& q) {
   bool bad = false, ok = false;
   q.pitch = number(p, "pitch", &bad);
   q.pulley = p.value("pulley").toInt(&ok);
-  if (!p.isSet("pulley") || !ok) {
+  if (!p.isSet("center") && (!p.isSet("pulley") || !ok)) {
     return kelmo::tr("--pulley N で動かすプーリを指定してください。");
   }
-  q.direction = number(p, "direction", &bad).value_or(NAN);
-  if (!p.isSet("direction")) return kelmo::tr("--direction DEG で方向を指定してください。");
+  q.center = p.isSet("center");
+  if (const auto problem = pivot_Option(p, q.pivot)) return problem;
+  if (static_cast<int>(q.center) + static_cast<int>(q.pivot.has_value()) +
+          static_cast<int>(p.isSet("direction")) !=
+      1) {
+    return kelmo::tr("--direction、--pivot、--center のどれか一つを指定してください。");
+  }
+  q.direction = number(p, "direction", &bad).value_or(0);
   q.length = number(p, "length", &bad);
   if (p.isSet("teeth")) {
     q.teeth = p.value("teeth").toLongLong(&ok);
@@ -187,10 +213,18 @@ int layout_Command(const QCommandLineParser& p, const QStringList& args,
   QString reason;
   const auto bytes = read_Input(args[1], reason, stdinStandIn, kLayoutFileMax);
   if (!bytes) return fail(o, kelmo::tr("%1 を読めません。（%2）").arg(args[1], reason));
-  const LayoutRead read = read_Layout(*bytes);
+  LayoutRead read = read_Layout(*bytes);
   if (!read.layout) {
     o.say_About(read.problem);
     return kUsage;
+  }
+  if (p.isSet("min-idler-wrap")) {
+    bool ok = false;
+    const double wrap = p.value("min-idler-wrap").toDouble(&ok);
+    if (!ok || !(wrap >= 0 && wrap <= 360)) {
+      return fail(o, kelmo::tr("--min-idler-wrap には 0 から 360 までの数を指定してください。"));
+    }
+    read.layout->design.minIdlerWrap = p.value("min-idler-wrap");
   }
   const QStringList warnings = input_Warnings(*read.layout);
   for (const QString& w : warnings) o.say_About(w);
@@ -214,6 +248,45 @@ int layout_Command(const QCommandLineParser& p, const QStringList& args,
     }
     return run_Drive(*read.layout, s, p.isSet("json"), p.value("dxf"), o);
   }
+  if (command == "stock") {
+    StockRequest q;
+    q.profile = p.value("profile");
+    if (q.profile.isEmpty())
+      return fail(o, kelmo::tr("--profile NAME でベルトの種類を指定してください。"));
+    q.json = p.isSet("json");
+    q.belts = p.value("belts");
+    if (const auto problem = pivot_Option(p, q.pivot)) return fail(o, *problem);
+    bool ok = true, bad = false;
+    if (p.isSet("pulley")) q.pulley = p.value("pulley").toInt(&ok);
+    if (!ok || (p.isSet("pulley") && q.pulley < 1)) {
+      return fail(o, kelmo::tr("--pulley N で動かすプーリを指定してください。"));
+    }
+    q.direction = number(p, "direction", &bad).value_or(0);
+    if (bad) return fail(o, kelmo::tr("--direction には数を指定してください。"));
+    if (q.pulley > 0 && p.isSet("direction") == q.pivot.has_value()) {
+      return fail(
+          o, kelmo::tr("--pulley には --direction か --pivot のどちらか一つを添えてください。"));
+    }
+    if (q.pulley == 0 && (p.isSet("direction") || q.pivot)) {
+      return fail(o, kelmo::tr("--direction と --pivot には --pulley N が要ります。"));
+    }
+    return run_Stock(*read.layout, q, o);
+  }
+  if (command == "teeth") {
+    bool bad = false, ok = false;
+    const std::optional<double> pitch = number(p, "pitch", &bad);
+    if (bad) return fail(o, kelmo::tr("--pitch には数を指定してください。"));
+    const int pulley = p.value("pulley").toInt(&ok);
+    if (!p.isSet("pulley") || !ok)
+      return fail(o, kelmo::tr("--pulley N でプーリを指定してください。"));
+    const long long teeth = p.value("teeth").toLongLong(&ok);
+    if (!p.isSet("teeth") || !ok || teeth < 1 || teeth > kMaxTargetTeeth) {
+      return fail(
+          o,
+          kelmo::tr("--teeth には 1 から %1 までの整数を指定してください。").arg(kMaxTargetTeeth));
+    }
+    return run_Teeth(*read.layout, pulley, teeth, pitch, p.value("write"), o);
+  }
   if (command == "dxf") return run_Dxf(*read.layout, args[2], p.isSet("belt"), o);
   return run_Svg(*read.layout, args[2], p.isSet("white"), o);
 }
@@ -236,7 +309,8 @@ void add_Options(QCommandLineParser& p) {
       QStringLiteral("\n\n") + help(kUsageText));
   p.addHelpOption();
   p.addVersionOption();
-  p.addPositionalArgument("command", help("report, solve, drive, dxf, svg, random or batch"));
+  p.addPositionalArgument("command",
+                          help("report, solve, drive, teeth, stock, dxf, svg, random or batch"));
   p.addOptions({
       {"json", help("report, solve, drive: print JSON.")},
       {"strict",
@@ -245,6 +319,9 @@ void add_Options(QCommandLineParser& p) {
        "P"},
       {"pulley", help("solve: the pulley to move, from 1."), "N"},
       {"direction", help("solve: the direction to move it, degrees from +X."), "DEG"},
+      {"pivot", help("solve: swing the pulley about this point instead (degrees, anticlockwise)."),
+       "X,Y"},
+      {"center", help("solve: two pulleys: move pulley 2 along the line of centres.")},
       {"length", help("solve: the target belt length."), "L"},
       {"teeth", help("solve: the target tooth count (needs a pitch)."), "Z"},
       {"write", help("solve: write the adjusted layout to OUT."), "OUT"},
@@ -266,6 +343,14 @@ void add_Options(QCommandLineParser& p) {
             "span frequencies)."),
        "KG_PER_M"},
       {"dxf", help("drive: write the belt DXF with the shaft loads (layer LOADS) to OUT."), "OUT"},
+      {"min-idler-wrap",
+       help("report, drive: warn of an idler wrapped less than this, in degrees (default 15)."),
+       "DEG"},
+      {"profile", help("stock: the belt profile or V-belt section (GT2, HTD 5M, SPZ...)."), "NAME"},
+      {"belts",
+       help("stock: a file of stock belts to add (default belts.csv in the settings "
+            "folder)."),
+       "CSV"},
       {"belt", help("dxf: write the belt path (layers PULLEYS and BELT).")},
       {"white", help("svg: a white background.")},
       {"seed", help("random: the generator's seed, for a repeatable layout."), "S"},
@@ -295,12 +380,17 @@ int run_Args(const QStringList& arguments, Out& o, bool interactive,
     int files;  // positional arguments after the command
     QStringList options;
   } commands[] = {
-      {"report", 1, {"json", "pitch", "strict"}},
-      {"solve", 1, {"pitch", "pulley", "direction", "length", "teeth", "write", "json", "strict"}},
+      {"report", 1, {"json", "pitch", "strict", "min-idler-wrap"}},
+      {"solve",
+       1,
+       {"pitch", "pulley", "direction", "pivot", "center", "length", "teeth", "write", "json",
+        "strict"}},
       {"drive",
        1,
        {"driver", "rpm", "power", "tension", "share", "cw", "ccw", "kind", "mu", "groove", "mass",
-        "json", "dxf", "strict"}},
+        "json", "dxf", "strict", "min-idler-wrap"}},
+      {"teeth", 1, {"pitch", "pulley", "teeth", "write", "strict"}},
+      {"stock", 1, {"profile", "pulley", "direction", "pivot", "belts", "json", "strict"}},
       {"dxf", 2, {"belt", "strict"}},
       {"svg", 2, {"white", "strict"}},
       {"random", 1, {"seed"}},

@@ -1,8 +1,10 @@
 #include "design/drive_design.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "geometry/angles.h"
+#include "geometry/number_text.h"
 #include "geometry/timing.h"
 
 namespace kelmo {
@@ -22,9 +24,61 @@ int limiting_Pulley(const BeltPath& path, bool teeth) {
   return worst;
 }
 
+// The distance from a point to the straight piece from a to b.
+double to_Piece(Point2 p, Point2 a, Point2 b) {
+  const double dx = b.x - a.x, dy = b.y - a.y, l2 = dx * dx + dy * dy;
+  double s = l2 > 0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / l2 : 0;
+  s = std::clamp(s, 0.0, 1.0);
+  return std::hypot(p.x - (a.x + s * dx), p.y - (a.y + s * dy));
+}
+
+// Whether two straight pieces cross each other (not merely meet at an end).
+bool pieces_Cross(Point2 a, Point2 b, Point2 c, Point2 d) {
+  const auto side = [](Point2 p, Point2 q, Point2 r) {
+    const double v = (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x);
+    return (v > 0) - (v < 0);
+  };
+  return side(a, b, c) * side(a, b, d) < 0 && side(c, d, a) * side(c, d, b) < 0;
+}
+
+// Spans through other pulleys, spans that cross unmarked, an odd number of
+// crossed segments.
+void interference(const Drive& drive, const BeltPath& path, std::vector<Warning>& out) {
+  const int n = drive.count();
+  int crossed = 0;
+  for (int i = 0; i < n; ++i) {
+    const SpanPath& s = path.spans[static_cast<size_t>(i)];
+    if (!s.fits) continue;
+    crossed += s.crossed ? 1 : 0;
+    double scale = std::max(std::abs(s.onStart.x), std::abs(s.onStart.y));
+    scale = std::max({scale, std::abs(s.onEnd.x), std::abs(s.onEnd.y), 1.0});
+    for (int k = 0; k < n; ++k) {
+      if (k == i || k == next_Index(i, n)) continue;
+      const double r = std::abs(drive.R[static_cast<size_t>(k)]);
+      const double d = to_Piece({drive.X[static_cast<size_t>(k)], drive.Y[static_cast<size_t>(k)]},
+                                s.onStart, s.onEnd);
+      // Touching counts: the belt would rub there, a rounding's width apart.
+      if (d <= r + 1e-9 * scale) out.push_back({Warning::SpanThroughPulley, k, d, r, {i}});
+    }
+  }
+  for (int i = 0; i < n; ++i) {
+    for (int j = i + 2; j < n; ++j) {
+      if (i == 0 && j == n - 1) continue;  // neighbours round the loop
+      const SpanPath& a = path.spans[static_cast<size_t>(i)];
+      const SpanPath& b = path.spans[static_cast<size_t>(j)];
+      if (!a.fits || !b.fits || a.crossed || b.crossed) continue;
+      if (pieces_Cross(a.onStart, a.onEnd, b.onStart, b.onEnd)) {
+        out.push_back({Warning::SpansCross, -1, 0, 0, {i, j}});
+      }
+    }
+  }
+  if (crossed % 2 != 0) out.push_back({Warning::OddCrossings, -1, double(crossed), 0, {}});
+}
+
 }  // namespace
 
-DriveDesign design_Drive(const Drive& drive, std::optional<double> pitch) {
+DriveDesign design_Drive(const Drive& drive, std::optional<double> pitch,
+                         const DesignRules& rules) {
   DriveDesign d;
   d.path = belt_Path(drive);
   if (pitch && std::isfinite(*pitch)) d.pitch = pitch;
@@ -67,6 +121,22 @@ DriveDesign design_Drive(const Drive& drive, std::optional<double> pitch) {
   }
   if (!leftOut.segments.empty()) d.warnings.push_back(leftOut);
   if (notWhole) d.warnings.push_back({Warning::TeethNotWhole, -1, 0, 0, {}});
+  interference(drive, d.path, d.warnings);
+  for (int i = 0; i < n && i < static_cast<int>(rules.idler.size()); ++i) {
+    const PulleyFigures& f = d.pulleys[static_cast<size_t>(i)];
+    if (rules.idler[static_cast<size_t>(i)] && f.fits && f.wrapDeg < rules.minIdlerWrapDeg) {
+      d.warnings.push_back({Warning::IdlerWrap, i, f.wrapDeg, rules.minIdlerWrapDeg, {}});
+    }
+  }
+  if (d.pitch && rules.minTeeth) {
+    for (int i = 0; i < n; ++i) {
+      const PulleyFigures& f = d.pulleys[static_cast<size_t>(i)];
+      // Rounded as the table shows it: 11.9995 counts as 12.
+      if (std::round(f.teeth * 1000) / 1000 < *rules.minTeeth) {
+        d.warnings.push_back({Warning::BelowMinTeeth, i, f.teeth, *rules.minTeeth, {}});
+      }
+    }
+  }
   if (!std::isfinite(d.path.total)) d.warnings.push_back({Warning::NotFinite, -1, 0, 0, {}});
   return d;
 }

@@ -6,18 +6,24 @@
 
 #include "geometry/belt.h"
 #include "geometry/belt_path.h"
+#include "geometry/timing.h"
 
 namespace kelmo {
 
 struct Warning {
   enum Kind {
-    FewTeethInMesh,   // the limiting pulley has fewer teeth in mesh than `limit`
-    SmallWrap,        // the limiting pulley's wrap is below `limit` degrees
-    SegmentsLeftOut,  // the flags of `segments` fit no case: not part of the belt
-    TeethNotWhole,    // a pulley's tooth count is not whole
-    NotFinite,        // the length is beyond the numbers
-    Slips,            // `pulley` slips: it needs `value` N of installation tension, `limit` given
-    SlackSpan,        // the running tension of `segments` is `value` N, below 0
+    FewTeethInMesh,     // the limiting pulley has fewer teeth in mesh than `limit`
+    SmallWrap,          // the limiting pulley's wrap is below `limit` degrees
+    SegmentsLeftOut,    // the flags of `segments` fit no case: not part of the belt
+    TeethNotWhole,      // a pulley's tooth count is not whole
+    NotFinite,          // the length is beyond the numbers
+    Slips,              // `pulley` slips: it needs `value` N of installation tension, `limit` given
+    SlackSpan,          // the running tension of `segments` is `value` N, below 0
+    SpanThroughPulley,  // the span of `segments` passes through or touches `pulley`
+    SpansCross,         // the spans of `segments` (two) cross, neither marked crossed
+    OddCrossings,       // `value` segments are crossed: the belt cannot close on itself
+    IdlerWrap,          // idler `pulley`'s wrap `value` is below `limit` degrees
+    BelowMinTeeth,      // `pulley` has `value` teeth, fewer than the profile's `limit`
   } kind;
   int pulley = -1;  // from 0
   double value = 0;
@@ -47,8 +53,16 @@ struct DriveDesign {
   std::vector<Warning> warnings;
 };
 
+// What the checks beyond the geometry need to know of the drive.
+struct DesignRules {
+  std::optional<double> minTeeth;  // the profile's smallest pulley
+  std::vector<bool> idler;         // by pulley: takes no power (none known: empty)
+  double minIdlerWrapDeg = kMinIdlerWrapDeg;
+};
+
 // `pitch` as the belt type gives it: nothing for a flat or V belt; a NaN
 // pitch counts as none here (the caller says why).
-DriveDesign design_Drive(const Drive& drive, std::optional<double> pitch);
+DriveDesign design_Drive(const Drive& drive, std::optional<double> pitch,
+                         const DesignRules& rules = {});
 
 }  // namespace kelmo

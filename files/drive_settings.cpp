@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "geometry/timing.h"
+
 double drive_Number(const QString& text) {
   bool ok = false;
   const double v = text.trimmed().toDouble(&ok);
@@ -32,4 +34,30 @@ kelmo::DriveLoad drive_Load(const DriveSettings& s, int count, bool pitched) {
     }
   }
   return load;
+}
+
+std::vector<bool> idlers_Of(const DriveSettings& s, int count) {
+  if (s.driver < 1 || s.driver > count) return {};
+  const kelmo::DriveLoad load = drive_Load(s, count, false);
+  std::vector<bool> idler(static_cast<size_t>(count), true);
+  idler[static_cast<size_t>(s.driver - 1)] = false;
+  if (load.share.empty()) {
+    idler[static_cast<size_t>(s.driver == 2 ? 0 : 1)] = false;
+  } else {
+    for (int k = 0; k < count; ++k) {
+      if (load.share[static_cast<size_t>(k)] != 0) idler[static_cast<size_t>(k)] = false;
+    }
+  }
+  return idler;
+}
+
+kelmo::DesignRules design_Rules(const DesignSettings& s, int count) {
+  kelmo::DesignRules rules;
+  if (const int i = belt_Pitch_Index(s.beltType.toStdString()); i >= 0) {
+    rules.minTeeth = belt_Pitches()[static_cast<size_t>(i)].minTeeth;
+  }
+  rules.idler = idlers_Of(s.drive, count);
+  const double wrap = drive_Number(s.minIdlerWrap);
+  if (std::isfinite(wrap) && wrap >= 0) rules.minIdlerWrapDeg = wrap;
+  return rules;
 }

@@ -11,3 +11,11 @@ kelmo::DriveLoad drive_Load(const DriveSettings& settings, int count, bool pitch
 
 // A number as the drive fields read it: NaN when it is none.
 double drive_Number(const QString& text);
+
+// The pulleys that take no power: all but the driver and those with a share
+// (none typed: pulley 2, or 1 when 2 drives); none known without a driver.
+std::vector<bool> idlers_Of(const DriveSettings& settings, int count);
+
+// What the design checks need of the settings: the profile's smallest
+// pulley, the idlers, the idlers' least wrap.
+kelmo::DesignRules design_Rules(const DesignSettings& settings, int count);

@@ -40,6 +40,7 @@ QJsonObject design_Json(const DesignSettings& d) {
                 {"teeth", d.teeth}};
   // Files with no drive analysis keep the bytes they always had.
   if (!(d.drive == DriveSettings{})) o["drive"] = drive_Json(d.drive);
+  if (!d.minIdlerWrap.isEmpty()) o["minIdlerWrap"] = d.minIdlerWrap;
   return o;
 }
 
@@ -217,6 +218,7 @@ LayoutRead read_Json(const QByteArray& bytes) {
       if (problem.isEmpty() && !target.isEmpty() && target != "teeth" && target != "length") {
         problem = kelmo::tr("design の「target」は \"length\" か \"teeth\" にしてください。");
       }
+      s.minIdlerWrap = d.text("minIdlerWrap", false);
       if (problem.isEmpty()) read_Drive_Settings(design.toObject(), s.drive, problem);
     }
   }

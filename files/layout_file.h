@@ -36,6 +36,7 @@ struct DesignSettings {
   QString length;             // the target length, as typed
   int teeth = 0;              // the target tooth count (0: none chosen)
   DriveSettings drive;        // written only when something is given
+  QString minIdlerWrap;       // degrees, as typed; empty: the usual limit
 };
 
 struct Layout {

@@ -12,6 +12,7 @@
 struct ClearRange {
   double lo = 0, hi = 0;
   bool clear() const { return lo < 0 && hi > 0; }
+  int loPulley = -1, hiPulley = -1;  // the pulley met at each finite end
 };
 ClearRange clear_Range(const Drive& drive, int moved, double dirX, double dirY);
 
@@ -24,6 +25,7 @@ double belt_Length(const Drive& drive);
 struct FitResult {
   enum Status {
     Solved,
+    TooCoarse,   // the coordinates are so large that no text of them gives the length
     NotClear,    // the drive as it stands fails the clearance check
     NoCase,      // a segment's flags fit no case: there is no belt to fit
     BadInput,    // no such pulley, a direction or target that is no finite number
@@ -36,6 +38,23 @@ struct FitResult {
   double t = 0;                           // the displacement found
   double X = 0, Y = 0;                    // the moved pulley's new centre, as its texts will read
   double length = 0;                      // the belt length there
+  // The texts to write (the fewest digits, up to 17, whose belt reads as the
+  // target); empty: the coordinate keeps its text (a move along an axis, or
+  // none at all).
+  std::string textX, textY;
+  bool unchanged = false;  // the belt already reads as the target: t = 0
+  bool exact = true;       // the result box will read the target
+  // Why the adjustment range ends: a pulley touched, or a pulley losing
+  // the belt (its wrap reaching 0, where the length jumps).
+  enum class End { Open, Touch, Contact };
+  End loEnd = End::Open, hiEnd = End::Open;
+  int loPulley = -1, hiPulley = -1;
+  // NoExactFit: where the nearest such jump lies and on which pulley.
+  double jumpAt = 0;
+  int jumpPulley = -1;
+  // Solved past the end of the adjustment range where this pulley loses the
+  // belt (-1: within it).
+  int lostContact = -1;
 };
 
 // The smallest |t| for which the belt has the target length. The new centre
@@ -43,3 +62,20 @@ struct FitResult {
 // is checked on those: clear, and the length within 1e-9 of the target,
 // relative.
 FitResult fit_Belt(const Drive& drive, int moved, double directionDeg, double target);
+
+// The same with the pulley swung about a pivot (a tensioner arm): t is the
+// angle in degrees, counter-clockwise; the range is in degrees too, within a
+// half turn either way. BadInput when the pivot is the pulley's centre.
+FitResult fit_Pivot(const Drive& drive, int moved, double pivotX, double pivotY, double target);
+
+// Two pulleys: the direction in degrees from pulley 1's centre to pulley
+// 2's, along which pulley 2 moves to set the centre distance.
+double center_Direction(const Drive& drive);
+
+// The unit direction of an angle in degrees, exact along the axes.
+void unit_Of(double degrees, double& ux, double& uy);
+
+// The centre of pulley `moved` swung by `degrees` about the pivot; exactly
+// where it was at 0.
+void swung(const Drive& drive, int moved, double pivotX, double pivotY, double degrees, double& x,
+           double& y);

@@ -2,10 +2,12 @@
 
 #include <locale.h>
 
+#include <algorithm>
 #include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -127,20 +129,24 @@ bool is_Num(const std::string& text) {
   return !core.empty() && scan_Number(core, hasDigit) == core.size() && hasDigit;
 }
 
-std::string shw_Num(double x) {
+namespace {
+
+// The text of x to `places` significant digits (1 to 17), correctly
+// rounded, trailing zeros dropped; with a leading blank or minus sign.
+std::string digits_Text(double x, int places) {
   if (std::isnan(x)) return " NaN";
   if (std::isinf(x)) return x < 0 ? "-INF" : " INF";
   std::string out(1, std::signbit(x) && x != 0 ? '-' : ' ');
   if (x == 0) return out + "0";
-  // 15 significant digits, correctly rounded: d.dddddddddddddde±X
-  char buf[40];
-  std::snprintf(buf, sizeof buf, "%.14e", std::fabs(x));
+  // d.ddd…e±X
+  char buf[48];
+  std::snprintf(buf, sizeof buf, "%.*e", places - 1, std::fabs(x));
   std::string digits(1, buf[0]);
-  digits.append(buf + 2, 14);
-  const int exp10 = std::atoi(buf + 17);
+  if (places > 1) digits.append(buf + 2, static_cast<size_t>(places - 1));
+  const int exp10 = std::atoi(std::strchr(buf, 'e') + 1);
   // Near the largest double the rounding can go beyond it, and the text would
   // read back as infinite: keep the largest 15 digits that still read back.
-  if (exp10 == 308 && digits > "179769313486231") digits = "179769313486231";
+  if (places == 15 && exp10 == 308 && digits > "179769313486231") digits = "179769313486231";
   while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
 
   if (exp10 >= 15 || exp10 < -5) {
@@ -154,6 +160,24 @@ std::string shw_Num(double x) {
   const size_t intLen = static_cast<size_t>(exp10) + 1;
   if (digits.size() <= intLen) return out + digits + std::string(intLen - digits.size(), '0');
   return out + digits.substr(0, intLen) + "." + digits.substr(intLen);
+}
+
+}  // namespace
+
+std::string shw_Num(double x) { return digits_Text(x, 15); }
+
+std::string digits_Num(double x, int places) {
+  std::string s = digits_Text(x, std::clamp(places, 1, 17));
+  if (!s.empty() && s.front() == ' ') s.erase(0, 1);
+  return s;
+}
+
+std::string exact_Num(double x) {
+  for (int places = 1; places < 17; ++places) {
+    std::string s = digits_Num(x, places);
+    if (val_Num(s) == x) return s;
+  }
+  return digits_Num(x, 17);
 }
 
 int16_t cnv_Int(double x) {

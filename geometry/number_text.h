@@ -17,6 +17,13 @@ std::string shw_Num(double x);
 // A number as a user would type it: shw_Num without its sign blank.
 std::string typed_Num(double x);
 
+// As typed_Num, to `places` significant digits (1 to 17): 17 carry every
+// double exactly.
+std::string digits_Num(double x, int places);
+
+// The shortest such text that reads back as x itself.
+std::string exact_Num(double x);
+
 // The nearest 16-bit whole number, halves to even; saturates at the ends of
 // the range, NaN gives 0.
 int16_t cnv_Int(double x);

@@ -6,8 +6,10 @@
 
 const std::vector<BeltPitch>& belt_Pitches() {
   static const std::vector<BeltPitch> pitches = {
-      {"MXL", 2.032}, {"XL", 5.08}, {"L", 9.525},  {"T2.5", 2.5}, {"T5", 5},     {"T10", 10},
-      {"GT2", 2},     {"GT3", 3},   {"HTD 3M", 3}, {"HTD 5M", 5}, {"HTD 8M", 8}, {"HTD 14M", 14},
+      // The smallest pulleys makers usually list for each profile.
+      {"MXL", 2.032, 10}, {"XL", 5.08, 10},  {"L", 9.525, 10},  {"T2.5", 2.5, 10},
+      {"T5", 5, 10},      {"T10", 10, 12},   {"GT2", 2, 12},    {"GT3", 3, 12},
+      {"HTD 3M", 3, 10},  {"HTD 5M", 5, 14}, {"HTD 8M", 8, 22}, {"HTD 14M", 14, 28},
   };
   return pitches;
 }
@@ -46,3 +48,5 @@ NearCounts near_Counts(double length, double pitch) {
   }
   return {static_cast<long long>(std::floor(z)), static_cast<long long>(std::ceil(z))};
 }
+
+double pitch_Radius(double teeth, double pitch) { return teeth * pitch / (2 * dbl_PI); }

@@ -8,6 +8,7 @@
 struct BeltPitch {
   const char* name;
   double pitch;  // mm
+  int minTeeth;  // the smallest pulley usually made for it
 };
 
 // MXL, XL, L, T2.5, T5, T10, GT2, GT3, HTD 3M, 5M, 8M, 14M.
@@ -29,6 +30,9 @@ std::optional<double> type_Pitch(std::string_view type, double typed);
 double teeth_Of(double length, double pitch);
 double pulley_Teeth(double r, double pitch);
 
+// The pitch radius of a pulley of z teeth: z · p / (2 π).
+double pitch_Radius(double teeth, double pitch);
+
 // Whether a count reads as whole when written to three decimals.
 bool is_Whole_Count(double teeth);
 
@@ -46,3 +50,5 @@ inline constexpr int kMaxTargetTeeth = 1000000;
 // Design limits a belt is usually checked against.
 constexpr double kMinTeethInMesh = 6;
 constexpr double kMinWrapDeg = 120;
+// An idler with less wrap than this may not turn with the belt.
+constexpr double kMinIdlerWrapDeg = 15;

@@ -117,6 +117,27 @@ QString warning(const Warning& w, int count) {
                        .arg(pulley_name(w.pulley))
                  : kelmo::tr("%1 が滑ります。初張力を %2 N 以上にしてください（いまは %3 N）。")
                        .arg(pulley_name(w.pulley), fixed(w.value, 1), fixed(w.limit, 1));
+    case Warning::SpanThroughPulley:
+      return kelmo::tr("区間 %1 の直線が%2を通るか、触れています。")
+          .arg(segment_name(w.segments.empty() ? 0 : w.segments.front(), count),
+               pulley_name(w.pulley));
+    case Warning::SpansCross:
+      return kelmo::tr("区間 %1 と区間 %2 の直線が交差しています（クロスの指定がありません）。")
+          .arg(segment_name(w.segments.size() > 0 ? w.segments[0] : 0, count),
+               segment_name(w.segments.size() > 1 ? w.segments[1] : 0, count));
+    case Warning::OddCrossings:
+      return kelmo::tr("クロスの区間が %1 個（奇数）です。ベルトが一周でつながりません。")
+          .arg(w.value);
+    case Warning::IdlerWrap:
+      return kelmo::tr("%1（アイドラ）の巻き付け角が %2° 未満です（%3°）。")
+          .arg(pulley_name(w.pulley))
+          .arg(w.limit)
+          .arg(fixed(w.value, 1));
+    case Warning::BelowMinTeeth:
+      return kelmo::tr(
+                 "%1 の歯数 %2 は、このベルトでふつう作られる最小の %3 歯より少なくなっています。")
+          .arg(pulley_name(w.pulley), fixed(w.value, 2))
+          .arg(w.limit);
     case Warning::SlackSpan:
       return kelmo::tr("区間 %1 の張力が負です（%2 N）。初張力を上げてください。")
           .arg(segment_name(w.segments.empty() ? 0 : w.segments.front(), count), fixed(w.value, 1));
@@ -163,6 +184,31 @@ QString analysis_problem(const DriveAnalysis& a) {
   return {};
 }
 
+QStringList fit_notes(const FitResult& r) {
+  QStringList notes;
+  if (r.unchanged) notes << kelmo::tr("ベルトはすでに目標の長さです。プーリは動かしません。");
+  if (r.lostContact >= 0) {
+    notes << kelmo::tr("注意: この位置では%1の巻き付きが反転しています（調整範囲の外）。")
+                 .arg(pulley_name(r.lostContact));
+  }
+  if (!r.exact) {
+    notes << kelmo::tr("注意: 座標の桁が足りないため、長さは目標と最後の桁で違います。");
+  }
+  return notes;
+}
+
+QString range_end(FitResult::End end, int pulley) {
+  switch (end) {
+    case FitResult::End::Touch:
+      return kelmo::tr("%1に触れる").arg(pulley_name(pulley));
+    case FitResult::End::Contact:
+      return kelmo::tr("%1からベルトが離れる").arg(pulley_name(pulley));
+    case FitResult::End::Open:
+      break;
+  }
+  return kelmo::tr("制限なし");
+}
+
 QString fit_refusal(const FitResult& r, double target, const Number& number) {
   switch (r.status) {
     case FitResult::OutOfReach: {
@@ -174,9 +220,19 @@ QString fit_refusal(const FitResult& r, double target, const Number& number) {
           .arg(QString::fromStdString(typed_Num(target)), reach);
     }
     case FitResult::NoExactFit:
+      if (r.jumpPulley >= 0) {
+        return kelmo::tr(
+                   "移動量 %1 で%2の巻き付きが反転し（ベルトが離れ）、長さが目標を飛び越えるため、"
+                   "ちょうど合う位置がありません。方向を変えてください。")
+            .arg(number(r.jumpAt), pulley_name(r.jumpPulley));
+      }
       return kelmo::tr(
           "この方向では、巻き付きが反転して長さが目標を飛び越えるため、"
           "ちょうど合う位置がありません。方向を変えてください。");
+    case FitResult::TooCoarse:
+      return kelmo::tr(
+          "座標の値が大きすぎて、目標の長さになる座標を数値の桁で表せません。"
+          "配置全体を原点の近くに移してください。");
     case FitResult::NotClear:
       return kelmo::tr("プーリが接触しているか、含まれています。配置を直してから求めてください。");
     case FitResult::NoCase:

@@ -3,6 +3,7 @@
 // written once. The layers below give reasons and values; these put them
 // into words. Lines are broken with CR LF, as the message boxes take them.
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 #include "design/drive_analysis.h"
@@ -47,6 +48,12 @@ QString warning(const Warning& warning, int count);
 
 // Why the drive cannot be analysed (not for None).
 QString analysis_problem(const DriveAnalysis& analysis);
+
+// What a designer should know of a fit found: nothing moved, past the
+// range, not exact.
+QStringList fit_notes(const FitResult& fit);
+// Why the adjustment range ends there.
+QString range_end(FitResult::End end, int pulley);
 
 // Why a fit found no position (not for Solved).
 QString fit_refusal(const FitResult& fit, double target, const Number& number);

@@ -2,11 +2,15 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRegularExpression>
 #include <QSvgGenerator>
+#include <QTransform>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "geometry/angles.h"
 #include "geometry/number_text.h"
@@ -53,33 +57,30 @@ QSize picture_Size(const Drive& drive) {
   return {1000, static_cast<int>(std::clamp(1000 * aspect, 300.0, 1500.0))};
 }
 
-void paint_Drive(QPainter& p, QSize size, const Drive& d, const BeltPath& path, Background bg) {
-  const Colours c = colours(bg);
-  p.fillRect(QRect(QPoint(0, 0), size), c.background);
-  const Box b = world_Box(d);
-  if (!usable(b)) return;
-  const double margin = 0.05 * std::min(size.width(), size.height());
-  const double s =
-      std::min((size.width() - 2 * margin) / b.width(), (size.height() - 2 * margin) / b.height());
-  const double offX = (size.width() - s * b.width()) / 2,
-               offY = (size.height() - s * b.height()) / 2;
-  const auto at = [&](double x, double y) {
-    return QPointF(offX + s * (x - b.minX), offY + s * (b.maxY - y));
-  };
+namespace {
+
+// Where the model lands in the painter's coordinates: at(x, y), the scale
+// (painter units per model unit), the pen's width and the numbers' size.
+struct Frame {
+  std::function<QPointF(double, double)> at;
+  double s = 1, pen = 1, label = 12;
+  bool textAsPaths = false;  // the numbers as outlines (a picture in model units)
+};
+
+void paint_In(QPainter& p, const Frame& f, const Drive& d, const BeltPath& path, const Colours& c) {
   p.setRenderHint(QPainter::Antialiasing);
-  const double penWidth = std::max(1.5, size.width() / 400.0);
   p.setBrush(Qt::NoBrush);
-  p.setPen(QPen(c.pulley, penWidth));
+  p.setPen(QPen(c.pulley, f.pen));
   for (int i = 0; i < d.count(); ++i) {
-    const double r = s * std::abs(d.R[i]);
-    p.drawEllipse(at(d.X[i], d.Y[i]), r, r);
+    const double r = f.s * std::abs(d.R[i]);
+    p.drawEllipse(f.at(d.X[i], d.Y[i]), r, r);
   }
   const int n = std::min(d.count(), static_cast<int>(path.spans.size()));
   for (int i = 0; i < n; ++i) {
     const SpanPath& span = path.spans[i];
     if (span.fits) {
-      p.setPen(QPen(span.crossed ? c.crossed : c.open, penWidth * 1.5));
-      p.drawLine(at(span.onStart.x, span.onStart.y), at(span.onEnd.x, span.onEnd.y));
+      p.setPen(QPen(span.crossed ? c.crossed : c.open, f.pen * 1.5));
+      p.drawLine(f.at(span.onStart.x, span.onStart.y), f.at(span.onEnd.x, span.onEnd.y));
     }
     const ArcPath& arc = path.arcs[i];
     if (!arc.fits || arc.wrap == 0 || d.R[i] == 0) continue;
@@ -90,40 +91,116 @@ void paint_Drive(QPainter& p, QSize size, const Drive& d, const BeltPath& path, 
       const double a = arc.start + (arc.end - arc.start) * k / steps;
       const Point2 q = on_Circle(d.X[i], d.Y[i], std::abs(d.R[i]), a);
       if (k == 0) {
-        curve.moveTo(at(q.x, q.y));
+        curve.moveTo(f.at(q.x, q.y));
       } else {
-        curve.lineTo(at(q.x, q.y));
+        curve.lineTo(f.at(q.x, q.y));
       }
     }
-    p.setPen(QPen(c.open, penWidth * 1.5));
+    p.setPen(QPen(c.open, f.pen * 1.5));
     p.drawPath(curve);
   }
   QFont font(QStringLiteral("ＭＳ 明朝"));
-  font.setPixelSize(std::max(12, size.width() / 40));
-  p.setFont(font);
-  p.setPen(c.pulley);
-  for (int i = 0; i < d.count(); ++i) {
-    const QPointF centre = at(d.X[i], d.Y[i]);
-    p.drawText(QRectF(centre - QPointF(50, 50), QSizeF(100, 100)), Qt::AlignCenter,
-               QString::number(i + 1));
+  if (!f.textAsPaths) {
+    font.setPixelSize(std::max(1, static_cast<int>(f.label)));
+    p.setFont(font);
+    p.setPen(c.pulley);
   }
+  for (int i = 0; i < d.count(); ++i) {
+    const QPointF centre = f.at(d.X[i], d.Y[i]);
+    const QString number = QString::number(i + 1);
+    if (!f.textAsPaths) {
+      p.drawText(QRectF(centre - QPointF(50, 50), QSizeF(100, 100)), Qt::AlignCenter, number);
+      continue;
+    }
+    // Outlines drawn large and scaled down: a font has no size below a pixel.
+    font.setPixelSize(100);
+    QPainterPath text;
+    text.addText(0, 0, font, number);
+    const QRectF box = text.boundingRect();
+    QTransform t;
+    t.translate(centre.x(), centre.y());
+    t.scale(f.label / 100, f.label / 100);
+    t.translate(-box.center().x(), -box.center().y());
+    p.fillPath(t.map(text), c.pulley);
+  }
+}
+
+}  // namespace
+
+PictureMap picture_Map(QSize size, const Drive& d) {
+  PictureMap m;
+  const Box b = world_Box(d);
+  if (!usable(b)) return m;
+  const double margin = 0.05 * std::min(size.width(), size.height());
+  m.s =
+      std::min((size.width() - 2 * margin) / b.width(), (size.height() - 2 * margin) / b.height());
+  m.offX = (size.width() - m.s * b.width()) / 2;
+  m.offY = (size.height() - m.s * b.height()) / 2;
+  m.minX = b.minX;
+  m.maxY = b.maxY;
+  m.usable = m.s > 0 && std::isfinite(m.s);
+  return m;
+}
+
+void paint_Drive(QPainter& p, QSize size, const Drive& d, const BeltPath& path, Background bg) {
+  const Colours c = colours(bg);
+  p.fillRect(QRect(QPoint(0, 0), size), c.background);
+  const PictureMap m = picture_Map(size, d);
+  if (!m.usable) return;
+  Frame f;
+  f.s = m.s;
+  f.at = [m](double x, double y) { return m.at(x, y); };
+  f.pen = std::max(1.5, size.width() / 400.0);
+  f.label = std::max(12, size.width() / 40);
+  paint_In(p, f, d, path, c);
+}
+
+SvgExtent svg_Extent(const Drive& drive) {
+  const Box b = world_Box(drive);
+  if (!usable(b)) return {0, 0, 1, 1};
+  // Room for the belt's line and the numbers at the edges.
+  const double m = 0.02 * std::max(b.width(), b.height());
+  return {b.minX - m, b.minY - m, b.width() + 2 * m, b.height() + 2 * m};
 }
 
 QByteArray svg_Bytes(const Drive& drive, const BeltPath& path, Background background) {
   QBuffer buffer;
   buffer.open(QIODevice::WriteOnly);
-  const QSize size = picture_Size(drive);
+  const SvgExtent e = svg_Extent(drive);
+  // Model units, Y up as in the drawing: the picture's y is -Y.
+  const QRectF view(e.x, -(e.y + e.height), e.width, e.height);
   QSvgGenerator svg;
   svg.setOutputDevice(&buffer);
-  svg.setSize(size);
-  svg.setViewBox(QRect(QPoint(0, 0), size));
+  svg.setSize(QSize(std::max(1, static_cast<int>(std::ceil(e.width))),
+                    std::max(1, static_cast<int>(std::ceil(e.height)))));
+  svg.setViewBox(view);
   svg.setTitle(QStringLiteral("Kelmo ベルト"));
-  svg.setDescription(QStringLiteral("プーリとベルト（%1個）").arg(drive.count()));
+  svg.setDescription(QStringLiteral("プーリとベルト（%1個）、単位 mm").arg(drive.count()));
   {
     QPainter p(&svg);
-    paint_Drive(p, size, drive, path, background);
+    const Colours c = colours(background);
+    p.fillRect(view, c.background);
+    if (usable(world_Box(drive))) {
+      Frame f;
+      f.at = [](double x, double y) { return QPointF(x, -y); };
+      const double extent = std::max(e.width, e.height);
+      f.pen = extent / 400;
+      f.label = extent / 40;
+      f.textAsPaths = true;
+      paint_In(p, f, drive, path, c);
+    }
   }
-  return buffer.data();
+  // One model unit a millimetre on paper: the size in mm, exactly.
+  QByteArray bytes = buffer.data();
+  const auto exact = [](double v) {
+    return QString::number(v, 'g', QLocale::FloatingPointShortest);
+  };
+  static const QRegularExpression head(
+      QStringLiteral("<svg width=\"[^\"]*\" height=\"[^\"]*\"\\s*viewBox=\"[^\"]*\""));
+  const QString text = QString::fromUtf8(bytes).replace(
+      head, QStringLiteral("<svg width=\"%1mm\" height=\"%2mm\"\n viewBox=\"%3 %4 %1 %2\"")
+                .arg(exact(e.width), exact(e.height), exact(view.x()), exact(view.y())));
+  return text.toUtf8();
 }
 
 QByteArray png_Bytes(const Drive& drive, const BeltPath& path, Background background) {

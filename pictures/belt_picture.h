@@ -1,6 +1,7 @@
 #pragma once
 // Pictures of the drive: pulleys, their numbers and the belt, in the drawing
 // window's colours, as SVG or PNG.
+#include <QPointF>
 #include <QSize>
 #include <QString>
 
@@ -15,11 +16,26 @@ enum class Background { Black, White };
 // the drive's shape (kept between 300 and 1500).
 QSize picture_Size(const Drive& drive);
 
+// Where a point of the model lands in a picture of `size` pixels.
+struct PictureMap {
+  double s = 1, offX = 0, offY = 0, minX = 0, maxY = 0;
+  bool usable = false;  // false: the drive has no extent to draw
+  QPointF at(double x, double y) const { return {offX + s * (x - minX), offY + s * (maxY - y)}; }
+};
+PictureMap picture_Map(QSize size, const Drive& drive);
+
 // Draws the drive into `size` pixels of the painter, whole and centred.
 void paint_Drive(QPainter& painter, QSize size, const Drive& drive, const BeltPath& path,
                  Background background);
 
-// The files' bytes.
+// An SVG's extent in model units (mm): the drive's box and a small margin.
+struct SvgExtent {
+  double x, y, width, height;  // y: the bottom, Y up
+};
+SvgExtent svg_Extent(const Drive& drive);
+
+// The files' bytes; the SVG in millimetres, one model unit one millimetre,
+// its viewBox in model units (y downwards: -Y).
 QByteArray svg_Bytes(const Drive& drive, const BeltPath& path, Background background);
 QByteArray png_Bytes(const Drive& drive, const BeltPath& path, Background background);
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "files/drive_settings.h"
+#include "geometry/timing.h"
 #include "messages/messages.h"
 #include "ui/frm_Design/grid.h"
 #include "ui/frm_Design/named.h"
@@ -60,6 +61,10 @@ DrivePanel::DrivePanel(QWidget* page, QBoxLayout* body) {
   txt_Mass =
       box("txt_Mass", QStringLiteral("ベルトの単位長さ質量（kg/m）"), QStringLiteral("なし"));
   lbl_Mass->setBuddy(txt_Mass);
+  lbl_IdlerWrap = new_Label(page, "lbl_IdlerWrap", QStringLiteral("アイドラの最小巻き付け角 °"));
+  txt_IdlerWrap = box("txt_IdlerWrap", QStringLiteral("アイドラの最小巻き付け角（度）"),
+                      QString::number(kMinIdlerWrapDeg));
+  lbl_IdlerWrap->setBuddy(txt_IdlerWrap);
 
   grd_Load = named(new_Grid(page, {QStringLiteral("プーリ"), QStringLiteral("動力の割合(%)"),
                                    QStringLiteral("回転数(rpm)"), QStringLiteral("回転方向"),
@@ -95,6 +100,8 @@ DrivePanel::DrivePanel(QWidget* page, QBoxLayout* body) {
     grid->addWidget(cells[i].second, i / 4, (i % 4) * 2 + 1);
   }
   grid->addWidget(chk_Cw, 2, 1);
+  grid->addWidget(lbl_IdlerWrap, 2, 2, 1, 3, Qt::AlignRight);
+  grid->addWidget(txt_IdlerWrap, 2, 5);
   body->addLayout(grid);
   body->addWidget(lbl_Drive);
   body->addWidget(lbl_Drive_Warn);
@@ -183,7 +190,8 @@ void DrivePanel::on_Change(std::function<void()> changed) {
   const auto typed = [this, changed] {
     if (!filling_) changed();
   };
-  for (QLineEdit* t : {txt_Rpm, txt_Power, txt_Tension, txt_Mu, txt_Groove, txt_Mass}) {
+  for (QLineEdit* t :
+       {txt_Rpm, txt_Power, txt_Tension, txt_Mu, txt_Groove, txt_Mass, txt_IdlerWrap}) {
     QObject::connect(t, &QLineEdit::textChanged, t, typed);
   }
   QObject::connect(cmb_Driver, &QComboBox::currentIndexChanged, cmb_Driver, typed);

@@ -30,10 +30,10 @@ class DrivePanel {
   std::optional<kelmo::DriveAnalysis> show(const Drive* drive, const BeltPath& path, bool pitched);
 
   Label *lbl_Drive_Head, *lbl_Driver, *lbl_Rpm, *lbl_Power, *lbl_Tension, *lbl_Kind, *lbl_Mu,
-      *lbl_Groove, *lbl_Mass, *lbl_Drive, *lbl_Drive_Warn;
+      *lbl_Groove, *lbl_Mass, *lbl_Drive, *lbl_Drive_Warn, *lbl_IdlerWrap;
   QComboBox *cmb_Driver, *cmb_Kind;
   QCheckBox* chk_Cw;
-  QLineEdit *txt_Rpm, *txt_Power, *txt_Tension, *txt_Mu, *txt_Groove, *txt_Mass;
+  QLineEdit *txt_Rpm, *txt_Power, *txt_Tension, *txt_Mu, *txt_Groove, *txt_Mass, *txt_IdlerWrap;
   QTableWidget *grd_Load, *grd_Span;
 
  private:

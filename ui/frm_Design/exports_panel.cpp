@@ -23,4 +23,8 @@ ExportsPanel::ExportsPanel(QWidget* page, QBoxLayout* body) {
   row->addStretch(1);
   row->addWidget(cmd_Close);
   body->addLayout(row);
+  lbl_Written = new_Label(page, "lbl_Written", QString());
+  lbl_Written->setAccessibleName(QStringLiteral("書き出したファイル"));
+  lbl_Written->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  body->addWidget(lbl_Written);
 }

@@ -5,9 +5,12 @@
 #include <QLayout>
 #include <QPushButton>
 
+#include "ui/platform/controls.h"
+
 class ExportsPanel {
  public:
   ExportsPanel(QWidget* page, QBoxLayout* body);
   QPushButton *cmd_Update, *cmd_Dxf, *cmd_Svg, *cmd_Png, *cmd_Close;
   QCheckBox* chk_White;
+  Label* lbl_Written;  // the file last written, named
 };

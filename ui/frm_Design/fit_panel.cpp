@@ -1,5 +1,6 @@
 #include "ui/frm_Design/fit_panel.h"
 
+#include <QButtonGroup>
 #include <QGridLayout>
 #include <algorithm>
 #include <cmath>
@@ -37,7 +38,25 @@ FitPanel::FitPanel(QWidget* page, QBoxLayout* body) {
   lbl_Dir->setBuddy(txt_Dir);
   cmd_DirX = button(page, "cmd_DirX", QStringLiteral("X方向"), QStringLiteral("X方向（0度）"));
   cmd_DirY = button(page, "cmd_DirY", QStringLiteral("Y方向"), QStringLiteral("Y方向（90度）"));
+  // A second way to move it: swung about a pivot, as a tensioner arm.
+  auto* moveGroup = new QButtonGroup(page);
+  opt_Line = named(new QRadioButton(QStringLiteral("方向に動かす(&I)"), page), "opt_Line",
+                   QStringLiteral("方向に沿って動かす"));
+  opt_Pivot = named(new QRadioButton(QStringLiteral("支点で振る(&V)"), page), "opt_Pivot",
+                    QStringLiteral("支点のまわりに振る（テンショナのアーム）"));
+  moveGroup->addButton(opt_Line);
+  moveGroup->addButton(opt_Pivot);
+  opt_Line->setChecked(true);
+  txt_PivotX = named(new_TextBox(page, "txt_PivotX", Qt::AlignRight), "txt_PivotX",
+                     QStringLiteral("支点の X"));
+  txt_PivotY = named(new_TextBox(page, "txt_PivotY", Qt::AlignRight), "txt_PivotY",
+                     QStringLiteral("支点の Y"));
+  txt_PivotX->setPlaceholderText(QStringLiteral("支点 X"));
+  txt_PivotY->setPlaceholderText(QStringLiteral("支点 Y"));
+  cmd_Center = button(page, "cmd_Center", QStringLiteral("軸間距離(&C)"),
+                      QStringLiteral("2 個のプーリの軸間距離を目標に合わせる"));
 
+  auto* targetGroup = new QButtonGroup(page);
   opt_Len = named(new QRadioButton(QStringLiteral("長さ(&L)"), page), "opt_Len",
                   QStringLiteral("目標を長さで指定"));
   opt_Len->setChecked(true);
@@ -45,6 +64,8 @@ FitPanel::FitPanel(QWidget* page, QBoxLayout* body) {
                      QStringLiteral("目標の長さ"));
   opt_Teeth = named(new QRadioButton(QStringLiteral("歯数(&Z)"), page), "opt_Teeth",
                     QStringLiteral("目標を歯数で指定"));
+  targetGroup->addButton(opt_Len);
+  targetGroup->addButton(opt_Teeth);
   spn_Teeth = named(new QSpinBox(page), "spn_Teeth", QStringLiteral("目標の歯数"));
   spn_Teeth->setRange(1, kMaxTargetTeeth);
   cmd_Below = button(page, "cmd_Below", QString());
@@ -74,6 +95,11 @@ FitPanel::FitPanel(QWidget* page, QBoxLayout* body) {
   grid->addWidget(spn_Teeth, 1, 3);
   grid->addWidget(cmd_Below, 1, 4);
   grid->addWidget(cmd_Above, 1, 5);
+  grid->addWidget(opt_Line, 2, 0);
+  grid->addWidget(opt_Pivot, 2, 1);
+  grid->addWidget(txt_PivotX, 2, 2);
+  grid->addWidget(txt_PivotY, 2, 3);
+  grid->addWidget(cmd_Center, 2, 4, 1, 2);
   grid->setColumnStretch(6, 1);
   body->addLayout(grid);
   auto* answer = new QHBoxLayout;
@@ -117,26 +143,41 @@ void FitPanel::offer_Teeth(bool shown, const NearCounts& c, bool first) {
   }
 }
 
-void FitPanel::show_Result(const FitResult& r, int m, double target) {
-  const auto range = [&r] {
+void FitPanel::show_Result(const FitResult& r, int m, double target, bool swing) {
+  const auto range = [&r, swing] {
     const QString lo = std::isinf(r.range.lo) ? QStringLiteral("制限なし") : fixed3(r.range.lo);
     const QString hi = std::isinf(r.range.hi) ? QStringLiteral("制限なし") : fixed3(r.range.hi);
     const QString llo = std::isnan(r.lengthAtLo) ? QStringLiteral("－") : fixed3(r.lengthAtLo);
     const QString lhi = std::isnan(r.lengthAtHi) ? QStringLiteral("－") : fixed3(r.lengthAtHi);
-    return QStringLiteral("調整範囲: t = %1 ～ %2（両端での長さ %3 ～ %4）").arg(lo, hi, llo, lhi);
+    QString text = QStringLiteral("調整範囲: %1 = %2 ～ %3%4（両端での長さ %5 ～ %6）")
+                       .arg(swing ? QStringLiteral("θ") : QStringLiteral("t"), lo, hi,
+                            swing ? QStringLiteral("°") : QString(), llo, lhi);
+    if (r.loEnd != FitResult::End::Open || r.hiEnd != FitResult::End::Open) {
+      text += QStringLiteral("\n範囲の端: %1 ／ %2")
+                  .arg(kelmo::msg::range_end(r.loEnd, r.loPulley),
+                       kelmo::msg::range_end(r.hiEnd, r.hiPulley));
+    }
+    return text;
+  };
+  const auto text_Of = [](const std::string& text, double value) {
+    return text.empty() ? typed(value) : QString::fromStdString(text);
   };
   QString text;
   switch (r.status) {
     case FitResult::Solved:
-      text = QStringLiteral("移動量 t = %1 → %2 の新しい中心 X %3, Y %4（長さ %5）\n")
-                 .arg(fixed3(r.t), kelmo::msg::pulley_name(m), typed(r.X), typed(r.Y),
-                      typed(r.length)) +
+      text = QStringLiteral("%1 = %2%3 → %4 の新しい中心 X %5, Y %6（長さ %7）\n")
+                 .arg(swing ? QStringLiteral("回転角 θ") : QStringLiteral("移動量 t"), fixed3(r.t),
+                      swing ? QStringLiteral("°") : QString(), kelmo::msg::pulley_name(m),
+                      text_Of(r.textX, r.X), text_Of(r.textY, r.Y),
+                      QString::fromStdString(typed_Num(r.length))) +
              range();
+      for (const QString& note : kelmo::msg::fit_notes(r)) text += QStringLiteral("\n") + note;
       break;
     case FitResult::OutOfReach:
     case FitResult::NoExactFit:
       text = kelmo::msg::fit_refusal(r, target, fixed3) + QStringLiteral("\n") + range();
       break;
+    case FitResult::TooCoarse:
     case FitResult::NotClear:
     case FitResult::NoCase:
     case FitResult::BadInput:

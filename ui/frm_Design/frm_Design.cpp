@@ -7,13 +7,17 @@
 #include <cmath>
 
 #include "design/drive_check.h"
+#include "files/drive_settings.h"
+#include "geometry/belt_fit.h"
 #include "geometry/timing.h"
 #include "messages/messages.h"
 #include "ui/frm_Design/drive_panel.h"
+#include "ui/frm_Design/drive_view.h"
 #include "ui/frm_Design/exports_panel.h"
 #include "ui/frm_Design/files_panel.h"
 #include "ui/frm_Design/fit_panel.h"
 #include "ui/frm_Design/lengths_panel.h"
+#include "ui/frm_Design/teeth_panel.h"
 #include "ui/shared/input_rows.h"
 
 DesignReading read_Design_Rows() {
@@ -40,6 +44,11 @@ FrmDesign::FrmDesign() : Form("frm_Design") {
   auto* top = new QHBoxLayout;
   body->addLayout(top);
   lengths_ = std::make_unique<LengthsPanel>(page, top, body);
+  teethPanel_ = std::make_unique<TeethPanel>(page, body);
+  view = new DriveView(page);
+  view->setObjectName("view");
+  view->setAccessibleName(QStringLiteral("ベルトの図"));
+  body->addWidget(view, 2);
   files_ = std::make_unique<FilesPanel>(page, top);
   fitPanel_ = std::make_unique<FitPanel>(page, body);
   drivePanel_ = std::make_unique<DrivePanel>(page, body);
@@ -56,9 +65,13 @@ FrmDesign::FrmDesign() : Form("frm_Design") {
   opt_Len = f.opt_Len, txt_Target = f.txt_Target, opt_Teeth = f.opt_Teeth;
   spn_Teeth = f.spn_Teeth, cmd_Below = f.cmd_Below, cmd_Above = f.cmd_Above;
   cmd_Solve = f.cmd_Solve, cmd_Apply = f.cmd_Apply, lbl_Fit = f.lbl_Fit;
+  opt_Line = f.opt_Line, opt_Pivot = f.opt_Pivot, txt_PivotX = f.txt_PivotX;
+  txt_PivotY = f.txt_PivotY, cmd_Center = f.cmd_Center;
   const ExportsPanel& e = *exports_;
   cmd_Update = e.cmd_Update, cmd_Dxf = e.cmd_Dxf, cmd_Svg = e.cmd_Svg, cmd_Png = e.cmd_Png;
   chk_White = e.chk_White, cmd_Close = e.cmd_Close;
+  cmb_Teeth_Of = teethPanel_->cmb_Teeth_Of, spn_Pulley_Teeth = teethPanel_->spn_Pulley_Teeth;
+  cmd_Teeth = teethPanel_->cmd_Teeth;
   const DrivePanel& v = *drivePanel_;
   cmb_Driver = v.cmb_Driver, chk_Cw = v.chk_Cw, txt_Rpm = v.txt_Rpm, txt_Power = v.txt_Power;
   txt_Tension = v.txt_Tension, cmb_Kind = v.cmb_Kind, txt_Mu = v.txt_Mu, txt_Groove = v.txt_Groove;
@@ -85,7 +98,8 @@ FrmDesign::~FrmDesign() = default;
 
 void FrmDesign::connect_Controls() {
   connect(&rows_News(), &RowsNews::changed, this, &FrmDesign::ref_Later);
-  drivePanel_->on_Change([this] { ref_Drive(); });
+  // The drive's inputs name the idlers, which the design's checks use too.
+  drivePanel_->on_Change([this] { ref_Design(); });
   connect(cmb_Type, &QComboBox::currentIndexChanged, this, [this] {
     teethSet_ = false;
     ref_Design();
@@ -111,9 +125,17 @@ void FrmDesign::connect_Controls() {
   });
   connect(opt_Teeth, &QRadioButton::clicked, this, [this] { spn_Teeth->setFocus(); });
   // A new question makes the last answer stale.
-  for (QLineEdit* box : {txt_Dir, txt_Target}) {
+  for (QLineEdit* box : {txt_Dir, txt_Target, txt_PivotX, txt_PivotY}) {
     connect(box, &QLineEdit::textChanged, this, &FrmDesign::clear_Fit);
   }
+  connect(opt_Pivot, &QRadioButton::toggled, this, &FrmDesign::clear_Fit);
+  // Typing a pivot means swinging about it.
+  for (QLineEdit* box : {txt_PivotX, txt_PivotY}) {
+    connect(box, &QLineEdit::textEdited, this, [this] { opt_Pivot->setChecked(true); });
+  }
+  connect(txt_Dir, &QLineEdit::textEdited, this, [this] { opt_Line->setChecked(true); });
+  connect(cmd_Center, &QPushButton::clicked, this, &FrmDesign::cmd_Center_Click);
+  connect(cmd_Teeth, &QPushButton::clicked, this, &FrmDesign::cmd_Teeth_Click);
   connect(cmb_Move, &QComboBox::currentIndexChanged, this, &FrmDesign::clear_Fit);
   connect(spn_Teeth, &QSpinBox::valueChanged, this, &FrmDesign::clear_Fit);
   connect(opt_Len, &QRadioButton::toggled, this, &FrmDesign::clear_Fit);
@@ -199,7 +221,7 @@ void FrmDesign::ref_Design() {
   if (!drive_) {
     lengths_->show_Problem(r.problem);
   } else {
-    design_ = kelmo::design_Drive(*drive_, p);
+    design_ = kelmo::design_Drive(*drive_, p, design_Rules(design_Settings(), drive_->count()));
     lengths_->show_Design(design_);
     if (p && std::isnan(*p)) lengths_->show_Note(kelmo::msg::pitch_not_positive());
   }
@@ -209,6 +231,7 @@ void FrmDesign::ref_Design() {
   const BeltPath& path = design_.path;
   const bool belt = drive_ && path.noCase == 0 && std::isfinite(path.total);
   cmd_Solve->setEnabled(belt);
+  cmd_Center->setEnabled(belt && drive_->count() == 2);
   for (QPushButton* b : {cmd_Dxf, cmd_Svg, cmd_Png}) b->setEnabled(drive_.has_value());
   const bool teeth = belt && design_.pitch.has_value();
   fitPanel_->offer_Teeth(teeth, teeth ? near_Counts(path.total, *design_.pitch) : NearCounts{},
@@ -216,6 +239,8 @@ void FrmDesign::ref_Design() {
   if (teeth) teethSet_ = true;
   if (!fit_ && !applied_.isEmpty()) lbl_Fit->set_Caption(applied_);
   drivePanel_->set_Pulleys(drive_ ? drive_->count() : InputRows().rowsPresent());
+  teethPanel_->set_Pulleys(drive_ ? drive_->count() : InputRows().rowsPresent(),
+                           p && std::isfinite(*p));
   ref_Drive();
 }
 
@@ -223,10 +248,57 @@ void FrmDesign::ref_Drive() {
   const bool belt = drive_ && std::isfinite(design_.path.total);
   const std::optional<double> p = pitch();
   analysis_ = drivePanel_->show(belt ? &*drive_ : nullptr, design_.path, p && std::isfinite(*p));
+  ref_View();
+}
+
+void FrmDesign::ref_View() {
+  ViewMarks marks;
+  if (drive_) {
+    mark_Warnings(design_.warnings, marks);
+    if (analysis_) {
+      mark_Warnings(analysis_->warnings, marks);
+      // The loads as arrows from the centres, the largest as long as the largest radius.
+      double most = 0, rMost = 0;
+      for (const kelmo::PulleyLoad& l : analysis_->pulleys) most = std::max(most, l.hubMagnitude);
+      for (double r : drive_->R) rMost = std::max(rMost, std::abs(r));
+      for (int k = 0; most > 0 && k < drive_->count(); ++k) {
+        const kelmo::PulleyLoad& l = analysis_->pulleys[static_cast<size_t>(k)];
+        const double scale = rMost / most;
+        marks.loads.push_back(
+            {{drive_->X[k], drive_->Y[k]},
+             {drive_->X[k] + l.hubLoad.x * scale, drive_->Y[k] + l.hubLoad.y * scale}});
+      }
+    }
+    if (shownFit_ && shownFit_->pulley < drive_->count()) {
+      const ShownFit& f = *shownFit_;
+      // The way over the adjustment range; an open end as far as the drive is wide.
+      double size = 0;
+      for (int k = 0; k < drive_->count(); ++k) {
+        size = std::max(size, std::hypot(drive_->X[k] - drive_->X[f.pulley],
+                                         drive_->Y[k] - drive_->Y[f.pulley]));
+      }
+      const double lo = std::isfinite(f.fit.range.lo) ? f.fit.range.lo : -size;
+      const double hi = std::isfinite(f.fit.range.hi) ? f.fit.range.hi : size;
+      double ux = 0, uy = 0;
+      unit_Of(f.direction, ux, uy);
+      for (int k = 0; k <= 64; ++k) {
+        const double t = lo + (hi - lo) * k / 64;
+        Point2 c{drive_->X[f.pulley] + t * ux, drive_->Y[f.pulley] + t * uy};
+        if (f.swing) swung(*drive_, f.pulley, f.pivotX, f.pivotY, t, c.x, c.y);
+        marks.way.push_back(c);
+      }
+      if (f.fit.status == FitResult::Solved) marks.target = Point2{f.fit.X, f.fit.Y};
+    }
+  }
+  view->show_Drive(drive_, design_.path, std::move(marks));
 }
 
 void FrmDesign::clear_Fit() {
   fit_.reset();
+  if (shownFit_) {
+    shownFit_.reset();
+    if (view) ref_View();
+  }
   lbl_Fit->set_Caption(QString());
   cmd_Apply->setEnabled(false);
   applied_.clear();

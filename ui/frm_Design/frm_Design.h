@@ -25,6 +25,8 @@ class FitPanel;
 class ExportsPanel;
 class FilesPanel;
 class DrivePanel;
+class TeethPanel;
+class DriveView;
 
 class FrmDesign : public Form {
   Q_OBJECT
@@ -41,6 +43,8 @@ class FrmDesign : public Form {
   void ref_Design();
   void cmd_Solve_Click();
   void cmd_Apply_Click();
+  void cmd_Center_Click();  // two pulleys: the centre distance for the target
+  void cmd_Teeth_Click();   // the pitch radius of a tooth count into the input window
   void cmd_Dxf_Click();
   void cmd_Svg_Click();
   void cmd_Png_Click();
@@ -63,14 +67,15 @@ class FrmDesign : public Form {
 
   // The controls, as the panels made them.
   QComboBox *cmb_Type, *cmb_Move;
-  QLineEdit *txt_Pitch, *txt_Dir, *txt_Target;
+  QLineEdit *txt_Pitch, *txt_Dir, *txt_Target, *txt_PivotX, *txt_PivotY;
   Label *lbl_Type, *lbl_Pitch, *lbl_Note, *lbl_Total, *lbl_Check, *lbl_Fit_Head, *lbl_Move,
       *lbl_Dir, *lbl_Fit;
   QTableWidget *grd_Pul, *grd_Seg;
-  QRadioButton *opt_Len, *opt_Teeth;
-  QSpinBox* spn_Teeth;
+  QRadioButton *opt_Len, *opt_Teeth, *opt_Line, *opt_Pivot;
+  QSpinBox *spn_Teeth, *spn_Pulley_Teeth;
+  QComboBox* cmb_Teeth_Of;
   QPushButton *cmd_DirX, *cmd_DirY, *cmd_Below, *cmd_Above, *cmd_Solve, *cmd_Apply, *cmd_Update,
-      *cmd_Dxf, *cmd_Svg, *cmd_Png, *cmd_Close, *cmd_Open, *cmd_Save;
+      *cmd_Dxf, *cmd_Svg, *cmd_Png, *cmd_Close, *cmd_Open, *cmd_Save, *cmd_Center, *cmd_Teeth;
   QToolButton* cmd_Recent;
   QCheckBox *chk_White, *chk_Cw;
   // The drive panel's.
@@ -78,6 +83,7 @@ class FrmDesign : public Form {
   QLineEdit *txt_Rpm, *txt_Power, *txt_Tension, *txt_Mu, *txt_Groove, *txt_Mass;
   QTableWidget *grd_Load, *grd_Span;
   Label *lbl_Drive, *lbl_Drive_Warn;
+  DriveView* view = nullptr;  // the drive's picture
   QScrollArea* area;
   QWidget* page;  // the controls' parent
 
@@ -90,8 +96,18 @@ class FrmDesign : public Form {
   void ref_Later();
   void clear_Fit();
   void ref_Drive();  // the drive panel's figures for the drive shown
+  void ref_View();   // the picture, with the fit's way and the warnings marked
+  // The last 求める with a range to show: how the pulley was to move.
+  struct ShownFit {
+    FitResult fit;
+    int pulley = 0;
+    bool swing = false;
+    double direction = 0, pivotX = 0, pivotY = 0;
+  };
+  std::optional<ShownFit> shownFit_;
   std::unique_ptr<LengthsPanel> lengths_;
   std::unique_ptr<DrivePanel> drivePanel_;
+  std::unique_ptr<TeethPanel> teethPanel_;
   std::optional<kelmo::DriveAnalysis> analysis_;
   std::unique_ptr<FitPanel> fitPanel_;
   std::unique_ptr<ExportsPanel> exports_;

@@ -9,6 +9,7 @@
 #include "messages/messages.h"
 #include "pictures/belt_picture.h"
 #include "ui/frm_Design/drive_panel.h"
+#include "ui/frm_Design/exports_panel.h"
 #include "ui/frm_Design/files_panel.h"
 #include "ui/frm_Design/fit_panel.h"
 #include "ui/frm_Design/frm_Design.h"
@@ -49,7 +50,12 @@ void FrmDesign::export_As(const QString& title, const QString& filter, const QSt
   if (!drive_) return;
   const QString file = ask_File(this, title, filter, suffix, suggested(suffix));
   if (file.isEmpty()) return;
-  tell_Write(write(file), file);
+  const WriteError e = write(file);
+  tell_Write(e, file);
+  exports_->lbl_Written->set_Caption(
+      e == WriteError::None
+          ? QStringLiteral("書き出しました: %1").arg(QDir::toNativeSeparators(file))
+          : QString());
 }
 
 void FrmDesign::cmd_Dxf_Click() {
@@ -84,6 +90,7 @@ DesignSettings FrmDesign::design_Settings() const {
   d.length = txt_Target->text();
   d.teeth = spn_Teeth->value();
   d.drive = drivePanel_->settings();
+  d.minIdlerWrap = drivePanel_->txt_IdlerWrap->text();
   return d;
 }
 
@@ -99,7 +106,8 @@ void FrmDesign::set_Design_Settings(const DesignSettings& d) {
   cmb_Move->setCurrentIndex(std::clamp(d.pulley - 1, 0, std::max(cmb_Move->count() - 1, 0)));
   (d.byTeeth && opt_Teeth->isEnabled() ? opt_Teeth : opt_Len)->setChecked(true);
   drivePanel_->set_Settings(d.drive);
-  ref_Drive();
+  set_Text(drivePanel_->txt_IdlerWrap, d.minIdlerWrap);
+  ref_Design();
 }
 
 void FrmDesign::cmd_Open_Click() {

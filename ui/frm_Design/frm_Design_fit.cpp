@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "geometry/number_text.h"
+#include "geometry/timing.h"
 #include "messages/messages.h"
 #include "ui/frm_Design/fit_panel.h"
 #include "ui/frm_Design/frm_Design.h"
@@ -21,8 +22,23 @@ void FrmDesign::cmd_Solve_Click() {
     lbl_Fit->set_Caption(QStringLiteral("目標の長さに正の数を入力してください。"));
     return;
   }
-  const FitResult r = fit_Belt(*drive_, m, deg, target);
-  fitPanel_->show_Result(r, m, target);
+  const bool swing = fitPanel_->swing();
+  const double px = val_Num(txt_PivotX->text().toStdString());
+  const double py = val_Num(txt_PivotY->text().toStdString());
+  if (swing && (txt_PivotX->text().trimmed().isEmpty() || txt_PivotY->text().trimmed().isEmpty() ||
+                (px == drive_->X[m] && py == drive_->Y[m]))) {
+    lbl_Fit->set_Caption(
+        QStringLiteral("支点の X と Y を、動かすプーリの中心とは別の点で入力してください。"));
+    return;
+  }
+  const FitResult r =
+      swing ? fit_Pivot(*drive_, m, px, py, target) : fit_Belt(*drive_, m, deg, target);
+  fitPanel_->show_Result(r, m, target, swing);
+  if (r.status == FitResult::Solved || r.status == FitResult::OutOfReach ||
+      r.status == FitResult::NoExactFit) {
+    shownFit_ = ShownFit{r, m, swing, deg, px, py};
+    ref_View();
+  }
   if (r.status == FitResult::Solved) {
     fit_ = r;
     fitDrive_ = *drive_;
@@ -43,14 +59,69 @@ void FrmDesign::cmd_Apply_Click() {
   const FitResult r = *fit_;
   const int m = fitPulley_;
   InputRows rows;
-  rows.setTextX(m, typed_Num(r.X));
-  rows.setTextY(m, typed_Num(r.Y));
-  const QString done = QStringLiteral("適用しました: %1 を X %2, Y %3 に移しました。")
-                           .arg(kelmo::msg::pulley_name(m), QString::fromStdString(typed_Num(r.X)),
-                                QString::fromStdString(typed_Num(r.Y)));
+  if (r.unchanged) {
+    lbl_Fit->set_Caption(QStringLiteral("ベルトはすでに目標の長さです。変更はありません。"));
+    return;
+  }
+  // A coordinate the move leaves alone keeps its text as typed.
+  if (!r.textX.empty()) rows.setTextX(m, r.textX);
+  if (!r.textY.empty()) rows.setTextY(m, r.textY);
+  const QString done =
+      QStringLiteral("適用しました: %1 を X %2, Y %3 に移しました。")
+          .arg(kelmo::msg::pulley_name(m), QString::fromStdString(rows.textX(m)).trimmed(),
+               QString::fromStdString(rows.textY(m)).trimmed());
   // As the random command ends: the pulleys drawn anew, then calculated.
   emit program().calculateRequested();
   ref_Design();
   applied_ = done;
   lbl_Fit->set_Caption(done);
+}
+
+void FrmDesign::cmd_Center_Click() {
+  ref_Design();
+  if (!drive_ || drive_->count() != 2) return;
+  const std::optional<double> p = pitch();
+  const bool byTeeth = opt_Teeth->isChecked() && p && std::isfinite(*p);
+  const double target =
+      byTeeth ? spn_Teeth->value() * *p : val_Num(txt_Target->text().toStdString());
+  if (!byTeeth && !(target > 0)) {
+    lbl_Fit->set_Caption(QStringLiteral("目標の長さに正の数を入力してください。"));
+    return;
+  }
+  // Pulley 2 along the line of centres: the centre distance for the target.
+  const double deg = center_Direction(*drive_);
+  const FitResult r = fit_Belt(*drive_, 1, deg, target);
+  fitPanel_->show_Result(r, 1, target);
+  if (r.status == FitResult::Solved || r.status == FitResult::OutOfReach) {
+    shownFit_ = ShownFit{r, 1, false, deg, 0, 0};
+    ref_View();
+  }
+  if (r.status == FitResult::Solved) {
+    lbl_Fit->set_Caption(QStringLiteral("軸間距離 %1\n")
+                             .arg(QString::fromStdString(
+                                 typed_Num(std::hypot(r.X - drive_->X[0], r.Y - drive_->Y[0])))) +
+                         lbl_Fit->text());
+    fit_ = r;
+    fitDrive_ = *drive_;
+    fitPulley_ = 1;
+  }
+  cmd_Apply->setEnabled(r.status == FitResult::Solved);
+}
+
+void FrmDesign::cmd_Teeth_Click() {
+  const std::optional<double> p = pitch();
+  const int k = cmb_Teeth_Of->currentIndex();
+  InputRows rows;
+  if (!p || !std::isfinite(*p) || k < 0 || k >= rows.rowsPresent()) return;
+  const int z = spn_Pulley_Teeth->value();
+  // The radius in as many digits as it takes to read back as itself.
+  const std::string r = exact_Num(pitch_Radius(z, *p));
+  rows.setTextR(k, r);
+  emit program().calculateRequested();
+  ref_Design();
+  applied_ = QStringLiteral("適用しました: %1 を %2 歯（半径 %3）にしました。")
+                 .arg(kelmo::msg::pulley_name(k))
+                 .arg(z)
+                 .arg(QString::fromStdString(r));
+  lbl_Fit->set_Caption(applied_);
 }

@@ -1,0 +1,86 @@
+// kelmo-belt stock: the stock belts nearest a layout's belt, and the fit
+// each would need.
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <cmath>
+
+#include "cli/commands.h"
+#include "design/stock_belts.h"
+#include "files/stock_file.h"
+#include "files/translate.h"
+#include "geometry/belt_path.h"
+#include "messages/messages.h"
+
+int run_Stock(const Layout& layout, const StockRequest& q, Out& o) {
+  const auto d = checked(layout, true, o);
+  if (!d) return kRefused;
+  QStringList problems;
+  const std::vector<kelmo::StockSeries> all =
+      stock_Belts(q.belts.isEmpty() ? belts_File() : q.belts, &problems);
+  for (const QString& p : problems) o.say(p);
+  const kelmo::StockSeries* series = kelmo::find_Series(all, q.profile.toStdString());
+  if (!series) {
+    QStringList names;
+    for (const kelmo::StockSeries& s : all) names << QString::fromStdString(s.name);
+    o.say(kelmo::tr("知らないベルトの種類です: %1（%2）").arg(q.profile, names.join(", ")));
+    return kUsage;
+  }
+  if (q.pulley > d->count()) {
+    o.say(kelmo::tr("--pulley は 1 から %1 までにしてください。").arg(d->count()));
+    return kUsage;
+  }
+  const double present = belt_Path(*d).total;
+  if (!std::isfinite(present)) {
+    o.say(kelmo::msg::out_of_range());
+    return kRefused;
+  }
+  std::function<FitResult(double)> fit;
+  if (q.pulley > 0) {
+    const int m = q.pulley - 1;
+    fit = [&](double target) {
+      return q.pivot ? fit_Pivot(*d, m, q.pivot->x, q.pivot->y, target)
+                     : fit_Belt(*d, m, q.direction, target);
+    };
+  }
+  const std::vector<kelmo::StockChoice> choices = kelmo::nearest_Stock(*series, present, 2, fit);
+  if (q.json) {
+    QJsonArray belts;
+    for (const kelmo::StockChoice& c : choices) {
+      QJsonObject b{{"length", c.length},
+                    {"teeth", c.teeth ? QJsonValue(*c.teeth) : QJsonValue()},
+                    {"below", c.below}};
+      if (c.fit) {
+        const bool solved = c.fit->status == FitResult::Solved;
+        b["fit"] = solved ? QJsonValue(c.fit->t) : QJsonValue();
+        b["inRange"] = c.inRange;
+      }
+      belts.append(b);
+    }
+    o.out += QJsonDocument(QJsonObject{{"profile", QString::fromStdString(series->name)},
+                                       {"present", present},
+                                       {"typical", true},
+                                       {"belts", belts}})
+                 .toJson(QJsonDocument::Indented);
+    return kDone;
+  }
+  o.print(QStringLiteral("ベルト\t%1\t（代表的な値です。メーカーのカタログで確かめてください）")
+              .arg(QString::fromStdString(series->name)));
+  o.print(QStringLiteral("今の長さ\t%1").arg(num(present)));
+  o.print(fit ? QStringLiteral("\t長さ\t歯数\t%1\t調整範囲内")
+                    .arg(q.pivot ? QStringLiteral("回転角(°)") : QStringLiteral("移動量"))
+              : QStringLiteral("\t長さ\t歯数"));
+  for (const kelmo::StockChoice& c : choices) {
+    QString line = QStringLiteral("%1\t%2\t%3")
+                       .arg(c.below ? QStringLiteral("短い") : QStringLiteral("長い"),
+                            num(c.length), c.teeth ? num(*c.teeth) : QStringLiteral("－"));
+    if (c.fit) {
+      const bool solved = c.fit->status == FitResult::Solved;
+      line += QStringLiteral("\t%1\t%2")
+                  .arg(solved ? num(c.fit->t) : QStringLiteral("届かない"),
+                       c.inRange ? QStringLiteral("はい") : QStringLiteral("いいえ"));
+    }
+    o.print(line);
+  }
+  return kDone;
+}

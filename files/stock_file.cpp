@@ -1,0 +1,54 @@
+#include "files/stock_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <cmath>
+
+#include "files/services.h"
+#include "files/translate.h"
+
+QString belts_File() {
+  // Beside the settings file, without making its folder.
+  const QString folder =
+      app_Path_Writable()
+          ? app_Path()
+          : QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
+                .filePath(QStringLiteral("Kelmo"));
+  return QDir::toNativeSeparators(QDir(folder).filePath(QStringLiteral("belts.csv")));
+}
+
+std::vector<kelmo::StockSeries> stock_Belts(const QString& file, QStringList* problems) {
+  std::vector<kelmo::StockSeries> all = kelmo::stock_Series();
+  QFile f(file);
+  if (!QFileInfo(file).isFile() || !f.open(QIODevice::ReadOnly)) return all;
+  // A list of belts is small: more than this is no such list.
+  const QByteArray bytes = f.read(1 << 20);
+  const QStringList lines = QString::fromUtf8(bytes).split(QRegularExpression("\r\n|\r|\n"));
+  for (qsizetype i = 0; i < lines.size(); ++i) {
+    const QString line = lines[i].trimmed();
+    if (line.isEmpty() || line.startsWith(QLatin1Char('#'))) continue;
+    const QStringList fields = line.split(QLatin1Char(','));
+    bool okSize = false, okPitch = true;
+    const QString name = fields.value(0).trimmed();
+    const double size = fields.value(1).trimmed().toDouble(&okSize);
+    const double pitch = fields.size() > 2 ? fields.value(2).trimmed().toDouble(&okPitch) : 0;
+    if (i == 0 && !okSize) continue;  // a header
+    const kelmo::StockSeries* known = kelmo::find_Series(all, name.toStdString());
+    const bool ok = !name.isEmpty() && okSize && okPitch && fields.size() <= 3 && size > 0 &&
+                    std::isfinite(size) && pitch >= 0 && std::isfinite(pitch) &&
+                    (known == nullptr || fields.size() < 3 || pitch == known->pitch);
+    if (!ok) {
+      if (problems) {
+        *problems << kelmo::tr("%1 の %2 行目を読めません（名前,大きさ[,ピッチ] にしてください）。")
+                         .arg(file)
+                         .arg(i + 1);
+      }
+      continue;
+    }
+    kelmo::add_Stock(all, name.toStdString(), size, known ? known->pitch : pitch);
+  }
+  return all;
+}

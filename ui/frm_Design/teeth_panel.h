@@ -1,0 +1,21 @@
+#pragma once
+// The design window's row for pulleys by tooth count: the pulley, its
+// teeth, and the button that types the pitch radius into the input window.
+#include <QComboBox>
+#include <QLayout>
+#include <QPushButton>
+#include <QSpinBox>
+
+#include "ui/platform/controls.h"
+
+class TeethPanel {
+ public:
+  TeethPanel(QWidget* page, QBoxLayout* body);
+  // The pulleys to choose from; all of it only with a pitch.
+  void set_Pulleys(int count, bool pitched);
+
+  Label* lbl_Teeth_Of;
+  QComboBox* cmb_Teeth_Of;
+  QSpinBox* spn_Pulley_Teeth;
+  QPushButton* cmd_Teeth;
+};
