@@ -104,6 +104,26 @@ Give another name.</translation>
       <translation>%1 slips. Raise the installation tension to %2 N or more (now %3 N).</translation>
     </message>
     <message>
+      <source>区間 %1 の直線が%2を通るか、触れています。</source>
+      <translation>The straight span of segment %1 runs through or touches %2.</translation>
+    </message>
+    <message>
+      <source>区間 %1 と区間 %2 の直線が交差しています（クロスの指定がありません）。</source>
+      <translation>The straight spans of segments %1 and %2 cross each other (neither is marked crossed).</translation>
+    </message>
+    <message>
+      <source>クロスの区間が %1 個（奇数）です。ベルトが一周でつながりません。</source>
+      <translation>%1 segments are crossed (an odd number): the belt does not close on itself.</translation>
+    </message>
+    <message>
+      <source>%1（アイドラ）の巻き付け角が %2° 未満です（%3°）。</source>
+      <translation>The wrap of %1 (an idler) is below %2° (%3°).</translation>
+    </message>
+    <message>
+      <source>%1 の歯数 %2 は、このベルトでふつう作られる最小の %3 歯より少なくなっています。</source>
+      <translation>%1 has %2 teeth, fewer than the %3 of the smallest pulley usually made for this belt.</translation>
+    </message>
+    <message>
       <source>区間 %1 の張力が負です（%2 N）。初張力を上げてください。</source>
       <translation>The tension of segment %1 is below zero (%2 N). Raise the installation tension.</translation>
     </message>
@@ -160,6 +180,30 @@ Give another name.</translation>
       <translation>Give the mass per metre as a positive number.</translation>
     </message>
     <message>
+      <source>ベルトはすでに目標の長さです。プーリは動かしません。</source>
+      <translation>The belt already has the target length. The pulley stays where it is.</translation>
+    </message>
+    <message>
+      <source>注意: この位置では%1の巻き付きが反転しています（調整範囲の外）。</source>
+      <translation>Note: at this position the wrap on %1 has turned over (outside the adjustment range).</translation>
+    </message>
+    <message>
+      <source>注意: 座標の桁が足りないため、長さは目標と最後の桁で違います。</source>
+      <translation>Note: the coordinates have too few digits; the length differs from the target in the last digit.</translation>
+    </message>
+    <message>
+      <source>%1に触れる</source>
+      <translation>touches %1</translation>
+    </message>
+    <message>
+      <source>%1からベルトが離れる</source>
+      <translation>the belt leaves %1</translation>
+    </message>
+    <message>
+      <source>制限なし</source>
+      <translation>no limit</translation>
+    </message>
+    <message>
       <source>届く長さは %1 以上です。</source>
       <translation>The lengths reached are %1 or more.</translation>
     </message>
@@ -172,8 +216,16 @@ Give another name.</translation>
       <translation>The target length %1 cannot be reached in this direction. %2</translation>
     </message>
     <message>
+      <source>移動量 %1 で%2の巻き付きが反転し（ベルトが離れ）、長さが目標を飛び越えるため、ちょうど合う位置がありません。方向を変えてください。</source>
+      <translation>At a displacement of %1 the wrap on %2 turns over (the belt leaves it) and the length jumps past the target, so no position fits exactly. Choose another direction.</translation>
+    </message>
+    <message>
       <source>この方向では、巻き付きが反転して長さが目標を飛び越えるため、ちょうど合う位置がありません。方向を変えてください。</source>
       <translation>In this direction a wrap turns over and the length jumps past the target, so no position fits exactly. Choose another direction.</translation>
+    </message>
+    <message>
+      <source>座標の値が大きすぎて、目標の長さになる座標を数値の桁で表せません。配置全体を原点の近くに移してください。</source>
+      <translation>The coordinates are so large that no coordinate a number can hold gives the target length. Move the whole layout nearer the origin.</translation>
     </message>
     <message>
       <source>プーリが接触しているか、含まれています。配置を直してから求めてください。</source>
@@ -196,12 +248,28 @@ Give another name.</translation>
       <translation>At a pitch of %1 the tooth count is beyond the range of numbers.</translation>
     </message>
     <message>
+      <source>--center は 2 個のプーリの配置にだけ使えます。</source>
+      <translation>--center works only on a layout of two pulleys.</translation>
+    </message>
+    <message>
       <source>--pulley は 1 から %1 までにしてください。</source>
       <translation>--pulley must be 1 to %1.</translation>
     </message>
     <message>
       <source>--teeth には歯付きベルトのピッチが要ります（配置ファイルのベルトの種類か --pitch）。</source>
       <translation>--teeth needs a timing belt's pitch (the layout file's belt type or --pitch).</translation>
+    </message>
+    <message>
+      <source>支点が動かすプーリの中心と同じです。別の点を指定してください。</source>
+      <translation>The pivot is the centre of the pulley to move. Give another point.</translation>
+    </message>
+    <message>
+      <source>teeth には歯付きベルトのピッチが要ります（配置ファイルのベルトの種類か --pitch）。</source>
+      <translation>teeth needs a timing belt's pitch (the layout file's belt type or --pitch).</translation>
+    </message>
+    <message>
+      <source>この歯数ではプーリが接触するか、含まれます。</source>
+      <translation>With this tooth count pulleys touch or lie inside each other.</translation>
     </message>
     <message>
       <source>%1「%2」は数値ではありません（計算では %3 と読みます）。</source>
@@ -224,6 +292,14 @@ Give another name.</translation>
       <translation>No layout could be made.</translation>
     </message>
     <message>
+      <source>知らないベルトの種類です: %1（%2）</source>
+      <translation>Unknown belt profile: %1 (%2)</translation>
+    </message>
+    <message>
+      <source>%1 の %2 行目を読めません（名前,大きさ[,ピッチ] にしてください）。</source>
+      <translation>Cannot read line %2 of %1 (write NAME,SIZE[,PITCH]).</translation>
+    </message>
+    <message>
       <source>プーリの数は %1 から %2 までにしてください。</source>
       <translation>The count of pulleys must be %1 to %2.</translation>
     </message>
@@ -232,12 +308,16 @@ Give another name.</translation>
       <translation>Give --seed as a whole number of 0 or more.</translation>
     </message>
     <message>
+      <source>--pivot は X,Y の形の 2 つの数で指定してください。</source>
+      <translation>--pivot takes two numbers as X,Y.</translation>
+    </message>
+    <message>
       <source>--pulley N で動かすプーリを指定してください。</source>
       <translation>Name the pulley to move with --pulley N.</translation>
     </message>
     <message>
-      <source>--direction DEG で方向を指定してください。</source>
-      <translation>Give the direction with --direction DEG.</translation>
+      <source>--direction、--pivot、--center のどれか一つを指定してください。</source>
+      <translation>Give one of --direction, --pivot and --center.</translation>
     </message>
     <message>
       <source>--teeth には 1 から %1 までの整数を指定してください。</source>
@@ -280,8 +360,32 @@ Give another name.</translation>
       <translation>Cannot read %1 (%2).</translation>
     </message>
     <message>
+      <source>--min-idler-wrap には 0 から 360 までの数を指定してください。</source>
+      <translation>--min-idler-wrap takes a number from 0 to 360.</translation>
+    </message>
+    <message>
       <source>--pitch には数を指定してください。</source>
       <translation>Give --pitch as a number.</translation>
+    </message>
+    <message>
+      <source>--profile NAME でベルトの種類を指定してください。</source>
+      <translation>Name the belt profile with --profile NAME.</translation>
+    </message>
+    <message>
+      <source>--direction には数を指定してください。</source>
+      <translation>--direction takes a number.</translation>
+    </message>
+    <message>
+      <source>--pulley には --direction か --pivot のどちらか一つを添えてください。</source>
+      <translation>--pulley needs one of --direction and --pivot with it.</translation>
+    </message>
+    <message>
+      <source>--direction と --pivot には --pulley N が要ります。</source>
+      <translation>--direction and --pivot need --pulley N.</translation>
+    </message>
+    <message>
+      <source>--pulley N でプーリを指定してください。</source>
+      <translation>Name the pulley with --pulley N.</translation>
     </message>
     <message>
       <source>（--help で使い方を表示します）</source>

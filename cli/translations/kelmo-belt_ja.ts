@@ -12,12 +12,19 @@
   report FILE [--json] [--pitch P]
       total length, spans, wrap angles and arc lengths (and tooth counts with a pitch)
   solve FILE --pulley N --direction DEG (--length L | --teeth Z) [--pitch P] [--write OUT]
-      move pulley N along DEG (degrees from +X) until the belt has length L or Z teeth
+      move pulley N along DEG (degrees from +X) until the belt has length L or Z teeth;
+      --pivot X,Y instead of --direction swings it about the pivot (a tensioner arm),
+      --center instead of both sets the centre distance of a two-pulley drive
   drive FILE --driver N --rpm R --power KW --tension TS [--share N:PCT]... [--cw]
         [--kind flat|v|timing] [--mu MU] [--groove DEG] [--mass KG_PER_M] [--dxf OUT]
       pulley speeds and senses, span tensions, the least installation tension at which
       nothing slips, shaft loads and span frequencies (values not given come from the
       file's drive settings; power all on pulley 2 unless --share is given)
+  teeth FILE --pulley N --teeth Z [--pitch P] [--write OUT]
+      give pulley N the pitch radius of Z teeth (Z p / 2 pi, in as many digits as it takes)
+  stock FILE --profile NAME [--pulley N (--direction DEG | --pivot X,Y)] [--belts CSV]
+      the stock belts nearest the belt, below and above (typical series: check the
+      maker's catalogue), with the fit each needs; CSV adds NAME,SIZE[,PITCH] lines
   dxf FILE OUT.dxf [--belt]
       the pulleys as circles, byte for byte as Kelmo's DXF output; --belt: the belt path
   svg FILE OUT.svg [--white]
@@ -36,11 +43,18 @@ touch, no solution), 2 bad usage, unreadable input or an output that could not b
   report FILE [--json] [--pitch P]
       ベルトの長さ、区間、巻き付け角と接触長さ（ピッチがあれば歯数も）
   solve FILE --pulley N --direction DEG (--length L | --teeth Z) [--pitch P] [--write OUT]
-      プーリ N を方向 DEG（+X から反時計回りの度）に、ベルトが長さ L か歯数 Z になるまで動かす
+      プーリ N を方向 DEG（+X から反時計回りの度）に、ベルトが長さ L か歯数 Z になるまで動かす。
+      --direction の代わりに --pivot X,Y で支点のまわりに振る（テンショナのアーム）、
+      --pulley と --direction の代わりに --center で 2 個のプーリの軸間距離を合わせる
   drive FILE --driver N --rpm R --power KW --tension TS [--share N:PCT]... [--cw]
         [--kind flat|v|timing] [--mu MU] [--groove DEG] [--mass KG_PER_M] [--dxf OUT]
       プーリの回転数と回転方向、区間の張力、滑らない最小の初張力、軸荷重、区間の固有振動数
       （指定のない値は配置ファイルの設定から。--share がなければ動力はすべてプーリ 2 で取り出す）
+  teeth FILE --pulley N --teeth Z [--pitch P] [--write OUT]
+      プーリ N を歯数 Z のピッチ円の半径（Z p / 2 π、読み戻して同じになる桁数）にする
+  stock FILE --profile NAME [--pulley N (--direction DEG | --pivot X,Y)] [--belts CSV]
+      今の長さに近い市販のベルト（短いものと長いもの。代表的な値なので、メーカーの
+      カタログで確かめてください）と、それぞれに要る移動量。CSV は NAME,SIZE[,PITCH] の行を加える
   dxf FILE OUT.dxf [--belt]
       プーリを円として、Kelmo の DXF 出力とバイト単位で同じに書く。--belt: ベルトの経路
   svg FILE OUT.svg [--white]
@@ -57,40 +71,48 @@ FILE は Kelmo の配置ファイル（.kelmo）か、X, Y, R[, cross] の CSV �
 プーリ、解がない）、2 使い方の誤り、読めない入力、書けない出力。</translation>
     </message>
     <message>
-      <source>report, solve, drive, dxf, svg, random or batch</source>
-      <translation>report、solve、drive、dxf、svg、random、batch のどれか</translation>
+      <source>report, solve, drive, teeth, stock, dxf, svg, random or batch</source>
+      <translation>report、solve、drive、teeth、stock、dxf、svg、random、batch のどれか</translation>
     </message>
     <message>
-      <source>report, solve, drive: print JSON.</source>
-      <translation>report、solve、drive: JSON で出力する。</translation>
+      <source>report, solve, drive, stock: print JSON.</source>
+      <translation>report、solve、drive、stock: JSON で出力する。</translation>
     </message>
     <message>
-      <source>report, solve, drive, dxf, svg: refuse input that is not as it reads (exit 2).</source>
-      <translation>report、solve、drive、dxf、svg: 読んだ値と書かれた値が違う入力を受け付けない（終了状態 2）。</translation>
+      <source>report, solve, drive, teeth, stock, dxf, svg: refuse input that is not as it reads (exit 2).</source>
+      <translation>report、solve、drive、teeth、stock、dxf、svg: 読んだ値と書かれた値が違う入力を受け付けない（終了状態 2）。</translation>
     </message>
     <message>
-      <source>report, solve: the timing belt's pitch (overrides the file's belt type).</source>
-      <translation>report、solve: 歯付きベルトのピッチ（配置ファイルのベルトの種類より優先）。</translation>
+      <source>report, solve, teeth: the timing belt's pitch (overrides the file's belt type).</source>
+      <translation>report、solve、teeth: 歯付きベルトのピッチ（配置ファイルのベルトの種類より優先）。</translation>
     </message>
     <message>
-      <source>solve: the pulley to move, from 1.</source>
-      <translation>solve: 動かすプーリ（1 から）。</translation>
+      <source>solve, teeth, stock: the pulley, from 1.</source>
+      <translation>solve、teeth、stock: プーリ（1 から）。</translation>
     </message>
     <message>
-      <source>solve: the direction to move it, degrees from +X.</source>
-      <translation>solve: 動かす方向（+X からの度）。</translation>
+      <source>solve, stock: the direction to move the pulley, degrees from +X.</source>
+      <translation>solve、stock: プーリを動かす方向（+X からの度）。</translation>
+    </message>
+    <message>
+      <source>solve, stock: swing the pulley about this point instead (degrees, anticlockwise).</source>
+      <translation>solve、stock: 方向の代わりに、この点のまわりにプーリを振る（度、反時計回り）。</translation>
+    </message>
+    <message>
+      <source>solve: two pulleys: move pulley 2 along the line of centres.</source>
+      <translation>solve: 2 個のプーリで、プーリ 2 を中心を結ぶ線に沿って動かす（軸間距離）。</translation>
     </message>
     <message>
       <source>solve: the target belt length.</source>
       <translation>solve: 目標のベルトの長さ。</translation>
     </message>
     <message>
-      <source>solve: the target tooth count (needs a pitch).</source>
-      <translation>solve: 目標の歯数（ピッチが要る）。</translation>
+      <source>solve: the target tooth count (needs a pitch); teeth: the pulley's tooth count.</source>
+      <translation>solve: 目標の歯数（ピッチが要る）。teeth: プーリの歯数。</translation>
     </message>
     <message>
-      <source>solve: write the adjusted layout to OUT.</source>
-      <translation>solve: 合わせた配置を OUT に書く。</translation>
+      <source>solve, teeth: write the adjusted layout to OUT.</source>
+      <translation>solve、teeth: 合わせた配置を OUT に書く。</translation>
     </message>
     <message>
       <source>drive: the driving pulley, from 1.</source>
@@ -139,6 +161,18 @@ FILE は Kelmo の配置ファイル（.kelmo）か、X, Y, R[, cross] の CSV �
     <message>
       <source>drive: write the belt DXF with the shaft loads (layer LOADS) to OUT.</source>
       <translation>drive: 軸荷重（レイヤ LOADS）を入れたベルトの DXF を OUT に書く。</translation>
+    </message>
+    <message>
+      <source>report, drive: warn of an idler wrapped less than this, in degrees (default 15).</source>
+      <translation>report、drive: アイドラの巻き付け角がこれ（度、指定がなければ 15）より小さいと注意する。</translation>
+    </message>
+    <message>
+      <source>stock: the belt profile or V-belt section (GT2, HTD 5M, SPZ...).</source>
+      <translation>stock: ベルトの歯形か V ベルトの断面（GT2、HTD 5M、SPZ など）。</translation>
+    </message>
+    <message>
+      <source>stock: a file of stock belts to add (default belts.csv in the settings folder).</source>
+      <translation>stock: 加える市販ベルトのファイル（指定がなければ設定フォルダの belts.csv）。</translation>
     </message>
     <message>
       <source>dxf: write the belt path (layers PULLEYS and BELT).</source>

@@ -557,3 +557,83 @@ TEST_F(Cli, TheDriveCommandAnswersRunsAndRefuses) {
   EXPECT_TRUE(dxf.out.contains("LOADS"));
   EXPECT_FALSE(dxf.out.contains(QStringLiteral("ベルト速度")));
 }
+
+TEST_F(Cli, TeethStockPivotAndCentreDistance) {
+  Layout gt2 = two();
+  gt2.design.beltType = "GT2";
+  const QString f = put("gt2.kelmo", gt2);
+  // A pulley by its tooth count: the radius reads back as itself, its teeth whole.
+  const CliRun t = run_Cli({"teeth", f, "--pulley", "1", "--teeth", "20", "--write", "-"});
+  ASSERT_EQ(t.code, 0) << t.err.toStdString();
+  const LayoutRead back = read_Layout(t.rawOut);
+  ASSERT_TRUE(back.layout);
+  const double r = val_Num(back.layout->rows[0].r.toStdString());
+  EXPECT_EQ(r, 20 * 2 / (2 * M_PI));
+  EXPECT_EQ(back.layout->rows[1].r, "20");  // the others as they were
+  EXPECT_EQ(run_Cli({"teeth", put("flat.kelmo", two()), "--pulley", "1", "--teeth", "20"}).code, 2);
+
+  // Stock belts, the user's own added from a file; a bad line is named.
+  const QString belts = put("belts.csv", QByteArray("name,size\nGT2,145\nGT2,x\n"));
+  const CliRun s = run_Cli({"stock", put("fitted.kelmo", two("97")), "--profile", "GT2", "--pulley",
+                            "2", "--direction", "0", "--belts", belts, "--json"});
+  ASSERT_EQ(s.code, 0) << s.err.toStdString();
+  EXPECT_TRUE(s.err.contains(QStringLiteral("3 行目を読めません"))) << s.err.toStdString();
+  const QJsonObject o = QJsonDocument::fromJson(s.rawOut).object();
+  const QJsonArray list = o["belts"].toArray();
+  ASSERT_EQ(list.size(), 4);
+  EXPECT_TRUE(o["typical"].toBool());
+  bool user = false;
+  for (const QJsonValue& b : list) {
+    user = user || b.toObject()["teeth"].toDouble() == 145;
+    EXPECT_TRUE(b.toObject()["inRange"].toBool());
+  }
+  EXPECT_TRUE(user) << s.out.toStdString();
+  EXPECT_EQ(run_Cli({"stock", f, "--profile", "GT9"}).code, 2);
+
+  // A tensioner arm, and the centre distance of two pulleys.
+  const CliRun p =
+      run_Cli({"solve", f, "--pulley", "2", "--pivot", "100,40", "--length", "300", "--json"});
+  ASSERT_EQ(p.code, 0) << p.err.toStdString();
+  const QJsonObject arm = QJsonDocument::fromJson(p.rawOut).object();
+  EXPECT_TRUE(arm.contains("angle"));
+  EXPECT_EQ(arm["lengthText"].toString(), " 300");
+  EXPECT_NEAR(std::hypot(arm["x"].toDouble() - 100, arm["y"].toDouble() - 40), 40, 1e-9);
+  const CliRun c = run_Cli({"solve", f, "--center", "--length", "400", "--json"});
+  ASSERT_EQ(c.code, 0) << c.err.toStdString();
+  const QJsonObject centre = QJsonDocument::fromJson(c.rawOut).object();
+  EXPECT_NEAR(centre["centerDistance"].toDouble(), centre["x"].toDouble(), 1e-12);
+  EXPECT_EQ(centre["yText"].toString(), "0");
+  EXPECT_EQ(run_Cli({"solve", f, "--pulley", "2", "--pivot", "1,2", "--direction", "0", "--length",
+                     "300"})
+                .code,
+            2);
+}
+
+TEST_F(Cli, ReportWarnsOfInterferenceAndTheSvgIsInMillimetres) {
+  Layout line;
+  line.count = "3";
+  line.rows = {{"0", "0", "10", 0}, {"100", "0", "10", 0}, {"200", "0", "10", 0}};
+  const CliRun r = run_Cli({"report", put("line.kelmo", line), "--json"});
+  ASSERT_EQ(r.code, 0) << r.err.toStdString();
+  const QJsonArray w = QJsonDocument::fromJson(r.rawOut).object()["warnings"].toArray();
+  bool through = false;
+  for (const QJsonValue& v : w) {
+    const QJsonObject o = v.toObject();
+    through = through || (o["kind"] == "spanThroughPulley" && o["pulley"].toInt() == 2 &&
+                          o["segments"].toArray() == QJsonArray{3});
+  }
+  EXPECT_TRUE(through) << r.out.toStdString();
+  EXPECT_TRUE(r.err.contains(QStringLiteral("区間 3→1 の直線がプーリ2を通るか、触れています。")));
+
+  const CliRun svg = run_Cli({"svg", put("two.kelmo", two()), "-"});
+  ASSERT_EQ(svg.code, 0) << svg.err.toStdString();
+  // Pulleys (0, 0, 10) and (100, 0, 20): 130 wide, 40 high, and a margin of 2 %.
+  const double m = 0.02 * 130;
+  EXPECT_TRUE(svg.out.contains(
+      QStringLiteral("width=\"%1mm\" height=\"%2mm\"").arg(130 + 2 * m).arg(40 + 2 * m)))
+      << svg.out.left(300).toStdString();
+  EXPECT_TRUE(svg.out.contains("r=\"20\"")) << "one model unit a millimetre";
+  QSvgRenderer renderer(svg.rawOut);
+  EXPECT_TRUE(renderer.isValid());
+  EXPECT_NEAR(renderer.viewBoxF().width(), 130 + 2 * m, 1e-9);
+}

@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
 #include "design/drive_check.h"
+#include "design/stock_belts.h"
+#include "geometry/belt_fit.h"
 #include "support/memory_table.h"
 
 using kelmo::Warning;
@@ -129,4 +132,122 @@ TEST(DriveCheck, EachClashIsOnePairOnceInTheChecksOrder) {
       {P::Touch, 1, 0}, {P::Inside, 2, 0}, {P::Touch, 2, 0}, {P::Touch, 2, 1}};
   EXPECT_EQ(kelmo::clash_Pairs(p), want);
   EXPECT_TRUE(kelmo::clash_Pairs({{0, 0, 10}, {100, 0, 20}}).empty());
+}
+
+TEST(DriveDesign, InterferenceAndSanityWarningsWithTheLayoutsThatShowThem) {
+  const auto drive = [](std::vector<double> x, std::vector<double> y, std::vector<double> r,
+                        std::vector<int> cross) {
+    Drive d;
+    d.X = std::move(x);
+    d.Y = std::move(y);
+    d.R = std::move(r);
+    d.cross = std::move(cross);
+    return d;
+  };
+  kelmo::DesignRules idler;
+  idler.idler = {false, false, true};
+  kelmo::DesignRules small;
+  small.minTeeth = 12;
+  const struct {
+    const char* name;
+    Drive drive;
+    std::optional<double> pitch;
+    kelmo::DesignRules rules;
+    Warning::Kind kind;
+    int pulley;
+    std::vector<int> segments;
+  } cases[] = {
+      {"the return span runs along the middle pulley",
+       drive({0, 100, 200}, {0, 0, 0}, {10, 10, 10}, {0, 0, 0}),
+       std::nullopt,
+       {},
+       Warning::SpanThroughPulley,
+       1,
+       {2}},
+      {"a bow tie with no cross marked",
+       drive({0, 200, 200, 0}, {0, 200, 0, 200}, {10, 10, 10, 10}, {0, 0, 0, 0}),
+       std::nullopt,
+       {},
+       Warning::SpansCross,
+       -1,
+       {0, 2}},
+      {"one crossed segment",
+       drive({0, 200, 100}, {0, 0, 150}, {20, 20, 20}, {1, 0, 0}),
+       std::nullopt,
+       {},
+       Warning::OddCrossings,
+       -1,
+       {}},
+      {"an idler that barely touches the belt",
+       drive({0, 200, 100}, {0, 0, 24}, {20, 20, 3}, {0, 0, 0}),
+       std::nullopt,
+       idler,
+       Warning::IdlerWrap,
+       2,
+       {}},
+      {"a GT2 pulley of 10 teeth",
+       drive({0, 100}, {0, 0}, {10 / std::numbers::pi, 20 / std::numbers::pi}, {0, 0}),
+       2.0,
+       small,
+       Warning::BelowMinTeeth,
+       0,
+       {}},
+  };
+  for (const auto& c : cases) {
+    const kelmo::DriveDesign d = kelmo::design_Drive(c.drive, c.pitch, c.rules);
+    const auto found = std::find_if(d.warnings.begin(), d.warnings.end(),
+                                    [&](const Warning& w) { return w.kind == c.kind; });
+    ASSERT_NE(found, d.warnings.end()) << c.name;
+    EXPECT_EQ(found->pulley, c.pulley) << c.name;
+    EXPECT_EQ(found->segments, c.segments) << c.name;
+    // The same drive without the rule, or drawn clean, says nothing of it.
+    const kelmo::DriveDesign plain = kelmo::design_Drive(c.drive, c.pitch);
+    if (c.kind == Warning::IdlerWrap || c.kind == Warning::BelowMinTeeth) {
+      EXPECT_TRUE(std::none_of(plain.warnings.begin(), plain.warnings.end(), [&](const Warning& w) {
+        return w.kind == c.kind;
+      })) << c.name;
+    }
+  }
+  // A plain drive has none of them, with every rule on.
+  kelmo::DesignRules all = small;
+  all.idler = {false, true};
+  const kelmo::DriveDesign clean = kelmo::design_Drive(
+      drive({0, 150}, {0, 0}, {20 / std::numbers::pi, 24 / std::numbers::pi}, {0, 0}), 2.0, all);
+  EXPECT_TRUE(clean.warnings.empty());
+}
+
+TEST(StockBelts, TheNearestBelowAndAboveWithTheFitEachNeeds) {
+  const kelmo::StockSeries* gt2 = kelmo::find_Series(kelmo::stock_Series(), "gt 2");
+  ASSERT_NE(gt2, nullptr);
+  EXPECT_TRUE(std::is_sorted(gt2->sizes.begin(), gt2->sizes.end()));
+  // Two pulleys of 20 and 40 teeth: which stock belts are nearest, and where
+  // pulley 2 must go along X for each.
+  const Drive d = two(20 / std::numbers::pi, 120, 40 / std::numbers::pi);
+  const double present = belt_Length(d);
+  const auto fit = [&](double target) { return fit_Belt(d, 1, 0, target); };
+  const std::vector<kelmo::StockChoice> near = kelmo::nearest_Stock(*gt2, present, 2, fit);
+  ASSERT_EQ(near.size(), 4u);
+  EXPECT_TRUE(near[0].below && near[1].below && !near[2].below && !near[3].below);
+  EXPECT_LT(near[1].length, near[0].length);
+  EXPECT_LT(near[0].length, present);
+  EXPECT_GE(near[2].length, present);
+  EXPECT_LT(near[2].length, near[3].length);
+  for (const kelmo::StockChoice& c : near) {
+    ASSERT_TRUE(c.teeth && c.fit);
+    EXPECT_EQ(c.length, *c.teeth * 2);
+    ASSERT_EQ(c.fit->status, FitResult::Solved);
+    EXPECT_EQ(c.fit->t < 0, c.below);
+    EXPECT_TRUE(c.inRange);
+  }
+  // V belts are datum lengths; a user's size goes into its place.
+  std::vector<kelmo::StockSeries> all = kelmo::stock_Series();
+  kelmo::add_Stock(all, "SPZ", 777, 0);
+  kelmo::add_Stock(all, "MY 7M", 100, 7);
+  const kelmo::StockSeries* spz = kelmo::find_Series(all, "spz");
+  EXPECT_EQ(spz->pitch, 0);
+  EXPECT_TRUE(std::binary_search(spz->sizes.begin(), spz->sizes.end(), 777.0));
+  EXPECT_EQ(kelmo::find_Series(all, "my 7m")->length(100), 700);
+  // No belt beyond the series' ends: only the side there is.
+  EXPECT_EQ(kelmo::nearest_Stock(*spz, 1e9, 2).size(), 2u);
+  EXPECT_TRUE(kelmo::nearest_Stock(*spz, 1e9, 2)[0].below);
 }

@@ -15,6 +15,7 @@
 #include "geometry/angles.h"
 #include "geometry/number_text.h"
 #include "support/ui_fixture.h"
+#include "ui/frm_Design/drive_view.h"
 #include "ui/frm_fig/fit.h"
 #include "ui/frm_fig/frm_fig.h"
 
@@ -602,4 +603,89 @@ TEST_F(DesignWindow, TheDrivePanelShowsSpeedsTensionsAndLoadsAndKeepsItsInputs) 
   EXPECT_EQ(d.txt_Tension->text(), "2000");
   EXPECT_EQ(cell(d.grd_Load, 1, 1), "100");
   EXPECT_EQ(cell(d.grd_Load, 1, 2), "500.0");
+}
+
+TEST_F(DesignWindow, AToothCountFitReadsExactlyAndTheAxisTextStays) {
+  enter({{"0", "0", "6.36619772367581"},
+         {"100", " 0.0", "12.7323954473516"},
+         {"50", "60", "4.77464829275686"}});
+  click(mnu().cmd_Cal);
+  open_Design();
+  settle();
+  FrmDesign& d = des();
+  d.cmb_Type->setCurrentIndex(7);  // GT2
+  d.cmb_Move->setCurrentIndex(1);
+  set_Text(d.txt_Dir, "180");
+  d.spn_Teeth->setValue(150);
+  d.opt_Teeth->setChecked(true);
+  click(d.cmd_Solve);
+  ASSERT_TRUE(d.cmd_Apply->isEnabled()) << d.lbl_Fit->text().toStdString();
+  // The picture shows the way the pulley goes and where it lands.
+  EXPECT_GT(d.view->marks().way.size(), 1u);
+  EXPECT_TRUE(d.view->marks().target.has_value());
+  click(d.cmd_Apply);
+  settle();
+  EXPECT_EQ(mnu().txt_Res->text(), " 300");
+  EXPECT_EQ(in().txt_Y[1]->text(), " 0.0") << "a move along X leaves Y as typed";
+  // The present length as the target: nothing moves.
+  const QString x = in().txt_X[1]->text();
+  set_Text(d.txt_Dir, "37");
+  click(d.cmd_Solve);
+  click(d.cmd_Apply);
+  settle();
+  EXPECT_EQ(in().txt_X[1]->text(), x);
+}
+
+TEST_F(DesignWindow, PulleysByTeethStockBeltsAndASwungArm) {
+  open_Two();
+  FrmDesign& d = des();
+  d.cmb_Type->setCurrentIndex(7);  // GT2
+  settle();
+  ASSERT_TRUE(d.cmd_Teeth->isEnabled());
+  d.cmb_Teeth_Of->setCurrentIndex(0);
+  d.spn_Pulley_Teeth->setValue(20);
+  click(d.cmd_Teeth);
+  settle();
+  EXPECT_EQ(in().txt_X[0]->text(), "0");
+  EXPECT_EQ(val_Num(in().txt_R[0]->text().toStdString()), 20 * 2 / (2 * dbl_PI));
+  EXPECT_EQ(cell(d.grd_Pul, 0, 3), "20.000");
+  // The stock belts nearest, and one of them taken as the target.
+  d.cmb_Move->setCurrentIndex(1);
+  set_Text(d.txt_Dir, "0");
+  click(d.cmd_Stock);
+  ASSERT_EQ(d.grd_Stock->rowCount(), 4);
+  EXPECT_EQ(cell(d.grd_Stock, 0, 0), QStringLiteral("短い"));
+  EXPECT_EQ(cell(d.grd_Stock, 3, 4), QStringLiteral("はい"));
+  const int teeth = cell(d.grd_Stock, 2, 2).toInt();
+  emit d.grd_Stock->cellDoubleClicked(2, 0);
+  EXPECT_TRUE(d.opt_Teeth->isChecked());
+  EXPECT_EQ(d.spn_Teeth->value(), teeth);
+  // Swung about a pivot instead of moved along X.
+  QTest::keyClicks(d.txt_PivotX, "100");
+  QTest::keyClicks(d.txt_PivotY, "40");
+  EXPECT_TRUE(d.opt_Pivot->isChecked());
+  click(d.cmd_Solve);
+  EXPECT_TRUE(d.lbl_Fit->text().startsWith(QStringLiteral("回転角 θ = ")))
+      << d.lbl_Fit->text().toStdString();
+  click(d.cmd_Apply);
+  settle();
+  EXPECT_EQ(val_Num(mnu().txt_Res->text().toStdString()), teeth * 2.0);
+  EXPECT_NEAR(std::hypot(val_Num(in().txt_X[1]->text().toStdString()) - 100,
+                         val_Num(in().txt_Y[1]->text().toStdString()) - 40),
+              40, 1e-9);
+  // An export names the file it wrote.
+  files.answer = dir.file("arm.svg");
+  click(d.cmd_Svg);
+  EXPECT_TRUE(d.findChild<QLabel*>("lbl_Written")->text().endsWith("arm.svg"));
+}
+
+TEST_F(DesignWindow, ThePictureMarksWhatTheWarningsName) {
+  enter({{"0", "0", "10"}, {"100", "0", "10"}, {"200", "0", "10"}});
+  open_Design();
+  settle();
+  const ViewMarks& m = des().view->marks();
+  EXPECT_NE(std::find(m.pulleys.begin(), m.pulleys.end(), 1), m.pulleys.end());
+  EXPECT_NE(std::find(m.segments.begin(), m.segments.end(), 2), m.segments.end());
+  EXPECT_TRUE(des().lbl_Check->text().contains(QStringLiteral("区間 3→1 の直線がプーリ2を通る")))
+      << des().lbl_Check->text().toStdString();
 }

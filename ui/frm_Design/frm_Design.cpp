@@ -8,7 +8,9 @@
 
 #include "design/drive_check.h"
 #include "files/drive_settings.h"
+#include "files/stock_file.h"
 #include "geometry/belt_fit.h"
+#include "geometry/number_text.h"
 #include "geometry/timing.h"
 #include "messages/messages.h"
 #include "ui/frm_Design/drive_panel.h"
@@ -17,6 +19,7 @@
 #include "ui/frm_Design/files_panel.h"
 #include "ui/frm_Design/fit_panel.h"
 #include "ui/frm_Design/lengths_panel.h"
+#include "ui/frm_Design/stock_panel.h"
 #include "ui/frm_Design/teeth_panel.h"
 #include "ui/shared/input_rows.h"
 
@@ -51,6 +54,7 @@ FrmDesign::FrmDesign() : Form("frm_Design") {
   body->addWidget(view, 2);
   files_ = std::make_unique<FilesPanel>(page, top);
   fitPanel_ = std::make_unique<FitPanel>(page, body);
+  stockPanel_ = std::make_unique<StockPanel>(page, body);
   drivePanel_ = std::make_unique<DrivePanel>(page, body);
   exports_ = std::make_unique<ExportsPanel>(page, body);
   area->setWidget(page);
@@ -72,6 +76,8 @@ FrmDesign::FrmDesign() : Form("frm_Design") {
   chk_White = e.chk_White, cmd_Close = e.cmd_Close;
   cmb_Teeth_Of = teethPanel_->cmb_Teeth_Of, spn_Pulley_Teeth = teethPanel_->spn_Pulley_Teeth;
   cmd_Teeth = teethPanel_->cmd_Teeth;
+  cmb_Stock = stockPanel_->cmb_Stock, grd_Stock = stockPanel_->grd_Stock;
+  cmd_Stock = stockPanel_->cmd_Stock;
   const DrivePanel& v = *drivePanel_;
   cmb_Driver = v.cmb_Driver, chk_Cw = v.chk_Cw, txt_Rpm = v.txt_Rpm, txt_Power = v.txt_Power;
   txt_Tension = v.txt_Tension, cmb_Kind = v.cmb_Kind, txt_Mu = v.txt_Mu, txt_Groove = v.txt_Groove;
@@ -136,6 +142,22 @@ void FrmDesign::connect_Controls() {
   connect(txt_Dir, &QLineEdit::textEdited, this, [this] { opt_Line->setChecked(true); });
   connect(cmd_Center, &QPushButton::clicked, this, &FrmDesign::cmd_Center_Click);
   connect(cmd_Teeth, &QPushButton::clicked, this, &FrmDesign::cmd_Teeth_Click);
+  connect(cmd_Stock, &QPushButton::clicked, this, &FrmDesign::cmd_Stock_Click);
+  // A stock belt chosen becomes the target.
+  connect(grd_Stock, &QTableWidget::cellDoubleClicked, this, [this](int row) {
+    const kelmo::StockChoice* c = stockPanel_->choice(row);
+    if (!c) return;
+    if (c->teeth && opt_Teeth->isEnabled()) {
+      spn_Teeth->setValue(static_cast<int>(*c->teeth));
+      opt_Teeth->setChecked(true);
+    } else {
+      set_Text(txt_Target, QString::fromStdString(typed_Num(c->length)));
+      opt_Len->setChecked(true);
+    }
+  });
+  // The profile follows the belt type where the list has it.
+  connect(cmb_Type, &QComboBox::currentIndexChanged, this,
+          [this] { stockPanel_->choose(belt_Type()); });
   connect(cmb_Move, &QComboBox::currentIndexChanged, this, &FrmDesign::clear_Fit);
   connect(spn_Teeth, &QSpinBox::valueChanged, this, &FrmDesign::clear_Fit);
   connect(opt_Len, &QRadioButton::toggled, this, &FrmDesign::clear_Fit);
@@ -157,6 +179,9 @@ void FrmDesign::connect_Controls() {
 }
 
 void FrmDesign::form_Load() {
+  QStringList problems;
+  stockPanel_->set_Series(stock_Belts(belts_File(), &problems), problems);
+  stockPanel_->choose(belt_Type());
   // The size the layout asks for with the fonts and style it will have, no
   // larger than the screen's free area, with room for a frame (not known
   // before the window is first shown).

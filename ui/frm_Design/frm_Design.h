@@ -27,6 +27,7 @@ class FilesPanel;
 class DrivePanel;
 class TeethPanel;
 class DriveView;
+class StockPanel;
 
 class FrmDesign : public Form {
   Q_OBJECT
@@ -45,6 +46,7 @@ class FrmDesign : public Form {
   void cmd_Apply_Click();
   void cmd_Center_Click();  // two pulleys: the centre distance for the target
   void cmd_Teeth_Click();   // the pitch radius of a tooth count into the input window
+  void cmd_Stock_Click();   // the stock belts nearest the belt, each fitted as asked
   void cmd_Dxf_Click();
   void cmd_Svg_Click();
   void cmd_Png_Click();
@@ -83,6 +85,9 @@ class FrmDesign : public Form {
   QLineEdit *txt_Rpm, *txt_Power, *txt_Tension, *txt_Mu, *txt_Groove, *txt_Mass;
   QTableWidget *grd_Load, *grd_Span;
   Label *lbl_Drive, *lbl_Drive_Warn;
+  QComboBox* cmb_Stock;
+  QTableWidget* grd_Stock;
+  QPushButton* cmd_Stock;
   DriveView* view = nullptr;  // the drive's picture
   QScrollArea* area;
   QWidget* page;  // the controls' parent
@@ -108,6 +113,7 @@ class FrmDesign : public Form {
   std::unique_ptr<LengthsPanel> lengths_;
   std::unique_ptr<DrivePanel> drivePanel_;
   std::unique_ptr<TeethPanel> teethPanel_;
+  std::unique_ptr<StockPanel> stockPanel_;
   std::optional<kelmo::DriveAnalysis> analysis_;
   std::unique_ptr<FitPanel> fitPanel_;
   std::unique_ptr<ExportsPanel> exports_;

@@ -6,6 +6,7 @@
 #include "messages/messages.h"
 #include "ui/frm_Design/fit_panel.h"
 #include "ui/frm_Design/frm_Design.h"
+#include "ui/frm_Design/stock_panel.h"
 #include "ui/shared/input_rows.h"
 #include "ui/shared/program.h"
 
@@ -124,4 +125,20 @@ void FrmDesign::cmd_Teeth_Click() {
                  .arg(z)
                  .arg(QString::fromStdString(r));
   lbl_Fit->set_Caption(applied_);
+}
+
+void FrmDesign::cmd_Stock_Click() {
+  ref_Design();
+  const kelmo::StockSeries* series = stockPanel_->chosen();
+  if (!drive_ || !series || !std::isfinite(design_.path.total)) return;
+  const int m = cmb_Move->currentIndex();
+  const bool swing = fitPanel_->swing();
+  const double deg = val_Num(txt_Dir->text().toStdString());
+  const double px = val_Num(txt_PivotX->text().toStdString());
+  const double py = val_Num(txt_PivotY->text().toStdString());
+  const Drive drive = *drive_;
+  const auto fit = [&](double target) {
+    return swing ? fit_Pivot(drive, m, px, py, target) : fit_Belt(drive, m, deg, target);
+  };
+  stockPanel_->show_Choices(kelmo::nearest_Stock(*series, design_.path.total, 2, fit), swing);
 }

@@ -1,0 +1,89 @@
+#include "ui/frm_Design/stock_panel.h"
+
+#include <QHeaderView>
+#include <cmath>
+
+#include "ui/frm_Design/grid.h"
+#include "ui/frm_Design/named.h"
+
+StockPanel::StockPanel(QWidget* page, QBoxLayout* body) {
+  lbl_Stock = new_Label(page, "lbl_Stock", QStringLiteral("市販のベルト(&Q)"));
+  cmb_Stock = named(new QComboBox(page), "cmb_Stock", QStringLiteral("市販のベルトの種類"));
+  lbl_Stock->setBuddy(cmb_Stock);
+  cmd_Stock = named(new_Button(page, "cmd_Stock", QStringLiteral("近い長さを探す(&F)")),
+                    "cmd_Stock", QStringLiteral("今の長さに近い市販のベルトを探す"));
+  lbl_Stock_Note = new_Label(page, "lbl_Stock_Note",
+                             QStringLiteral("代表的な値です。メーカーのカタログで確かめてください。"
+                                            "行をダブルクリックすると目標にします。"));
+  lbl_Stock_Note->setWordWrap(true);
+  grd_Stock =
+      named(new_Grid(page, {QStringLiteral(""), QStringLiteral("長さ"), QStringLiteral("歯数"),
+                            QStringLiteral("移動量"), QStringLiteral("調整範囲内")}),
+            "grd_Stock", QStringLiteral("近い長さの市販のベルト"));
+  // Four belts and the header.
+  grd_Stock->setFixedHeight(grd_Stock->verticalHeader()->defaultSectionSize() * 5 + 8);
+  auto* row = new QHBoxLayout;
+  row->addWidget(lbl_Stock);
+  row->addWidget(cmb_Stock);
+  row->addWidget(cmd_Stock);
+  row->addWidget(lbl_Stock_Note, 1);
+  body->addLayout(row);
+  body->addWidget(grd_Stock);
+}
+
+void StockPanel::set_Series(std::vector<kelmo::StockSeries> series, const QStringList& problems) {
+  const QVariant keep = cmb_Stock->currentData();
+  series_ = std::move(series);
+  const QSignalBlocker quiet(cmb_Stock);
+  cmb_Stock->clear();
+  for (const kelmo::StockSeries& s : series_) {
+    // Screen readers read the item: it says what the numbers are.
+    const QString name = QString::fromStdString(s.name);
+    cmb_Stock->addItem(s.pitch > 0 ? QStringLiteral("%1（歯数）").arg(name)
+                                   : QStringLiteral("%1（有効長さ）").arg(name),
+                       name);
+  }
+  const int at = cmb_Stock->findData(keep);
+  cmb_Stock->setCurrentIndex(at >= 0 ? at : 0);
+  if (!problems.isEmpty()) lbl_Stock_Note->set_Caption(problems.join(QLatin1Char('\n')));
+}
+
+const kelmo::StockSeries* StockPanel::chosen() const {
+  const int i = cmb_Stock->currentIndex();
+  return i >= 0 && i < static_cast<int>(series_.size()) ? &series_[static_cast<size_t>(i)]
+                                                        : nullptr;
+}
+
+void StockPanel::choose(const QString& beltType) {
+  const int at = cmb_Stock->findData(beltType);
+  if (at >= 0) cmb_Stock->setCurrentIndex(at);
+}
+
+void StockPanel::show_Choices(const std::vector<kelmo::StockChoice>& choices, bool swing) {
+  choices_ = choices;
+  grd_Stock->setHorizontalHeaderItem(
+      3, new QTableWidgetItem(swing ? QStringLiteral("回転角(°)") : QStringLiteral("移動量")));
+  grd_Stock->setRowCount(static_cast<int>(choices.size()));
+  for (int i = 0; i < static_cast<int>(choices.size()); ++i) {
+    const kelmo::StockChoice& c = choices[static_cast<size_t>(i)];
+    set_Cell(grd_Stock, i, 0, c.below ? QStringLiteral("短い") : QStringLiteral("長い"));
+    set_Cell(grd_Stock, i, 1, QString::number(c.length, 'f', 3));
+    set_Cell(grd_Stock, i, 2, c.teeth ? QString::number(*c.teeth) : QStringLiteral("－"));
+    const bool solved = c.fit && c.fit->status == FitResult::Solved;
+    set_Cell(grd_Stock, i, 3,
+             !c.fit   ? QStringLiteral("－")
+             : solved ? QString::number(c.fit->t, 'f', 3)
+                      : QStringLiteral("届かない"),
+             c.fit && !c.inRange);
+    set_Cell(grd_Stock, i, 4,
+             !c.fit      ? QStringLiteral("－")
+             : c.inRange ? QStringLiteral("はい")
+                         : QStringLiteral("いいえ"),
+             c.fit && !c.inRange);
+  }
+}
+
+const kelmo::StockChoice* StockPanel::choice(int row) const {
+  return row >= 0 && row < static_cast<int>(choices_.size()) ? &choices_[static_cast<size_t>(row)]
+                                                             : nullptr;
+}

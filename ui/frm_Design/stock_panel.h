@@ -1,0 +1,33 @@
+#pragma once
+// The design window's stock belts: a profile, the nearest stock belts below
+// and above the present belt, and the fit each needs.
+#include <QComboBox>
+#include <QLayout>
+#include <QPushButton>
+#include <QTableWidget>
+#include <vector>
+
+#include "design/stock_belts.h"
+#include "ui/platform/controls.h"
+
+class StockPanel {
+ public:
+  StockPanel(QWidget* page, QBoxLayout* body);
+  // The series to choose from (built in and the user's), the choice kept.
+  void set_Series(std::vector<kelmo::StockSeries> series, const QStringList& problems);
+  const kelmo::StockSeries* chosen() const;
+  // The profile that goes with a belt type, when the list has it.
+  void choose(const QString& beltType);
+  void show_Choices(const std::vector<kelmo::StockChoice>& choices, bool swing);
+  // The belt of a row: its length, and teeth for a timing belt.
+  const kelmo::StockChoice* choice(int row) const;
+
+  Label *lbl_Stock, *lbl_Stock_Note;
+  QComboBox* cmb_Stock;
+  QPushButton* cmd_Stock;
+  QTableWidget* grd_Stock;
+
+ private:
+  std::vector<kelmo::StockSeries> series_;
+  std::vector<kelmo::StockChoice> choices_;
+};
