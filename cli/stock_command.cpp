@@ -38,7 +38,7 @@ int run_Stock(const Layout& layout, const StockRequest& q, Out& o) {
   std::function<FitResult(double)> fit;
   if (q.pulley > 0) {
     const int m = q.pulley - 1;
-    fit = [&](double target) {
+    fit = [&q, &d, m](double target) {
       return q.pivot ? fit_Pivot(*d, m, q.pivot->x, q.pivot->y, target)
                      : fit_Belt(*d, m, q.direction, target);
     };
