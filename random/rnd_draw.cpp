@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int kLanes = 4, kRounds = kTryAhead * kTryBatch / (2 * kLanes);
+constexpr int kLanes = kStreamLanes, kRounds = kTryAhead * kTryBatch / (2 * kLanes);
 
 // The words of a batch: round after round, one word of each lane, its low
 // half first. The same steps as Rng::next, four streams at once.
@@ -42,8 +42,11 @@ constexpr int kLanes = 4, kRounds = kTryAhead * kTryBatch / (2 * kLanes);
       x[k][i] = p.x;
       y[k][i] = p.y;
       r[k][i] = p.r;
+      a.xy[k][i] = static_cast<uint32_t>(p.x + kRndXY) | static_cast<uint32_t>(p.y + kRndXY) << 16;
+      a.r[k][i] = p.r;
     }
   }
+  uint8_t clear4[kTryBatch];
   for (int i = 0; i < kTryBatch; ++i) {
     const auto clear = [&](int k, int j) {
       const int dx = x[k][i] - x[j][i], dy = y[k][i] - y[j][i], s = r[k][i] + r[j][i];
@@ -51,11 +54,13 @@ constexpr int kLanes = 4, kRounds = kTryAhead * kTryBatch / (2 * kLanes);
     };
     clear2[i] = clear(1, 0);
     clear3[i] = clear2[i] & clear(2, 0) & clear(2, 1);
+    clear4[i] = clear3[i] & clear(3, 0) & clear(3, 1) & clear(3, 2);
   }
-  a.clear2 = a.clear3 = a.redraw = 0;
+  a.clear2 = a.clear3 = a.clear4 = a.redraw = 0;
   for (int i = 0; i < kTryBatch; ++i) {
     a.clear2 |= uint32_t{clear2[i]} << i;
     a.clear3 |= uint32_t{clear3[i]} << i;
+    a.clear4 |= uint32_t{clear4[i]} << i;
     a.redraw |= uint32_t{redraw[i]} << i;
   }
   a.next = 0;
@@ -71,38 +76,212 @@ void fill_Portable(Rng& g) {
 [[gnu::target("avx2")]] inline __m256i rotl_4(__m256i v, int k) {
   return _mm256_or_si256(_mm256_slli_epi64(v, k), _mm256_srli_epi64(v, 64 - k));
 }
+// One step of four of the streams, in registers: the word it gives.
+[[gnu::target("avx2")]] inline __m256i step_4(__m256i (&q)[4]) {
+  __m256i m = _mm256_add_epi64(q[1], _mm256_slli_epi64(q[1], 2));  // times 5
+  m = rotl_4(m, 7);
+  m = _mm256_add_epi64(m, _mm256_slli_epi64(m, 3));  // times 9
+  const __m256i t = _mm256_slli_epi64(q[1], 17);
+  q[2] = _mm256_xor_si256(q[2], q[0]);
+  q[3] = _mm256_xor_si256(q[3], q[1]);
+  q[1] = _mm256_xor_si256(q[1], q[2]);
+  q[0] = _mm256_xor_si256(q[0], q[3]);
+  q[2] = _mm256_xor_si256(q[2], t);
+  q[3] = rotl_4(q[3], 45);
+  return m;
+}
 [[gnu::target("avx2")]] void lane_Words_Avx2(Rng::Ahead& a) {
-  __m256i q[4];
-  for (int k = 0; k < 4; ++k)
-    q[k] = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(a.lane[k]));
+  // Two sets of four streams: their steps do not wait for each other.
+  __m256i q[2][4];
+  for (int h = 0; h < 2; ++h) {
+    for (int k = 0; k < 4; ++k) {
+      q[h][k] = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(&a.lane[k][4 * h]));
+    }
+  }
   uint32_t* flat = &a.word[0][0];
   for (int round = 0; round < kRounds; ++round) {
-    __m256i m = _mm256_add_epi64(q[1], _mm256_slli_epi64(q[1], 2));  // times 5
-    m = rotl_4(m, 7);
-    m = _mm256_add_epi64(m, _mm256_slli_epi64(m, 3));  // times 9
-    const __m256i t = _mm256_slli_epi64(q[1], 17);
-    q[2] = _mm256_xor_si256(q[2], q[0]);
-    q[3] = _mm256_xor_si256(q[3], q[1]);
-    q[1] = _mm256_xor_si256(q[1], q[2]);
-    q[0] = _mm256_xor_si256(q[0], q[3]);
-    q[2] = _mm256_xor_si256(q[2], t);
-    q[3] = rotl_4(q[3], 45);
+    const __m256i m0 = step_4(q[0]), m1 = step_4(q[1]);
     // Little-endian: each word's low half lands first, as lane_Words writes it.
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(flat + 2 * kLanes * round), m);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(flat + 2 * kLanes * round), m0);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(flat + 2 * kLanes * round + 8), m1);
   }
-  for (int k = 0; k < 4; ++k) _mm256_storeu_si256(reinterpret_cast<__m256i*>(a.lane[k]), q[k]);
+  for (int h = 0; h < 2; ++h) {
+    for (int k = 0; k < 4; ++k) {
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(&a.lane[k][4 * h]), q[h][k]);
+    }
+  }
+}
+// One pulley of 8 tries from their words, as split_Pulley takes it apart:
+// X and Y (offset by 100, which differences cancel) packed as 16-bit halves
+// of each lane, R + 10, and the lanes whose word Lemire's method rejects.
+struct Pulleys8 {
+  __m256i xy, r, rejected;
+};
+[[gnu::target("avx2")]] inline void times_Span(__m256i w, __m256i span, __m256i& whole,
+                                               __m256i& fraction) {
+  // The products of the even lanes, then of the odd ones; each lane's high
+  // half is the whole part, its low half the fraction.
+  const __m256i even = _mm256_mul_epu32(w, span);
+  const __m256i odd = _mm256_mul_epu32(_mm256_srli_epi64(w, 32), span);
+  whole = _mm256_blend_epi32(_mm256_srli_epi64(even, 32), odd, 0xAA);
+  fraction = _mm256_blend_epi32(even, _mm256_slli_epi64(odd, 32), 0xAA);
+}
+[[gnu::target("avx2")]] inline Pulleys8 split_8(const uint32_t* words) {
+  const __m256i w = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(words));
+  __m256i x, y, r, f;
+  times_Span(w, _mm256_set1_epi32(kRndSpanXY), x, f);
+  times_Span(f, _mm256_set1_epi32(kRndSpanXY), y, f);
+  times_Span(f, _mm256_set1_epi32(kRndSpanR), r, f);
+  // Unsigned f < 2^32 mod span, by the signed compare with the sign bits flipped.
+  const __m256i sign = _mm256_set1_epi32(INT32_MIN);
+  const __m256i below = _mm256_set1_epi32(static_cast<int>(kRndRejectBelow ^ 0x80000000u));
+  return {_mm256_or_si256(x, _mm256_slli_epi32(y, 16)),
+          _mm256_add_epi32(r, _mm256_set1_epi32(kRndRMin)),
+          _mm256_cmpgt_epi32(below, _mm256_xor_si256(f, sign))};
+}
+// Lanes where two pulleys are clear: dx² + dy² > (Ra + Rb)², each square a
+// sum of 16-bit products in 32 bits.
+[[gnu::target("avx2")]] inline __m256i clear_8(const Pulleys8& a, const Pulleys8& b) {
+  const __m256i d = _mm256_sub_epi16(a.xy, b.xy);
+  const __m256i s = _mm256_add_epi32(a.r, b.r);
+  return _mm256_cmpgt_epi32(_mm256_madd_epi16(d, d), _mm256_madd_epi16(s, s));
+}
+[[gnu::target("avx2")]] inline uint32_t bits_8(__m256i lanes) {
+  return static_cast<uint32_t>(_mm256_movemask_ps(_mm256_castsi256_ps(lanes)));
+}
+[[gnu::target("avx2")]] void mark_Batch_Avx2(Rng::Ahead& a) {
+  static_assert(kTryAhead == 4 && kTryBatch % 8 == 0);
+  // The marks kept apart from the batch's words until the end: stores of
+  // those might be stores of these, and would be read back each time.
+  uint32_t clear2 = 0, clear3 = 0, clear4 = 0, redrawn = 0;
+  for (int g = 0; g < kTryBatch / 8; ++g) {
+    Pulleys8 p[kTryAhead];
+    for (int k = 0; k < kTryAhead; ++k) {
+      p[k] = split_8(&a.word[k][8 * g]);
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(&a.xy[k][8 * g]), p[k].xy);
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(&a.r[k][8 * g]), p[k].r);
+    }
+    const __m256i c2 = clear_8(p[1], p[0]);
+    const __m256i c3 =
+        _mm256_and_si256(c2, _mm256_and_si256(clear_8(p[2], p[0]), clear_8(p[2], p[1])));
+    const __m256i c4 = _mm256_and_si256(
+        c3, _mm256_and_si256(clear_8(p[3], p[0]),
+                             _mm256_and_si256(clear_8(p[3], p[1]), clear_8(p[3], p[2]))));
+    const __m256i redraw = _mm256_or_si256(_mm256_or_si256(p[0].rejected, p[1].rejected),
+                                           _mm256_or_si256(p[2].rejected, p[3].rejected));
+    clear2 |= bits_8(c2) << (8 * g);
+    clear3 |= bits_8(c3) << (8 * g);
+    clear4 |= bits_8(c4) << (8 * g);
+    redrawn |= bits_8(redraw) << (8 * g);
+  }
+  a.clear2 = clear2;
+  a.clear3 = clear3;
+  a.clear4 = clear4;
+  a.redraw = redrawn;
+  a.next = 0;
 }
 [[gnu::target("avx2")]] void fill_Avx2(Rng& g) {
   lane_Words_Avx2(g.ahead);
-  mark_Batch(g.ahead);
+  mark_Batch_Avx2(g.ahead);
 }
 bool has_Avx2() {
   static const bool yes = __builtin_cpu_supports("avx2");
   return yes;
 }
+
+// The same with 512-bit registers: the eight streams in one, rotations and
+// three-way logic in one instruction each, sixteen tries a pass.
+#define KELMO_AVX512 gnu::target("avx512f,avx512bw,avx512vl,avx512dq")
+// GCC 12's own intrinsics pass an undefined register where the value is
+// never read, and then warn of it.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wuninitialized"
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+[[KELMO_AVX512]] void lane_Words_Avx512(Rng::Ahead& a) {
+  static_assert(kStreamLanes == 8);
+  __m512i q[4];
+  for (int k = 0; k < 4; ++k) q[k] = _mm512_loadu_si512(a.lane[k]);
+  uint32_t* flat = &a.word[0][0];
+  for (int round = 0; round < kRounds; ++round) {
+    __m512i m = _mm512_add_epi64(q[1], _mm512_slli_epi64(q[1], 2));  // times 5
+    m = _mm512_rol_epi64(m, 7);
+    m = _mm512_add_epi64(m, _mm512_slli_epi64(m, 3));  // times 9
+    const __m512i t = _mm512_slli_epi64(q[1], 17);
+    q[2] = _mm512_xor_si512(q[2], q[0]);
+    q[3] = _mm512_xor_si512(q[3], q[1]);
+    q[1] = _mm512_xor_si512(q[1], q[2]);
+    q[0] = _mm512_xor_si512(q[0], q[3]);
+    q[2] = _mm512_xor_si512(q[2], t);
+    q[3] = _mm512_rol_epi64(q[3], 45);
+    _mm512_storeu_si512(flat + 2 * kLanes * round, m);
+  }
+  for (int k = 0; k < 4; ++k) _mm512_storeu_si512(a.lane[k], q[k]);
+}
+struct Pulleys16 {
+  __m512i xy, r;
+  __mmask16 rejected;
+};
+[[KELMO_AVX512]] inline void times_Span_16(__m512i w, __m512i span, __m512i& whole,
+                                           __m512i& fraction) {
+  const __m512i even = _mm512_mul_epu32(w, span);
+  const __m512i odd = _mm512_mul_epu32(_mm512_srli_epi64(w, 32), span);
+  whole = _mm512_mask_blend_epi32(0xAAAA, _mm512_srli_epi64(even, 32), odd);
+  fraction = _mm512_mask_blend_epi32(0xAAAA, even, _mm512_slli_epi64(odd, 32));
+}
+[[KELMO_AVX512]] inline Pulleys16 split_16(const uint32_t* words) {
+  const __m512i w = _mm512_loadu_si512(words);
+  __m512i x, y, r, f;
+  times_Span_16(w, _mm512_set1_epi32(kRndSpanXY), x, f);
+  times_Span_16(f, _mm512_set1_epi32(kRndSpanXY), y, f);
+  times_Span_16(f, _mm512_set1_epi32(kRndSpanR), r, f);
+  return {_mm512_or_si512(x, _mm512_slli_epi32(y, 16)),
+          _mm512_add_epi32(r, _mm512_set1_epi32(kRndRMin)),
+          _mm512_cmplt_epu32_mask(f, _mm512_set1_epi32(static_cast<int>(kRndRejectBelow)))};
+}
+[[KELMO_AVX512]] inline __mmask16 clear_16(const Pulleys16& a, const Pulleys16& b) {
+  const __m512i d = _mm512_sub_epi16(a.xy, b.xy);
+  const __m512i s = _mm512_add_epi32(a.r, b.r);
+  return _mm512_cmpgt_epi32_mask(_mm512_madd_epi16(d, d), _mm512_madd_epi16(s, s));
+}
+[[KELMO_AVX512]] void mark_Batch_Avx512(Rng::Ahead& a) {
+  static_assert(kTryAhead == 4 && kTryBatch % 16 == 0);
+  uint32_t clear2 = 0, clear3 = 0, clear4 = 0, redrawn = 0;
+  for (int g = 0; g < kTryBatch / 16; ++g) {
+    Pulleys16 p[kTryAhead];
+    for (int k = 0; k < kTryAhead; ++k) {
+      p[k] = split_16(&a.word[k][16 * g]);
+      _mm512_storeu_si512(&a.xy[k][16 * g], p[k].xy);
+      _mm512_storeu_si512(&a.r[k][16 * g], p[k].r);
+    }
+    const __mmask16 c2 = clear_16(p[1], p[0]);
+    const __mmask16 c3 = c2 & clear_16(p[2], p[0]) & clear_16(p[2], p[1]);
+    const __mmask16 c4 = c3 & clear_16(p[3], p[0]) & clear_16(p[3], p[1]) & clear_16(p[3], p[2]);
+    clear2 |= uint32_t{c2} << (16 * g);
+    clear3 |= uint32_t{c3} << (16 * g);
+    clear4 |= uint32_t{c4} << (16 * g);
+    redrawn |= uint32_t(p[0].rejected | p[1].rejected | p[2].rejected | p[3].rejected) << (16 * g);
+  }
+  a.clear2 = clear2;
+  a.clear3 = clear3;
+  a.clear4 = clear4;
+  a.redraw = redrawn;
+  a.next = 0;
+}
+[[KELMO_AVX512]] void fill_Avx512(Rng& g) {
+  lane_Words_Avx512(g.ahead);
+  mark_Batch_Avx512(g.ahead);
+}
+#pragma GCC diagnostic pop
+bool has_Avx512() {
+  static const bool yes = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
+                          __builtin_cpu_supports("avx512vl") && __builtin_cpu_supports("avx512dq");
+  return yes;
+}
 #else
 void fill_Avx2(Rng& g) { fill_Portable(g); }
+void fill_Avx512(Rng& g) { fill_Portable(g); }
 bool has_Avx2() { return false; }
+bool has_Avx512() { return false; }
 #endif
 
 // The lanes' first states, spread from words of the stream.
@@ -115,18 +294,29 @@ void seed_Lanes(Rng& g) {
 
 }  // namespace
 
-bool ahead_Code_Runs(AheadCode code) { return code == AheadCode::Portable || has_Avx2(); }
+AheadCode best_Code() {
+  static const AheadCode best = has_Avx512() ? AheadCode::Avx512
+                                : has_Avx2() ? AheadCode::Avx2
+                                             : AheadCode::Portable;
+  return best;
+}
+
+bool ahead_Code_Runs(AheadCode code) {
+  return code == AheadCode::Portable || (code == AheadCode::Avx2 ? has_Avx2() : has_Avx512());
+}
 
 void fill_Ahead(Rng& g, AheadCode code) {
   if (!g.ahead.laned) seed_Lanes(g);
-  if (code == AheadCode::Avx2 && has_Avx2()) {
+  if (code == AheadCode::Avx512 && has_Avx512()) {
+    fill_Avx512(g);
+  } else if (code == AheadCode::Avx2 && has_Avx2()) {
     fill_Avx2(g);
   } else {
     fill_Portable(g);
   }
 }
 
-void fill_Ahead(Rng& g) { fill_Ahead(g, has_Avx2() ? AheadCode::Avx2 : AheadCode::Portable); }
+void fill_Ahead(Rng& g) { fill_Ahead(g, best_Code()); }
 
 uint64_t run_Tries(Rng& g, int n, uint64_t limit, IPulley* out, bool& passed) {
   passed = false;

@@ -10,7 +10,9 @@
 // drawn ahead in one pass without branches, which also marks the tries whose
 // first pulleys already meet. Those end there without a branch of their own,
 // and they are most tries.
-inline constexpr int kTryBatch = 32, kTryAhead = 3;
+inline constexpr int kTryBatch = 32, kTryAhead = 4;
+// The streams side by side that draw the words of a batch.
+inline constexpr int kStreamLanes = 8;
 
 // splitmix64's step and mix: spreads any 64-bit value over the whole word.
 inline constexpr uint64_t kSplitmixStep = 0x9E3779B97F4A7C15ull;
@@ -27,14 +29,18 @@ struct Rng {
   struct Ahead {
     // The first word of each of the first pulleys of the batch's tries.
     uint32_t word[kTryAhead][kTryBatch] = {};
-    // Bit i for try i: its first two, or three, pulleys are clear of each
-    // other; a word of its first pulleys is one Lemire's method rejects.
-    uint32_t clear2 = 0, clear3 = 0, redraw = 0;
+    // Bit i for try i: its first two, three, or four pulleys are clear of
+    // each other; a word of its first pulleys is one Lemire's method rejects.
+    uint32_t clear2 = 0, clear3 = 0, clear4 = 0, redraw = 0;
+    // The first pulleys taken apart: X + 100 and Y + 100 as the low and
+    // high halves of a word, and R (for words that are not rejected).
+    uint32_t xy[kTryAhead][kTryBatch] = {};
+    int32_t r[kTryAhead][kTryBatch] = {};
     int next = kTryBatch;  // the batch's next try; kTryBatch: none left
     // Four xoshiro256** streams side by side for the words, state word k of
     // stream l in lane[k][l]; seeded from the stream above before the first
     // batch.
-    uint64_t lane[4][4] = {};
+    uint64_t lane[4][kStreamLanes] = {};
     bool laned = false;
     bool operator==(const Ahead&) const = default;
   } ahead{};
@@ -136,7 +142,8 @@ inline bool overlaps(const IPulley& a, const IPulley& b) {
 
 // Draws the next batch of tries ahead (the code for the processor in use).
 void fill_Ahead(Rng& g);
-enum class AheadCode { Portable, Avx2 };
+enum class AheadCode { Portable, Avx2, Avx512 };
+AheadCode best_Code();                 // the fastest this processor runs, chosen once
 bool ahead_Code_Runs(AheadCode code);  // whether this processor can run it
 void fill_Ahead(Rng& g, AheadCode code);
 
@@ -153,7 +160,7 @@ inline IPulley batch_Pulley(Rng& g, int i, int k) {
 
 // The tries of the batch that go on past their first pulleys.
 inline uint32_t ahead_Open(const Rng::Ahead& a, int n) {
-  return (n >= 3 ? a.clear3 : n == 2 ? a.clear2 : ~0u) | a.redraw;
+  return (n >= 4 ? a.clear4 : n == 3 ? a.clear3 : n == 2 ? a.clear2 : ~0u) | a.redraw;
 }
 
 // Try i of the batch, one that ahead_Open marks, from its first pulleys on,
@@ -161,9 +168,17 @@ inline uint32_t ahead_Open(const Rng::Ahead& a, int n) {
 // tested against all earlier ones at once, which costs less than a branch.
 inline bool finish_Try(Rng& g, int i, int n, IPulley* out) {
   const bool checked = ((g.ahead.redraw >> i) & 1) == 0;  // its first pulleys are clear
-  for (int k = 0; k < n; ++k) {
+  int k = 0;
+  if (checked) {
+    // Taken apart and checked with the batch.
+    for (; k < kTryAhead && k < n; ++k) {
+      const uint32_t xy = g.ahead.xy[k][i];
+      out[k] = {static_cast<int>(xy & 0xFFFF) - kRndXY, static_cast<int>(xy >> 16) - kRndXY,
+                g.ahead.r[k][i]};
+    }
+  }
+  for (; k < n; ++k) {
     out[k] = batch_Pulley(g, i, k);
-    if (checked && k < kTryAhead) continue;
     bool meets = false;
     for (int j = 0; j < k; ++j) meets |= overlaps(out[k], out[j]);
     if (meets) return false;

@@ -239,6 +239,18 @@ TEST(ExactDraw, TheVectorCodeDrawsTheBatchAsThePortableCodeDoes) {
   }
 }
 
+TEST(ExactDraw, TheWideVectorCodeDrawsTheBatchAsThePortableCodeDoes) {
+  if (!ahead_Code_Runs(AheadCode::Avx512)) GTEST_SKIP() << "no AVX-512 on this processor";
+  Rng a = Rng::from_Seed(12), b = a;
+  for (int k = 0; k < 20000; ++k) {
+    fill_Ahead(a, AheadCode::Portable);
+    fill_Ahead(b, AheadCode::Avx512);
+    ASSERT_TRUE(a == b) << k;
+  }
+  // And the one chosen at start is the widest this processor runs.
+  EXPECT_EQ(best_Code(), AheadCode::Avx512);
+}
+
 TEST(RndSearchTest, TheAnswerIsTheSameForAnyNumberOfWorkers) {
   RndSearch one(1), many(8);
   for (const int n : {2, 4, 6, 7}) {
