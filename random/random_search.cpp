@@ -1,20 +1,14 @@
 #include "random/random_search.h"
 
+#include <linux/futex.h>
 #include <sched.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
 #include <algorithm>
-
-namespace {
-// A hint to the processor that this thread spins.
-void cpu_Relax() {
-#if defined(__x86_64__) || defined(__i386__)
-  __builtin_ia32_pause();
-#endif
-}
-}  // namespace
+#include <climits>
+#include <ctime>
 
 AdaptiveMutex::AdaptiveMutex() {
   pthread_mutexattr_t a;
@@ -28,8 +22,9 @@ AdaptiveMutex::AdaptiveMutex() {
 AdaptiveMutex::~AdaptiveMutex() { pthread_mutex_destroy(&m_); }
 void AdaptiveMutex::lock() { pthread_mutex_lock(&m_); }
 void AdaptiveMutex::unlock() { pthread_mutex_unlock(&m_); }
+bool AdaptiveMutex::try_lock() { return pthread_mutex_trylock(&m_) == 0; }
 
-RndSearch::RndSearch(int threads) : poll_(std::max(threads, 1) < rnd_Cores()) {
+RndSearch::RndSearch(int threads) {
   for (int i = 0; i < std::max(threads, 1); ++i) {
     workers_.emplace_back([this](std::stop_token stop) { work(stop); });
   }
@@ -68,7 +63,8 @@ void RndSearch::start(int n, uint64_t runSeed) {
     answer_ = {};
     recent_.reset();
     tries_.store(0, std::memory_order_relaxed);
-    ready_.store(false, std::memory_order_relaxed);
+    ready_.store(0, std::memory_order_relaxed);
+    seen_.reset();
   }
   starts_.notify_all();
 }
@@ -79,7 +75,7 @@ void RndSearch::stop() {
     ++generation_;
     liveGeneration_.store(0, std::memory_order_relaxed);
     n_ = 0;
-    ready_.store(false, std::memory_order_relaxed);
+    ready_.store(0, std::memory_order_relaxed);
   }
   // Nobody waits for a stop: idle workers wait for a start, busy ones see the
   // generation change. Waking them would cost this thread milliseconds on a
@@ -95,29 +91,20 @@ RndSearch::Job RndSearch::take_Locked() { return Job{generation_, n_, seed_, nex
 bool RndSearch::wait(std::chrono::nanoseconds timeout) {
   using Clock = std::chrono::steady_clock;
   const auto until = Clock::now() + timeout;
-  std::unique_lock lock(m_);
-  // Blocks on this thread too, while there are any to take: its processor
-  // is awake already, the workers' may take milliseconds to wake.
+  callerCpu_.store(sched_getcpu(), std::memory_order_relaxed);
+  // Asleep on the flag itself, with no lock to take on waking: a worker
+  // that holds the search's lock may have lost its processor to other work
+  // on the machine, and would keep the window's thread waiting for it. And
+  // a thread that sleeps is run first when it wakes, before busy ones.
   for (;;) {
-    callerCpu_.store(sched_getcpu(), std::memory_order_relaxed);
-    if (ready_Locked()) return true;
-    if (Clock::now() >= until) return false;
-    if (!work_Left_Locked()) break;
-    const Job job = take_Locked();
-    lock.unlock();
-    run_Block(job);
-    lock.lock();
+    if (ready_.load(std::memory_order_acquire) != 0) return true;
+    const auto left = until - Clock::now();
+    if (left <= std::chrono::nanoseconds(0)) return false;
+    const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(left).count();
+    timespec ts{static_cast<time_t>(ns / 1000000000), static_cast<long>(ns % 1000000000)};
+    syscall(SYS_futex, reinterpret_cast<uint32_t*>(&ready_), FUTEX_WAIT_PRIVATE, 0u, &ts, nullptr,
+            0);
   }
-  // Only blocks below the answer are left, on the workers.
-  if (!poll_) return answered_.wait_until(lock, until, [this] { return ready_Locked(); });
-  lock.unlock();
-  // No yield: it would hand the core to a worker queued there for a whole
-  // time slice, and events would wait for it.
-  while (!ready_.load(std::memory_order_acquire)) {
-    if (Clock::now() >= until) return false;
-    cpu_Relax();
-  }
-  return true;
 }
 
 RndSearch::Answer RndSearch::answer() {
@@ -126,8 +113,13 @@ RndSearch::Answer RndSearch::answer() {
 }
 
 std::optional<Rng> RndSearch::recent_Failed() {
-  const std::scoped_lock lock(m_);
-  return recent_;
+  // Not worth a wait for a worker that holds the lock: the one seen last
+  // is shown again.
+  if (m_.try_lock()) {
+    seen_ = recent_;
+    m_.unlock();
+  }
+  return seen_;
 }
 
 void RndSearch::work(std::stop_token stop) {
@@ -234,11 +226,14 @@ void RndSearch::run_Block(const Job& job) {
       while (frontier_ < done_.size() && done_[frontier_]) ++frontier_;
     }
     ready = ready_Locked();
-    if (ready) ready_.store(true, std::memory_order_release);
+    if (ready) ready_.store(1, std::memory_order_release);
   }
   // Only the answer wakes the waiting thread, and nobody else: idle workers
   // would find nothing to do. A block that ends without one wakes nobody.
-  if (ready) answered_.notify_one();
+  if (ready) {
+    syscall(SYS_futex, reinterpret_cast<uint32_t*>(&ready_), FUTEX_WAKE_PRIVATE, INT32_MAX, nullptr,
+            nullptr, 0);
+  }
 }
 
 int rnd_Cores() {
@@ -256,9 +251,8 @@ int& workers_Setting() {
 
 int rnd_Workers() {
   if (workers_Setting() > 0) return workers_Setting();
-  // One core is left to the window's thread, which searches on it between
-  // events: sharing it with a worker, it would wait for the worker's time
-  // slice, some milliseconds, before it could let events run.
-  return std::max(rnd_Cores() - 1, 1);
+  // A worker a core: the window's thread sleeps while they search, and a
+  // thread that sleeps is run before them when it wakes.
+  return rnd_Cores();
 }
 void set_Rnd_Workers(int n) { workers_Setting() = n; }

@@ -30,6 +30,7 @@ class AdaptiveMutex {
   AdaptiveMutex& operator=(const AdaptiveMutex&) = delete;
   void lock();
   void unlock();
+  bool try_lock();
 
  private:
   pthread_mutex_t m_;
@@ -47,10 +48,9 @@ class RndSearch {
 
   // Starts a search for n pulleys; a search still running is abandoned.
   void start(int n, uint64_t runSeed);
-  // Waits up to `timeout` for the answer; whether it is there. Meanwhile the
-  // caller makes blocks itself (one begun is finished: a fraction of a
-  // millisecond); when none are left to take and a core is left beside the
-  // workers it polls instead of sleeping.
+  // Waits up to `timeout` for the answer, asleep; whether it is there. The
+  // caller makes no blocks itself: the workers have every core, and a
+  // thread that has slept is run first when it wakes.
   bool wait(std::chrono::nanoseconds timeout);
   // Abandons the search (the workers go idle).
   void stop();
@@ -64,7 +64,8 @@ class RndSearch {
   // The answer, once wait() said it is there.
   Answer answer();
 
-  // The start of a recent failed try of the running search, for showing it.
+  // The start of a recent failed try of the running search, for showing it
+  // (the one seen last, while a worker holds the lock).
   std::optional<Rng> recent_Failed();
   // Tries made by the workers in this search (blocks abandoned included).
   uint64_t tries() const { return tries_.load(std::memory_order_relaxed); }
@@ -89,9 +90,8 @@ class RndSearch {
   bool ready_Locked() const;
 
   mutable AdaptiveMutex m_;
-  std::atomic<uint32_t> starts_{0};       // searches started (and the pool's end)
-  std::condition_variable_any answered_;  // the answer is there
-  uint64_t generation_ = 0;               // of the current search; 0: none
+  std::atomic<uint32_t> starts_{0};  // searches started (and the pool's end)
+  uint64_t generation_ = 0;          // of the current search; 0: none
   int n_ = 0;
   uint64_t seed_ = 0;
   uint64_t nextBlock_ = 0;
@@ -103,16 +103,16 @@ class RndSearch {
   std::atomic<uint64_t> tries_{0};
   std::atomic<uint64_t> abandonBelow_{UINT64_MAX};  // blocks from here on are not needed
   std::atomic<uint64_t> liveGeneration_{0};
-  std::atomic<bool> ready_{false};  // ready_Locked(), for polling
+  std::atomic<uint32_t> ready_{0};  // ready_Locked(), for the futex the caller sleeps on
   std::atomic<int> callerCpu_{-1};  // the processor of the thread that waits
-  bool poll_ = false;
+  std::optional<Rng> seen_;         // the caller's: the failed try it saw last
   std::vector<std::jthread> workers_;
 };
 
 // Workers for the machine: as many as this process may run on at once.
 int rnd_Cores();
-// How many workers the random command uses: one less than rnd_Cores() (at
-// least one) unless set to more than 0 (the widget tests use one, so that
+// How many workers the random command uses: rnd_Cores() unless set to more
+// than 0 (the widget tests use one, so that
 // long runs stay long enough to watch).
 int rnd_Workers();
 void set_Rnd_Workers(int n);
