@@ -153,6 +153,10 @@ void RndSearch::leave_Callers_Cpu() const {
   // time slice and then take a whole one of its own, 4 ms with events
   // waiting. So it moves to another processor at once; the mask is given
   // back right after, which moves nothing.
+  // With two cores or fewer that would leave one idle while the caller
+  // sleeps, and put both workers on the other.
+  static const bool spare = rnd_Cores() > 2;
+  if (!spare) return;
   const int here = sched_getcpu();
   if (here < 0 || here != callerCpu_.load(std::memory_order_relaxed)) return;
   cpu_set_t allowed;
