@@ -38,6 +38,20 @@ double belt_Length(const Drive& drive) {
   return path.noCase > 0 ? kNaN : path.total;
 }
 
+namespace {
+// The range ended at t where pulley j is met, when that is nearer than its end.
+void narrow(ClearRange& r, double t, int j) {
+  if (t > 0 && t < r.hi) {
+    r.hi = t;
+    r.hiPulley = j;
+  }
+  if (t < 0 && t > r.lo) {
+    r.lo = t;
+    r.loPulley = j;
+  }
+}
+}  // namespace
+
 ClearRange clear_Range(const Drive& d, int m, double ux, double uy) {
   ClearRange r;
   if (!is_Clear(d)) return r;
@@ -55,14 +69,7 @@ ClearRange clear_Range(const Drive& d, int m, double ux, double uy) {
     // Both roots have the sign of -b; the nearer one is c / q.
     const double q = -(b + std::copysign(std::sqrt(disc), b));
     const double near = q != 0 ? c / q : 0;
-    if (near > 0 && near < r.hi) {
-      r.hi = near;
-      r.hiPulley = j;
-    }
-    if (near < 0 && near > r.lo) {
-      r.lo = near;
-      r.loPulley = j;
-    }
+    narrow(r, near, j);
   }
   return r;
 }
@@ -375,26 +382,11 @@ ClearRange swing_Range(const Drive& d, int m, double px, double py) {
     const double phi = std::atan2(vy, vx), half = std::acos(k);
     for (const double hit : {phi - half, phi + half}) {
       // The turn from the start to the touching angle, both ways round.
-      double turn = std::remainder(hit - start, 2 * dbl_PI) * 180 / dbl_PI;
+      const double turn = std::remainder(hit - start, 2 * dbl_PI) * 180 / dbl_PI;
       if (turn == 0) continue;
-      if (turn > 0 && turn < r.hi) {
-        r.hi = turn;
-        r.hiPulley = j;
-      }
-      if (turn < 0 && turn > r.lo) {
-        r.lo = turn;
-        r.loPulley = j;
-      }
+      narrow(r, turn, j);
       // The other way round to the same angle.
-      turn += turn > 0 ? -360 : 360;
-      if (turn > 0 && turn < r.hi) {
-        r.hi = turn;
-        r.hiPulley = j;
-      }
-      if (turn < 0 && turn > r.lo) {
-        r.lo = turn;
-        r.loPulley = j;
-      }
+      narrow(r, turn + (turn > 0 ? -360 : 360), j);
     }
   }
   return r;

@@ -196,7 +196,9 @@ bool has_Avx2() {
 // never read, and then warn of it.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wuninitialized"
+#ifndef __clang__
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 [[KELMO_AVX512]] void lane_Words_Avx512(Rng::Ahead& a) {
   static_assert(kStreamLanes == 8);
   __m512i q[4];

@@ -10,6 +10,7 @@
 
 #include "geometry/belt_path.h"
 #include "support/random_drive.h"
+#include "support/two_pulleys.h"
 
 using kelmo::BeltKind;
 using kelmo::DriveAnalysis;
@@ -20,14 +21,7 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-Drive two(double r1, double x2, double r2, int cross = 0) {
-  Drive d;
-  d.X = {0, x2};
-  d.Y = {0, 0};
-  d.R = {r1, r2};
-  d.cross = {cross, cross};
-  return d;
-}
+Drive two(double r1, double x2, double r2, int cross = 0) { return two_Pulleys(r1, x2, r2, cross); }
 
 DriveLoad load(double rpm, double kw, double ts) {
   DriveLoad l;

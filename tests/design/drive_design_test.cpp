@@ -12,19 +12,13 @@
 #include "design/stock_belts.h"
 #include "geometry/belt_fit.h"
 #include "support/memory_table.h"
+#include "support/two_pulleys.h"
 
 using kelmo::Warning;
 
 namespace {
 
-Drive two(double r1, double x2, double r2, int cross = 0) {
-  Drive d;
-  d.X = {0, x2};
-  d.Y = {0, 0};
-  d.R = {r1, r2};
-  d.cross = {cross, cross};
-  return d;
-}
+Drive two(double r1, double x2, double r2, int cross = 0) { return two_Pulleys(r1, x2, r2, cross); }
 
 std::vector<Warning::Kind> kinds(const kelmo::DriveDesign& d) {
   std::vector<Warning::Kind> k;
