@@ -570,6 +570,10 @@ TEST_F(DesignWindow, TheDrivePanelShowsSpeedsTensionsAndLoadsAndKeepsItsInputs) 
   settle();
   EXPECT_TRUE(d.lbl_Drive_Warn->text().isEmpty()) << d.lbl_Drive_Warn->text().toStdString();
   EXPECT_FALSE(warned(d.grd_Load, 0, 2));
+  // The picture shows each shaft's load, the two pulling towards each other.
+  ASSERT_EQ(d.view->marks().loads.size(), 2u);
+  EXPECT_GT(d.view->marks().loads[0].second.x, 0);
+  EXPECT_LT(d.view->marks().loads[1].second.x, 100);
   // The share typed into its cell, as a user edits a table.
   QApplication::setActiveWindow(&d);
   d.grd_Load->setFocus();
