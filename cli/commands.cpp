@@ -272,6 +272,10 @@ void print_Fit(const FitResult& r, const SolveRequest& q, Out& o) {
 
 }  // namespace
 
+FitMove move_Of(double direction, const std::optional<Point2>& pivot) {
+  return pivot ? FitMove{true, 0, pivot->x, pivot->y} : FitMove{false, direction, 0, 0};
+}
+
 int run_Solve(const Layout& layout, const SolveRequest& request, Out& o) {
   SolveRequest q = request;
   const auto d = checked(layout, true, o);
@@ -303,8 +307,7 @@ int run_Solve(const Layout& layout, const SolveRequest& request, Out& o) {
     o.say(kelmo::tr("支点が動かすプーリの中心と同じです。別の点を指定してください。"));
     return kUsage;
   }
-  const FitResult r = q.pivot ? fit_Pivot(*d, m, q.pivot->x, q.pivot->y, target)
-                              : fit_Belt(*d, m, q.direction, target);
+  const FitResult r = fit_Move(*d, m, move_Of(q.direction, q.pivot), target);
   switch (r.status) {
     case FitResult::Solved:
       break;

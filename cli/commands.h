@@ -8,6 +8,7 @@
 
 #include "design/drive_design.h"
 #include "files/layout_file.h"
+#include "geometry/belt_fit.h"
 #include "geometry/belt_path.h"
 
 enum Exit { kDone = 0, kRefused = 1, kUsage = 2 };
@@ -55,6 +56,9 @@ struct SolveRequest {
   bool json = false;
 };
 int run_Solve(const Layout& layout, const SolveRequest& request, Out& o);
+
+// The move --direction or --pivot asks for.
+FitMove move_Of(double direction, const std::optional<Point2>& pivot);
 
 // Pulley `pulley` (from 1) given `teeth` teeth: its pitch radius typed into
 // the layout, written to `write` ("-": only it on standard output) or shown.

@@ -37,10 +37,8 @@ int run_Stock(const Layout& layout, const StockRequest& q, Out& o) {
   }
   std::function<FitResult(double)> fit;
   if (q.pulley > 0) {
-    const int m = q.pulley - 1;
-    fit = [&q, &d, m](double target) {
-      return q.pivot ? fit_Pivot(*d, m, q.pivot->x, q.pivot->y, target)
-                     : fit_Belt(*d, m, q.direction, target);
+    fit = [&d, m = q.pulley - 1, move = move_Of(q.direction, q.pivot)](double target) {
+      return fit_Move(*d, m, move, target);
     };
   }
   const std::vector<kelmo::StockChoice> choices = kelmo::nearest_Stock(*series, present, 2, fit);

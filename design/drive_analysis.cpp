@@ -1,5 +1,6 @@
 #include "design/drive_analysis.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numeric>
@@ -170,6 +171,23 @@ DriveAnalysis analyse_Drive(const Drive& d, const BeltPath& path, const DriveLoa
     }
   }
   return a;
+}
+
+std::vector<LoadArrow> load_Arrows(const Drive& d, const std::vector<PulleyLoad>& loads) {
+  double most = 0, rMost = 0;
+  for (const PulleyLoad& p : loads) most = std::max(most, p.hubMagnitude);
+  for (double r : d.R) rMost = std::max(rMost, std::abs(r));
+  std::vector<LoadArrow> arrows;
+  if (!(most > 0) || !std::isfinite(most)) return arrows;
+  for (int k = 0; k < d.count() && k < static_cast<int>(loads.size()); ++k) {
+    const PulleyLoad& p = loads[static_cast<size_t>(k)];
+    if (!(p.hubMagnitude > 0)) continue;
+    const double scale = rMost / most;
+    const Point2 from{d.X[static_cast<size_t>(k)], d.Y[static_cast<size_t>(k)]};
+    arrows.push_back(
+        {k, from, {from.x + p.hubLoad.x * scale, from.y + p.hubLoad.y * scale}, p.hubMagnitude});
+  }
+  return arrows;
 }
 
 }  // namespace kelmo

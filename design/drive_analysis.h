@@ -83,6 +83,16 @@ struct DriveAnalysis {
   bool runs() const { return reason == None && warnings.empty(); }
 };
 
+// Each shaft's load as an arrow from its centre for a drawing: the largest
+// as long as the largest radius, the others in proportion; none when no
+// shaft carries a load.
+struct LoadArrow {
+  int pulley;
+  Point2 from, to;
+  double magnitude;
+};
+std::vector<LoadArrow> load_Arrows(const Drive& drive, const std::vector<PulleyLoad>& loads);
+
 // The analysis of a drive whose path is `path`; a reason and nothing else
 // when the inputs do not allow it.
 DriveAnalysis analyse_Drive(const Drive& drive, const BeltPath& path, const DriveLoad& load);

@@ -60,29 +60,29 @@ void line(QStringList& out, const char* layer, Point2 a, Point2 b) {
 
 // The shafts' loads as arrows with their magnitudes.
 void load_Arrows(QStringList& out, const Drive& d, const std::vector<kelmo::PulleyLoad>& loads) {
-  double most = 0, rMost = 0;
-  for (const kelmo::PulleyLoad& p : loads) most = std::max(most, p.hubMagnitude);
-  for (double r : d.R) rMost = std::max(rMost, std::abs(r));
-  if (!(most > 0) || !std::isfinite(most)) return;
-  for (int k = 0; k < d.count() && k < static_cast<int>(loads.size()); ++k) {
-    const kelmo::PulleyLoad& p = loads[static_cast<size_t>(k)];
-    if (!(p.hubMagnitude > 0)) continue;
-    const double len = rMost * p.hubMagnitude / most, head = len / 5;
-    const double c = p.hubLoad.x / p.hubMagnitude, s = p.hubLoad.y / p.hubMagnitude;
-    const Point2 from{d.X[k], d.Y[k]}, tip{from.x + len * c, from.y + len * s};
-    line(out, "LOADS", from, tip);
+  const std::vector<kelmo::LoadArrow> arrows = kelmo::load_Arrows(d, loads);
+  double longest = 0;
+  for (const kelmo::LoadArrow& a : arrows) {
+    longest = std::max(longest, std::hypot(a.to.x - a.from.x, a.to.y - a.from.y));
+  }
+  for (const kelmo::LoadArrow& a : arrows) {
+    const double len = std::hypot(a.to.x - a.from.x, a.to.y - a.from.y), head = len / 5;
+    const double c = len > 0 ? (a.to.x - a.from.x) / len : 1,
+                 s = len > 0 ? (a.to.y - a.from.y) / len : 0;
+    line(out, "LOADS", a.from, a.to);
     for (const double side : {1.0, -1.0}) {
       // The head's sides at 25 degrees to the shaft of the arrow.
       const double hc = std::cos(dbl_PI * 25 / 180), hs = side * std::sin(dbl_PI * 25 / 180);
-      line(out, "LOADS", tip, {tip.x - head * (c * hc - s * hs), tip.y - head * (s * hc + c * hs)});
+      line(out, "LOADS", a.to,
+           {a.to.x - head * (c * hc - s * hs), a.to.y - head * (s * hc + c * hs)});
     }
     group(out, 0, "TEXT");
     group(out, 8, "LOADS");
-    group(out, 10, dxf_Num(tip.x));
-    group(out, 20, dxf_Num(tip.y));
+    group(out, 10, dxf_Num(a.to.x));
+    group(out, 20, dxf_Num(a.to.y));
     group(out, 30, "0.0");
-    group(out, 40, dxf_Num(std::max(rMost / 8, 1e-3)));
-    group(out, 1, QString::number(p.hubMagnitude, 'f', 1) + " N");
+    group(out, 40, dxf_Num(std::max(longest / 8, 1e-3)));
+    group(out, 1, QString::number(a.magnitude, 'f', 1) + " N");
   }
 }
 

@@ -405,9 +405,11 @@ FitResult fit_Belt(const Drive& drive, int m, double directionDeg, double target
     res.status = FitResult::NotClear;
     return res;
   }
+  const FitMove line{false, directionDeg, 0, 0};
   mo.at = [&](double t, double& x, double& y) {
-    x = drive.X[m] + t * ux;
-    y = drive.Y[m] + t * uy;
+    const Point2 c = moved_Centre(drive, m, line, t);
+    x = c.x;
+    y = c.y;
   };
   mo.size = drive_Size(drive, m);
   mo.movesX = ux != 0;
@@ -421,7 +423,28 @@ FitResult fit_Pivot(const Drive& drive, int m, double px, double py, double targ
   if (drive.X[m] == px && drive.Y[m] == py) return res;
   Motion mo;
   mo.clear = swing_Range(drive, m, px, py);
-  mo.at = [&](double t, double& x, double& y) { swung(drive, m, px, py, t, x, y); };
+  const FitMove arm{true, 0, px, py};
+  mo.at = [&](double t, double& x, double& y) {
+    const Point2 c = moved_Centre(drive, m, arm, t);
+    x = c.x;
+    y = c.y;
+  };
   mo.size = 360;
   return fit_Along(drive, m, mo, target);
+}
+
+Point2 moved_Centre(const Drive& drive, int m, const FitMove& move, double t) {
+  Point2 c{0, 0};
+  if (move.swing) {
+    swung(drive, m, move.pivotX, move.pivotY, t, c.x, c.y);
+    return c;
+  }
+  double ux = 0, uy = 0;
+  unit_Of(move.direction, ux, uy);
+  return {drive.X[m] + t * ux, drive.Y[m] + t * uy};
+}
+
+FitResult fit_Move(const Drive& drive, int m, const FitMove& move, double target) {
+  return move.swing ? fit_Pivot(drive, m, move.pivotX, move.pivotY, target)
+                    : fit_Belt(drive, m, move.direction, target);
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "geometry/belt.h"
+#include "geometry/belt_path.h"
 
 // The displacements t (along the unit direction) around 0 for which the
 // moved pulley touches or nests with no other: the open interval (lo, hi),
@@ -67,6 +68,17 @@ FitResult fit_Belt(const Drive& drive, int moved, double directionDeg, double ta
 // angle in degrees, counter-clockwise; the range is in degrees too, within a
 // half turn either way. BadInput when the pivot is the pulley's centre.
 FitResult fit_Pivot(const Drive& drive, int moved, double pivotX, double pivotY, double target);
+
+// How a fit moves the pulley: along a direction, or swung about a pivot.
+struct FitMove {
+  bool swing = false;
+  double direction = 0;  // degrees from +X, without `swing`
+  double pivotX = 0, pivotY = 0;
+};
+// The moved pulley's centre at t of the move (a displacement or an angle).
+Point2 moved_Centre(const Drive& drive, int moved, const FitMove& move, double t);
+// fit_Belt or fit_Pivot, as the move is.
+FitResult fit_Move(const Drive& drive, int moved, const FitMove& move, double target);
 
 // Two pulleys: the direction in degrees from pulley 1's centre to pulley
 // 2's, along which pulley 2 moves to set the centre distance.

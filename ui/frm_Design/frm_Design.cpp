@@ -282,16 +282,8 @@ void FrmDesign::ref_View() {
     mark_Warnings(design_.warnings, marks);
     if (analysis_) {
       mark_Warnings(analysis_->warnings, marks);
-      // The loads as arrows from the centres, the largest as long as the largest radius.
-      double most = 0, rMost = 0;
-      for (const kelmo::PulleyLoad& l : analysis_->pulleys) most = std::max(most, l.hubMagnitude);
-      for (double r : drive_->R) rMost = std::max(rMost, std::abs(r));
-      for (int k = 0; most > 0 && k < drive_->count(); ++k) {
-        const kelmo::PulleyLoad& l = analysis_->pulleys[static_cast<size_t>(k)];
-        const double scale = rMost / most;
-        marks.loads.push_back(
-            {{drive_->X[k], drive_->Y[k]},
-             {drive_->X[k] + l.hubLoad.x * scale, drive_->Y[k] + l.hubLoad.y * scale}});
+      for (const kelmo::LoadArrow& l : kelmo::load_Arrows(*drive_, analysis_->pulleys)) {
+        marks.loads.push_back({l.from, l.to});
       }
     }
     if (shownFit_ && shownFit_->pulley < drive_->count()) {
@@ -304,13 +296,8 @@ void FrmDesign::ref_View() {
       }
       const double lo = std::isfinite(f.fit.range.lo) ? f.fit.range.lo : -size;
       const double hi = std::isfinite(f.fit.range.hi) ? f.fit.range.hi : size;
-      double ux = 0, uy = 0;
-      unit_Of(f.direction, ux, uy);
       for (int k = 0; k <= 64; ++k) {
-        const double t = lo + (hi - lo) * k / 64;
-        Point2 c{drive_->X[f.pulley] + t * ux, drive_->Y[f.pulley] + t * uy};
-        if (f.swing) swung(*drive_, f.pulley, f.pivotX, f.pivotY, t, c.x, c.y);
-        marks.way.push_back(c);
+        marks.way.push_back(moved_Centre(*drive_, f.pulley, f.move, lo + (hi - lo) * k / 64));
       }
       if (f.fit.status == FitResult::Solved) marks.target = Point2{f.fit.X, f.fit.Y};
     }

@@ -102,12 +102,14 @@ class FrmDesign : public Form {
   void clear_Fit();
   void ref_Drive();  // the drive panel's figures for the drive shown
   void ref_View();   // the picture, with the fit's way and the warnings marked
+  // The target length the fit panel asks for, or nothing (the reason shown).
+  std::optional<double> fit_Target();
+  FitMove fit_Move_Asked() const;  // along the direction or about the pivot, as chosen
   // The last 求める with a range to show: how the pulley was to move.
   struct ShownFit {
     FitResult fit;
     int pulley = 0;
-    bool swing = false;
-    double direction = 0, pivotX = 0, pivotY = 0;
+    FitMove move;
   };
   std::optional<ShownFit> shownFit_;
   std::unique_ptr<LengthsPanel> lengths_;

@@ -10,34 +10,41 @@
 #include "ui/shared/input_rows.h"
 #include "ui/shared/program.h"
 
+std::optional<double> FrmDesign::fit_Target() {
+  const std::optional<double> p = pitch();
+  if (opt_Teeth->isChecked() && p && std::isfinite(*p)) return spn_Teeth->value() * *p;
+  const double target = val_Num(txt_Target->text().toStdString());
+  if (txt_Target->text().trimmed().isEmpty() || !(target > 0)) {
+    lbl_Fit->set_Caption(QStringLiteral("目標の長さに正の数を入力してください。"));
+    return std::nullopt;
+  }
+  return target;
+}
+
+FitMove FrmDesign::fit_Move_Asked() const {
+  return {fitPanel_->swing(), val_Num(txt_Dir->text().toStdString()),
+          val_Num(txt_PivotX->text().toStdString()), val_Num(txt_PivotY->text().toStdString())};
+}
+
 void FrmDesign::cmd_Solve_Click() {
   ref_Design();
   if (!drive_) return;
   const int m = cmb_Move->currentIndex();
-  const std::optional<double> p = pitch();
-  const bool byTeeth = opt_Teeth->isChecked() && p && std::isfinite(*p);
-  const double target =
-      byTeeth ? spn_Teeth->value() * *p : val_Num(txt_Target->text().toStdString());
-  const double deg = val_Num(txt_Dir->text().toStdString());
-  if (!byTeeth && (txt_Target->text().trimmed().isEmpty() || !(target > 0))) {
-    lbl_Fit->set_Caption(QStringLiteral("目標の長さに正の数を入力してください。"));
-    return;
-  }
-  const bool swing = fitPanel_->swing();
-  const double px = val_Num(txt_PivotX->text().toStdString());
-  const double py = val_Num(txt_PivotY->text().toStdString());
-  if (swing && (txt_PivotX->text().trimmed().isEmpty() || txt_PivotY->text().trimmed().isEmpty() ||
-                (px == drive_->X[m] && py == drive_->Y[m]))) {
+  const std::optional<double> target = fit_Target();
+  if (!target) return;
+  const FitMove move = fit_Move_Asked();
+  if (move.swing &&
+      (txt_PivotX->text().trimmed().isEmpty() || txt_PivotY->text().trimmed().isEmpty() ||
+       (move.pivotX == drive_->X[m] && move.pivotY == drive_->Y[m]))) {
     lbl_Fit->set_Caption(
         QStringLiteral("支点の X と Y を、動かすプーリの中心とは別の点で入力してください。"));
     return;
   }
-  const FitResult r =
-      swing ? fit_Pivot(*drive_, m, px, py, target) : fit_Belt(*drive_, m, deg, target);
-  fitPanel_->show_Result(r, m, target, swing);
+  const FitResult r = fit_Move(*drive_, m, move, *target);
+  fitPanel_->show_Result(r, m, *target, move.swing);
   if (r.status == FitResult::Solved || r.status == FitResult::OutOfReach ||
       r.status == FitResult::NoExactFit) {
-    shownFit_ = ShownFit{r, m, swing, deg, px, py};
+    shownFit_ = ShownFit{r, m, move};
     ref_View();
   }
   if (r.status == FitResult::Solved) {
@@ -81,20 +88,14 @@ void FrmDesign::cmd_Apply_Click() {
 void FrmDesign::cmd_Center_Click() {
   ref_Design();
   if (!drive_ || drive_->count() != 2) return;
-  const std::optional<double> p = pitch();
-  const bool byTeeth = opt_Teeth->isChecked() && p && std::isfinite(*p);
-  const double target =
-      byTeeth ? spn_Teeth->value() * *p : val_Num(txt_Target->text().toStdString());
-  if (!byTeeth && !(target > 0)) {
-    lbl_Fit->set_Caption(QStringLiteral("目標の長さに正の数を入力してください。"));
-    return;
-  }
+  const std::optional<double> target = fit_Target();
+  if (!target) return;
   // Pulley 2 along the line of centres: the centre distance for the target.
-  const double deg = center_Direction(*drive_);
-  const FitResult r = fit_Belt(*drive_, 1, deg, target);
-  fitPanel_->show_Result(r, 1, target);
+  const FitMove move{false, center_Direction(*drive_), 0, 0};
+  const FitResult r = fit_Move(*drive_, 1, move, *target);
+  fitPanel_->show_Result(r, 1, *target);
   if (r.status == FitResult::Solved || r.status == FitResult::OutOfReach) {
-    shownFit_ = ShownFit{r, 1, false, deg, 0, 0};
+    shownFit_ = ShownFit{r, 1, move};
     ref_View();
   }
   if (r.status == FitResult::Solved) {
@@ -132,13 +133,8 @@ void FrmDesign::cmd_Stock_Click() {
   const kelmo::StockSeries* series = stockPanel_->chosen();
   if (!drive_ || !series || !std::isfinite(design_.path.total)) return;
   const int m = cmb_Move->currentIndex();
-  const bool swing = fitPanel_->swing();
-  const double deg = val_Num(txt_Dir->text().toStdString());
-  const double px = val_Num(txt_PivotX->text().toStdString());
-  const double py = val_Num(txt_PivotY->text().toStdString());
+  const FitMove move = fit_Move_Asked();
   const Drive drive = *drive_;
-  const auto fit = [&](double target) {
-    return swing ? fit_Pivot(drive, m, px, py, target) : fit_Belt(drive, m, deg, target);
-  };
-  stockPanel_->show_Choices(kelmo::nearest_Stock(*series, design_.path.total, 2, fit), swing);
+  const auto fit = [&](double target) { return fit_Move(drive, m, move, target); };
+  stockPanel_->show_Choices(kelmo::nearest_Stock(*series, design_.path.total, 2, fit), move.swing);
 }
