@@ -43,6 +43,7 @@ int run_Stock(const Layout& layout, const StockRequest& q, Out& o) {
   }
   const std::vector<kelmo::StockChoice> choices = kelmo::nearest_Stock(*series, present, 2, fit);
   if (q.json) {
+    o.say(kelmo::msg::stock_typical());
     QJsonArray belts;
     for (const kelmo::StockChoice& c : choices) {
       QJsonObject b{{"length", c.length},
@@ -62,8 +63,8 @@ int run_Stock(const Layout& layout, const StockRequest& q, Out& o) {
                  .toJson(QJsonDocument::Indented);
     return kDone;
   }
-  o.print(QStringLiteral("ベルト\t%1\t（代表的な値です。メーカーのカタログで確かめてください）")
-              .arg(QString::fromStdString(series->name)));
+  o.say(kelmo::msg::stock_typical());
+  o.print(QStringLiteral("ベルト\t%1").arg(QString::fromStdString(series->name)));
   o.print(QStringLiteral("今の長さ\t%1").arg(num(present)));
   o.print(fit ? QStringLiteral("\t長さ\t歯数\t%1\t調整範囲内")
                     .arg(q.pivot ? QStringLiteral("回転角(°)") : QStringLiteral("移動量"))

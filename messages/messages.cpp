@@ -184,6 +184,10 @@ QString analysis_problem(const DriveAnalysis& a) {
   return {};
 }
 
+QString stock_typical() {
+  return kelmo::tr("市販のベルトの表は代表的な値です。メーカーのカタログで確かめてください。");
+}
+
 QStringList fit_notes(const FitResult& r) {
   QStringList notes;
   if (r.unchanged) notes << kelmo::tr("ベルトはすでに目標の長さです。プーリは動かしません。");

@@ -52,6 +52,8 @@ QString analysis_problem(const DriveAnalysis& analysis);
 // What a designer should know of a fit found: nothing moved, past the
 // range, not exact.
 QStringList fit_notes(const FitResult& fit);
+// That the stock belts are typical values, to be checked.
+QString stock_typical();
 // Why the adjustment range ends there.
 QString range_end(FitResult::End end, int pulley);
 

@@ -180,6 +180,10 @@ Give another name.</translation>
       <translation>Give the mass per metre as a positive number.</translation>
     </message>
     <message>
+      <source>市販のベルトの表は代表的な値です。メーカーのカタログで確かめてください。</source>
+      <translation>The stock belts are typical values: check them against the maker's catalogue.</translation>
+    </message>
+    <message>
       <source>ベルトはすでに目標の長さです。プーリは動かしません。</source>
       <translation>The belt already has the target length. The pulley stays where it is.</translation>
     </message>

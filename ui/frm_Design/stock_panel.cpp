@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <cmath>
 
+#include "messages/messages.h"
 #include "ui/frm_Design/grid.h"
 #include "ui/frm_Design/named.h"
 
@@ -12,9 +13,9 @@ StockPanel::StockPanel(QWidget* page, QBoxLayout* body) {
   lbl_Stock->setBuddy(cmb_Stock);
   cmd_Stock = named(new_Button(page, "cmd_Stock", QStringLiteral("近い長さを探す(&F)")),
                     "cmd_Stock", QStringLiteral("今の長さに近い市販のベルトを探す"));
-  lbl_Stock_Note = new_Label(page, "lbl_Stock_Note",
-                             QStringLiteral("代表的な値です。メーカーのカタログで確かめてください。"
-                                            "行をダブルクリックすると目標にします。"));
+  lbl_Stock_Note = new_Label(
+      page, "lbl_Stock_Note",
+      kelmo::msg::stock_typical() + QStringLiteral("行をダブルクリックすると目標にします。"));
   lbl_Stock_Note->setWordWrap(true);
   grd_Stock =
       named(new_Grid(page, {QStringLiteral(""), QStringLiteral("長さ"), QStringLiteral("歯数"),
