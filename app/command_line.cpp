@@ -2,7 +2,9 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "files/services.h"
@@ -20,6 +22,27 @@ void describe(QCommandLineParser& p) {
                           QStringLiteral("[FILE]"));
 }
 
+// What --help or --version printed must have reached its reader (a full
+// disk, a closed output), as for every other output of the program.
+void check_Standard_Output() {
+  if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+    std::fprintf(stderr, "Kelmo: could not write the standard output (%s)\n", std::strerror(errno));
+    std::_Exit(2);
+  }
+}
+
+bool display_Named(int argc, char** argv) {
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+    if (!qEnvironmentVariableIsEmpty(name)) return true;
+  }
+  for (int i = 1; i < argc; ++i) {
+    for (const char* o : {"-platform", "--platform", "-display", "--display"}) {
+      if (std::strncmp(argv[i], o, std::strlen(o)) == 0) return true;
+    }
+  }
+  return false;
+}
+
 [[noreturn]] void refuse(const QString& message) {
   std::fprintf(stderr, "Kelmo: %s (Kelmo --help shows the usage)\n",
                message.toLocal8Bit().constData());
@@ -35,14 +58,22 @@ void answer_Help_Or_Version(int argc, char** argv) {
       asked = asked || std::strcmp(argv[i], o) == 0;
     }
   }
-  if (!asked) return;
   // The parser needs an application object; the windows' one needs a display.
-  QCoreApplication core(argc, argv);
-  QCoreApplication::setApplicationName(QStringLiteral("Kelmo"));
-  QCoreApplication::setApplicationVersion(app_Version());
-  QCommandLineParser p;
-  describe(p);
-  p.process(core);  // --help and --version end here
+  if (asked) {
+    QCoreApplication core(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Kelmo"));
+    QCoreApplication::setApplicationVersion(app_Version());
+    QCommandLineParser p;
+    describe(p);
+    std::atexit(check_Standard_Output);
+    p.process(core);  // --help and --version end here
+  }
+  // Without a display the toolkit would end the program before the
+  // arguments are read: a command line it cannot take is told first.
+  if (!display_Named(argc, argv)) {
+    QCoreApplication core(argc, argv);
+    (void)start_Request(QCoreApplication::arguments());
+  }
 }
 
 StartRequest start_Request(const QStringList& arguments) {

@@ -11,7 +11,8 @@ struct StartRequest {
 };
 
 // Answers --help and --version (and ends the process) before the
-// application is made; anything else is left for start_Request.
+// application is made; without a display, also refuses a command line that
+// start_Request would refuse. Anything else is left for start_Request.
 void answer_Help_Or_Version(int argc, char** argv);
 
 // The request in the arguments the application left; ends the process with

@@ -59,12 +59,11 @@ bool Main(const QString& file) {
   }
   listen_For_Files(app_Path(), open_Layout_File);
   fil_Ini = join_Path(ini_Folder(), QStringLiteral("Kelmo.ini"));
-  // A program folder that cannot be written keeps the settings in the
-  // user's folder; until that has a file of its own, a settings file beside
-  // the program (carried along with it) gives the path. It is read, never
-  // written: the close writes the user's.
+  // A copy that keeps its settings in the user's folder: until that has a
+  // file of its own, a settings file beside the program (carried along with
+  // it) gives the path. It is read, never written: the close writes the user's.
   const QString beside = join_Path(app_Path(), QStringLiteral("Kelmo.ini"));
-  if (!app_Path_Writable() && !is_File(fil_Ini) && is_File(beside)) {
+  if (!settings_Beside_Program() && !is_File(fil_Ini) && is_File(beside)) {
     red_Ini_From(beside);
   } else {
     red_Ini();

@@ -374,8 +374,12 @@ int run_Args(const QStringList& arguments, Out& o, bool interactive,
   }
   const bool asked = p.isSet("help") || p.isSet("help-all") || p.isSet("version");
   if (asked && interactive) {
-    if (p.isSet("version")) p.showVersion();
-    p.showHelp(0);
+    // Written as every other result, so that a failed write is told.
+    o.out += (p.isSet("version") ? QCoreApplication::applicationName() + QLatin1Char(' ') +
+                                       QCoreApplication::applicationVersion() + QLatin1Char('\n')
+                                 : p.helpText())
+                 .toLocal8Bit();
+    return 0;
   }
   if (asked) return fail(o, kelmo::tr("--help と --version は一括処理では使えません。"));
 

@@ -62,8 +62,16 @@ bool app_Path_Writable() {
   return dir.isDir() && dir.isWritable() && (dir.permissions() & QFileDevice::WriteOwner);
 }
 
+bool app_Installed() {
+  const QDir dir(app_Path());
+  return dir.dirName() == QLatin1String("bin") &&
+         QFileInfo(dir.filePath(QStringLiteral("../share/kelmo"))).isDir();
+}
+
+bool settings_Beside_Program() { return app_Path_Writable() && !app_Installed(); }
+
 QString ini_Folder() {
-  if (app_Path_Writable()) return app_Path();
+  if (settings_Beside_Program()) return app_Path();
   const QString config =
       QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
           .filePath(QStringLiteral("Kelmo"));
@@ -72,7 +80,7 @@ QString ini_Folder() {
 }
 
 QString dxf_Default_Folder() {
-  if (app_Path_Writable()) return app_Path();
+  if (settings_Beside_Program()) return app_Path();
   const QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   if (!docs.isEmpty() && QFileInfo(docs).isDir()) return QDir::toNativeSeparators(docs);
   return QDir::toNativeSeparators(QDir::homePath());

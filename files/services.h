@@ -28,10 +28,16 @@ bool is_File(const QString& path);
 bool open_Doc(const QString& path);
 
 // Whether the program's folder can be written (a folder marked read-only
-// counts as not, even for an administrator). Then the settings file and the
-// default drawing file lie beside the program; otherwise in the user's own
-// folders.
+// counts as not, even for an administrator).
 bool app_Path_Writable();
+// Whether this copy is installed: its folder is the bin/ of a prefix that
+// holds Kelmo's share/kelmo/ (as cmake --install and the package lay it out).
+bool app_Installed();
+// Whether the settings file and the default drawing file lie beside the
+// program: only for a copy run from its build folder or from a folder of its
+// own that can be written. An installed copy keeps them in the user's own
+// folders, whoever runs it, so that no run writes into the installation.
+bool settings_Beside_Program();
 // The folder of the settings file: the program's folder, or else the user's
 // configuration folder for Kelmo (made when it is missing).
 QString ini_Folder();

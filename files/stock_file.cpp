@@ -13,7 +13,7 @@
 QString belts_File() {
   // Beside the settings file, without making its folder.
   const QString folder =
-      app_Path_Writable()
+      settings_Beside_Program()
           ? app_Path()
           : QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
                 .filePath(QStringLiteral("Kelmo"));

@@ -149,17 +149,21 @@ std::string digits_Text(double x, int places) {
   if (places == 15 && exp10 == 308 && digits > "179769313486231") digits = "179769313486231";
   while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
 
+  // Appended piece by piece: GCC 12 at -O3 takes `"." + string` for an
+  // overlapping copy (-Wrestrict), a known false alarm.
   if (exp10 >= 15 || exp10 < -5) {
     out += digits[0];
-    if (digits.size() > 1) out += "." + digits.substr(1);
+    if (digits.size() > 1) out.append(1, '.').append(digits, 1);
     char e[16];
     std::snprintf(e, sizeof e, "E%c%02d", exp10 < 0 ? '-' : '+', std::abs(exp10));
-    return out + e;
+    return out.append(e);
   }
-  if (exp10 < 0) return out + "0." + std::string(static_cast<size_t>(-exp10 - 1), '0') + digits;
+  if (exp10 < 0) {
+    return out.append("0.").append(static_cast<size_t>(-exp10 - 1), '0').append(digits);
+  }
   const size_t intLen = static_cast<size_t>(exp10) + 1;
-  if (digits.size() <= intLen) return out + digits + std::string(intLen - digits.size(), '0');
-  return out + digits.substr(0, intLen) + "." + digits.substr(intLen);
+  if (digits.size() <= intLen) return out.append(digits).append(intLen - digits.size(), '0');
+  return out.append(digits, 0, intLen).append(1, '.').append(digits, intLen);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ packages=(cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-svg-dev 
   fonts-ipafont-gothic fonts-ipafont-mincho qt6-translations-l10n googletest libgtest-dev
   libx11-dev)
 [ "$what" = test ] && packages+=(clang clang-format clang-tidy libclang-rt-14-dev python3 python3-ezdxf desktop-file-utils xvfb openbox
-  x11-utils appstream shared-mime-info man-db groff-base dpkg-dev)
+  x11-utils appstream shared-mime-info man-db groff-base dpkg-dev lintian)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")
@@ -23,7 +23,8 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 jobs=$(nproc)
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# The developers' build: every warning is an error here (and only here).
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELMO_WERROR=ON >/dev/null
 cmake --build build -j "$jobs"
 
 case "$what" in
@@ -78,7 +79,7 @@ case "$what" in
     fi
     # 1. Fuzz targets (libFuzzer, clang): the seed corpus and a short bounded run of each.
     cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DKELMO_FUZZ=ON -DKELMO_BUILD_UI=OFF \
-      -DBUILD_TESTING=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+      -DBUILD_TESTING=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELMO_WERROR=ON >/dev/null
     cmake --build build-fuzz -j "$jobs"
     for target in fuzz_val_num fuzz_count_text fuzz_red_ini fuzz_belt fuzz_layout; do
       mkdir -p "$work/$target"
@@ -93,20 +94,33 @@ case "$what" in
       fi
     done
     # 2. The whole suite under AddressSanitizer (leaks included) and UndefinedBehaviorSanitizer.
-    cmake -S . -B build-asan -DKELMO_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    cmake -S . -B build-asan -DKELMO_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELMO_WERROR=ON \
+      >/dev/null
     cmake --build build-asan -j "$jobs"
     ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$root/tests/lsan.supp \
       UBSAN_OPTIONS=print_stacktrace=1 \
       ctest --test-dir build-asan --output-on-failure -j "$jobs"
     # 3. The random layout's workers (random/, the only threads) under ThreadSanitizer.
     cmake -S . -B build-tsan -DKELMO_TSAN=ON -DKELMO_BUILD_UI=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-      >/dev/null
+      -DKELMO_WERROR=ON >/dev/null
     cmake --build build-tsan -j "$jobs" --target random_tests geometry_tests
     TSAN_OPTIONS=halt_on_error=1 build-tsan/tests/random/random_tests --gtest_brief=1
     TSAN_OPTIONS=halt_on_error=1 build-tsan/tests/geometry/geometry_tests --gtest_brief=1
     echo "thread sanitizer: random and geometry tests passed"
     # 4. The whole suite on the ordinary build.
     ctest --test-dir build --output-on-failure -j "$jobs"
+    # 5. The README's Installing path as a user and a packager meet it: the
+    #    Release build as written (no -Werror, and yet no warning), installed
+    #    into a prefix with a blank and run there, packaged and checked by lintian.
+    cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release >/dev/null
+    cmake --build build-release -j "$jobs" >"$work/release.log" 2>&1 ||
+      { tail -n 40 "$work/release.log"; echo "release build: FAILED"; exit 1; }
+    if grep -E -A5 'warning:' "$work/release.log" | head -n 40 | grep .; then
+      echo "release build: warnings"
+      exit 1
+    fi
+    echo "release build: built without a warning"
+    tests/install/release_test.sh "$PWD/build-release"
     ;;
   *)
     echo "usage: tools/dev.sh run|test" >&2

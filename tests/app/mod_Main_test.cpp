@@ -133,6 +133,34 @@ TEST_F(Start, AnOpenMessageBoxIsClosedBeforeTheWindows) {
   EXPECT_TRUE(read_All(fil_Ini).startsWith(kHeader));
 }
 
+// A copy installed into a prefix (bin/ beside share/kelmo/) keeps its
+// settings and drawing in the user's folders even where it could write its
+// own folder, as root can; a copy in a folder of its own keeps them beside it.
+TEST_F(Start, AnInstalledCopyNeverWritesBesideItselfAndAFolderOfItsOwnDoes) {
+  const UserHome user;
+  const QString prefix = dir.dir.path();
+  ASSERT_TRUE(QDir(prefix).mkpath("bin"));
+  for (const bool installed : {true, false}) {
+    ASSERT_TRUE(installed ? QDir(prefix).mkpath("share/kelmo")
+                          : QDir(prefix + "/share").removeRecursively());
+    set_App_Path(prefix + "/bin");
+    ASSERT_TRUE(app_Path_Writable());
+    fil_Ini.clear();
+    ASSERT_TRUE(Main());
+    const QString kept = installed ? user.home.path() + "/.config/Kelmo" : prefix + "/bin";
+    EXPECT_EQ(fil_Ini, kept + "/Kelmo.ini") << installed;
+    EXPECT_EQ(fil_Dxf, (installed ? user.home.path() : prefix + "/bin") + "/Kelmo.dxf");
+    mnu().close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(is_File(kept + "/Kelmo.ini"));
+    EXPECT_EQ(QDir(prefix + "/bin").isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              installed);
+    QFile::remove(kept + "/Kelmo.ini");
+    instance_Lock.reset();
+  }
+  set_App_Path(prefix);
+}
+
 TEST_F(Start, AReadOnlyProgramFolderKeepsTheSettingsInTheUsersFolders) {
   const UserHome user;
   const QTemporaryDir& home = user.home;

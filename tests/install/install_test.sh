@@ -28,13 +28,15 @@ done
 
 # What a desktop and a distribution expect beside the program.
 for f in share/mime/packages/kelmo.xml share/metainfo/io.github.kelmo.Kelmo.metainfo.xml \
-  share/man/man1/Kelmo.1 share/man/man1/kelmo-belt.1 share/bash-completion/completions/kelmo-belt \
+  share/man/man1/Kelmo.1.gz share/man/man1/kelmo-belt.1.gz share/bash-completion/completions/kelmo-belt \
   share/doc/kelmo/LICENSE share/doc/kelmo/README.md share/doc/kelmo/CHANGELOG.md \
-  share/doc/kelmo/THIRD-PARTY-NOTICES.md; do
+  share/doc/kelmo/THIRD-PARTY-NOTICES.md share/doc/kelmo/copyright \
+  share/doc/kelmo/examples/serpentine.csv share/doc/kelmo/examples/drive.kelmo; do
   grep -qxF "$prefix/$f" <<<"$manifest" || fail "$f is not in the install manifest"
   [ -s "$prefix/$f" ] || fail "$f was not installed"
 done
-for page in "$prefix"/share/man/man1/*.1; do
+gzip -t "$prefix"/share/man/man1/*.1.gz || fail "a manual page is not gzip"
+for page in "$prefix"/share/man/man1/*.1.gz; do
   warnings=$(man --warnings -l "$page" 2>&1 >/dev/null) || fail "man cannot read $page"
   [ -z "$warnings" ] || fail "man warns on $page: $warnings"
 done
@@ -67,6 +69,31 @@ program=$(/usr/bin/python3 -c 'import shlex,sys; print(shlex.split(sys.argv[1].r
 [ -x "$program" ] || fail "Exec's program is not executable"
 icon=$(sed -n 's/^Icon=//p' "$entry")
 [ -f "$icon" ] || fail "Icon names «$icon»"
+
+# Run by whoever runs this test (root in CI) with the installation writable:
+# an installed copy keeps its settings in the user's folders all the same,
+# and writes nothing beside itself.
+own_home="$work/own home"
+own_runtime="$work/own-run"
+mkdir -p "$own_home" "$own_runtime"
+chmod 700 "$own_runtime"
+env -i PATH=/usr/bin:/bin HOME="$own_home" XDG_RUNTIME_DIR="$own_runtime" QT_QPA_PLATFORM=offscreen \
+  "$prefix/bin/Kelmo" >"$work/own.log" 2>&1 &
+kelmo=$!
+for _ in $(seq 1 100); do
+  compgen -G "$own_runtime/.Kelmo-*.lock" >/dev/null && break
+  sleep 0.05
+done
+sleep 1
+kill -TERM "$kelmo"
+status=0
+wait "$kelmo" || status=$?
+[ "$status" -eq 0 ] || { cat "$work/own.log"; fail "the writable installation ended with $status"; }
+[ -f "$own_home/.config/Kelmo/Kelmo.ini" ] || fail "a writable installation keeps no settings in the user's folder"
+grep -q "$own_home/Kelmo.dxf" "$own_home/.config/Kelmo/Kelmo.ini" ||
+  fail "a writable installation's drawing file is not in the user's folder"
+[ -z "$(find "$prefix" -newer "$work/installed" -type f)" ] ||
+  fail "a writable installation wrote into itself: $(find "$prefix" -newer "$work/installed" -type f)"
 
 # Read-only for everybody, run by an ordinary user.
 chmod -R a-w "$prefix"
