@@ -16,7 +16,7 @@ cmake --install "$build" --prefix "$prefix" >/dev/null 2>&1
 version=$("$prefix/bin/kelmo-belt" --version)
 [ "$version" = "kelmo-belt $(sed -n 's/^project(Kelmo VERSION \([0-9.]*\).*/\1/p' "$here/../../CMakeLists.txt")" ] ||
   fail "the installed kelmo-belt says «$version»"
-out=$(cd "$prefix/share/doc/kelmo/examples" && env -u DISPLAY LANG=C.UTF-8 "$prefix/bin/kelmo-belt" report serpentine.csv)
+out=$(cd "$prefix/share/doc/kelmo/examples" && env -u DISPLAY LANG=C.UTF-8 "$prefix/bin/kelmo-belt" report serpentine.csv 2>/dev/null)
 grep -q $'\t 951.856691869552$' <<<"$out" || fail "the installed kelmo-belt printed «$out»"
 env -u DISPLAY "$prefix/bin/kelmo-belt" svg "$prefix/share/doc/kelmo/examples/drive.kelmo" "$work/drive.svg" 2>/dev/null ||
   fail "svg from the installed copy"
