@@ -15,10 +15,13 @@
 #include "cli/batch.h"
 #include "cli/commands.h"
 #include "cli/locale.h"
+#include "files/in_place.h"
+#include "files/process_signals.h"
 #include "files/services.h"
 #include "files/translate.h"
 #include "geometry/pulley_table.h"
 #include "geometry/timing.h"
+#include "messages/messages.h"
 #include "pictures/picture_module.h"
 
 namespace {
@@ -68,6 +71,10 @@ int fail(Out& o, const QString& message) {
 std::optional<QByteArray> read_Input(const QString& file, QString& reason,
                                      const QByteArray* stdinStandIn, qint64 limit) {
   if (file == "-" && stdinStandIn) return *stdinStandIn;
+  if (file != "-" && !recover_File(file)) {
+    reason = kelmo::tr("書き込みの途中で止まったファイルを元に戻せません");
+    return std::nullopt;
+  }
   const int fd = file == "-" ? ::dup(STDIN_FILENO)
                              : ::open(QFile::encodeName(file).constData(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
@@ -435,6 +442,8 @@ int run_Args(const QStringList& arguments, Out& o, bool interactive,
 
 int main(int argc, char** argv) {
   qInstallMessageHandler(quiet_Qt);
+  // Past a file-size limit a write fails and is told, instead of ending the program.
+  ignore_File_Size_Signal();
   // Pictures need fonts, so a GUI application without a display; the other
   // commands need only the core. A batch may hold pictures.
   bool picture = false;
@@ -454,6 +463,11 @@ int main(int argc, char** argv) {
   QCoreApplication::setApplicationName("kelmo-belt");
   QCoreApplication::setApplicationVersion(app_Version());
   install_Translations();
+  set_Recovery_Notice([](const Recovered& r) {
+    Out told;
+    told.say(kelmo::msg::recovered(r.file, r.newKept));
+    std::fwrite(told.err.constData(), 1, static_cast<size_t>(told.err.size()), stderr);
+  });
 
   Out o;
   const int rc = run_Args(QCoreApplication::arguments(), o, true);

@@ -14,6 +14,7 @@
 #include <cmath>
 
 #include "files/cp932.h"
+#include "files/in_place.h"
 #include "files/translate.h"
 #include "geometry/number_text.h"
 #include "geometry/timing.h"
@@ -340,6 +341,10 @@ namespace {
 // is opened without waiting (a named pipe with no writer would hang the
 // window) and taken only when it is an ordinary file.
 std::optional<QByteArray> read_Regular(const QString& path, QString& problem) {
+  if (!recover_File(path)) {
+    problem = kelmo::tr("書き込みの途中で止まったファイルを元に戻せません。");
+    return std::nullopt;
+  }
   const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
     problem = kelmo::tr("ファイルを開けません。");
