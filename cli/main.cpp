@@ -1,6 +1,7 @@
 // kelmo-belt: Kelmo's belt calculations from the command line, on layout
 // files (.kelmo) or CSV tables. No window and no display is needed.
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QCommandLineParser>
@@ -69,17 +70,30 @@ int fail(Out& o, const QString& message) {
 // of them once past it; `stdinStandIn`, where given, stands for "-" (a
 // batch line's inline layout). The system's reason when it cannot be read.
 std::optional<QByteArray> read_Input(const QString& file, QString& reason,
-                                     const QByteArray* stdinStandIn, qint64 limit) {
+                                     const QByteArray* stdinStandIn, qint64 limit,
+                                     bool batchLine = false) {
   if (file == "-" && stdinStandIn) return *stdinStandIn;
   if (file != "-" && !recover_File(file)) {
     reason = kelmo::tr("書き込みの途中で止まったファイルを元に戻せません");
     return std::nullopt;
   }
+  // A batch line takes only an ordinary file, opened without waiting: a
+  // named pipe with no writer, a device or a folder would hold up the batch.
   const int fd = file == "-" ? ::dup(STDIN_FILENO)
-                             : ::open(QFile::encodeName(file).constData(), O_RDONLY | O_CLOEXEC);
+                             : ::open(QFile::encodeName(file).constData(),
+                                      O_RDONLY | O_CLOEXEC | (batchLine ? O_NONBLOCK : 0));
   if (fd < 0) {
     reason = QString::fromLocal8Bit(std::strerror(errno));
     return std::nullopt;
+  }
+  if (batchLine) {
+    struct stat st {};
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+      ::close(fd);
+      reason = kelmo::tr("通常のファイルではありません。装置、パイプ、フォルダなどは読みません");
+      return std::nullopt;
+    }
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   }
   QByteArray bytes;
   char buffer[65536];
@@ -214,11 +228,11 @@ std::optional<QString> drive_Settings(const QCommandLineParser& p, int rows, Dri
 
 // The commands on a layout: the file read, then the command run on it.
 int layout_Command(const QCommandLineParser& p, const QStringList& args,
-                   const QByteArray* stdinStandIn, Out& o) {
+                   const QByteArray* stdinStandIn, bool batchLine, Out& o) {
   const QString& command = args[0];
   o.source = args[1] == "-" ? kelmo::tr("標準入力") : args[1];
   QString reason;
-  const auto bytes = read_Input(args[1], reason, stdinStandIn, kLayoutFileMax);
+  const auto bytes = read_Input(args[1], reason, stdinStandIn, kLayoutFileMax, batchLine);
   if (!bytes) return fail(o, kelmo::tr("%1 を読めません。（%2）").arg(args[1], reason));
   LayoutRead read = read_Layout(*bytes);
   if (!read.layout) {
@@ -437,7 +451,7 @@ int run_Args(const QStringList& arguments, Out& o, bool interactive,
     });
   }
   return command == "random" ? random_Command(p, args, o)
-                             : layout_Command(p, args, stdinStandIn, o);
+                             : layout_Command(p, args, stdinStandIn, !interactive, o);
 }
 
 int main(int argc, char** argv) {

@@ -324,6 +324,10 @@ Give another name.</translation>
       <translation>a write to it was cut short and its content cannot be put back</translation>
     </message>
     <message>
+      <source>通常のファイルではありません。装置、パイプ、フォルダなどは読みません</source>
+      <translation>not an ordinary file; devices, pipes and folders are not read</translation>
+    </message>
+    <message>
       <source>プーリの数は %1 から %2 までにしてください。</source>
       <translation>The count of pulleys must be %1 to %2.</translation>
     </message>

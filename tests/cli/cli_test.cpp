@@ -1,5 +1,6 @@
 // kelmo-belt's exit codes, outputs and messages on good and bad input.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -482,6 +483,41 @@ TEST_F(Cli, ABatchLineIsTheSeparateCall) {
     EXPECT_EQ(r.value("status").toInt(), alone.code) << calls[i].join(' ').toStdString();
     EXPECT_EQ(r.value("stdout").toString(), alone.out) << calls[i].join(' ').toStdString();
     EXPECT_EQ(r.value("stderr").toString(), alone.err) << calls[i].join(' ').toStdString();
+  }
+}
+
+// A batch line naming a named pipe (no writer will come), a device or a
+// folder is refused for that line; the lines around it are answered.
+TEST_F(Cli, ABatchLineNamingNoOrdinaryFileIsRefusedAndTheBatchGoesOn) {
+  const QString ok = put("two.kelmo", two("97"));
+  const QString fifo = file("pipe");
+  ASSERT_EQ(mkfifo(fifo.toLocal8Bit(), 0600), 0);
+  QDir(dir.path()).mkdir("folder");
+  const QList<QStringList> lines = {{"report", fifo},
+                                    {"report", ok},
+                                    {"report", "/dev/zero"},
+                                    {"report", file("folder")},
+                                    {"stock", ok, "--profile", "GT2", "--belts", fifo},
+                                    {"report", ok, "--json"}};
+  QByteArray input;
+  for (const QStringList& l : lines) {
+    input += QJsonDocument(QJsonObject{{"args", QJsonArray::fromStringList(l)}})
+                 .toJson(QJsonDocument::Compact) +
+             '\n';
+  }
+  const CliRun batch = run_Cli({"batch", "-"}, input);
+  ASSERT_EQ(batch.code, 0) << batch.err.toStdString();
+  const QList<QByteArray> results = batch.rawOut.trimmed().split('\n');
+  ASSERT_EQ(results.size(), lines.size());
+  const int status[] = {2, 0, 2, 2, 0, 0};
+  for (qsizetype i = 0; i < results.size(); ++i) {
+    const QJsonObject r = QJsonDocument::fromJson(results[i]).object();
+    EXPECT_EQ(r.value("status").toInt(), status[i]) << lines[i].join(' ').toStdString();
+    if (i == 1 || i == 5) continue;
+    EXPECT_TRUE(
+        r.value("stderr").toString().contains(QStringLiteral("通常のファイルではありません")) ||
+        r.value("stderr").toString().contains(QStringLiteral("通常のファイルではないため")))
+        << r.value("stderr").toString().toStdString();
   }
 }
 
