@@ -20,7 +20,7 @@ UserFile red_User_File(const QString& path, qint64 maxBytes) {
   }
   const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
-    f.problem = errno == ENOENT ? UserFile::Problem::Missing : UserFile::Problem::Unreadable;
+    f.problem = errno == ENOENT ? UserFile::Problem::Missing : UserFile::Problem::Unopenable;
     return f;
   }
   struct stat st {};

@@ -8,7 +8,9 @@
 #include <vector>
 
 struct UserFile {
-  enum class Problem { None, Missing, NotAFile, Unreadable };
+  // Unopenable: there but not to be opened (no permission); Unreadable: a
+  // read failed, or a write in place of it cut short could not be undone.
+  enum class Problem { None, Missing, NotAFile, Unopenable, Unreadable };
   Problem problem = Problem::None;
   QByteArray bytes;
   bool cut = false;  // the file went on beyond the bytes read

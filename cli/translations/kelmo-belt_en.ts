@@ -580,20 +580,16 @@ Give another name.</translation>
       <translation>The file is empty.</translation>
     </message>
     <message>
-      <source>書き込みの途中で止まったファイルを元に戻せません。</source>
-      <translation>A write to the file was cut short and its content cannot be put back.</translation>
-    </message>
-    <message>
-      <source>ファイルを開けません。</source>
-      <translation>Cannot open the file.</translation>
-    </message>
-    <message>
       <source>通常のファイルではありません（装置、パイプ、フォルダなど）。</source>
       <translation>Not an ordinary file (a device, a pipe, a folder…).</translation>
     </message>
     <message>
       <source>ファイルを読めません。</source>
       <translation>Cannot read the file.</translation>
+    </message>
+    <message>
+      <source>ファイルを開けません。</source>
+      <translation>Cannot open the file.</translation>
     </message>
     <message>
       <source>配置ファイルを読めません。&#xd;
