@@ -181,8 +181,14 @@ bool recover_File(const QString& path) {
   }
   ::close(fd);
   drop_Copy(where);
-  std::lock_guard<std::mutex> hold(notice_Lock());
-  if (notice()) notice()(r);
+  // Told outside the lock: a message box runs events, and they may touch
+  // another such file.
+  std::function<void(const Recovered&)> tell;
+  {
+    std::lock_guard<std::mutex> hold(notice_Lock());
+    tell = notice();
+  }
+  if (tell) tell(r);
   return true;
 }
 
