@@ -13,10 +13,12 @@
 #include "app/design_entry.h"
 #include "app/handoff.h"
 #include "app/wiring.h"
+#include "files/in_place.h"
 #include "files/process_signals.h"
 #include "files/seams.h"
 #include "files/services.h"
 #include "files/settings.h"
+#include "messages/messages.h"
 #include "ui/frm_Mnu/frm_Mnu.h"
 #include "ui/platform/close_guard.h"
 #include "ui/platform/platform.h"
@@ -50,6 +52,9 @@ void watch_Outside_Quit() {
 
 bool Main(const QString& file) {
   ignore_File_Size_Signal();
+  set_Recovery_Notice([](const Recovered& r) {
+    msg_Box(MsgKind::Plain, kelmo::msg::recovered(r.file, r.newKept));
+  });
   instance_Lock = take_Instance(app_Path());
   if (!instance_Lock) {
     if (!file.isEmpty() && hand_Over(app_Path(), file)) return false;

@@ -1,6 +1,7 @@
 // kelmo-belt: Kelmo's belt calculations from the command line, on layout
 // files (.kelmo) or CSV tables. No window and no display is needed.
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QCommandLineParser>
@@ -15,10 +16,13 @@
 #include "cli/batch.h"
 #include "cli/commands.h"
 #include "cli/locale.h"
+#include "files/in_place.h"
+#include "files/process_signals.h"
 #include "files/services.h"
 #include "files/translate.h"
 #include "geometry/pulley_table.h"
 #include "geometry/timing.h"
+#include "messages/messages.h"
 #include "pictures/picture_module.h"
 
 namespace {
@@ -66,13 +70,30 @@ int fail(Out& o, const QString& message) {
 // of them once past it; `stdinStandIn`, where given, stands for "-" (a
 // batch line's inline layout). The system's reason when it cannot be read.
 std::optional<QByteArray> read_Input(const QString& file, QString& reason,
-                                     const QByteArray* stdinStandIn, qint64 limit) {
+                                     const QByteArray* stdinStandIn, qint64 limit,
+                                     bool batchLine = false) {
   if (file == "-" && stdinStandIn) return *stdinStandIn;
+  if (file != "-" && !recover_File(file)) {
+    reason = kelmo::tr("書き込みの途中で止まったファイルを元に戻せません");
+    return std::nullopt;
+  }
+  // A batch line takes only an ordinary file, opened without waiting: a
+  // named pipe with no writer, a device or a folder would hold up the batch.
   const int fd = file == "-" ? ::dup(STDIN_FILENO)
-                             : ::open(QFile::encodeName(file).constData(), O_RDONLY | O_CLOEXEC);
+                             : ::open(QFile::encodeName(file).constData(),
+                                      O_RDONLY | O_CLOEXEC | (batchLine ? O_NONBLOCK : 0));
   if (fd < 0) {
     reason = QString::fromLocal8Bit(std::strerror(errno));
     return std::nullopt;
+  }
+  if (batchLine) {
+    struct stat st {};
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+      ::close(fd);
+      reason = kelmo::tr("通常のファイルではありません。装置、パイプ、フォルダなどは読みません");
+      return std::nullopt;
+    }
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   }
   QByteArray bytes;
   char buffer[65536];
@@ -207,11 +228,11 @@ std::optional<QString> drive_Settings(const QCommandLineParser& p, int rows, Dri
 
 // The commands on a layout: the file read, then the command run on it.
 int layout_Command(const QCommandLineParser& p, const QStringList& args,
-                   const QByteArray* stdinStandIn, Out& o) {
+                   const QByteArray* stdinStandIn, bool batchLine, Out& o) {
   const QString& command = args[0];
   o.source = args[1] == "-" ? kelmo::tr("標準入力") : args[1];
   QString reason;
-  const auto bytes = read_Input(args[1], reason, stdinStandIn, kLayoutFileMax);
+  const auto bytes = read_Input(args[1], reason, stdinStandIn, kLayoutFileMax, batchLine);
   if (!bytes) return fail(o, kelmo::tr("%1 を読めません。（%2）").arg(args[1], reason));
   LayoutRead read = read_Layout(*bytes);
   if (!read.layout) {
@@ -434,11 +455,13 @@ int run_Args(const QStringList& arguments, Out& o, bool interactive,
     });
   }
   return command == "random" ? random_Command(p, args, o)
-                             : layout_Command(p, args, stdinStandIn, o);
+                             : layout_Command(p, args, stdinStandIn, !interactive, o);
 }
 
 int main(int argc, char** argv) {
   qInstallMessageHandler(quiet_Qt);
+  // Past a file-size limit a write fails and is told, instead of ending the program.
+  ignore_File_Size_Signal();
   // Pictures need fonts, so a GUI application without a display; the other
   // commands need only the core. A batch may hold pictures.
   bool picture = false;
@@ -458,6 +481,11 @@ int main(int argc, char** argv) {
   QCoreApplication::setApplicationName("kelmo-belt");
   QCoreApplication::setApplicationVersion(app_Version());
   install_Translations();
+  set_Recovery_Notice([](const Recovered& r) {
+    Out told;
+    told.say(kelmo::msg::recovered(r.file, r.newKept));
+    std::fwrite(told.err.constData(), 1, static_cast<size_t>(told.err.size()), stderr);
+  });
 
   Out o;
   const int rc = run_Args(QCoreApplication::arguments(), o, true);

@@ -1,9 +1,5 @@
 #include "files/layout_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -15,6 +11,7 @@
 
 #include "files/cp932.h"
 #include "files/translate.h"
+#include "files/user_file.h"
 #include "geometry/number_text.h"
 #include "geometry/timing.h"
 
@@ -336,34 +333,27 @@ LayoutRead read_Layout(const QByteArray& bytes) {
 
 namespace {
 
-// The bytes of a file the user named, at most kLayoutFileMax + 1 of them. It
-// is opened without waiting (a named pipe with no writer would hang the
-// window) and taken only when it is an ordinary file.
+// The bytes of a file the user named, at most kLayoutFileMax + 1 of them
+// (so that one too large is told so). It is opened without waiting (a named
+// pipe with no writer would hang the window) and taken only when it is an
+// ordinary file.
 std::optional<QByteArray> read_Regular(const QString& path, QString& problem) {
-  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) {
-    problem = kelmo::tr("ファイルを開けません。");
-    return std::nullopt;
+  UserFile f = red_User_File(path, kLayoutFileMax + 1);
+  switch (f.problem) {
+    case UserFile::Problem::None:
+      return std::move(f.bytes);
+    case UserFile::Problem::NotAFile:
+      problem = kelmo::tr("通常のファイルではありません（装置、パイプ、フォルダなど）。");
+      break;
+    case UserFile::Problem::Unreadable:
+      problem = kelmo::tr("ファイルを読めません。");
+      break;
+    case UserFile::Problem::Missing:
+    case UserFile::Problem::Unopenable:
+      problem = kelmo::tr("ファイルを開けません。");
+      break;
   }
-  struct stat st {};
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
-    problem = kelmo::tr("通常のファイルではありません（装置、パイプ、フォルダなど）。");
-    return std::nullopt;
-  }
-  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-  QFile file;
-  if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-    ::close(fd);
-    problem = kelmo::tr("ファイルを開けません。");
-    return std::nullopt;
-  }
-  QByteArray bytes = file.read(kLayoutFileMax + 1);
-  if (file.error() != QFileDevice::NoError) {
-    problem = kelmo::tr("ファイルを読めません。");
-    return std::nullopt;
-  }
-  return bytes;
+  return std::nullopt;
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "files/services.h"
 #include "files/translate.h"
+#include "files/user_file.h"
 
 QString belts_File() {
   // Beside the settings file, without making its folder.
@@ -22,11 +23,14 @@ QString belts_File() {
 
 std::vector<kelmo::StockSeries> stock_Belts(const QString& file, QStringList* problems) {
   std::vector<kelmo::StockSeries> all = kelmo::stock_Series();
-  QFile f(file);
-  if (!QFileInfo(file).isFile() || !f.open(QIODevice::ReadOnly)) return all;
-  // A list of belts is small: more than this is no such list.
-  const QByteArray bytes = f.read(1 << 20);
-  const QStringList lines = QString::fromUtf8(bytes).split(QRegularExpression("\r\n|\r|\n"));
+  const UserFile f = red_User_File(file, kBeltsFileMax);
+  if (f.problem == UserFile::Problem::Missing) return all;
+  if (f.problem != UserFile::Problem::None) {
+    if (problems) *problems << user_File_Problem(file, f.problem);
+    return all;
+  }
+  const QStringList lines = QString::fromUtf8(f.bytes).split(QRegularExpression("\r\n|\r|\n"));
+  BadLines bad;
   for (qsizetype i = 0; i < lines.size(); ++i) {
     const QString line = lines[i].trimmed();
     if (line.isEmpty() || line.startsWith(QLatin1Char('#'))) continue;
@@ -41,14 +45,22 @@ std::vector<kelmo::StockSeries> stock_Belts(const QString& file, QStringList* pr
                     std::isfinite(size) && pitch >= 0 && std::isfinite(pitch) &&
                     (known == nullptr || fields.size() < 3 || pitch == known->pitch);
     if (!ok) {
-      if (problems) {
-        *problems << kelmo::tr("%1 の %2 行目を読めません（名前,大きさ[,ピッチ] にしてください）。")
-                         .arg(file)
-                         .arg(i + 1);
-      }
+      bad.add(i + 1);
       continue;
     }
     kelmo::add_Stock(all, name.toStdString(), size, known ? known->pitch : pitch);
   }
+  if (!problems) return all;
+  if (!bad.empty() && bad.rest() == 0) {
+    *problems << kelmo::tr("%1 の %2 行目を読めません（名前,大きさ[,ピッチ] にしてください）。")
+                     .arg(file, bad.named());
+  } else if (!bad.empty()) {
+    *problems << kelmo::tr(
+                     "%1 の %2 行目と、ほかの %3 行を読めません（名前,大きさ[,ピッチ] "
+                     "にしてください）。")
+                     .arg(file, bad.named())
+                     .arg(bad.rest());
+  }
+  if (f.cut) *problems << user_File_Cut(file, kBeltsFileMax);
   return all;
 }

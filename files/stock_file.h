@@ -9,9 +9,13 @@
 
 #include "design/stock_belts.h"
 
+// A list of belts is small: past this the file is read no further.
+inline constexpr qint64 kBeltsFileMax = 1 << 20;
+
 // Where the user's stock belts are kept.
 QString belts_File();
 
-// The built-in series with the lines of `file` added, when it exists; a
-// message per line that could not be read, naming the file and the line.
+// The built-in series with the lines of `file` added, when it exists; one
+// message naming the file and the first lines that could not be read (the
+// rest counted), one when it is no ordinary file or goes on too long.
 std::vector<kelmo::StockSeries> stock_Belts(const QString& file, QStringList* problems);

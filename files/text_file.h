@@ -13,7 +13,8 @@ struct ReadLines {
 // Every line of a file, line ends removed and nothing trimmed. CR LF, a lone
 // CR and a lone LF all end a line; text after the last line end is a line
 // too. At most maxBytes are read: then the unfinished last line is dropped
-// and `cut` is set. Nothing when the file cannot be opened or read.
+// and `cut` is set. Nothing when the file cannot be opened or read, or is
+// no ordinary file (the open never waits on a named pipe).
 std::optional<ReadLines> red_Lines(const QString& path, qint64 maxBytes);
 std::optional<QStringList> red_Lines(const QString& path);
 

@@ -31,6 +31,15 @@ QString write_failed(const QString& file) {
       .arg(file);
 }
 
+QString recovered(const QString& file, bool newKept) {
+  return (newKept
+              ? kelmo::tr("%1\r\nは前回、書き込みの途中で止まりましたが、新しい内容は書き終えていま"
+                          "した。")
+              : kelmo::tr(
+                    "%1\r\nは前回、書き込みの途中で止まったため、書き込む前の内容に戻しました。"))
+      .arg(file);
+}
+
 QString not_a_file(const QString& file) {
   return kelmo::tr(
              "%1\r\nは通常のファイルではありません（装置、パイプ、フォルダなど）。"

@@ -27,6 +27,10 @@ QString no_case();
 QString pitch_not_positive();
 QString write_failed(const QString& file);
 QString not_a_file(const QString& file);
+// A file whose write was cut short (the program killed, the machine down),
+// found again: its new content had been written whole, or its old content
+// was put back.
+QString recovered(const QString& file, bool newKept);
 
 // Why the rows give no drive (Count, OnePulley, NegativeRadius); the
 // clearance check's own lines say it for a clash. The window's words point

@@ -81,7 +81,8 @@ case "$what" in
     cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DKELMO_FUZZ=ON -DKELMO_BUILD_UI=OFF \
       -DBUILD_TESTING=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELMO_WERROR=ON >/dev/null
     cmake --build build-fuzz -j "$jobs"
-    for target in fuzz_val_num fuzz_count_text fuzz_red_ini fuzz_belt fuzz_layout; do
+    for target in fuzz_val_num fuzz_count_text fuzz_red_ini fuzz_belt fuzz_layout \
+      fuzz_drive_settings fuzz_batch fuzz_belts_file; do
       mkdir -p "$work/$target"
       if (cd "$work" && "$root/build-fuzz/tests/fuzz/$target" \
         -max_total_time=5 -max_len=1024 "$work/$target" "$root/tests/fuzz/corpus/$target" \

@@ -35,6 +35,18 @@ Check that the folder exists and can be written.</translation>
     </message>
     <message>
       <source>%1&#xd;
+は前回、書き込みの途中で止まりましたが、新しい内容は書き終えていました。</source>
+      <translation>%1&#xd;
+was being written when the last run stopped; its new content had been written whole.</translation>
+    </message>
+    <message>
+      <source>%1&#xd;
+は前回、書き込みの途中で止まったため、書き込む前の内容に戻しました。</source>
+      <translation>%1&#xd;
+was being written when the last run stopped; its content before that write has been put back.</translation>
+    </message>
+    <message>
+      <source>%1&#xd;
 は通常のファイルではありません（装置、パイプ、フォルダなど）。&#xd;
 別の名前を指定してください。</source>
       <translation>%1&#xd;
@@ -304,6 +316,18 @@ Give another name.</translation>
       <translation>Cannot read line %2 of %1 (write NAME,SIZE[,PITCH]).</translation>
     </message>
     <message>
+      <source>%1 の %2 行目と、ほかの %3 行を読めません（名前,大きさ[,ピッチ] にしてください）。</source>
+      <translation>Cannot read lines %2 of %1, nor %3 more lines (write NAME,SIZE[,PITCH]).</translation>
+    </message>
+    <message>
+      <source>書き込みの途中で止まったファイルを元に戻せません</source>
+      <translation>a write to it was cut short and its content cannot be put back</translation>
+    </message>
+    <message>
+      <source>通常のファイルではありません。装置、パイプ、フォルダなどは読みません</source>
+      <translation>not an ordinary file; devices, pipes and folders are not read</translation>
+    </message>
+    <message>
       <source>プーリの数は %1 から %2 までにしてください。</source>
       <translation>The count of pulleys must be %1 to %2.</translation>
     </message>
@@ -556,16 +580,16 @@ Give another name.</translation>
       <translation>The file is empty.</translation>
     </message>
     <message>
-      <source>ファイルを開けません。</source>
-      <translation>Cannot open the file.</translation>
-    </message>
-    <message>
       <source>通常のファイルではありません（装置、パイプ、フォルダなど）。</source>
       <translation>Not an ordinary file (a device, a pipe, a folder…).</translation>
     </message>
     <message>
       <source>ファイルを読めません。</source>
       <translation>Cannot read the file.</translation>
+    </message>
+    <message>
+      <source>ファイルを開けません。</source>
+      <translation>Cannot open the file.</translation>
     </message>
     <message>
       <source>配置ファイルを読めません。&#xd;
@@ -590,6 +614,18 @@ Give another name.</translation>
       <translation>These values are beyond the range of numbers, so no DXF file that CAD programs read can hold them.&#xd;
 %1&#xd;
 Correct them first.</translation>
+    </message>
+    <message>
+      <source>%1 は通常のファイルではないため読みません（装置、パイプ、フォルダなど）。</source>
+      <translation>%1 is not an ordinary file (a device, a pipe, a folder...): not read.</translation>
+    </message>
+    <message>
+      <source>%1 を読めません。</source>
+      <translation>Cannot read %1.</translation>
+    </message>
+    <message>
+      <source>%1 は %2 バイトを超えるため、そこから先は読みません。</source>
+      <translation>%1 is longer than %2 bytes: the rest is not read.</translation>
     </message>
   </context>
 </TS>

@@ -1,8 +1,11 @@
 #include "app/mod_Main.h"
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QProcess>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -84,6 +87,35 @@ TEST_F(Start, AFileSizeLimitCannotEndTheProgram) {
   struct sigaction now = {};
   sigaction(SIGXFSZ, nullptr, &now);
   EXPECT_EQ(now.sa_handler, SIG_IGN);
+}
+
+// A layout file that a kill left cut at a write in place (another hard
+// link to it): the start that opens it puts the old content back, says so
+// and shows the layout.
+TEST_F(Start, AFileAKillLeftCutIsPutBackAndToldWhenOpened) {
+  Layout l;
+  l.count = "2";
+  l.rows = {{"0", "0", "10", 0}, {"120", "0", "20", 0}};
+  const QString file = dir.file("drive.kelmo");
+  ASSERT_EQ(wrt_Layout(file, l), WriteError::None);
+  ASSERT_EQ(link(file.toLocal8Bit().constData(), dir.file("other").toLocal8Bit().constData()), 0);
+  const pid_t child = fork();
+  if (child == 0) {
+    setenv("KELMO_TEST_KILL_AFTER_TRUNCATE", "1", 1);
+    l.rows[1].x = "999";
+    wrt_Layout(file, l);
+    _exit(0);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  ASSERT_EQ(QFileInfo(file).size(), 0);
+  ASSERT_TRUE(Main(file));
+  for (int i = 0; i < 100 && in().txt_X[1]->text() != "120"; ++i) QTest::qWait(10);
+  EXPECT_EQ(in().txt_X[1]->text(), "120");
+  ASSERT_EQ(rec.shown.size(), 1u);
+  EXPECT_TRUE(rec.shown[0].second.contains(QStringLiteral("書き込む前の内容に戻しました")));
+  EXPECT_TRUE(rec.shown[0].second.contains(file)) << rec.shown[0].second.toStdString();
 }
 
 namespace {

@@ -1,8 +1,11 @@
 // kelmo-belt's exit codes, outputs and messages on good and bad input.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -285,6 +288,55 @@ TEST_F(Cli, AnOutputThatCannotBeWrittenIsAFailure) {
   }
 }
 
+// Past a file-size limit a write fails and is told (status 2), and the
+// file keeps its old content, whether it is replaced or written in place
+// (another hard link to it); a kill at the cut of a write in place is put
+// right, and told, by the next run that reads the file.
+TEST_F(Cli, AFileSizeLimitOrAKillLeavesTheOldContent) {
+  const QString ok = put("two.kelmo", two());
+  const QByteArray old = "old\r\n";
+  for (const bool linked : {false, true}) {
+    const QString out = put(linked ? "linked.dxf" : "plain.dxf", old);
+    if (linked) {
+      ASSERT_EQ(::link(out.toLocal8Bit(), file("second name").toLocal8Bit()), 0);
+    }
+    QProcess p;
+    // Blocks of 512 bytes: far less than the drawing.
+    p.start(QStringLiteral("/bin/sh"), {"-c", "ulimit -f 2; exec \"$0\" \"$@\"",
+                                        QStringLiteral(KELMO_BELT), "dxf", ok, out, "--belt"});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QString err = QString::fromUtf8(p.readAllStandardError());
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << linked;
+    EXPECT_EQ(p.exitCode(), 2) << linked << err.toStdString();
+    EXPECT_TRUE(err.contains(out)) << err.toStdString();
+    QFile f(out);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), old) << linked;
+  }
+
+  const QString kept = put("kept.kelmo", two());
+  ASSERT_EQ(::link(kept.toLocal8Bit(), file("kept link").toLocal8Bit()), 0);
+  QFile before(kept);
+  ASSERT_TRUE(before.open(QIODevice::ReadOnly));
+  const QByteArray layout = before.readAll();
+  QProcess p;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("KELMO_TEST_KILL_AFTER_TRUNCATE", "1");
+  p.setProcessEnvironment(env);
+  p.start(QStringLiteral(KELMO_BELT),
+          {"solve", kept, "--pulley", "2", "--direction", "0", "--length", "400", "--write", kept});
+  ASSERT_TRUE(p.waitForFinished(30000));
+  ASSERT_EQ(p.exitStatus(), QProcess::CrashExit);
+  EXPECT_EQ(QFileInfo(kept).size(), 0);
+  const CliRun next = run_Cli({"report", file("kept link")});
+  EXPECT_EQ(next.code, 0) << next.err.toStdString();
+  EXPECT_TRUE(next.err.contains(QStringLiteral("書き込む前の内容に戻しました")))
+      << next.err.toStdString();
+  QFile after(kept);
+  ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+  EXPECT_EQ(after.readAll(), layout);
+}
+
 // Input is taken strictly: what the calculation would read otherwise than
 // it stands is named, and --strict refuses it.
 TEST_F(Cli, InputIsTakenStrictly) {
@@ -431,6 +483,41 @@ TEST_F(Cli, ABatchLineIsTheSeparateCall) {
     EXPECT_EQ(r.value("status").toInt(), alone.code) << calls[i].join(' ').toStdString();
     EXPECT_EQ(r.value("stdout").toString(), alone.out) << calls[i].join(' ').toStdString();
     EXPECT_EQ(r.value("stderr").toString(), alone.err) << calls[i].join(' ').toStdString();
+  }
+}
+
+// A batch line naming a named pipe (no writer will come), a device or a
+// folder is refused for that line; the lines around it are answered.
+TEST_F(Cli, ABatchLineNamingNoOrdinaryFileIsRefusedAndTheBatchGoesOn) {
+  const QString ok = put("two.kelmo", two("97"));
+  const QString fifo = file("pipe");
+  ASSERT_EQ(mkfifo(fifo.toLocal8Bit(), 0600), 0);
+  QDir(dir.path()).mkdir("folder");
+  const QList<QStringList> lines = {{"report", fifo},
+                                    {"report", ok},
+                                    {"report", "/dev/zero"},
+                                    {"report", file("folder")},
+                                    {"stock", ok, "--profile", "GT2", "--belts", fifo},
+                                    {"report", ok, "--json"}};
+  QByteArray input;
+  for (const QStringList& l : lines) {
+    input += QJsonDocument(QJsonObject{{"args", QJsonArray::fromStringList(l)}})
+                 .toJson(QJsonDocument::Compact) +
+             '\n';
+  }
+  const CliRun batch = run_Cli({"batch", "-"}, input);
+  ASSERT_EQ(batch.code, 0) << batch.err.toStdString();
+  const QList<QByteArray> results = batch.rawOut.trimmed().split('\n');
+  ASSERT_EQ(results.size(), lines.size());
+  const int status[] = {2, 0, 2, 2, 0, 0};
+  for (qsizetype i = 0; i < results.size(); ++i) {
+    const QJsonObject r = QJsonDocument::fromJson(results[i]).object();
+    EXPECT_EQ(r.value("status").toInt(), status[i]) << lines[i].join(' ').toStdString();
+    if (i == 1 || i == 5) continue;
+    EXPECT_TRUE(
+        r.value("stderr").toString().contains(QStringLiteral("通常のファイルではありません")) ||
+        r.value("stderr").toString().contains(QStringLiteral("通常のファイルではないため")))
+        << r.value("stderr").toString().toStdString();
   }
 }
 

@@ -7,12 +7,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QFileInfo>
+
 #include "files/belt_dxf.h"
 #include "files/dxf.h"
 #include "files/globals.h"
+#include "files/in_place.h"
 #include "files/layout_file.h"
 #include "files/process_signals.h"
 #include "files/settings.h"
+#include "files/text_file.h"
 #include "geometry/belt_path.h"
 #include "geometry/globals.h"
 #include "support/file_fixture.h"
@@ -250,5 +254,153 @@ TEST_F(FaultFixture, TheDesignWindowsFilesAreWholeAfterAKill) {
     ASSERT_EQ(e.write(), WriteError::None) << e.name;
     const QByteArray whole = read_All(path);
     expect_Whole_After_Kills([&] { e.write(); }, path, whole, 10, e.name);
+  }
+}
+
+namespace {
+
+// A file written in place, as each case makes one: the files that name it
+// besides `path` (so the test can look through them too).
+struct InPlaceCase {
+  const char* name;
+  std::function<QStringList(const ProgramDir&, const QString& path)> make;
+  std::function<void(const ProgramDir&)> undo;
+};
+
+std::vector<InPlaceCase> in_Place_Cases() {
+  return {
+      {"hard link",
+       [](const ProgramDir& d, const QString& path) {
+         const QString other = d.file("other name");
+         EXPECT_EQ(link(path.toLocal8Bit().constData(), other.toLocal8Bit().constData()), 0);
+         return QStringList{other};
+       },
+       [](const ProgramDir& d) { QFile::remove(d.file("other name")); }},
+      // The program goes by the folder's marks, so this holds for an
+      // administrator too, whom the system would let make a file there.
+      {"read-only folder",
+       [](const ProgramDir&, const QString& path) {
+         chmod(QFileInfo(path).absolutePath().toLocal8Bit().constData(), 0555);
+         return QStringList{};
+       },
+       [](const ProgramDir& d) { chmod(d.file("in").toLocal8Bit().constData(), 0755); }},
+  };
+}
+
+struct InPlaceFixture : ::testing::Test {
+  ProgramDir dir;
+  QString path;
+  std::vector<Recovered> told;
+  void SetUp() override {
+    QDir(dir.dir.path()).mkpath("in");
+    path = dir.file("in/drive.kelmo");
+    set_Recovery_Notice([this](const Recovered& r) { told.push_back(r); });
+  }
+  void TearDown() override { set_Recovery_Notice(nullptr); }
+  int copies() const {
+    return static_cast<int>(QDir(state_Folder()).entryList(QDir::Files | QDir::Hidden).size());
+  }
+};
+
+// Runs `write` in a child that dies as it does; the child's end status.
+int in_Child(const std::function<void()>& write, const char* hook = nullptr) {
+  const pid_t child = fork();
+  if (child == 0) {
+    if (hook) setenv(hook, "1", 1);
+    write();
+    _exit(0);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  return status;
+}
+
+}  // namespace
+
+TEST_F(InPlaceFixture, AKillAtTheTruncationLeavesACopyThatTheNextRunPutsBack) {
+  const QByteArray kNew = "new contents, longer than the old\r\n";
+  const struct {
+    const char* name;
+    std::function<QByteArray()> next_Run;  // what touches the file next
+  } readers[] = {
+      {"read",
+       [&] { return red_Lines(path).value_or(QStringList{}).join("\r\n").toUtf8() + "\r\n"; }},
+      {"write",
+       [&] {
+         EXPECT_EQ(wrt_Bytes(path, kNew), WriteError::None);
+         return kOld;  // the write found the old content first
+       }},
+  };
+  for (const InPlaceCase& c : in_Place_Cases()) {
+    for (const auto& r : readers) {
+      write_All(path, kOld);
+      const QStringList others = c.make(dir, path);
+      const int status = in_Child([&] { wrt_Bytes(path, kNew); }, "KELMO_TEST_KILL_AFTER_TRUNCATE");
+      ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << c.name;
+      struct stat st {};
+      ASSERT_EQ(stat(path.toLocal8Bit().constData(), &st), 0);
+      EXPECT_EQ(st.st_size, 0) << c.name << ": killed right after the cut";
+      EXPECT_EQ(copies(), 1) << c.name;
+
+      told.clear();
+      EXPECT_EQ(r.next_Run(), kOld) << c.name << ", " << r.name;
+      ASSERT_EQ(told.size(), 1u) << c.name << ", " << r.name;
+      EXPECT_EQ(told[0].file, QFileInfo(path).absoluteFilePath());
+      EXPECT_FALSE(told[0].newKept);
+      EXPECT_EQ(copies(), 0) << c.name << ", " << r.name;
+      for (const QString& o : others) EXPECT_EQ(read_All(o), read_All(path)) << c.name;
+      c.undo(dir);
+      QFile::remove(path);
+    }
+  }
+}
+
+// Kills at any moment of writes in place: after the next run touches the
+// file it holds one of the two contents whole, every time.
+TEST_F(InPlaceFixture, AKillAtAnyMomentLeavesTheOldOrTheNewContent) {
+  const QByteArray a(5000, 'a'), b = QByteArray(7000, 'b') + "\r\n";
+  for (const InPlaceCase& c : in_Place_Cases()) {
+    write_All(path, a);
+    c.make(dir, path);
+    for (int round = 0; round < 15; ++round) {
+      const pid_t child = fork();
+      ASSERT_GE(child, 0);
+      if (child == 0) {
+        for (int i = 0;; ++i) wrt_Bytes(path, i % 2 ? a : b);
+      }
+      usleep(500 + 613 * round);
+      kill(child, SIGKILL);
+      waitpid(child, nullptr, 0);
+      ASSERT_TRUE(recover_File(path));
+      const QByteArray now = read_All(path);
+      ASSERT_TRUE(now == a || now == b) << c.name << " round " << round << ": " << now.size();
+      EXPECT_EQ(copies(), 0) << c.name;
+    }
+    for (const Recovered& r : told) EXPECT_EQ(r.file, QFileInfo(path).absoluteFilePath());
+    c.undo(dir);
+    QFile::remove(path);
+  }
+}
+
+// Past a file-size limit a write in place fails, is told, and leaves the
+// old content and no copy behind: whether the limit stops the copy or the
+// new bytes.
+TEST_F(InPlaceFixture, AFileSizeLimitFailsTheWriteAndKeepsTheOldContent) {
+  for (const InPlaceCase& c : in_Place_Cases()) {
+    for (const rlim_t limit : {rlim_t{64}, rlim_t{2048}}) {
+      write_All(path, kOld);
+      c.make(dir, path);
+      const int status = in_Child([&] {
+        ignore_File_Size_Signal();
+        const rlimit l{limit, limit};
+        setrlimit(RLIMIT_FSIZE, &l);
+        _exit(wrt_Bytes(path, QByteArray(4096, 'n')) == WriteError::Io ? 0 : 1);
+      });
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << c.name << " " << limit;
+      EXPECT_EQ(read_All(path), kOld) << c.name << " " << limit;
+      EXPECT_EQ(copies(), 0) << c.name << " " << limit;
+      c.undo(dir);
+      QFile::remove(path);
+    }
   }
 }

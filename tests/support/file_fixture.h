@@ -59,8 +59,20 @@ inline void write_All(const QString& path, const QByteArray& bytes) {
 
 struct ProgramDir {
   QTemporaryDir dir;
-  ProgramDir() { set_App_Path(dir.path()); }
-  ~ProgramDir() { set_App_Path(QString()); }
+  QByteArray savedState = qgetenv("XDG_STATE_HOME");
+  // The user's state folder (copies of files written in place) of its own.
+  ProgramDir() {
+    set_App_Path(dir.path());
+    qputenv("XDG_STATE_HOME", (dir.path() + "/.state").toLocal8Bit());
+  }
+  ~ProgramDir() {
+    set_App_Path(QString());
+    if (savedState.isEmpty()) {
+      qunsetenv("XDG_STATE_HOME");
+    } else {
+      qputenv("XDG_STATE_HOME", savedState);
+    }
+  }
   QString file(const QString& name) const {
     return join_Path(QDir::toNativeSeparators(dir.path()), name);
   }

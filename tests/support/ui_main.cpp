@@ -11,9 +11,10 @@
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   quiet_Offscreen();
-  // The user's configuration (the recent layouts) of the tests' own.
-  const QTemporaryDir config;
+  // The user's configuration (the recent layouts) and state of the tests' own.
+  const QTemporaryDir config, state;
   qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+  qputenv("XDG_STATE_HOME", state.path().toLocal8Bit());
   QApplication app(argc, argv);
   init_Platform();
   // One worker: a long random run stays long enough for the tests to watch it.

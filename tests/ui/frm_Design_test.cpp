@@ -3,7 +3,9 @@
 #include <sys/stat.h>
 
 #include <QAccessible>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QMenu>
 #include <QMimeData>
@@ -692,4 +694,44 @@ TEST_F(DesignWindow, ThePictureMarksWhatTheWarningsName) {
   EXPECT_NE(std::find(m.segments.begin(), m.segments.end(), 2), m.segments.end());
   EXPECT_TRUE(des().lbl_Check->text().contains(QStringLiteral("区間 3→1 の直線がプーリ2を通る")))
       << des().lbl_Check->text().toStdString();
+}
+
+// A belts.csv of nothing but bad lines (a catalogue with ; between its
+// fields) is told in one short note naming the first few, the rest counted.
+TEST_F(DesignWindow, ABeltsFileOfManyBadLinesIsToldInOneShortNote) {
+  QByteArray csv = "name;size\n";
+  for (int i = 0; i < 20000; ++i) csv += "GT2;" + QByteArray::number(100 + i) + "\n";
+  write_All(dir.file("belts.csv"), csv);
+  open_Two();
+  auto* note = des().findChild<QLabel*>("lbl_Stock_Note");
+  ASSERT_NE(note, nullptr);
+  const QString text = note->text();
+  EXPECT_TRUE(text.contains(QStringLiteral(" 2、3、4、5、6 行目と、ほかの 19995 行を読めません")))
+      << text.toStdString();
+  EXPECT_EQ(text.count('\n'), 0) << text.toStdString();
+  EXPECT_LT(text.size(), 2 * dir.file("belts.csv").size() + 100);
+}
+
+// Where the recent layouts and the stock belts are kept, a named pipe (no
+// writer will come) is passed over without waiting: the window opens, says
+// what the belts file is, and remembers nothing in the pipe's place.
+TEST_F(DesignWindow, ANamedPipeWhereAUserFileIsKeptIsPassedOver) {
+  const QString config = qEnvironmentVariable("XDG_CONFIG_HOME") + "/Kelmo";
+  QDir().mkpath(config);
+  const QString recent = config + "/recent-layouts.txt", belts = dir.file("belts.csv");
+  for (const QString& fifo : {recent, belts}) ASSERT_EQ(mkfifo(fifo.toLocal8Bit(), 0600), 0);
+  open_Two();
+  const QString text = des().findChild<QLabel*>("lbl_Stock_Note")->text();
+  EXPECT_TRUE(text.contains(QStringLiteral("通常のファイルではないため読みません")))
+      << text.toStdString();
+  const QString saved = dir.file("two.kelmo");
+  files.answer = saved;
+  click(des().cmd_Save);
+  settle();
+  EXPECT_TRUE(QFileInfo(saved).isFile());
+  struct stat st {};
+  ASSERT_EQ(stat(recent.toLocal8Bit(), &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode));
+  QFile::remove(recent);
+  QFile::remove(belts);
 }

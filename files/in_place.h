@@ -1,0 +1,33 @@
+#pragma once
+// Writing a file where it stands (a file with other hard links, or in a
+// folder that cannot take a new file) without a moment at which a kill
+// loses it: the old bytes are first kept, synced, in the user's state
+// folder, and that copy goes only once the new bytes are synced. The next
+// run that touches the file puts the old or the new content back whole.
+#include <QByteArray>
+#include <QString>
+#include <functional>
+#include <optional>
+
+// $XDG_STATE_HOME/Kelmo, or ~/.local/state/Kelmo.
+QString state_Folder();
+
+// A file put right after a write in place was cut short.
+struct Recovered {
+  QString file;
+  bool newKept = false;  // the new bytes had been written whole
+};
+
+// Told of every file put right; set once by each program (a message box,
+// a line on standard error). Called on the thread that touched the file.
+void set_Recovery_Notice(std::function<void(const Recovered&)> notice);
+
+// Before a file is read or written: a write in place of it that was cut
+// short is put right (and told). False when a copy of it is kept but could
+// not be put back (the file must not be trusted then).
+bool recover_File(const QString& path);
+
+enum class InPlaceResult { Written, Failed, NotAFile };
+// Writes `bytes` over the file at `path`, keeping its old bytes until the
+// new ones are on the disk; a failed write leaves the old content.
+InPlaceResult write_In_Place(const QString& path, const QByteArray& bytes);

@@ -1,0 +1,80 @@
+#include "files/user_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <QStringList>
+#include <cerrno>
+#include <limits>
+
+#include "files/in_place.h"
+#include "files/translate.h"
+
+UserFile red_User_File(const QString& path, qint64 maxBytes) {
+  UserFile f;
+  if (!recover_File(path)) {
+    f.problem = UserFile::Problem::Unreadable;
+    return f;
+  }
+  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    f.problem = errno == ENOENT ? UserFile::Problem::Missing : UserFile::Problem::Unopenable;
+    return f;
+  }
+  struct stat st {};
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    f.problem = UserFile::Problem::NotAFile;
+    return f;
+  }
+  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  const qint64 want = maxBytes < std::numeric_limits<qint64>::max() ? maxBytes + 1 : maxBytes;
+  char buffer[65536];
+  while (f.bytes.size() < want) {
+    const qint64 ask = std::min<qint64>(static_cast<qint64>(sizeof buffer), want - f.bytes.size());
+    const ssize_t n = ::read(fd, buffer, static_cast<size_t>(ask));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      ::close(fd);
+      f.problem = UserFile::Problem::Unreadable;
+      f.bytes.clear();
+      return f;
+    }
+    if (n == 0) break;
+    f.bytes.append(buffer, n);
+  }
+  ::close(fd);
+  if (f.bytes.size() > maxBytes) {
+    f.cut = true;
+    f.bytes.truncate(maxBytes);
+  }
+  return f;
+}
+
+QString user_File_Problem(const QString& file, UserFile::Problem problem) {
+  return problem == UserFile::Problem::NotAFile
+             ? kelmo::tr(
+                   "%1 は通常のファイルではないため読みません（装置、パイプ、フォルダなど）。")
+                   .arg(file)
+             : kelmo::tr("%1 を読めません。").arg(file);
+}
+
+QString user_File_Cut(const QString& file, qint64 maxBytes) {
+  return kelmo::tr("%1 は %2 バイトを超えるため、そこから先は読みません。").arg(file).arg(maxBytes);
+}
+
+void BadLines::add(qsizetype line) {
+  if (named_.size() < static_cast<size_t>(kNamed)) {
+    named_.push_back(line);
+  } else {
+    ++rest_;
+  }
+}
+
+QString BadLines::named() const {
+  QStringList out;
+  for (const qsizetype n : named_) out << QString::number(n);
+  return out.join(QStringLiteral("、"));
+}

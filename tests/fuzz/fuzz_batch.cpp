@@ -1,0 +1,35 @@
+// kelmo-belt's batch on any bytes: one result line for each line that is
+// not blank, in order, each a JSON object with its line and a status; a
+// line the batch cannot take is answered, never run.
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <cstdlib>
+
+#include "cli/batch.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+  int line = 0;
+  std::vector<int> lines;
+  for (const QByteArray& text : bytes.split('\n')) {
+    ++line;
+    if (!text.trimmed().isEmpty()) lines.push_back(line);
+  }
+  const int expected = static_cast<int>(lines.size());
+  Out o;
+  const int rc = run_Batch(bytes, o, [](const QStringList& args, const QByteArray*, Out& out) {
+    out.print(args.join(' '));
+    return args.size() % 3;
+  });
+  if (rc != kDone) std::abort();
+  const QList<QByteArray> results =
+      o.out.isEmpty() ? QList<QByteArray>{} : o.out.chopped(1).split('\n');
+  if (results.size() != expected) std::abort();
+  for (int i = 0; i < expected; ++i) {
+    const QJsonObject r = QJsonDocument::fromJson(results[i]).object();
+    if (r.value("line").toInt() != lines[static_cast<size_t>(i)]) std::abort();
+    const int status = r.value("status").toInt(-1);
+    if (status < 0 || status > 2) std::abort();
+  }
+  return 0;
+}
