@@ -118,6 +118,16 @@ TEST(Batch, StatusIdsAndRefusedLines) {
        {"[3]"},
        "bogus"},
       {"blank lines only", "\n\n", 0, {}, {}, ""},
+      // Refused unread, and the batch goes on with the next line.
+      {"a line too long",
+       R"({"args": ["report", "-"], "csv": ")" + QByteArray(5 << 20, '0') + "\"}\n" +
+           R"({"args": ["report", "-"], )" + kTwo +
+           R"(, "id": 2})"
+           "\n",
+       1,
+       {2, 0},
+       {"", "2"},
+       ""},
   };
   for (const auto& c : cases) {
     const CliRun r = run_Cli({"batch", "-"}, c.lines, "C");
