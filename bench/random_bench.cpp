@@ -14,6 +14,10 @@
 // machine busy with other work). And the kernel against the one kept as the
 // reference, side by side in alternating turns, at 8 to 10 pulleys:
 //   build/bench/kelmo_bench kernels [seconds per turn, default 1] [turns, default 6]
+// And the 10-pulley command idle against busy (a busy thread per core), in
+// alternating turns, for several ways of scheduling the search's threads:
+//   build/bench/kelmo_bench busy [seconds per turn, default 2] [runs per turn, default 20]
+//                                [rounds, default 3]
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -114,22 +118,43 @@ struct Command {
 // `minRuns`. The machine's speed drifts by a fifth within a minute, so the
 // commands alternate with the kernel on all cores in turns of a quarter
 // second each, and the two rates are compared under the same conditions.
-Command command(int n, double seconds, int minRuns, int cores) {
-  FrmInput& in = frm_Input();
-  set_Text(in.txt_Num, QString::number(n));
-  in.cmd_Num_Input_Click();
-  in.show();
-  frm_Mnu().cmd_rnd_Click();  // once unmeasured: the rows' first painting, the workers' start
-  // A timer that fires whenever events run: the longest gap is the longest
-  // the program kept a user waiting.
-  QElapsedTimer sinceTick;
+// The random command of the main window for n pulleys, the input window
+// shown, timed; and a timer that fires whenever events run during it: the
+// gaps between its ticks are the waits a user's events had.
+class Commands {
+ public:
+  explicit Commands(int n) {
+    FrmInput& in = frm_Input();
+    set_Text(in.txt_Num, QString::number(n));
+    in.cmd_Num_Input_Click();
+    in.show();
+    frm_Mnu().cmd_rnd_Click();  // once unmeasured: the rows' first painting, the workers' start
+    tick_.setInterval(1);
+    QObject::connect(&tick_, &QTimer::timeout, [this] {
+      gaps.push_back(sinceTick_.nsecsElapsed() / 1e6);
+      sinceTick_.restart();
+    });
+  }
+  // One command: its milliseconds.
+  double one() {
+    QElapsedTimer t;
+    t.start();
+    sinceTick_.start();
+    tick_.start();
+    frm_Mnu().cmd_rnd_Click();
+    tick_.stop();
+    return t.nsecsElapsed() / 1e6;
+  }
   std::vector<double> gaps;
-  QTimer tick;
-  tick.setInterval(1);
-  QObject::connect(&tick, &QTimer::timeout, [&] {
-    gaps.push_back(sinceTick.nsecsElapsed() / 1e6);
-    sinceTick.restart();
-  });
+
+ private:
+  QElapsedTimer sinceTick_;
+  QTimer tick_;
+};
+
+Command command(int n, double seconds, int minRuns, int cores) {
+  Commands commands(n);
+  std::vector<double>& gaps = commands.gaps;
   constexpr double kTurn = 0.25;
   std::vector<double> ms;
   uint64_t commandTries = 0, kernelTries = 0;
@@ -142,13 +167,7 @@ Command command(int n, double seconds, int minRuns, int cores) {
     QElapsedTimer turn;
     turn.start();
     do {
-      QElapsedTimer one;
-      one.start();
-      sinceTick.start();
-      tick.start();
-      frm_Mnu().cmd_rnd_Click();
-      tick.stop();
-      ms.push_back(one.nsecsElapsed() / 1e6);
+      ms.push_back(commands.one());
     } while (turn.nsecsElapsed() < kTurn * 1e9);
     commandSeconds += turn.nsecsElapsed() / 1e9;
     commandTries += rnd_Tries - before;
@@ -227,6 +246,70 @@ void compare_Kernels(double seconds, int turns, int cores) {
   }
 }
 
+// The 10-pulley command idle and beside a busy thread per core, in
+// alternating turns, for each way of scheduling the search's threads: the
+// median time of each, their ratio per round, and the waits for events.
+void compare_Busy(double seconds, int minRuns, int rounds, int cores) {
+  const struct {
+    const char* name;
+    RndScheduling s;
+  } ways[] = {
+      {"workers nice 10", {10, false, 0}},
+      {"workers nice 0", {0, false, 0}},
+      {"workers nice 0, batch", {0, true, 0}},
+      {"workers nice 0, batch; window 1 ms slice", {0, true, 1000000}},
+  };
+  const RndScheduling before = rnd_Scheduling();
+  Commands commands(10);
+  struct Turns {
+    std::vector<double> ms, gaps, medians;
+  };
+  std::vector<Turns> idle(std::size(ways)), busy(std::size(ways));
+  for (int round = 0; round < rounds; ++round) {
+    for (size_t w = 0; w < std::size(ways); ++w) {
+      set_Rnd_Scheduling(ways[w].s);
+      for (const bool loaded : {false, true}) {
+        std::unique_ptr<Load> load;
+        if (loaded) load = std::make_unique<Load>(cores);
+        Turns& t = loaded ? busy[w] : idle[w];
+        commands.gaps.clear();
+        std::vector<double> ms;
+        QElapsedTimer turn;
+        turn.start();
+        while (turn.nsecsElapsed() < seconds * 1e9 || static_cast<int>(ms.size()) < minRuns) {
+          ms.push_back(commands.one());
+        }
+        t.medians.push_back(percentile(ms, 0.5));
+        t.ms.insert(t.ms.end(), ms.begin(), ms.end());
+        t.gaps.insert(t.gaps.end(), commands.gaps.begin(), commands.gaps.end());
+      }
+    }
+  }
+  set_Rnd_Scheduling(before);
+  std::printf(
+      "| scheduling | runs idle / busy | median s idle (rounds' range) | median s busy (rounds' "
+      "range) | busy / idle median (rounds' mean; range) | 99 %% of waits within, ms, idle / busy "
+      "| longest wait, ms, idle / busy |\n");
+  std::printf("|---|---:|---:|---:|---|---:|---:|\n");
+  for (size_t w = 0; w < std::size(ways); ++w) {
+    std::vector<double> ratio;
+    for (int r = 0; r < rounds; ++r) ratio.push_back(busy[w].medians[r] / idle[w].medians[r]);
+    const Spread i = spread(idle[w].medians), b = spread(busy[w].medians), q = spread(ratio);
+    std::printf(
+        "| %s | %zu / %zu | %.3g (%.3g to %.3g) | %.3g (%.3g to %.3g) | %.2f (%.2f; %.2f to %.2f) "
+        "| "
+        "%.1f / "
+        "%.1f | %.1f / %.1f |\n",
+        ways[w].name, idle[w].ms.size(), busy[w].ms.size(), percentile(idle[w].ms, 0.5) / 1000,
+        i.lo / 1000, i.hi / 1000, percentile(busy[w].ms, 0.5) / 1000, b.lo / 1000, b.hi / 1000,
+        percentile(busy[w].ms, 0.5) / percentile(idle[w].ms, 0.5), q.mean, q.lo, q.hi,
+        percentile(idle[w].gaps, 0.99), percentile(busy[w].gaps, 0.99),
+        *std::max_element(idle[w].gaps.begin(), idle[w].gaps.end()),
+        *std::max_element(busy[w].gaps.begin(), busy[w].gaps.end()));
+    std::fflush(stdout);
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -246,6 +329,13 @@ int main(int argc, char** argv) {
   if (argc > 1 && std::string(argv[1]) == "kernels") {
     std::printf("%d cores\n\n", cores);
     compare_Kernels(argc > 2 ? std::atof(argv[2]) : 1.0, argc > 3 ? std::atoi(argv[3]) : 6, cores);
+    unload_All();
+    return 0;
+  }
+  if (argc > 1 && std::string(argv[1]) == "busy") {
+    std::printf("%d cores\n\n", cores);
+    compare_Busy(argc > 2 ? std::atof(argv[2]) : 2.0, argc > 3 ? std::atoi(argv[3]) : 20,
+                 argc > 4 ? std::atoi(argv[4]) : 3, cores);
     unload_All();
     return 0;
   }

@@ -1,33 +1,55 @@
 #include "cli/batch.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <algorithm>
-#include <atomic>
+#include <cerrno>
+#include <condition_variable>
+#include <cstring>
+#include <deque>
+#include <map>
+#include <mutex>
 #include <thread>
 #include <vector>
 
+#include "files/layout_file.h"
 #include "files/translate.h"
 #include "random/random_search.h"
 
 namespace {
 
+// A line longer than this is refused unread: an inline layout is at most
+// kLayoutFileMax bytes, and its JSON escapes less than quadruple it.
+constexpr qsizetype kLineMax = 4 * kLayoutFileMax;
+// Lines read but not yet written: at most this many a worker, and at most
+// this many bytes of requests and results together (one line may pass it
+// alone), so the memory held does not grow with the batch.
+constexpr size_t kLinesPerWorker = 16;
+constexpr qsizetype kBytesInFlight = 32 << 20;
+
 struct Request {
-  int line = 0;  // from 1
   QStringList args;
   QByteArray input;
   bool hasInput = false;
-  QString problem;      // why the line is no request
-  bool serial = false;  // random: one stream for the whole process, so one at a time
+  QJsonValue id;
+  bool hasId = false;
+  QString problem;  // why the line is no request
 };
 
 Request parse_Request(const QByteArray& text, int line) {
   Request r;
-  r.line = line;
   QJsonParseError error;
   const QJsonDocument doc = QJsonDocument::fromJson(text, &error);
   const QJsonObject o = doc.object();
+  if (o.contains("id")) {
+    r.id = o.value("id");
+    r.hasId = true;
+  }
   const QJsonValue args = o.value("args");
   if (error.error != QJsonParseError::NoError || !doc.isObject() || !args.isArray()) {
     r.problem = kelmo::tr("%1 行目は {\"args\": [...]} の JSON ではありません。").arg(line);
@@ -40,56 +62,250 @@ Request parse_Request(const QByteArray& text, int line) {
     }
     r.args << a.toString();
   }
-  if (o.value("layout").isObject()) {
+  // Both would stand for the one standard input: which one was meant is
+  // not for the batch to guess.
+  if (o.contains("layout") && o.contains("csv")) {
+    r.problem =
+        kelmo::tr("%1 行目には「layout」か「csv」のどちらか一つだけを書いてください。").arg(line);
+    return r;
+  }
+  if (o.contains("layout") && !o.value("layout").isObject()) {
+    r.problem =
+        kelmo::tr("%1 行目の「layout」はレイアウトの JSON オブジェクトにしてください。").arg(line);
+    return r;
+  }
+  if (o.contains("csv") && !o.value("csv").isString()) {
+    r.problem = kelmo::tr("%1 行目の「csv」は表の文字列にしてください。").arg(line);
+    return r;
+  }
+  if (o.contains("layout")) {
     r.input = QJsonDocument(o.value("layout").toObject()).toJson(QJsonDocument::Compact);
     r.hasInput = true;
-  } else if (o.value("csv").isString()) {
+  } else if (o.contains("csv")) {
     r.input = o.value("csv").toString().toUtf8();
     r.hasInput = true;
   }
-  r.serial = r.args.value(0) == "random";
   return r;
 }
 
+struct Line {
+  uint64_t seq = 0;  // from 0, in the order read
+  int number = 0;    // from 1, blank lines counted
+  QByteArray text;
+  bool tooLong = false;
+};
+
+// The lines between the reader, the workers and the writer.
+class Stream {
+ public:
+  Stream(const RunRequest& run, const WriteResults& write, int workers)
+      : run_(run), write_(write), maxLines_(kLinesPerWorker * static_cast<size_t>(workers)) {}
+
+  // Waits for room in the window; false once the results can no longer be
+  // written (reading on would be for nothing).
+  bool push(Line line) {
+    std::unique_lock lock(m_);
+    room_.wait(lock, [&] {
+      return failed_ || held_ == 0 || (held_ < maxLines_ && bytes_ < kBytesInFlight);
+    });
+    if (failed_) return false;
+    ++held_;
+    bytes_ += line.text.size();
+    line.seq = read_++;
+    queue_.push_back(std::move(line));
+    work_.notify_one();
+    return true;
+  }
+  void end() {
+    const std::scoped_lock lock(m_);
+    ended_ = true;
+    work_.notify_all();
+    ready_.notify_all();
+  }
+
+  void work() {
+    for (;;) {
+      Line line;
+      {
+        std::unique_lock lock(m_);
+        work_.wait(lock, [&] { return !queue_.empty() || ended_; });
+        if (queue_.empty()) return;
+        line = std::move(queue_.front());
+        queue_.pop_front();
+      }
+      int status = 0;
+      QByteArray result = run_Line(line, status);
+      const std::scoped_lock lock(m_);
+      bytes_ += result.size() - line.text.size();
+      if (status != 0) anyFailed_ = true;
+      done_.emplace(line.seq, std::move(result));
+      if (line.seq == written_) ready_.notify_one();
+    }
+  }
+
+  // Writes the results in order as they become ready, each run of them at
+  // once, until every line read is written.
+  void write() {
+    std::unique_lock lock(m_);
+    for (;;) {
+      ready_.wait(lock,
+                  [&] { return done_.count(written_) != 0 || (ended_ && written_ == read_); });
+      if (done_.count(written_) == 0) return;
+      QByteArray bytes;
+      qsizetype count = 0;
+      for (auto it = done_.find(written_); it != done_.end() && it->first == written_;
+           it = done_.erase(it)) {
+        bytes += it->second;
+        ++written_;
+        ++count;
+      }
+      lock.unlock();
+      QString reason;
+      const bool ok = failed_ || write_(bytes, reason);
+      lock.lock();
+      held_ -= static_cast<size_t>(count);
+      bytes_ -= bytes.size();
+      if (!ok && !failed_) {
+        failed_ = true;
+        reason_ = reason;
+      }
+      room_.notify_one();
+    }
+  }
+
+  bool any_Failed() const { return anyFailed_; }
+  // Why the results could not be written; empty when they were.
+  QString write_Problem() const { return failed_ ? reason_ : QString(); }
+
+ private:
+  QByteArray run_Line(const Line& line, int& status) {
+    Request r;
+    if (line.tooLong) {
+      r.problem =
+          kelmo::tr("%1 行目が長すぎます（%2 バイトまで）。").arg(line.number).arg(kLineMax);
+    } else {
+      r = parse_Request(line.text, line.number);
+    }
+    Out out;
+    status = kUsage;
+    if (!r.problem.isEmpty()) {
+      out.say(r.problem);
+    } else if (r.args.value(0) == "random") {
+      // One stream of random numbers for the whole process: one at a time.
+      const std::scoped_lock lock(random_);
+      status = run_(r.args, r.hasInput ? &r.input : nullptr, out);
+    } else {
+      status = run_(r.args, r.hasInput ? &r.input : nullptr, out);
+    }
+    QJsonObject result{{"line", line.number},
+                       {"status", status},
+                       {"stdout", QString::fromUtf8(out.out)},
+                       {"stderr", QString::fromUtf8(out.err)}};
+    if (r.hasId) result.insert("id", r.id);
+    return QJsonDocument(result).toJson(QJsonDocument::Compact) + '\n';
+  }
+
+  const RunRequest& run_;
+  const WriteResults& write_;
+  const size_t maxLines_;
+  std::mutex m_, random_;
+  std::condition_variable room_, work_, ready_;
+  std::deque<Line> queue_;
+  std::map<uint64_t, QByteArray> done_;  // results not yet written, by line read
+  uint64_t read_ = 0, written_ = 0;
+  size_t held_ = 0;      // lines read and not yet written
+  qsizetype bytes_ = 0;  // their requests' and results' bytes
+  bool ended_ = false, failed_ = false, anyFailed_ = false;
+  QString reason_;
+};
+
 }  // namespace
 
-int run_Batch(const QByteArray& bytes, Out& o, const RunRequest& run) {
-  std::vector<Request> requests;
-  int line = 0;
-  for (const QByteArray& text : bytes.split('\n')) {
-    ++line;
-    if (!text.trimmed().isEmpty()) requests.push_back(parse_Request(text, line));
-  }
-  std::vector<QJsonObject> results(requests.size());
-  const auto one = [&](size_t i) {
-    const Request& r = requests[i];
-    Out out;
-    int status = 2;
-    if (r.problem.isEmpty()) {
-      status = run(r.args, r.hasInput ? &r.input : nullptr, out);
-    } else {
-      out.say(r.problem);
-    }
-    results[i] = QJsonObject{{"line", r.line},
-                             {"status", status},
-                             {"stdout", QString::fromUtf8(out.out)},
-                             {"stderr", QString::fromUtf8(out.err)}};
+int run_Batch(int fd, Out& o, const RunRequest& run, const WriteResults& write) {
+  const int workers = rnd_Cores();
+  Stream stream(run, write, workers);
+  std::vector<std::jthread> threads;
+  for (int t = 0; t < workers; ++t) threads.emplace_back([&] { stream.work(); });
+  std::jthread writer([&] { stream.write(); });
+
+  // Lines as they arrive: a line is handed on as soon as its end is read.
+  QString readProblem;
+  Line line;
+  line.number = 1;
+  bool going = true;
+  const auto hand_On = [&] {
+    const int next = line.number + 1;
+    if (line.tooLong || !line.text.trimmed().isEmpty()) going = stream.push(std::move(line));
+    line = Line();
+    line.number = next;
   };
-  std::atomic<size_t> next{0};
-  const auto worker = [&] {
-    for (size_t i; (i = next.fetch_add(1)) < requests.size();) {
-      if (!requests[i].serial) one(i);
+  std::vector<char> buffer(65536);
+  while (going) {
+    const ssize_t n = ::read(fd, buffer.data(), buffer.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      readProblem = QString::fromLocal8Bit(std::strerror(errno));
+      break;
     }
-  };
-  std::vector<std::thread> threads;
-  const int n = std::min<int>(rnd_Cores(), static_cast<int>(requests.size()));
-  for (int t = 1; t < n; ++t) threads.emplace_back(worker);
-  worker();
-  for (std::thread& t : threads) t.join();
-  for (size_t i = 0; i < requests.size(); ++i) {
-    if (requests[i].serial) one(i);
+    if (n == 0) {
+      if (line.tooLong || !line.text.isEmpty()) hand_On();
+      break;
+    }
+    for (const char *p = buffer.data(), *end = p + n; p < end && going;) {
+      const char* newline =
+          static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(end - p)));
+      const char* stop = newline ? newline : end;
+      if (!line.tooLong) {
+        if (line.text.size() + (stop - p) > kLineMax) {
+          line.tooLong = true;
+          line.text = QByteArray();
+        } else {
+          line.text.append(p, stop - p);
+        }
+      }
+      p = stop;
+      if (newline) {
+        ++p;
+        hand_On();
+      }
+    }
   }
-  for (const QJsonObject& r : results)
-    o.out += QJsonDocument(r).toJson(QJsonDocument::Compact) + '\n';
-  return kDone;
+  stream.end();
+  for (std::jthread& t : threads) t.join();
+  writer.join();
+
+  if (!readProblem.isEmpty()) {
+    o.say(kelmo::tr("一括処理の入力を読めなくなりました。（%1）").arg(readProblem));
+    return kUsage;
+  }
+  if (const QString problem = stream.write_Problem(); !problem.isEmpty()) {
+    o.say(kelmo::tr("標準出力に書き込めませんでした（%1）。").arg(problem));
+    return kUsage;
+  }
+  return stream.any_Failed() ? kRefused : kDone;
+}
+
+int run_Batch_File(const QString& file, Out& o, const RunRequest& run) {
+  const int fd = file == "-" ? ::dup(STDIN_FILENO)
+                             : ::open(QFile::encodeName(file).constData(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    o.say(kelmo::tr("%1 を読めません。（%2）")
+              .arg(file, QString::fromLocal8Bit(std::strerror(errno))));
+    return kUsage;
+  }
+  const int rc = run_Batch(fd, o, run, [](const QByteArray& bytes, QString& reason) {
+    for (qsizetype done = 0; done < bytes.size();) {
+      const ssize_t n = ::write(STDOUT_FILENO, bytes.constData() + done,
+                                static_cast<size_t>(bytes.size() - done));
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) {
+        reason = QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+      }
+      done += n;
+    }
+    return true;
+  });
+  ::close(fd);
+  return rc;
 }

@@ -447,10 +447,7 @@ int run_Args(const QStringList& arguments, Out& o, bool interactive,
     }
   }
   if (command == "batch") {
-    QString reason;
-    const auto lines = read_Input(args[1], reason, nullptr, std::numeric_limits<qint64>::max());
-    if (!lines) return fail(o, kelmo::tr("%1 を読めません。（%2）").arg(args[1], reason));
-    return run_Batch(*lines, o, [](const QStringList& a, const QByteArray* input, Out& line) {
+    return run_Batch_File(args[1], o, [](const QStringList& a, const QByteArray* input, Out& line) {
       return run_Args(QStringList{QStringLiteral("kelmo-belt")} + a, line, false, input);
     });
   }

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <ctime>
 
@@ -23,6 +24,87 @@ AdaptiveMutex::~AdaptiveMutex() { pthread_mutex_destroy(&m_); }
 void AdaptiveMutex::lock() { pthread_mutex_lock(&m_); }
 void AdaptiveMutex::unlock() { pthread_mutex_unlock(&m_); }
 bool AdaptiveMutex::try_lock() { return pthread_mutex_trylock(&m_) == 0; }
+
+namespace {
+
+struct SchedulingSetting {
+  std::atomic<int> workerNice{RndScheduling{}.workerNice};
+  std::atomic<bool> workerBatch{RndScheduling{}.workerBatch};
+  std::atomic<uint64_t> callerSliceNs{RndScheduling{}.callerSliceNs};
+  std::atomic<uint32_t> version{1};
+};
+SchedulingSetting& scheduling() {
+  static SchedulingSetting s;
+  return s;
+}
+
+// struct sched_attr as far as its first version goes (glibc has no wrapper).
+struct SchedAttr {
+  uint32_t size = sizeof(SchedAttr), policy = 0;
+  uint64_t flags = 0;
+  int32_t nice = 0;
+  uint32_t priority = 0;
+  uint64_t runtime = 0, deadline = 0, period = 0;
+};
+static_assert(sizeof(SchedAttr) == 48);
+
+pid_t this_Thread() { return static_cast<pid_t>(syscall(SYS_gettid)); }
+
+// The calling thread's policy, nice value and slice. Errors leave it as it
+// was: a system that refuses (an older kernel knows no slice) is no fault.
+void schedule_This_Thread(int policy, int nice, uint64_t sliceNs) {
+  SchedAttr a;
+  a.policy = static_cast<uint32_t>(policy);
+  a.nice = nice;
+  a.runtime = sliceNs;
+  if (syscall(SYS_sched_setattr, 0, &a, 0) != 0) {
+    const sched_param none{};
+    sched_setscheduler(0, policy, &none);
+    setpriority(PRIO_PROCESS, static_cast<id_t>(this_Thread()), nice);
+  }
+}
+
+// A worker's scheduling, when the setting changed since it last looked.
+void schedule_Worker(uint32_t& applied) {
+  const SchedulingSetting& s = scheduling();
+  const uint32_t version = s.version.load(std::memory_order_acquire);
+  if (version == applied) return;
+  applied = version;
+  schedule_This_Thread(s.workerBatch.load(std::memory_order_relaxed) ? SCHED_BATCH : SCHED_OTHER,
+                       s.workerNice.load(std::memory_order_relaxed), 0);
+}
+
+// The waiting thread's slice, kept at its policy and nice value.
+void schedule_Caller() {
+  static thread_local uint32_t applied = 0;
+  const SchedulingSetting& s = scheduling();
+  const uint32_t version = s.version.load(std::memory_order_acquire);
+  if (version == applied) return;
+  applied = version;
+  const int policy = sched_getscheduler(0);
+  if (policy != SCHED_OTHER && policy != SCHED_BATCH) return;
+  errno = 0;
+  const int nice = getpriority(PRIO_PROCESS, static_cast<id_t>(this_Thread()));
+  if (errno != 0) return;
+  schedule_This_Thread(policy, nice, s.callerSliceNs.load(std::memory_order_relaxed));
+}
+
+}  // namespace
+
+RndScheduling rnd_Scheduling() {
+  const SchedulingSetting& s = scheduling();
+  return {s.workerNice.load(std::memory_order_relaxed),
+          s.workerBatch.load(std::memory_order_relaxed),
+          s.callerSliceNs.load(std::memory_order_relaxed)};
+}
+
+void set_Rnd_Scheduling(const RndScheduling& r) {
+  SchedulingSetting& s = scheduling();
+  s.workerNice.store(r.workerNice, std::memory_order_relaxed);
+  s.workerBatch.store(r.workerBatch, std::memory_order_relaxed);
+  s.callerSliceNs.store(r.callerSliceNs, std::memory_order_relaxed);
+  s.version.fetch_add(1, std::memory_order_release);
+}
 
 RndSearch::RndSearch(int threads) {
   for (int i = 0; i < std::max(threads, 1); ++i) {
@@ -47,6 +129,7 @@ Rng RndSearch::block_Rng(uint64_t runSeed, uint64_t block) {
 }
 
 void RndSearch::start(int n, uint64_t runSeed) {
+  schedule_Caller();
   {
     const std::scoped_lock lock(m_);
     ++generation_;
@@ -65,6 +148,7 @@ void RndSearch::start(int n, uint64_t runSeed) {
     tries_.store(0, std::memory_order_relaxed);
     ready_.store(0, std::memory_order_relaxed);
     seen_.reset();
+    seenAt_.reset();
   }
   starts_.notify_all();
 }
@@ -115,17 +199,24 @@ RndSearch::Answer RndSearch::answer() {
 std::optional<Rng> RndSearch::recent_Failed() {
   // Not worth a wait for a worker that holds the lock: the one seen last
   // is shown again.
+  std::optional<TryAt> at = seenAt_;
   if (m_.try_lock()) {
-    seen_ = recent_;
+    at = recent_;
     m_.unlock();
+  }
+  if (at != seenAt_) {
+    seenAt_ = at;
+    seen_ = at ? std::optional<Rng>(start_Of(*at)) : std::nullopt;
   }
   return seen_;
 }
 
 void RndSearch::work(std::stop_token stop) {
-  // Below the user-interface thread: when it wakes to let events run, it
-  // gets a core at once instead of waiting for a worker's time slice.
-  setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 10);
+  // At the priority of other work, so that a busy machine leaves the search
+  // its share, but as a batch: a worker that wakes never takes the processor
+  // from a thread running there, and the window's thread, with its short
+  // slice, takes it from a worker at once when it wakes to let events run.
+  uint32_t scheduled = 0;
   std::unique_lock lock(m_);
   for (;;) {
     if (stop.stop_requested()) return;
@@ -141,6 +232,7 @@ void RndSearch::work(std::stop_token stop) {
     }
     const Job job = take_Locked();
     lock.unlock();
+    schedule_Worker(scheduled);
     leave_Callers_Cpu();
     run_Block(job);
     lock.lock();
@@ -169,25 +261,28 @@ void RndSearch::leave_Callers_Cpu() const {
   }
 }
 
-namespace {
-// The start of try t of a block, drawn again from the block's stream: the
-// workers keep no state per try, which would slow every one of them.
-Rng start_Of(uint64_t runSeed, uint64_t block, uint64_t t, int n) {
-  Rng g = RndSearch::block_Rng(runSeed, block);
-  std::vector<IPulley> q(static_cast<size_t>(n));
-  for (uint64_t k = 0; k < t; ++k) early_Try(g, n, q.data());
+Rng RndSearch::start_Of(const TryAt& at) {
+  // The block's tries up to it made again: none of them passes, so each
+  // call makes all it is asked for but the last.
+  Rng g = block_Rng(at.runSeed, at.block);
+  std::vector<IPulley> q(static_cast<size_t>(at.n));
+  bool passed = false;
+  for (uint64_t made = 0; made < at.t && !passed;) {
+    made += run_Tries(g, at.n, at.t - made, q.data(), passed);
+  }
   return g;
 }
-}  // namespace
 
 void RndSearch::run_Block(const Job& job) {
   const auto [generation, n, runSeed, block] = job;
   Rng g = block_Rng(runSeed, block);
   std::vector<IPulley> p(static_cast<size_t>(n));
-  // Tries in runs of 256; the start of each run is kept, to show that try
-  // when it fails.
+  // Tries in runs of 256; the number of the first try of the last run that
+  // held a failed one is kept, to show that try: it is made again from the
+  // block's start when it is shown, which costs less than keeping the
+  // generator's state (1.8 kB) at the start of each run.
   constexpr uint64_t kRun = 256;
-  std::optional<Rng> failedProbe;
+  std::optional<uint64_t> failedTry;
   uint64_t t = 0;
   bool passed = false;
   while (t < kBlockTries) {
@@ -198,9 +293,8 @@ void RndSearch::run_Block(const Job& job) {
       tries_.fetch_add(t, std::memory_order_relaxed);
       return;
     }
-    const Rng probe = g;
     const uint64_t made = run_Tries(g, n, kRun, p.data(), passed);
-    if (!passed || made > 1) failedProbe = probe;
+    if (!passed || made > 1) failedTry = t;
     t += made;
     if (passed) {
       --t;  // the number of the passing try
@@ -210,13 +304,13 @@ void RndSearch::run_Block(const Job& job) {
   tries_.fetch_add(passed ? t + 1 : t, std::memory_order_relaxed);
   // The try before a passing one, for the message of the last failed try.
   std::optional<Rng> before;
-  if (passed && t > 0) before = start_Of(runSeed, block, t - 1, n);
-  if (passed && t == 0 && block > 0) before = start_Of(runSeed, block - 1, kBlockTries - 1, n);
+  if (passed && t > 0) before = start_Of({runSeed, block, t - 1, n});
+  if (passed && t == 0 && block > 0) before = start_Of({runSeed, block - 1, kBlockTries - 1, n});
   bool ready = false;
   {
     const std::scoped_lock lock(m_);
     if (generation_ != generation) return;
-    if (failedProbe) recent_ = failedProbe;
+    if (failedTry) recent_ = TryAt{runSeed, block, *failedTry, n};
     if (passed) {
       if (block < best_) {
         best_ = block;

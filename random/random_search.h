@@ -85,6 +85,14 @@ class RndSearch {
   bool work_Left_Locked() const;
   Job take_Locked();
   void run_Block(const Job& job);
+  // Try t of a block of the search with this seed and count of pulleys.
+  struct TryAt {
+    uint64_t runSeed, block, t;
+    int n;
+    bool operator==(const TryAt&) const = default;
+  };
+  // Its start, drawn again from the block's stream.
+  static Rng start_Of(const TryAt& at);
   // Off the processor the caller last ran on, if this worker is there.
   void leave_Callers_Cpu() const;
   bool ready_Locked() const;
@@ -99,15 +107,32 @@ class RndSearch {
   std::vector<bool> done_;      // blocks finished without one
   uint64_t frontier_ = 0;       // every block below it is finished
   Answer answer_;
-  std::optional<Rng> recent_;
+  std::optional<TryAt> recent_;
   std::atomic<uint64_t> tries_{0};
   std::atomic<uint64_t> abandonBelow_{UINT64_MAX};  // blocks from here on are not needed
   std::atomic<uint64_t> liveGeneration_{0};
   std::atomic<uint32_t> ready_{0};  // ready_Locked(), for the futex the caller sleeps on
   std::atomic<int> callerCpu_{-1};  // the processor of the thread that waits
-  std::optional<Rng> seen_;         // the caller's: the failed try it saw last
+  // The caller's: the failed try it saw last, and its start.
+  std::optional<TryAt> seenAt_;
+  std::optional<Rng> seen_;
   std::vector<std::jthread> workers_;
 };
+
+// How the search's threads are scheduled beside other work on the machine.
+struct RndScheduling {
+  // The workers' nice value and whether they run as SCHED_BATCH (a full
+  // share of a busy machine, but never preempting a thread that wakes).
+  int workerNice = 0;
+  bool workerBatch = true;
+  // The slice the waiting thread asks for, in nanoseconds (0: the
+  // system's): a short one puts its deadline first when it wakes.
+  uint64_t callerSliceNs = 1000000;
+};
+RndScheduling rnd_Scheduling();
+// For measurements: taken by each worker before its next block and by the
+// waiting thread at its next start.
+void set_Rnd_Scheduling(const RndScheduling& s);
 
 // Workers for the machine: as many as this process may run on at once.
 int rnd_Cores();

@@ -452,6 +452,26 @@ Give another name.</translation>
       <translation>The "args" of line %1 must hold strings only.</translation>
     </message>
     <message>
+      <source>%1 行目には「layout」か「csv」のどちらか一つだけを書いてください。</source>
+      <translation>Line %1 gives both "layout" and "csv": give only one of them.</translation>
+    </message>
+    <message>
+      <source>%1 行目の「layout」はレイアウトの JSON オブジェクトにしてください。</source>
+      <translation>The "layout" of line %1 must be a layout as a JSON object.</translation>
+    </message>
+    <message>
+      <source>%1 行目の「csv」は表の文字列にしてください。</source>
+      <translation>The "csv" of line %1 must be the table as a string.</translation>
+    </message>
+    <message>
+      <source>%1 行目が長すぎます（%2 バイトまで）。</source>
+      <translation>Line %1 is too long (at most %2 bytes).</translation>
+    </message>
+    <message>
+      <source>一括処理の入力を読めなくなりました。（%1）</source>
+      <translation>The batch's input could no longer be read (%1).</translation>
+    </message>
+    <message>
       <source>がないか、文字列（"…"）ではありません</source>
       <translation>is missing or not a string ("…")</translation>
     </message>

@@ -413,3 +413,36 @@ TEST(RndSearchTest, ASearchStartedWithTheRunGivesTheSameAnswer) {
   EXPECT_GT(alone, 0);  // both ways of ending were seen
   EXPECT_GT(searched, 0);
 }
+
+// The failed try a running search shows is made again from its block and
+// try number: the start of a try of the search's own numbering, one that
+// fails, and the same start each time the same try is asked for.
+TEST(RndSearchTest, TheRecentFailedTryIsATryOfTheSearchMadeAgain) {
+  constexpr uint64_t kSeed = 41;
+  RndSearch s(2);
+  s.start(10, kSeed);  // long enough to be asked during it
+  std::optional<Rng> shown;
+  while (!shown) {  // asked while the workers run
+    s.wait(std::chrono::milliseconds(1));
+    shown = s.recent_Failed();
+  }
+  s.stop();
+  const std::optional<Rng> again = s.recent_Failed();
+  ASSERT_TRUE(again.has_value());
+  const uint64_t blocks = s.tries() / RndSearch::kBlockTries + 2 + 1;  // those the workers took
+  for (const Rng& start : {*shown, *again}) {
+    Rng g = start;
+    std::vector<IPulley> p(10);
+    EXPECT_FALSE(early_Try(g, 10, p.data()));
+    // Some try of the blocks taken starts there.
+    bool found = false;
+    for (uint64_t b = 0; b < blocks && !found; ++b) {
+      Rng h = RndSearch::block_Rng(kSeed, b);
+      for (uint64_t t = 0; t < RndSearch::kBlockTries && !found; ++t) {
+        found = h == start;
+        early_Try(h, 10, p.data());
+      }
+    }
+    EXPECT_TRUE(found);
+  }
+}

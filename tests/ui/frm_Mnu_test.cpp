@@ -1,5 +1,6 @@
 #include <QCloseEvent>
 #include <QScreen>
+#include <QTemporaryDir>
 
 #include "app/mod_Main.h"
 #include "files/settings.h"
@@ -111,6 +112,18 @@ TEST_F(MainWindow, AboutShowsVersionFolderAndVersionInformation) {
 }
 
 TEST_F(MainWindow, HelpOpensTheDocumentOrSaysItIsMissing) {
+  // A copy of Kelmo installed on the machine has its document in a data
+  // folder of the system: none is searched here but an empty one.
+  const QTemporaryDir data;
+  struct Restore {
+    QByteArray dirs = qgetenv("XDG_DATA_DIRS"), home = qgetenv("XDG_DATA_HOME");
+    ~Restore() {
+      dirs.isNull() ? qunsetenv("XDG_DATA_DIRS") : qputenv("XDG_DATA_DIRS", dirs);
+      home.isNull() ? qunsetenv("XDG_DATA_HOME") : qputenv("XDG_DATA_HOME", home);
+    }
+  } restore;
+  qputenv("XDG_DATA_DIRS", data.path().toLocal8Bit());
+  qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
   click(mnu().cmd_HLP);
   ASSERT_EQ(rec.shown.size(), 1u);
   EXPECT_EQ(rec.shown[0].first, MsgKind::Critical);

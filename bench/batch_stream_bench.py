@@ -1,0 +1,59 @@
+#!/usr/bin/env python3
+"""kelmo-belt batch as a stream: its peak memory for N mixed lines (reports,
+JSON reports, DXF and SVG outputs to standard output, solves) fed through a
+pipe, and the time from writing one line to reading its answer while the
+input stays open, ROUNDS times each.
+
+    bench/batch_stream_bench.py BUILD_DIR [N] [ROUNDS]
+"""
+import json, os, random, statistics, subprocess, sys, time
+
+build = sys.argv[1]
+n = int(sys.argv[2]) if len(sys.argv) > 2 else 100000
+rounds = int(sys.argv[3]) if len(sys.argv) > 3 else 3
+belt = os.path.join(build, 'bin', 'kelmo-belt')
+rng = random.Random(37)
+
+
+def layout(k):
+    rows = []
+    while len(rows) < k:
+        x, y, r = rng.uniform(-300, 300), rng.uniform(-300, 300), rng.uniform(5, 40)
+        if all(((x - a) ** 2 + (y - b) ** 2) ** 0.5 > (r + c) * 1.01 for a, b, c in rows):
+            rows.append((x, y, r))
+    return ''.join('%.6f,%.6f,%.6f\n' % row for row in rows)
+
+
+shapes = [['report', '-'], ['report', '-', '--json', '--pitch', '2'], ['dxf', '-', '-', '--belt'],
+          ['svg', '-', '-'], ['solve', '-', '--pulley', '2', '--direction', '30', '--length', '2000']]
+lines = [json.dumps({'id': i, 'args': shapes[i % len(shapes)], 'csv': layout(2 + i % 5)}) + '\n'
+         for i in range(min(n, 5000))]
+
+for round in range(rounds):
+    t0 = time.monotonic()
+    p = subprocess.Popen([belt, 'batch', '-'], stdin=subprocess.PIPE, stdout=subprocess.DEVNULL,
+                         env=dict(os.environ, LANG='C'))
+    for i in range(n):
+        p.stdin.write(lines[i % len(lines)].encode())
+    p.stdin.close()
+    _, status, usage = os.wait4(p.pid, 0)  # this child's own peak
+    p.returncode = os.waitstatus_to_exitcode(status)
+    print('round %d: %d lines in %.1f s, status %d, peak resident %.1f MB' %
+          (round + 1, n, time.monotonic() - t0, p.returncode, usage.ru_maxrss / 1024))
+
+waits = []
+for round in range(rounds):
+    p = subprocess.Popen([belt, 'batch', '-'], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                         env=dict(os.environ, LANG='C'), bufsize=0)
+    for i in range(200):
+        t0 = time.monotonic()
+        p.stdin.write(lines[i].encode())
+        answer = p.stdout.readline()
+        waits.append((time.monotonic() - t0) * 1000)
+        assert json.loads(answer)['id'] == i
+    p.stdin.close()
+    p.wait()
+waits.sort()
+print('answer while the input stays open, ms: median %.2f, 99 %% within %.2f, longest %.2f '
+      '(%d lines)' % (statistics.median(waits), waits[int(0.99 * len(waits))], waits[-1],
+                      len(waits)))
