@@ -506,7 +506,7 @@ TEST_F(Cli, ABatchLineNamingNoOrdinaryFileIsRefusedAndTheBatchGoesOn) {
              '\n';
   }
   const CliRun batch = run_Cli({"batch", "-"}, input);
-  ASSERT_EQ(batch.code, 0) << batch.err.toStdString();
+  ASSERT_EQ(batch.code, 1) << batch.err.toStdString();  // some lines failed
   const QList<QByteArray> results = batch.rawOut.trimmed().split('\n');
   ASSERT_EQ(results.size(), lines.size());
   const int status[] = {2, 0, 2, 2, 0, 0};
