@@ -1,0 +1,46 @@
+#pragma once
+// Two-pulley drives for a speed ratio and an approximate centre distance:
+// pulley pairs from a series of sizes, each with the stock belt that brings
+// its centre distance nearest the one asked, best first.
+#include <optional>
+#include <vector>
+
+#include "design/stock_belts.h"
+
+namespace kelmo {
+
+struct PairRequest {
+  double ratio = 1;               // driver speed / driven speed = driven diameter / driver diameter
+  double center = 0;              // mm, approximate
+  int most = 10;                  // candidates to return
+  double ratioTolerance = 0.03;   // the ratio error allowed, as a fraction
+  double centerTolerance = 0.25;  // the centre distance's departure allowed, as a fraction
+};
+
+struct PairCandidate {
+  double driverSize = 0, drivenSize = 0;          // tooth counts, or datum diameters
+  double driverDiameter = 0, drivenDiameter = 0;  // pitch or datum
+  double beltLength = 0;
+  std::optional<double> beltTeeth;
+  double center = 0;
+  double ratioError = 0;  // the pair's ratio over the one asked, less 1
+  double score = 0;       // |ratio error| + |centre departure| / centre asked: lower is better
+};
+
+// The open belt's length around two pulleys of radii r1, r2 at centre
+// distance c, and the centre distance for a length (nothing when none).
+double open_Length(double r1, double r2, double c);
+std::optional<double> open_Center(double r1, double r2, double length);
+
+// The pulley sizes a profile offers: tooth counts from `minTeeth` to
+// `maxTeeth` for a pitch, else the standard datum diameters from `minDatum`.
+std::vector<double> pulley_Sizes(double pitch, int minTeeth, int maxTeeth, double minDatum);
+
+// The candidates from `sizes` (pitch > 0: tooth counts of that pitch; 0:
+// datum diameters) and the stock belts of `series`, best first, at most
+// `request.most`; one belt per pair of pulleys.
+std::vector<PairCandidate> pair_Candidates(const PairRequest& request,
+                                           const std::vector<double>& sizes,
+                                           const StockSeries& series);
+
+}  // namespace kelmo
