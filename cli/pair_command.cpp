@@ -9,29 +9,11 @@
 #include "design/pair_synthesis.h"
 #include "files/drive_settings.h"
 #include "files/profile_file.h"
+#include "files/sizing_settings.h"
 #include "files/stock_file.h"
 #include "files/translate.h"
 #include "geometry/timing.h"
 #include "messages/messages.h"
-
-namespace {
-
-// The largest tooth count offered for a pulley.
-constexpr int kMaxPairTeeth = 150;
-
-// The two-pulley layout of a candidate: the driver at the origin, the
-// driven pulley along +X.
-Layout pair_Layout(const kelmo::PairCandidate& c, const QString& profile, bool pitched) {
-  Layout l;
-  l.count = QStringLiteral("2");
-  l.rows = {LayoutRow{QStringLiteral("0"), QStringLiteral("0"), num(c.driverDiameter / 2), 0},
-            LayoutRow{num(c.center), QStringLiteral("0"), num(c.drivenDiameter / 2), 0}};
-  if (pitched) l.design.beltType = profile;
-  l.design.sizing.profile = profile;
-  return l;
-}
-
-}  // namespace
 
 int run_Pair(const PairRequestText& q, Out& o) {
   kelmo::PairRequest request;
@@ -51,14 +33,12 @@ int run_Pair(const PairRequestText& q, Out& o) {
   for (const QString& p : problems) o.say(p);
   const std::string name = q.profile.toStdString();
   const kelmo::StockSeries* series = kelmo::find_Series(stock, name);
-  const kelmo::SyncProfile* sync = kelmo::find_Sync(profiles, name);
-  const kelmo::VSection* v = kelmo::find_V(profiles, name);
-  if (!series || (!sync && !v)) {
+  const std::vector<double> sizes =
+      series ? kelmo::pair_Sizes(profiles, *series) : std::vector<double>{};
+  if (sizes.empty()) {
     o.say(kelmo::tr("「%1」の標準ベルトとプーリの大きさがありません。").arg(q.profile));
     return kUsage;
   }
-  const std::vector<double> sizes = kelmo::pulley_Sizes(series->pitch, sync ? sync->minTeeth : 0,
-                                                        kMaxPairTeeth, v ? v->minDatum : 0);
   const auto found = kelmo::pair_Candidates(request, sizes, *series);
   o.say(kelmo::msg::stock_typical());
   if (found.empty()) {
@@ -98,7 +78,9 @@ int run_Pair(const PairRequestText& q, Out& o) {
     }
   }
   if (!q.write.isEmpty()) {
-    return put_Output(q.write, layout_Json(pair_Layout(found.front(), QString::fromStdString(series->name), pitched)), o);
+    return put_Output(
+        q.write,
+        layout_Json(pair_Layout(found.front(), QString::fromStdString(series->name), pitched)), o);
   }
   return kDone;
 }

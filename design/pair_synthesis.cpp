@@ -41,6 +41,13 @@ std::vector<double> pulley_Sizes(double pitch, int minTeeth, int maxTeeth, doubl
   return sizes;
 }
 
+std::vector<double> pair_Sizes(const Profiles& profiles, const StockSeries& series) {
+  const SyncProfile* sync = find_Sync(profiles, series.name);
+  const VSection* v = find_V(profiles, series.name);
+  if (!sync && !v) return {};
+  return pulley_Sizes(series.pitch, sync ? sync->minTeeth : 0, kMaxPairTeeth, v ? v->minDatum : 0);
+}
+
 std::vector<PairCandidate> pair_Candidates(const PairRequest& q, const std::vector<double>& sizes,
                                            const StockSeries& series) {
   std::vector<PairCandidate> out;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "design/profiles.h"
 #include "design/stock_belts.h"
 
 namespace kelmo {
@@ -35,6 +36,12 @@ std::optional<double> open_Center(double r1, double r2, double length);
 // The pulley sizes a profile offers: tooth counts from `minTeeth` to
 // `maxTeeth` for a pitch, else the standard datum diameters from `minDatum`.
 std::vector<double> pulley_Sizes(double pitch, int minTeeth, int maxTeeth, double minDatum);
+
+// The largest tooth count offered for a pulley.
+inline constexpr int kMaxPairTeeth = 150;
+// The sizes the profile named as `series` offers: nothing when `profiles`
+// hold no V section or timing profile of that name.
+std::vector<double> pair_Sizes(const Profiles& profiles, const StockSeries& series);
 
 // The candidates from `sizes` (pitch > 0: tooth counts of that pitch; 0:
 // datum diameters) and the stock belts of `series`, best first, at most

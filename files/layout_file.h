@@ -33,6 +33,7 @@ struct SizingSettings {
   QString duty;   // "light", "medium", "heavy" or "very-heavy", "/high" for a high-torque driver
   QString hours;  // hours a day
   QString width, belts;  // the size to fit instead of the least
+  QString span;          // the span for the deflection method, from 1; empty: the longest
   bool operator==(const SizingSettings&) const = default;
 };
 

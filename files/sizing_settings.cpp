@@ -3,11 +3,13 @@
 #include <cmath>
 
 #include "files/drive_settings.h"
+#include "geometry/number_text.h"
 
 std::vector<std::pair<const char*, QString*>> sizing_Fields(SizingSettings& s) {
   return {{"profile", &s.profile}, {"serviceFactor", &s.serviceFactor},
           {"duty", &s.duty},       {"hours", &s.hours},
-          {"width", &s.width},     {"belts", &s.belts}};
+          {"width", &s.width},     {"belts", &s.belts},
+          {"span", &s.span}};
 }
 
 QJsonObject sizing_Json(const SizingSettings& s) {
@@ -62,5 +64,22 @@ SizingRead sizing_Input(const SizingSettings& s) {
     if ((!ok || n < 1 || n > 100) && !r.problem) r.problem = SizingRead::BadBelts;
     r.input.belts = n;
   }
+  if (!s.span.trimmed().isEmpty()) {
+    bool ok = false;
+    const int n = s.span.trimmed().toInt(&ok);
+    if ((!ok || n < 1) && !r.problem) r.problem = SizingRead::BadSpan;
+    r.input.deflectionSpan = n - 1;
+  }
   return r;
+}
+
+Layout pair_Layout(const kelmo::PairCandidate& c, const QString& profile, bool pitched) {
+  const auto text = [](double v) { return QString::fromStdString(exact_Num(v)); };
+  Layout l;
+  l.count = QStringLiteral("2");
+  l.rows = {LayoutRow{QStringLiteral("0"), QStringLiteral("0"), text(c.driverDiameter / 2), 0},
+            LayoutRow{text(c.center), QStringLiteral("0"), text(c.drivenDiameter / 2), 0}};
+  if (pitched) l.design.beltType = profile;
+  l.design.sizing.profile = profile;
+  return l;
 }

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "design/pair_synthesis.h"
 #include "design/sizing.h"
 #include "files/layout_file.h"
 
@@ -20,11 +21,24 @@ QJsonObject sizing_Json(const SizingSettings& s);
 bool read_Duty(const QString& text, kelmo::Duty& duty, bool& highTorque);
 
 struct SizingRead {
-  enum Problem { None, NoProfile, BadServiceFactor, BadDuty, BadHours, BadWidth, BadBelts };
+  enum Problem {
+    None,
+    NoProfile,
+    BadServiceFactor,
+    BadDuty,
+    BadHours,
+    BadWidth,
+    BadBelts,
+    BadSpan
+  };
   Problem problem = None;
   kelmo::SizingInput input;
   bool fromTable = false;  // the service factor came from the duty table
 };
+// The two-pulley layout of a candidate: the driver at the origin, the
+// driven pulley along +X, the profile chosen (its belt type with a pitch).
+Layout pair_Layout(const kelmo::PairCandidate& candidate, const QString& profile, bool pitched);
+
 // The inputs; the service factor from the table (medium duty, up to 10
 // hours unless given) when none is typed.
 SizingRead sizing_Input(const SizingSettings& s);

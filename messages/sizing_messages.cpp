@@ -32,6 +32,8 @@ QString sizing_input_problem(SizingRead::Problem problem) {
       return kelmo::tr("ベルト幅には正の数を指定してください。");
     case SizingRead::BadBelts:
       return kelmo::tr("ベルトの本数には 1 から 100 までの整数を指定してください。");
+    case SizingRead::BadSpan:
+      return kelmo::tr("たわみを測る区間には 1 以上の整数を指定してください。");
     case SizingRead::None:
       break;
   }

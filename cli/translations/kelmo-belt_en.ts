@@ -632,6 +632,10 @@ Correct them first.</translation>
       <translation>Give the number of belts as a whole number from 1 to 100.</translation>
     </message>
     <message>
+      <source>たわみを測る区間には 1 以上の整数を指定してください。</source>
+      <translation>Give the span for the deflection as a whole number from 1.</translation>
+    </message>
+    <message>
       <source>「%1」という断面・歯形・材質は知りません。</source>
       <translation>No section, profile or material is named "%1".</translation>
     </message>

@@ -24,6 +24,7 @@
 #include "ui/frm_Design/stock_panel.h"
 #include "ui/frm_Design/teeth_panel.h"
 #include "ui/shared/input_rows.h"
+#include "ui/shared/program.h"
 
 DesignReading read_Design_Rows() {
   const kelmo::DriveCheck c = kelmo::check_Drive(InputRows(), true);
@@ -110,6 +111,15 @@ void FrmDesign::connect_Controls() {
   // The drive's inputs name the idlers, which the design's checks use too.
   drivePanel_->on_Change([this] { ref_Design(); });
   sizingPanel_->on_Change([this] { ref_Design(); });
+  // A pair chosen becomes the layout, as if opened; the other settings stay.
+  sizingPanel_->on_Pair([this](const Layout& pair) {
+    Layout l = pair;
+    l.design = design_Settings();
+    if (pair.design.beltType != "none") l.design.beltType = pair.design.beltType;
+    l.design.sizing.profile = pair.design.sizing.profile;
+    emit program().layoutOpened(l);
+    set_Design_Settings(l.design);
+  });
   connect(cmb_Type, &QComboBox::currentIndexChanged, this, [this] {
     teethSet_ = false;
     ref_Design();
