@@ -153,7 +153,14 @@ int run_Size(const Layout& layout, const DriveSettings& settings, const SizingSe
                               s.analysis.reason == kelmo::DriveAnalysis::ZeroRadius);
     return layoutFault ? kRefused : kUsage;
   }
-  const std::vector<kelmo::Warning> told = warn(design.warnings, d->count(), o);
+  // The sizing tells of a toothed pulley below the profile's least itself.
+  std::vector<kelmo::Warning> designWarnings;
+  for (const kelmo::Warning& w : design.warnings) {
+    if (!(w.kind == kelmo::Warning::BelowMinTeeth && s.kind == kelmo::BeltKind::Timing)) {
+      designWarnings.push_back(w);
+    }
+  }
+  const std::vector<kelmo::Warning> told = warn(designWarnings, d->count(), o);
   for (const kelmo::SizingWarning& w : s.warnings) o.say(kelmo::msg::sizing_warning(w));
   o.say(kelmo::msg::sizing_typical());
   if (json) {

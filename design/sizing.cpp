@@ -213,8 +213,11 @@ Sizing size_Drive(const Drive& d, const BeltPath& path, const DriveLoad& load,
     s.belts = belts;
     s.margin = s.designPower > 0 ? belts * s.powerPerBelt / s.designPower - 1 : 0;
     if (in.belts && s.limiting >= 0 && s.margin < -1e-12) {
-      s.warnings.push_back(
-          {SizingWarning::Overloaded, s.limiting, belts * s.powerPerBelt, s.designPower, {}});
+      s.warnings.push_back({SizingWarning::Overloaded,
+                            s.limiting,
+                            static_cast<double>(belts),
+                            s.designPower / s.powerPerBelt,
+                            {}});
     }
     if (s.beltsNeeded > kMaxBelts) {
       s.warnings.push_back({SizingWarning::TooManyBelts, -1, static_cast<double>(s.beltsNeeded),
@@ -255,7 +258,13 @@ Sizing size_Drive(const Drive& d, const BeltPath& path, const DriveLoad& load,
       }
     }
     s.capacityPerWidth = s.limiting >= 0 ? capacity : 0;
+    // The teeth carry each pulley's pull; the tight span, at the
+    // installation tension, must stay within the allowable tension too.
+    const double tightSide = sp->tensionPerWidth - sp->massPerWidth * speed * speed;
     s.widthNeeded = s.limiting >= 0 ? fe / capacity : 0;
+    if (tightSide > 0) {
+      s.widthNeeded = std::max(s.widthNeeded, (kTimingTensionFactor * fall + rise) / tightSide);
+    }
     for (int k = 0; k < n; ++k) {
       SizedPulley& p = at(s.pulleys, k);
       p.outsideDiameter = p.pitchDiameter - 2 * (p.back ? sp->backOffset() : sp->pld);
@@ -286,11 +295,9 @@ Sizing size_Drive(const Drive& d, const BeltPath& path, const DriveLoad& load,
       s.width = std::ceil(s.widthNeeded);
       s.warnings.push_back({SizingWarning::BeyondStock, -1, s.widthNeeded, widths.back(), {}});
     }
-    const double need = sp ? fe : s.widthNeeded * s.capacityPerWidth;
-    s.margin = need > 0 ? s.width * s.capacityPerWidth / need - 1 : 0;
+    s.margin = s.widthNeeded > 0 ? s.width / s.widthNeeded - 1 : 0;
     if (in.width && s.capacityPerWidth > 0 && s.margin < -1e-12) {
-      s.warnings.push_back(
-          {SizingWarning::Overloaded, s.limiting, s.width * s.capacityPerWidth, need, {}});
+      s.warnings.push_back({SizingWarning::Overloaded, s.limiting, s.width, s.widthNeeded, {}});
     }
     mass = (sp ? sp->massPerWidth : fm->massPerWidth) * s.width;
     // Timing: every span kept taut with a margin; flat: the tight side at

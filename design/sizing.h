@@ -54,7 +54,8 @@ struct SizingWarning {
     TooFast,           // the belt speed `value` m/s is above the section's `limit`
     TooManyBelts,      // `value` belts, more than `limit`: the next section is `next`
     NoCapacity,        // at `pulley` the belt carries nothing at this speed and size
-    Overloaded,        // the belts or width chosen carry `value` of the `limit` kW or N
+    Overloaded,        // the belts or width chosen, `value`, are fewer or narrower than the `limit`
+                       // needed
     BeyondStock,       // `value` mm is wider than the widest stock width `limit`
     TightSide,         // the tight span's `value` N is above the allowable `limit` N
   } kind;

@@ -83,8 +83,8 @@ QString sizing_warning(const SizingWarning& w) {
       return kelmo::tr("%1 では、この速度と大きさのベルトは動力を伝えられません。")
           .arg(pulley_name(w.pulley));
     case SizingWarning::Overloaded:
-      return kelmo::tr("選んだ本数・幅で伝えられるのは %1 で、必要な %2 に足りません。")
-          .arg(fixed(w.value, 3), fixed(w.limit, 3));
+      return kelmo::tr("選んだ本数・幅 %1 は、必要な %2 に足りません。")
+          .arg(fixed(w.value, 1), fixed(w.limit, 2));
     case SizingWarning::BeyondStock:
       return kelmo::tr("必要な幅 %1 mm は、標準の最大幅 %2 mm を超えています。")
           .arg(fixed(w.value, 1), fixed(w.limit, 1));

@@ -668,8 +668,8 @@ Correct them first.</translation>
       <translation>At %1 the belt carries no power at this speed and size.</translation>
     </message>
     <message>
-      <source>選んだ本数・幅で伝えられるのは %1 で、必要な %2 に足りません。</source>
-      <translation>The belts or width chosen carry %1, less than the %2 needed.</translation>
+      <source>選んだ本数・幅 %1 は、必要な %2 に足りません。</source>
+      <translation>The belts or width chosen, %1, fall short of the %2 needed.</translation>
     </message>
     <message>
       <source>必要な幅 %1 mm は、標準の最大幅 %2 mm を超えています。</source>

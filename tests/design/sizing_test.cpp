@@ -162,16 +162,18 @@ TEST(Sizing, VBeltWarnings) {
 
 // HTD 5M, 30 and 60 teeth at 300 mm, 1000 rpm: v = 30 × 5 mm × 1000 / 60 s = 2.5 m/s;
 // 0.5 kW × 1.5 -> Fe = 750 / 2.5 = 300 N; 14 teeth in mesh; usable
-// 20 - 0.0038 × 2.5² = 19.97625 N/mm -> 15.018 mm -> 25 mm, margin 25 × 19.97625 / 300 - 1.
+// 20 - 0.0038 × 2.5² = 19.97625 N/mm for the teeth -> 15.018 mm; the tight span at
+// Ts = 1.25 × Fe/2 carries 187.5 + 150 = 337.5 N -> 16.895 mm -> 25 mm, margin 25 / 16.895 - 1.
 TEST(Sizing, TimingWidthByHand) {
   const double r1 = 30 * 5 / (2 * kPi), r2 = 2 * r1;
   const Sizing s = size(two_Pulleys(r1, 300, r2), load(1000, 0.5), input("HTD 5M", 1.5));
   ASSERT_EQ(s.reason, Sizing::None);
   EXPECT_EQ(s.kind, BeltKind::Timing);
   EXPECT_NEAR(s.capacityPerWidth, 19.97625, 1e-9);
-  EXPECT_NEAR(s.widthNeeded, 300 / 19.97625, 1e-9);
+  EXPECT_NEAR(s.widthNeeded, 337.5 / 19.97625, 1e-9);
   EXPECT_DOUBLE_EQ(s.width, 25);
-  EXPECT_NEAR(s.margin, 25 * 19.97625 / 300 - 1, 1e-9);
+  EXPECT_NEAR(s.margin, 25 / (337.5 / 19.97625) - 1, 1e-9);
+  EXPECT_FALSE(warned(s, SizingWarning::TightSide));
   // Pitch diameter less twice the pitch-line differential.
   EXPECT_NEAR(s.pulleys[0].outsideDiameter, 2 * r1 - 2 * 0.5715, 1e-12);
   // Ts = 1.25 × Fe / 2 with equal spans.
@@ -188,6 +190,7 @@ TEST(Sizing, TimingWidthByHand) {
   const Sizing narrow = size(two_Pulleys(r1, 300, r2), load(1000, 0.5), in);
   EXPECT_DOUBLE_EQ(narrow.width, 9);
   EXPECT_TRUE(warned(narrow, SizingWarning::Overloaded));
+  EXPECT_TRUE(warned(narrow, SizingWarning::TightSide));
 }
 
 TEST(Sizing, FewTeethInMeshReduceTheCapacity) {
