@@ -7,6 +7,14 @@
 
 namespace kelmo {
 
+bool better_Pair(const PairCandidate& a, const PairCandidate& b) {
+  const double step = 0.005;
+  const double sa = std::floor(a.score / step), sb = std::floor(b.score / step);
+  if (sa != sb) return sa < sb;
+  if (a.driverSize != b.driverSize) return a.driverSize < b.driverSize;
+  return a.score < b.score;
+}
+
 double open_Length(double r1, double r2, double c) {
   const double beta = std::asin((r2 - r1) / c);
   return 2 * c * std::cos(beta) + dbl_PI * (r1 + r2) + 2 * beta * (r2 - r1);
@@ -94,9 +102,7 @@ std::vector<PairCandidate> pair_Candidates(const PairRequest& q, const std::vect
       if (found) out.push_back(c);
     }
   }
-  std::stable_sort(out.begin(), out.end(), [](const PairCandidate& a, const PairCandidate& b) {
-    return a.score < b.score;
-  });
+  std::stable_sort(out.begin(), out.end(), better_Pair);
   if (static_cast<int>(out.size()) > q.most) out.resize(static_cast<size_t>(std::max(0, q.most)));
   return out;
 }

@@ -28,6 +28,10 @@ struct PairCandidate {
   double score = 0;       // |ratio error| + |centre departure| / centre asked: lower is better
 };
 
+// The order of the list: by score in steps of 0.5 % (closer than that
+// makes no difference on a drive with take-up), then the smaller pulleys.
+bool better_Pair(const PairCandidate& a, const PairCandidate& b);
+
 // The open belt's length around two pulleys of radii r1, r2 at centre
 // distance c, and the centre distance for a length (nothing when none).
 double open_Length(double r1, double r2, double c);

@@ -37,8 +37,7 @@ std::vector<kelmo::PairCandidate> brute(const kelmo::PairRequest& q,
       if (best.score < 1e300) all.push_back(best);
     }
   }
-  std::stable_sort(all.begin(), all.end(),
-                   [](const auto& x, const auto& y) { return x.score < y.score; });
+  std::stable_sort(all.begin(), all.end(), kelmo::better_Pair);
   if (static_cast<int>(all.size()) > q.most) all.resize(static_cast<size_t>(q.most));
   return all;
 }
@@ -77,13 +76,15 @@ TEST(PairSynthesis, MatchesBruteForce) {
       ASSERT_EQ(got.size(), want.size()) << name << " " << trial;
       for (size_t i = 0; i < got.size(); ++i) {
         EXPECT_NEAR(got[i].score, want[i].score, 1e-9) << name << " " << i;
+        EXPECT_EQ(got[i].driverSize, want[i].driverSize) << name << " " << i;
+        EXPECT_EQ(got[i].drivenSize, want[i].drivenSize) << name << " " << i;
         EXPECT_NEAR(got[i].center,
                     kelmo::open_Center(got[i].driverDiameter / 2, got[i].drivenDiameter / 2,
                                        got[i].beltLength)
                         .value(),
                     1e-6);
         if (i > 0) {
-          EXPECT_LE(got[i - 1].score, got[i].score);
+          EXPECT_FALSE(kelmo::better_Pair(got[i], got[i - 1]));
         }
       }
     }
