@@ -262,17 +262,8 @@ int layout_Command(const QCommandLineParser& p, const QStringList& args,
     if (const auto problem = drive_Settings(p, static_cast<int>(read.layout->rows.size()), s)) {
       return fail(o, *problem);
     }
-    SizingSettings z = read.layout->design.sizing;
-    const auto take = [&p](const char* name, QString& field) {
-      if (p.isSet(name)) field = p.value(name);
-    };
-    take("profile", z.profile);
-    take("service-factor", z.serviceFactor);
-    take("duty", z.duty);
-    take("hours", z.hours);
-    take("width", z.width);
-    take("belts", z.belts);
-    return run_Size(*read.layout, s, z, p.isSet("json"), o);
+    return run_Size(*read.layout, s, sizing_Options(p, read.layout->design.sizing), p.isSet("json"),
+                    o);
   }
   if (command == "stock") {
     StockRequest q;
@@ -475,16 +466,7 @@ int run_Args(const QStringList& arguments, Out& o, bool interactive,
       return run_Args(QStringList{QStringLiteral("kelmo-belt")} + a, line, false, input);
     });
   }
-  if (command == "pair") {
-    // --center is a flag for solve: here the distance follows it as the
-    // one argument.
-    if (!p.isSet("center") || !p.isSet("ratio") || !p.isSet("profile")) {
-      return fail(o,
-                  kelmo::tr("pair には --ratio R --center C --profile NAME を指定してください。"));
-    }
-    return run_Pair(
-        {p.value("ratio"), args[1], p.value("profile"), p.value("write"), p.isSet("json")}, o);
-  }
+  if (command == "pair") return pair_Command(p, args, o);
   return command == "random" ? random_Command(p, args, o)
                              : layout_Command(p, args, stdinStandIn, o);
 }

@@ -15,6 +15,15 @@
 #include "geometry/timing.h"
 #include "messages/messages.h"
 
+int pair_Command(const QCommandLineParser& p, const QStringList& args, Out& o) {
+  if (!p.isSet("center") || !p.isSet("ratio") || !p.isSet("profile")) {
+    o.say(kelmo::tr("pair には --ratio R --center C --profile NAME を指定してください。"));
+    return kUsage;
+  }
+  return run_Pair(
+      {p.value("ratio"), args.value(1), p.value("profile"), p.value("write"), p.isSet("json")}, o);
+}
+
 int run_Pair(const PairRequestText& q, Out& o) {
   kelmo::PairRequest request;
   request.ratio = drive_Number(q.ratio);

@@ -122,6 +122,17 @@ void print_Table(const kelmo::Sizing& s, double serviceFactor, Out& o) {
 
 }  // namespace
 
+SizingSettings sizing_Options(const QCommandLineParser& p, SizingSettings s) {
+  const std::pair<const char*, QString*> options[] = {
+      {"profile", &s.profile}, {"service-factor", &s.serviceFactor},
+      {"duty", &s.duty},       {"hours", &s.hours},
+      {"width", &s.width},     {"belts", &s.belts}};
+  for (auto [name, field] : options) {
+    if (p.isSet(name)) *field = p.value(name);
+  }
+  return s;
+}
+
 int run_Size(const Layout& layout, const DriveSettings& settings, const SizingSettings& sizing,
              bool json, Out& o) {
   const SizingRead read = sizing_Input(sizing);

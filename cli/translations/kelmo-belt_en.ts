@@ -416,10 +416,6 @@ Give another name.</translation>
       <translation>--%1 is not an option of %2.</translation>
     </message>
     <message>
-      <source>pair には --ratio R --center C --profile NAME を指定してください。</source>
-      <translation>pair needs --ratio R --center C --profile NAME.</translation>
-    </message>
-    <message>
       <source>標準出力に書き込めませんでした（%1）。</source>
       <translation>Could not write to standard output (%1).</translation>
     </message>
@@ -678,6 +674,10 @@ Correct them first.</translation>
     <message>
       <source>張り側の張力 %1 N が、許容張力 %2 N を超えています。</source>
       <translation>The tight side's tension %1 N is above the allowable %2 N.</translation>
+    </message>
+    <message>
+      <source>pair には --ratio R --center C --profile NAME を指定してください。</source>
+      <translation>pair needs --ratio R --center C --profile NAME.</translation>
     </message>
     <message>
       <source>--ratio には正の数（駆動側の回転数 ÷ 従動側の回転数）を指定してください。</source>
