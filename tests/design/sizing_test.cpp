@@ -6,11 +6,13 @@
 
 #include <cmath>
 #include <numbers>
+#include <random>
 #include <set>
 
 #include "design/stock_belts.h"
 #include "geometry/belt_path.h"
 #include "geometry/timing.h"
+#include "support/random_drive.h"
 #include "support/two_pulleys.h"
 
 using kelmo::BeltKind;
@@ -289,4 +291,42 @@ TEST(Sizing, SharesSetTheBelts) {
   }
   EXPECT_NEAR(s.powerPerBelt, worst, 1e-9);
   EXPECT_EQ(s.beltsNeeded, static_cast<int>(std::ceil(8 / worst)));
+}
+
+// On any drive: a reason, or a size that carries the design power with the
+// margin it states, and figures that are numbers.
+TEST(Sizing, RandomDrivesKeepTheirPromises) {
+  std::mt19937_64 rng(3801);
+  const auto names = kelmo::profile_Names(builtin());
+  std::uniform_real_distribution<double> rpm(100, 4000), kw(0.05, 30);
+  int sized = 0;
+  for (int k = 0; k < 300; ++k) {
+    const Drive d = random_Drive(rng, 2 + k % 9);
+    DriveLoad l = load(rpm(rng), kw(rng));
+    l.driver = k % d.count();
+    const Sizing s = size(d, l, input(names[static_cast<size_t>(k) % names.size()].c_str(), 1.2));
+    if (s.reason != Sizing::None) {
+      EXPECT_EQ(s.reason, Sizing::Analysis) << k;
+      continue;
+    }
+    ++sized;
+    for (const auto& p : s.pulleys) {
+      EXPECT_TRUE(std::isfinite(p.outsideDiameter) && std::isfinite(p.shaftLoadRest) &&
+                  std::isfinite(p.shaftLoadRunning))
+          << k;
+    }
+    EXPECT_TRUE(std::isfinite(s.installation.tensionRunIn)) << k;
+    EXPECT_GE(s.installation.tensionNew, s.installation.tensionRunIn) << k;
+    if (s.kind == BeltKind::V && s.powerPerBelt > 0) {
+      EXPECT_GE(s.beltsNeeded * s.powerPerBelt, s.designPower * (1 - 1e-12)) << k;
+      EXPECT_LT((s.beltsNeeded - 1) * s.powerPerBelt, s.designPower) << k;
+      EXPECT_GE(s.margin, -1e-12) << k;
+    }
+    if (s.kind != BeltKind::V && s.widthNeeded > 0 && !warned(s, SizingWarning::BeyondStock)) {
+      EXPECT_GE(s.width, s.widthNeeded * (1 - 1e-12)) << k;
+      EXPECT_GE(s.margin, -1e-12) << k;
+      EXPECT_FALSE(warned(s, SizingWarning::TightSide)) << k;
+    }
+  }
+  EXPECT_GT(sized, 200);
 }
