@@ -104,6 +104,264 @@ std::vector<bool> back_Pulleys(const Drive& d, int driver) {
   return back;
 }
 
+namespace {
+
+// One sizing: the drive, the first analysis at the design power (no
+// installation tension, no mass), and the figures every kind needs.
+class Sizer {
+ public:
+  Sizer(const Drive& d, const BeltPath& path, const DriveLoad& load, const SizingInput& in,
+        const DriveAnalysis& a0, Sizing& s)
+      : d_(d),
+        path_(path),
+        load_(load),
+        in_(in),
+        a0_(a0),
+        s_(s),
+        n_(d.count()),
+        back_(back_Pulleys(d, load.driver)),
+        speed_(a0.beltSpeed),
+        fe_(a0.effectivePull) {
+    // The spans' tensions about their mean: the tight side's rise, the
+    // slack side's fall.
+    rise_ = fall_ = -std::numeric_limits<double>::infinity();
+    for (const SpanLoad& sl : a0.spans) {
+      rise_ = std::max(rise_, sl.tension);
+      fall_ = std::max(fall_, -sl.tension);
+    }
+    s.pulleys.assign(static_cast<size_t>(n_), SizedPulley{});
+    for (int k = 0; k < n_; ++k) {
+      pulley(k).back = is_Back(k);
+      pulley(k).pitchDiameter = diameter(k);
+    }
+  }
+  void v_Belts(const VSection& vs);
+  void timing(const SyncProfile& sp);
+  void flat(const FlatMaterial& fm);
+  // The width chosen from the standard ones, the margin, the tension, the mass.
+  void width(const std::vector<double>& widths, double massPerWidth, bool timing);
+  void install(double maxSpeed, const DriveLoad& atDesign);
+  void check_Tight_Side(double allowed);
+
+ private:
+  SizedPulley& pulley(int k) { return s_.pulleys[static_cast<size_t>(k)]; }
+  const PulleyLoad& loaded(int k) const { return a0_.pulleys[static_cast<size_t>(k)]; }
+  bool is_Back(int k) const { return back_[static_cast<size_t>(k)]; }
+  double diameter(int k) const { return 2 * std::abs(d_.R[static_cast<size_t>(k)]); }
+  double wrap_Deg(int k) const { return path_.arcs[static_cast<size_t>(k)].wrap * 180 / dbl_PI; }
+  void warn(SizingWarning::Kind kind, int k, double value = 0, double limit = 0,
+            std::string next = {}) {
+    s_.warnings.push_back({kind, k, value, limit, std::move(next)});
+  }
+  // The pulley the driver's speed ratio is taken to: the one taking most power.
+  int most_Driven() const;
+
+  const Drive& d_;
+  const BeltPath& path_;
+  const DriveLoad& load_;
+  const SizingInput& in_;
+  const DriveAnalysis& a0_;
+  Sizing& s_;
+  const int n_;
+  const std::vector<bool> back_;
+  const double speed_, fe_;
+  double rise_, fall_;
+  double mass_ = 0;        // kg/m of one belt, or of the whole width
+  double tensionRun_ = 0;  // per belt
+  double newFactor_ = 1;
+  int belts_ = 1;
+};
+
+int Sizer::most_Driven() const {
+  int most = -1;
+  for (int k = 0; k < n_; ++k) {
+    if (k != load_.driver && (most < 0 || loaded(k).pull > loaded(most).pull)) most = k;
+  }
+  return most;
+}
+
+void Sizer::v_Belts(const VSection& vs) {
+  const int mostDriven = most_Driven();
+  s_.powerPerBelt = std::numeric_limits<double>::infinity();
+  for (int k = 0; k < n_; ++k) {
+    const double pull = loaded(k).pull;
+    if (!(pull > 0) || is_Back(k)) continue;
+    const int other = k == load_.driver ? mostDriven : load_.driver;
+    const double dk = diameter(k), dOther = other >= 0 ? diameter(other) : dk;
+    const Rating r = v_Parts(vs, dk, loaded(k).rpm, std::max(dk, dOther) / std::min(dk, dOther));
+    const double kw = wrap_Factor(wrap_Deg(k)), kl = length_Factor(path_.total, vs.refLength);
+    const double perBelt = (r.basic + r.added) * kw * kl / pull;
+    if (!(perBelt > 0) || !std::isfinite(perBelt)) {
+      warn(SizingWarning::NoCapacity, k);
+      continue;
+    }
+    if (perBelt < s_.powerPerBelt) {
+      s_.powerPerBelt = perBelt;
+      s_.limiting = k;
+      s_.basicPower = r.basic;
+      s_.ratioPower = r.added;
+      s_.wrapFactor = kw;
+      s_.lengthFactor = kl;
+    }
+  }
+  if (s_.limiting >= 0) {
+    s_.beltsNeeded =
+        std::max(1, static_cast<int>(std::ceil(s_.designPower / s_.powerPerBelt - 1e-9)));
+  } else {
+    s_.powerPerBelt = 0;
+  }
+  belts_ = s_.belts = in_.belts.value_or(std::max(1, s_.beltsNeeded));
+  s_.margin = belts_ * s_.powerPerBelt / s_.designPower - 1;
+  if (in_.belts && s_.limiting >= 0 && s_.margin < -1e-12) {
+    warn(SizingWarning::Overloaded, s_.limiting, belts_, s_.designPower / s_.powerPerBelt);
+  }
+  if (s_.beltsNeeded > kMaxBelts) {
+    warn(SizingWarning::TooManyBelts, -1, s_.beltsNeeded, kMaxBelts, next_Section(vs.name));
+  }
+  for (int k = 0; k < n_; ++k) {
+    SizedPulley& p = pulley(k);
+    p.outsideDiameter = p.pitchDiameter + (p.back ? -2 : 2) * vs.datumOffset;
+    if (!p.back && p.pitchDiameter < vs.minDatum) {
+      warn(SizingWarning::BelowMinDiameter, k, p.pitchDiameter, vs.minDatum);
+    }
+  }
+  mass_ = vs.mass;
+  const double kTheta = s_.limiting >= 0 ? s_.wrapFactor : 1;
+  tensionRun_ = kTheta > 0 ? 500 * (2.5 - kTheta) / kTheta * s_.designPower / (belts_ * speed_) +
+                                 mass_ * speed_ * speed_
+                           : 0;
+  newFactor_ = kNewOverRunIn;
+}
+
+void Sizer::timing(const SyncProfile& sp) {
+  double capacity = std::numeric_limits<double>::infinity();
+  for (int k = 0; k < n_; ++k) {
+    const double pull = loaded(k).pull;
+    const double teeth = diameter(k) * dbl_PI / sp.pitch;
+    if (!is_Back(k) && teeth < sp.minTeeth - 1e-9) {
+      warn(SizingWarning::BelowMinTeeth, k, teeth, sp.minTeeth);
+    }
+    if (!(pull > 0) || is_Back(k)) continue;
+    const double inMesh = teeth * path_.arcs[static_cast<size_t>(k)].wrap / (2 * dbl_PI);
+    const double q = mesh_Factor(inMesh) * sp.tensionPerWidth - sp.massPerWidth * speed_ * speed_;
+    if (!(q > 0)) {
+      warn(SizingWarning::NoCapacity, k);
+      continue;
+    }
+    if (q / pull < capacity) {
+      capacity = q / pull;
+      s_.limiting = k;
+    }
+  }
+  s_.capacityPerWidth = s_.limiting >= 0 ? capacity : 0;
+  // The teeth carry each pulley's pull; the tight span, at the
+  // installation tension, must stay within the allowable tension too.
+  const double tightSide = sp.tensionPerWidth - sp.massPerWidth * speed_ * speed_;
+  s_.widthNeeded = s_.limiting >= 0 ? fe_ / capacity : 0;
+  if (tightSide > 0) {
+    s_.widthNeeded = std::max(s_.widthNeeded, (kTimingTensionFactor * fall_ + rise_) / tightSide);
+  }
+  for (int k = 0; k < n_; ++k) {
+    SizedPulley& p = pulley(k);
+    p.outsideDiameter = p.pitchDiameter - 2 * (p.back ? sp.backOffset() : sp.pld);
+  }
+  width(sp.widths, sp.massPerWidth, true);
+}
+
+void Sizer::flat(const FlatMaterial& fm) {
+  s_.limiting = a0_.minimumPulley;
+  const double q = fm.tensionPerWidth - fm.massPerWidth * speed_ * speed_;
+  const double tight = a0_.minimumTension ? *a0_.minimumTension + rise_ : 0;
+  if (!(q > 0) || !std::isfinite(tight)) {
+    warn(SizingWarning::NoCapacity, s_.limiting);
+  } else {
+    s_.capacityPerWidth = q;
+    s_.widthNeeded = tight / q;
+  }
+  for (int k = 0; k < n_; ++k) pulley(k).outsideDiameter = pulley(k).pitchDiameter - fm.thickness;
+  width(fm.widths, fm.massPerWidth, false);
+}
+
+void Sizer::width(const std::vector<double>& widths, double massPerWidth, bool timing) {
+  if (in_.width) {
+    s_.width = *in_.width;
+  } else if (const auto w = least_Width(widths, s_.widthNeeded)) {
+    s_.width = *w;
+  } else {
+    s_.width = std::ceil(s_.widthNeeded);
+    warn(SizingWarning::BeyondStock, -1, s_.widthNeeded, widths.back());
+  }
+  s_.margin = s_.widthNeeded > 0 ? s_.width / s_.widthNeeded - 1 : 0;
+  if (in_.width && s_.capacityPerWidth > 0 && s_.margin < -1e-12) {
+    warn(SizingWarning::Overloaded, s_.limiting, s_.width, s_.widthNeeded);
+  }
+  mass_ = massPerWidth * s_.width;
+  // Timing: every span kept taut with a margin; flat: the tight side at
+  // the allowable tension, as the textbook sets it.
+  tensionRun_ = timing ? kTimingTensionFactor * fall_ : s_.width * s_.capacityPerWidth - rise_;
+}
+
+void Sizer::install(double maxSpeed, const DriveLoad& atDesign) {
+  if (speed_ > maxSpeed) warn(SizingWarning::TooFast, -1, speed_, maxSpeed);
+  // Per belt; the drive as a whole carries `belts_` of them.
+  Installation& inst = s_.installation;
+  inst.tensionRunIn = std::max(0.0, tensionRun_);
+  inst.tensionNew = inst.tensionRunIn * newFactor_;
+  int longest = 0;
+  for (int i = 0; i < n_; ++i) {
+    SpanInstallation si;
+    si.segment = i;
+    si.length = path_.spans[static_cast<size_t>(i)].length;
+    const double l = si.length / 1000;
+    if (l > 0 && mass_ > 0) {
+      si.frequencyNew = std::sqrt(inst.tensionNew / mass_) / (2 * l);
+      si.frequencyRunIn = std::sqrt(inst.tensionRunIn / mass_) / (2 * l);
+    }
+    if (si.length > path_.spans[static_cast<size_t>(longest)].length) longest = i;
+    inst.spans.push_back(si);
+  }
+  inst.deflectionSpan =
+      in_.deflectionSpan >= 0 && in_.deflectionSpan < n_ ? in_.deflectionSpan : longest;
+  inst.deflection =
+      kDeflectionPerLength * path_.spans[static_cast<size_t>(inst.deflectionSpan)].length;
+  // A taut string pushed sideways at its middle: F = 4 T δ / L.
+  inst.deflectionForce = 4 * inst.tensionNew * kDeflectionPerLength;
+  inst.deflectionForceRunIn = 4 * inst.tensionRunIn * kDeflectionPerLength;
+
+  // The shafts at rest (no power) and running at the design power, both at
+  // the run-in tension of all the belts.
+  DriveLoad run = atDesign;
+  run.tension = inst.tensionRunIn * belts_;
+  run.mass = mass_ * belts_;
+  s_.analysis = analyse_Drive(d_, path_, run);
+  DriveLoad rest = run;
+  rest.powerKw = 0;
+  const DriveAnalysis still = analyse_Drive(d_, path_, rest);
+  for (int k = 0; k < n_; ++k) {
+    pulley(k).shaftLoadRunning = s_.analysis.pulleys[static_cast<size_t>(k)].hubMagnitude;
+    pulley(k).shaftLoadRest = still.pulleys[static_cast<size_t>(k)].hubMagnitude;
+  }
+}
+
+void Sizer::check_Tight_Side(double allowed) {
+  double tight = 0;
+  for (const SpanLoad& sl : s_.analysis.spans) tight = std::max(tight, sl.tension);
+  if (tight > allowed) warn(SizingWarning::TightSide, -1, tight, allowed);
+}
+
+// Why the inputs cannot be sized, before any analysis.
+Sizing::Reason input_Fault(const SizingInput& in, bool known) {
+  if (!known) return Sizing::UnknownProfile;
+  if (!(std::isfinite(in.serviceFactor) && in.serviceFactor >= 0.5 && in.serviceFactor <= 3)) {
+    return Sizing::BadServiceFactor;
+  }
+  if (in.belts && *in.belts < 1) return Sizing::BadBelts;
+  if (in.width && !finite_Positive(*in.width)) return Sizing::BadWidth;
+  return Sizing::None;
+}
+
+}  // namespace
+
 Sizing size_Drive(const Drive& d, const BeltPath& path, const DriveLoad& load,
                   const SizingInput& in, const Profiles& profiles) {
   Sizing s;
@@ -111,22 +369,8 @@ Sizing size_Drive(const Drive& d, const BeltPath& path, const DriveLoad& load,
   const VSection* vs = find_V(profiles, in.profile);
   const SyncProfile* sp = find_Sync(profiles, in.profile);
   const FlatMaterial* fm = find_Flat(profiles, in.profile);
-  if (!vs && !sp && !fm) {
-    s.reason = Sizing::UnknownProfile;
-    return s;
-  }
-  if (!(std::isfinite(in.serviceFactor) && in.serviceFactor >= 0.5 && in.serviceFactor <= 3)) {
-    s.reason = Sizing::BadServiceFactor;
-    return s;
-  }
-  if (in.belts && *in.belts < 1) {
-    s.reason = Sizing::BadBelts;
-    return s;
-  }
-  if (in.width && !finite_Positive(*in.width)) {
-    s.reason = Sizing::BadWidth;
-    return s;
-  }
+  s.reason = input_Fault(in, vs || sp || fm);
+  if (s.reason != Sizing::None) return s;
   s.kind = vs ? BeltKind::V : sp ? BeltKind::Timing : BeltKind::Flat;
   s.designPower = load.powerKw * in.serviceFactor;
   DriveLoad dl = load;
@@ -136,222 +380,17 @@ Sizing size_Drive(const Drive& d, const BeltPath& path, const DriveLoad& load,
   dl.mass.reset();
   dl.tension = 0;
   const DriveAnalysis a0 = analyse_Drive(d, path, dl);
-  if (a0.reason != DriveAnalysis::None) {
-    s.reason = Sizing::Analysis;
+  if (a0.reason != DriveAnalysis::None || !(s.designPower > 0)) {
+    s.reason = a0.reason != DriveAnalysis::None ? Sizing::Analysis : Sizing::NoPower;
     s.analysis = a0;
     return s;
   }
-  if (!(s.designPower > 0)) {
-    s.reason = Sizing::NoPower;
-    s.analysis = a0;
-    return s;
-  }
-  const int n = d.count();
-  const auto at = [](auto& v, int k) -> auto& { return v[static_cast<size_t>(k)]; };
-  const double speed = a0.beltSpeed, fe = a0.effectivePull;
-  const std::vector<bool> back = back_Pulleys(d, load.driver);
-  const auto is_Back = [&](int k) { return back[static_cast<size_t>(k)]; };
-  // The spans' tensions about their mean: the tight side's rise, the slack side's fall.
-  double rise = -std::numeric_limits<double>::infinity(), fall = rise;
-  for (const SpanLoad& sl : a0.spans) {
-    rise = std::max(rise, sl.tension);
-    fall = std::max(fall, -sl.tension);
-  }
-  const auto wrap_Of = [&](int k) { return at(path.arcs, k).wrap * 180 / dbl_PI; };
-  const auto diameter = [&](int k) { return 2 * std::abs(at(d.R, k)); };
-
-  double mass = 0;        // kg/m of one belt, or of the whole width
-  double tensionRun = 0;  // per belt
-  double newFactor = 1;
-  int belts = 1;
-  s.pulleys.assign(static_cast<size_t>(n), SizedPulley{});
-  for (int k = 0; k < n; ++k) {
-    SizedPulley& p = at(s.pulleys, k);
-    p.back = is_Back(k);
-    p.pitchDiameter = diameter(k);
-  }
-
-  if (vs) {
-    // The pulley taking the most power, for the driver's speed ratio.
-    int mostDriven = -1;
-    for (int k = 0; k < n; ++k) {
-      if (k != load.driver &&
-          (mostDriven < 0 || at(a0.pulleys, k).pull > at(a0.pulleys, mostDriven).pull)) {
-        mostDriven = k;
-      }
-    }
-    s.powerPerBelt = std::numeric_limits<double>::infinity();
-    for (int k = 0; k < n; ++k) {
-      const double pull = at(a0.pulleys, k).pull;
-      if (!(pull > 0) || is_Back(k)) continue;
-      const int other = k == load.driver ? mostDriven : load.driver;
-      const double dk = diameter(k), dOther = other >= 0 ? diameter(other) : dk;
-      const Rating r =
-          v_Parts(*vs, dk, at(a0.pulleys, k).rpm, std::max(dk, dOther) / std::min(dk, dOther));
-      const double kw = wrap_Factor(wrap_Of(k)), kl = length_Factor(path.total, vs->refLength);
-      const double perBelt = (r.basic + r.added) * kw * kl / pull;
-      if (!(perBelt > 0) || !std::isfinite(perBelt)) {
-        s.warnings.push_back({SizingWarning::NoCapacity, k, 0, 0, {}});
-        continue;
-      }
-      if (perBelt < s.powerPerBelt) {
-        s.powerPerBelt = perBelt;
-        s.limiting = k;
-        s.basicPower = r.basic;
-        s.ratioPower = r.added;
-        s.wrapFactor = kw;
-        s.lengthFactor = kl;
-      }
-    }
-    if (s.limiting >= 0) {
-      s.beltsNeeded = static_cast<int>(std::ceil(s.designPower / s.powerPerBelt - 1e-9));
-      s.beltsNeeded = std::max(1, s.beltsNeeded);
-    } else {
-      s.powerPerBelt = 0;
-    }
-    belts = in.belts.value_or(std::max(1, s.beltsNeeded));
-    s.belts = belts;
-    s.margin = s.designPower > 0 ? belts * s.powerPerBelt / s.designPower - 1 : 0;
-    if (in.belts && s.limiting >= 0 && s.margin < -1e-12) {
-      s.warnings.push_back({SizingWarning::Overloaded,
-                            s.limiting,
-                            static_cast<double>(belts),
-                            s.designPower / s.powerPerBelt,
-                            {}});
-    }
-    if (s.beltsNeeded > kMaxBelts) {
-      s.warnings.push_back({SizingWarning::TooManyBelts, -1, static_cast<double>(s.beltsNeeded),
-                            kMaxBelts, next_Section(vs->name)});
-    }
-    for (int k = 0; k < n; ++k) {
-      SizedPulley& p = at(s.pulleys, k);
-      p.outsideDiameter = p.pitchDiameter + (p.back ? -2 : 2) * vs->datumOffset;
-      if (!p.back && p.pitchDiameter < vs->minDatum) {
-        s.warnings.push_back(
-            {SizingWarning::BelowMinDiameter, k, p.pitchDiameter, vs->minDatum, {}});
-      }
-    }
-    mass = vs->mass;
-    const double kTheta = s.limiting >= 0 ? s.wrapFactor : 1;
-    tensionRun = kTheta > 0 ? 500 * (2.5 - kTheta) / kTheta * s.designPower / (belts * speed) +
-                                  mass * speed * speed
-                            : 0;
-    newFactor = kNewOverRunIn;
-  } else if (sp) {
-    double capacity = std::numeric_limits<double>::infinity();
-    for (int k = 0; k < n; ++k) {
-      const double pull = at(a0.pulleys, k).pull;
-      const double teeth = diameter(k) * dbl_PI / sp->pitch;
-      if (!is_Back(k) && teeth < sp->minTeeth - 1e-9) {
-        s.warnings.push_back({SizingWarning::BelowMinTeeth, k, teeth, double(sp->minTeeth), {}});
-      }
-      if (!(pull > 0) || is_Back(k)) continue;
-      const double inMesh = teeth * at(path.arcs, k).wrap / (2 * dbl_PI);
-      const double q = mesh_Factor(inMesh) * sp->tensionPerWidth - sp->massPerWidth * speed * speed;
-      if (!(q > 0)) {
-        s.warnings.push_back({SizingWarning::NoCapacity, k, 0, 0, {}});
-        continue;
-      }
-      if (q / pull < capacity) {
-        capacity = q / pull;
-        s.limiting = k;
-      }
-    }
-    s.capacityPerWidth = s.limiting >= 0 ? capacity : 0;
-    // The teeth carry each pulley's pull; the tight span, at the
-    // installation tension, must stay within the allowable tension too.
-    const double tightSide = sp->tensionPerWidth - sp->massPerWidth * speed * speed;
-    s.widthNeeded = s.limiting >= 0 ? fe / capacity : 0;
-    if (tightSide > 0) {
-      s.widthNeeded = std::max(s.widthNeeded, (kTimingTensionFactor * fall + rise) / tightSide);
-    }
-    for (int k = 0; k < n; ++k) {
-      SizedPulley& p = at(s.pulleys, k);
-      p.outsideDiameter = p.pitchDiameter - 2 * (p.back ? sp->backOffset() : sp->pld);
-    }
-  } else {
-    s.limiting = a0.minimumPulley;
-    const double q = fm->tensionPerWidth - fm->massPerWidth * speed * speed;
-    const double tight = a0.minimumTension ? *a0.minimumTension + rise : 0;
-    if (!(q > 0) || !std::isfinite(tight)) {
-      s.warnings.push_back({SizingWarning::NoCapacity, s.limiting, 0, 0, {}});
-    } else {
-      s.capacityPerWidth = q;
-      s.widthNeeded = tight / q;
-    }
-    for (int k = 0; k < n; ++k) {
-      SizedPulley& p = at(s.pulleys, k);
-      p.outsideDiameter = p.pitchDiameter - fm->thickness;
-    }
-  }
-
-  if (sp || fm) {
-    const std::vector<double>& widths = sp ? sp->widths : fm->widths;
-    if (in.width) {
-      s.width = *in.width;
-    } else if (const auto w = least_Width(widths, s.widthNeeded)) {
-      s.width = *w;
-    } else {
-      s.width = std::ceil(s.widthNeeded);
-      s.warnings.push_back({SizingWarning::BeyondStock, -1, s.widthNeeded, widths.back(), {}});
-    }
-    s.margin = s.widthNeeded > 0 ? s.width / s.widthNeeded - 1 : 0;
-    if (in.width && s.capacityPerWidth > 0 && s.margin < -1e-12) {
-      s.warnings.push_back({SizingWarning::Overloaded, s.limiting, s.width, s.widthNeeded, {}});
-    }
-    mass = (sp ? sp->massPerWidth : fm->massPerWidth) * s.width;
-    // Timing: every span kept taut with a margin; flat: the tight side at
-    // the allowable tension, as the textbook sets it.
-    tensionRun = sp ? kTimingTensionFactor * fall : s.width * s.capacityPerWidth - rise;
-  }
-
-  const double maxSpeed = vs ? vs->maxSpeed : sp ? sp->maxSpeed : fm->maxSpeed;
-  if (speed > maxSpeed) s.warnings.push_back({SizingWarning::TooFast, -1, speed, maxSpeed, {}});
-
-  // Installation: per belt; the drive as a whole carries `belts` of them.
-  Installation& inst = s.installation;
-  inst.tensionRunIn = std::max(0.0, tensionRun);
-  inst.tensionNew = inst.tensionRunIn * newFactor;
-  int longest = 0;
-  for (int i = 0; i < n; ++i) {
-    SpanInstallation si;
-    si.segment = i;
-    si.length = at(path.spans, i).length;
-    const double l = si.length / 1000;
-    if (l > 0 && mass > 0) {
-      si.frequencyNew = std::sqrt(inst.tensionNew / mass) / (2 * l);
-      si.frequencyRunIn = std::sqrt(inst.tensionRunIn / mass) / (2 * l);
-    }
-    if (si.length > at(path.spans, longest).length) longest = i;
-    inst.spans.push_back(si);
-  }
-  inst.deflectionSpan =
-      in.deflectionSpan >= 0 && in.deflectionSpan < n ? in.deflectionSpan : longest;
-  const double span = at(path.spans, inst.deflectionSpan).length;
-  inst.deflection = kDeflectionPerLength * span;
-  // A taut string pushed sideways at its middle: F = 4 T δ / L.
-  inst.deflectionForce = 4 * inst.tensionNew * kDeflectionPerLength;
-  inst.deflectionForceRunIn = 4 * inst.tensionRunIn * kDeflectionPerLength;
-
-  // The shafts at rest (no power) and running at the design power, both at
-  // the run-in tension of all the belts.
-  DriveLoad run = dl;
-  run.tension = inst.tensionRunIn * belts;
-  run.mass = mass * belts;
-  s.analysis = analyse_Drive(d, path, run);
-  DriveLoad rest = run;
-  rest.powerKw = 0;
-  const DriveAnalysis still = analyse_Drive(d, path, rest);
-  for (int k = 0; k < n; ++k) {
-    at(s.pulleys, k).shaftLoadRunning = at(s.analysis.pulleys, k).hubMagnitude;
-    at(s.pulleys, k).shaftLoadRest = at(still.pulleys, k).hubMagnitude;
-  }
-  if (sp) {
-    double tight = 0;
-    for (const SpanLoad& sl : s.analysis.spans) tight = std::max(tight, sl.tension);
-    const double allowed = sp->tensionPerWidth * s.width;
-    if (tight > allowed) s.warnings.push_back({SizingWarning::TightSide, -1, tight, allowed, {}});
-  }
+  Sizer sizer(d, path, load, in, a0, s);
+  if (vs) sizer.v_Belts(*vs);
+  if (sp) sizer.timing(*sp);
+  if (fm) sizer.flat(*fm);
+  sizer.install(vs ? vs->maxSpeed : sp ? sp->maxSpeed : fm->maxSpeed, dl);
+  if (sp) sizer.check_Tight_Side(sp->tensionPerWidth * s.width);
   return s;
 }
 
