@@ -48,6 +48,7 @@ int run_Pair(const PairRequestText& q, Out& o) {
     o.say(kelmo::tr("「%1」の標準ベルトとプーリの大きさがありません。").arg(q.profile));
     return kUsage;
   }
+  request.gap = kelmo::pair_Gap(profiles, *series);
   const auto found = kelmo::pair_Candidates(request, sizes, *series);
   o.say(kelmo::msg::stock_typical());
   if (found.empty()) {

@@ -49,6 +49,13 @@ std::vector<double> pulley_Sizes(double pitch, int minTeeth, int maxTeeth, doubl
   return sizes;
 }
 
+double pair_Gap(const Profiles& profiles, const StockSeries& series) {
+  // Sheaves reach past their datum circles by the datum offset; timing
+  // pulleys stay inside their pitch circles.
+  const VSection* v = find_V(profiles, series.name);
+  return v ? 2 * v->datumOffset : 0;
+}
+
 std::vector<double> pair_Sizes(const Profiles& profiles, const StockSeries& series) {
   const SyncProfile* sync = find_Sync(profiles, series.name);
   const VSection* v = find_V(profiles, series.name);
@@ -89,7 +96,10 @@ std::vector<PairCandidate> pair_Candidates(const PairRequest& q, const std::vect
         const double length = series.length(size);
         if (length < lLo * (1 - 1e-12) || length > lHi * (1 + 1e-12)) continue;
         const auto center = open_Center(r1, r2, length);
-        if (!center || std::abs(*center - q.center) > q.centerTolerance * q.center) continue;
+        if (!center || std::abs(*center - q.center) > q.centerTolerance * q.center ||
+            !(*center > r1 + r2 + q.gap)) {
+          continue;
+        }
         const double score = std::abs(c.ratioError) + std::abs(*center - q.center) / q.center;
         if (!found || score < c.score) {
           found = true;

@@ -16,6 +16,7 @@ struct PairRequest {
   int most = 10;                  // candidates to return
   double ratioTolerance = 0.03;   // the ratio error allowed, as a fraction
   double centerTolerance = 0.25;  // the centre distance's departure allowed, as a fraction
+  double gap = 0;  // the least room between the pitch circles: the pulleys stay apart
 };
 
 struct PairCandidate {
@@ -47,9 +48,13 @@ inline constexpr int kMaxPairTeeth = 150;
 // hold no V section or timing profile of that name.
 std::vector<double> pair_Sizes(const Profiles& profiles, const StockSeries& series);
 
+// The room a profile's pulleys need between their pitch circles.
+double pair_Gap(const Profiles& profiles, const StockSeries& series);
+
 // The candidates from `sizes` (pitch > 0: tooth counts of that pitch; 0:
 // datum diameters) and the stock belts of `series`, best first, at most
-// `request.most`; one belt per pair of pulleys.
+// `request.most`; one belt per pair of pulleys, none whose pulleys come
+// closer than `request.gap`.
 std::vector<PairCandidate> pair_Candidates(const PairRequest& request,
                                            const std::vector<double>& sizes,
                                            const StockSeries& series);

@@ -26,6 +26,7 @@ std::vector<kelmo::PairCandidate> brute(const kelmo::PairRequest& q,
       for (double size : series.sizes) {
         const auto c = kelmo::open_Center(a * k / 2, b * k / 2, series.length(size));
         if (!c || std::abs(*c - q.center) > q.centerTolerance * q.center) continue;
+        if (*c <= (a + b) * k / 2 + q.gap) continue;  // the pulleys would touch
         const double score = std::abs(error) + std::abs(*c - q.center) / q.center;
         if (score < best.score) {
           best.score = score;
@@ -71,6 +72,7 @@ TEST(PairSynthesis, MatchesBruteForce) {
       q.ratio = ratio(rng);
       q.center = mid * center(rng);
       q.most = 12;
+      q.gap = trial % 2 ? 0 : 5;
       const auto got = kelmo::pair_Candidates(q, sizes, *series);
       const auto want = brute(q, sizes, *series);
       ASSERT_EQ(got.size(), want.size()) << name << " " << trial;
@@ -83,6 +85,7 @@ TEST(PairSynthesis, MatchesBruteForce) {
                                        got[i].beltLength)
                         .value(),
                     1e-6);
+        EXPECT_GT(got[i].center, (got[i].driverDiameter + got[i].drivenDiameter) / 2 + q.gap);
         if (i > 0) {
           EXPECT_FALSE(kelmo::better_Pair(got[i], got[i - 1]));
         }

@@ -173,6 +173,7 @@ void SizingPanel::find_Pairs() {
     lbl_Pair->set_Caption(QStringLiteral("標準ベルトのある Vベルトの断面か歯形を選んでください。"));
     return;
   }
+  q.gap = kelmo::pair_Gap(profiles_, *series);
   pairs_ = kelmo::pair_Candidates(q, sizes, *series);
   pairProfile_ = QString::fromStdString(series->name);
   pairPitched_ = series->pitch > 0;
