@@ -311,7 +311,12 @@ std::optional<kelmo::Sizing> SizingPanel::show(const Drive* drive, const BeltPat
                fixed(in.deflectionForce, 2));
   lbl_Sizing->set_Caption(head);
   QStringList warnings;
-  for (const kelmo::SizingWarning& w : z.warnings) warnings << kelmo::msg::sizing_warning(w);
+  for (const kelmo::SizingWarning& w : z.warnings) {
+    // With a pitch the window's design warnings already name a pulley below the least teeth.
+    if (!(pitched && w.kind == kelmo::SizingWarning::BelowMinTeeth)) {
+      warnings << kelmo::msg::sizing_warning(w);
+    }
+  }
   lbl_Sizing_Warn->set_Caption(warnings.join(QStringLiteral("\r\n")));
   const int n = drive->count();
   grd_Sized->setRowCount(n);
