@@ -18,6 +18,7 @@
 #include "cli/locale.h"
 #include "files/in_place.h"
 #include "files/process_signals.h"
+#include "cli/sizing_commands.h"
 #include "files/services.h"
 #include "files/translate.h"
 #include "geometry/pulley_table.h"
@@ -45,6 +46,14 @@ const char* kUsageText =
     "  stock FILE --profile NAME [--pulley N (--direction DEG | --pivot X,Y)] [--belts CSV]\n"
     "      the stock belts nearest the belt, below and above (typical series: check the\n"
     "      maker's catalogue), with the fit each needs; CSV adds NAME,SIZE[,PITCH] lines\n"
+    "  size FILE --driver N --rpm R --power KW --profile NAME [--service-factor KS |\n"
+    "        --duty CLASS --hours H] [--width MM | --belts N] [--json]\n"
+    "      the V belts or the width the design power needs, the pulleys' pitch and outside\n"
+    "      diameters, installation tensions, deflection force and span frequencies (typical\n"
+    "      values: the maker's ratings rule); CLASS light, medium, heavy or very-heavy\n"
+    "  pair --ratio R --center C --profile NAME [--json] [--write OUT]\n"
+    "      two-pulley drives for a speed ratio: pulley pairs with the stock belt, centre\n"
+    "      distance and ratio error, best first; --write: the best as a layout\n"
     "  dxf FILE OUT.dxf [--belt]\n"
     "      the pulleys as circles, byte for byte as Kelmo's DXF output; --belt: the belt path\n"
     "  svg FILE OUT.svg [--white]\n"
@@ -269,6 +278,14 @@ int layout_Command(const QCommandLineParser& p, const QStringList& args,
     }
     return run_Drive(*read.layout, s, p.isSet("json"), p.value("dxf"), o);
   }
+  if (command == "size") {
+    DriveSettings s = read.layout->design.drive;
+    if (const auto problem = drive_Settings(p, static_cast<int>(read.layout->rows.size()), s)) {
+      return fail(o, *problem);
+    }
+    return run_Size(*read.layout, s, sizing_Options(p, read.layout->design.sizing), p.isSet("json"),
+                    o);
+  }
   if (command == "stock") {
     StockRequest q;
     q.profile = p.value("profile");
@@ -330,10 +347,10 @@ void add_Options(QCommandLineParser& p) {
       QStringLiteral("\n\n") + help(kUsageText));
   p.addHelpOption();
   p.addVersionOption();
-  p.addPositionalArgument("command",
-                          help("report, solve, drive, teeth, stock, dxf, svg, random or batch"));
+  p.addPositionalArgument(
+      "command", help("report, solve, drive, size, pair, teeth, stock, dxf, svg, random or batch"));
   p.addOptions({
-      {"json", help("report, solve, drive, stock: print JSON.")},
+      {"json", help("report, solve, drive, stock, size, pair: print JSON.")},
       {"strict",
        help("report, solve, drive, teeth, stock, dxf, svg: refuse input that is not as it reads "
             "(exit 2).")},
@@ -346,12 +363,24 @@ void add_Options(QCommandLineParser& p) {
       {"pivot",
        help("solve, stock: swing the pulley about this point instead (degrees, anticlockwise)."),
        "X,Y"},
-      {"center", help("solve: two pulleys: move pulley 2 along the line of centres.")},
+      {"center",
+       help("solve: two pulleys: move pulley 2 along the line of centres; pair: followed by "
+            "the approximate centre distance C.")},
+      {"ratio", help("pair: the speed ratio, driver rpm / driven rpm."), "R"},
+      {"service-factor", help("size: the service factor (default from --duty and --hours)."), "KS"},
+      {"duty",
+       help("size: the driven machine's duty: light, medium, heavy or very-heavy, /high for a "
+            "high-torque driver (default medium)."),
+       "CLASS"},
+      {"hours", help("size: hours run a day (default 8)."), "H"},
+      {"width", help("size: the timing or flat belt's width in mm instead of the least."), "MM"},
       {"length", help("solve: the target belt length."), "L"},
       {"teeth",
        help("solve: the target tooth count (needs a pitch); teeth: the pulley's tooth count."),
        "Z"},
-      {"write", help("solve, teeth: write the adjusted layout to OUT."), "OUT"},
+      {"write",
+       help("solve, teeth: write the adjusted layout to OUT; pair: the best candidate's layout."),
+       "OUT"},
       {"driver", help("drive: the driving pulley, from 1."), "N"},
       {"rpm", help("drive: the driving pulley's speed in rpm."), "R"},
       {"power", help("drive: the power transmitted, in kW."), "KW"},
@@ -373,10 +402,13 @@ void add_Options(QCommandLineParser& p) {
       {"min-idler-wrap",
        help("report, drive: warn of an idler wrapped less than this, in degrees (default 15)."),
        "DEG"},
-      {"profile", help("stock: the belt profile or V-belt section (GT2, HTD 5M, SPZ...)."), "NAME"},
+      {"profile",
+       help("stock, size, pair: the belt profile, V-belt section or flat-belt material (GT2, "
+            "HTD 5M, SPZ, polyamide...)."),
+       "NAME"},
       {"belts",
        help("stock: a file of stock belts to add (default belts.csv in the settings "
-            "folder)."),
+            "folder); size: the number of V belts instead of the least."),
        "CSV"},
       {"belt", help("dxf: write the belt path (layers PULLEYS and BELT).")},
       {"white", help("svg: a white background.")},
@@ -422,6 +454,11 @@ int run_Args(const QStringList& arguments, Out& o, bool interactive,
         "json", "dxf", "strict", "min-idler-wrap"}},
       {"teeth", 1, {"pitch", "pulley", "teeth", "write", "strict"}},
       {"stock", 1, {"profile", "pulley", "direction", "pivot", "belts", "json", "strict"}},
+      {"size",
+       1,
+       {"driver", "rpm", "power", "share", "cw", "ccw", "profile", "service-factor", "duty",
+        "hours", "width", "belts", "json", "strict", "min-idler-wrap"}},
+      {"pair", 1, {"ratio", "center", "profile", "json", "write"}},
       {"dxf", 2, {"belt", "strict"}},
       {"svg", 2, {"white", "strict"}},
       {"random", 1, {"seed"}},
@@ -451,6 +488,7 @@ int run_Args(const QStringList& arguments, Out& o, bool interactive,
       return run_Args(QStringList{QStringLiteral("kelmo-belt")} + a, line, false, input);
     });
   }
+  if (command == "pair") return pair_Command(p, args, o);
   return command == "random" ? random_Command(p, args, o)
                              : layout_Command(p, args, stdinStandIn, !interactive, o);
 }

@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "files/cp932.h"
+#include "files/sizing_settings.h"
 #include "files/translate.h"
 #include "files/user_file.h"
 #include "geometry/number_text.h"
@@ -38,6 +39,7 @@ QJsonObject design_Json(const DesignSettings& d) {
   // Files with no drive analysis keep the bytes they always had.
   if (!(d.drive == DriveSettings{})) o["drive"] = drive_Json(d.drive);
   if (!d.minIdlerWrap.isEmpty()) o["minIdlerWrap"] = d.minIdlerWrap;
+  if (!(d.sizing == SizingSettings{})) o["sizing"] = sizing_Json(d.sizing);
   return o;
 }
 
@@ -139,6 +141,18 @@ void read_Drive_Settings(const QJsonObject& design, DriveSettings& s, QString& p
   }
 }
 
+// The sizing's part of `design`, when there is one.
+void read_Sizing_Settings(const QJsonObject& design, SizingSettings& s, QString& problem) {
+  const QJsonValue v = design.value("sizing");
+  if (v.isUndefined()) return;
+  if (!v.isObject()) {
+    problem = kelmo::tr("design の「sizing」がオブジェクト（{…}）ではありません。");
+    return;
+  }
+  Fields f(v.toObject(), kelmo::tr("design の sizing の"), problem);
+  for (auto [name, field] : sizing_Fields(s)) *field = f.text(name, false);
+}
+
 LayoutRead refused(const QString& problem) { return {std::nullopt, problem}; }
 
 LayoutRead read_Json(const QByteArray& bytes) {
@@ -217,6 +231,7 @@ LayoutRead read_Json(const QByteArray& bytes) {
       }
       s.minIdlerWrap = d.text("minIdlerWrap", false);
       if (problem.isEmpty()) read_Drive_Settings(design.toObject(), s.drive, problem);
+      if (problem.isEmpty()) read_Sizing_Settings(design.toObject(), s.sizing, problem);
     }
   }
   if (!problem.isEmpty()) return refused(problem);

@@ -26,6 +26,17 @@ struct DriveSettings {
   bool operator==(const DriveSettings&) const = default;
 };
 
+// The sizing's inputs, as typed (empty: not given).
+struct SizingSettings {
+  QString profile;        // a V section, synchronous profile or flat-belt material
+  QString serviceFactor;  // typed; empty: from the duty and hours
+  QString duty;   // "light", "medium", "heavy" or "very-heavy", "/high" for a high-torque driver
+  QString hours;  // hours a day
+  QString width, belts;  // the size to fit instead of the least
+  QString span;          // the span for the deflection method, from 1; empty: the longest
+  bool operator==(const SizingSettings&) const = default;
+};
+
 // The belt design window's choices.
 struct DesignSettings {
   QString beltType = "none";  // "none", a pitch's name ("GT2", "HTD 5M"...) or "custom"
@@ -37,6 +48,7 @@ struct DesignSettings {
   int teeth = 0;              // the target tooth count (0: none chosen)
   DriveSettings drive;        // written only when something is given
   QString minIdlerWrap;       // degrees, as typed; empty: the usual limit
+  SizingSettings sizing;      // written only when something is given
 };
 
 struct Layout {

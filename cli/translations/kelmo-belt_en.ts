@@ -512,6 +512,14 @@ Give another name.</translation>
       <translation>design's drive's "kind" must be "flat", "v" or "timing".</translation>
     </message>
     <message>
+      <source>design の「sizing」がオブジェクト（{…}）ではありません。</source>
+      <translation>The design's "sizing" is not an object ({…}).</translation>
+    </message>
+    <message>
+      <source>design の sizing の</source>
+      <translation>The design's sizing field</translation>
+    </message>
+    <message>
       <source>JSON として読めません（%1 バイト目）。</source>
       <translation>Not readable as JSON (at byte %1).</translation>
     </message>
@@ -646,6 +654,106 @@ Correct them first.</translation>
     <message>
       <source>%1 は %2 バイトを超えるため、そこから先は読みません。</source>
       <translation>%1 is longer than %2 bytes: the rest is not read.</translation>
+    </message>
+    <message>
+      <source>断面・定格・許容張力は代表値です。メーカーのカタログで確かめてください（メーカーの定格が優先します）。</source>
+      <translation>The sections, ratings and allowable tensions are typical values: check them against the maker's catalogue (the maker's ratings rule).</translation>
+    </message>
+    <message>
+      <source>ベルトの断面・歯形・材質を指定してください（SPZ、HTD 5M、polyamide など）。</source>
+      <translation>Give the belt's section, profile or material (SPZ, HTD 5M, polyamide...).</translation>
+    </message>
+    <message>
+      <source>使用係数には 0.5 から 3 までの数を指定してください。</source>
+      <translation>Give the service factor as a number from 0.5 to 3.</translation>
+    </message>
+    <message>
+      <source>負荷の種類は light、medium、heavy、very-heavy のどれかにしてください（高トルクの原動機は /high を付けます）。</source>
+      <translation>The duty is light, medium, heavy or very-heavy (add /high for a high-torque driver).</translation>
+    </message>
+    <message>
+      <source>1 日の運転時間には 0 から 24 までの数を指定してください。</source>
+      <translation>Give the hours a day as a number from 0 to 24.</translation>
+    </message>
+    <message>
+      <source>ベルト幅には正の数を指定してください。</source>
+      <translation>Give the belt width as a positive number.</translation>
+    </message>
+    <message>
+      <source>ベルトの本数には 1 から 100 までの整数を指定してください。</source>
+      <translation>Give the number of belts as a whole number from 1 to 100.</translation>
+    </message>
+    <message>
+      <source>たわみを測る区間には 1 以上の整数を指定してください。</source>
+      <translation>Give the span for the deflection as a whole number from 1.</translation>
+    </message>
+    <message>
+      <source>「%1」という断面・歯形・材質は知りません。</source>
+      <translation>No section, profile or material is named "%1".</translation>
+    </message>
+    <message>
+      <source>動力が 0 です。伝える動力を指定してください。</source>
+      <translation>The power is 0: give the power to transmit.</translation>
+    </message>
+    <message>
+      <source>%1 の呼び径 %2 mm は、この断面の最小 %3 mm より小さくなっています。</source>
+      <translation>%1's datum diameter %2 mm is below the section's least %3 mm.</translation>
+    </message>
+    <message>
+      <source>%1 の歯数 %2 は、この歯形の最小 %3 歯より少なくなっています。</source>
+      <translation>%1 has %2 teeth, fewer than the profile's least %3.</translation>
+    </message>
+    <message>
+      <source>ベルト速度 %1 m/s が、この断面の上限 %2 m/s を超えています。</source>
+      <translation>The belt speed %1 m/s is above the section's limit of %2 m/s.</translation>
+    </message>
+    <message>
+      <source>ベルトが %1 本要ります（%2 本まで）。プーリを大きくしてください。</source>
+      <translation>%1 belts are needed (at most %2): make the pulleys larger.</translation>
+    </message>
+    <message>
+      <source>ベルトが %1 本要ります（%2 本まで）。一つ上の断面 %3 にしてください。</source>
+      <translation>%1 belts are needed (at most %2): take the next section, %3.</translation>
+    </message>
+    <message>
+      <source>%1 では、この速度と大きさのベルトは動力を伝えられません。</source>
+      <translation>At %1 the belt carries no power at this speed and size.</translation>
+    </message>
+    <message>
+      <source>選んだ本数・幅 %1 は、必要な %2 に足りません。</source>
+      <translation>The belts or width chosen, %1, fall short of the %2 needed.</translation>
+    </message>
+    <message>
+      <source>必要な幅 %1 mm は、標準の最大幅 %2 mm を超えています。</source>
+      <translation>The width needed, %1 mm, is above the widest standard width, %2 mm.</translation>
+    </message>
+    <message>
+      <source>張り側の張力 %1 N が、許容張力 %2 N を超えています。</source>
+      <translation>The tight side's tension %1 N is above the allowable %2 N.</translation>
+    </message>
+    <message>
+      <source>pair には --ratio R --center C --profile NAME を指定してください。</source>
+      <translation>pair needs --ratio R --center C --profile NAME.</translation>
+    </message>
+    <message>
+      <source>--ratio には正の数（駆動側の回転数 ÷ 従動側の回転数）を指定してください。</source>
+      <translation>Give --ratio as a positive number (driver rpm / driven rpm).</translation>
+    </message>
+    <message>
+      <source>--center には正の数（おおよその軸間距離 mm）を指定してください。</source>
+      <translation>Give --center as a positive number (the approximate centre distance in mm).</translation>
+    </message>
+    <message>
+      <source>「%1」の標準ベルトとプーリの大きさがありません。</source>
+      <translation>There are no stock belts and pulley sizes for "%1".</translation>
+    </message>
+    <message>
+      <source>比と軸間距離に合うプーリの組がありません。</source>
+      <translation>No pulley pair fits the ratio and the centre distance.</translation>
+    </message>
+    <message>
+      <source>%1 の %2 行目を読めません（v、sync、flat のどれかで始め、数を順に並べてください）。</source>
+      <translation>Cannot read line %2 of %1 (start it with v, sync or flat, then the numbers in order).</translation>
     </message>
   </context>
 </TS>

@@ -4,10 +4,6 @@
   <context>
     <name>kelmo-help</name>
     <message>
-      <source>Belt lengths, wrap angles, belt fitting and drawings for Kelmo layouts.</source>
-      <translation>Kelmo の配置ファイルについて、ベルトの長さ、巻き付け角、ベルトの合わせ込みと図。</translation>
-    </message>
-    <message>
       <source>Commands:
   report FILE [--json] [--pitch P]
       total length, spans, wrap angles and arc lengths (and tooth counts with a pitch)
@@ -25,6 +21,14 @@
   stock FILE --profile NAME [--pulley N (--direction DEG | --pivot X,Y)] [--belts CSV]
       the stock belts nearest the belt, below and above (typical series: check the
       maker's catalogue), with the fit each needs; CSV adds NAME,SIZE[,PITCH] lines
+  size FILE --driver N --rpm R --power KW --profile NAME [--service-factor KS |
+        --duty CLASS --hours H] [--width MM | --belts N] [--json]
+      the V belts or the width the design power needs, the pulleys' pitch and outside
+      diameters, installation tensions, deflection force and span frequencies (typical
+      values: the maker's ratings rule); CLASS light, medium, heavy or very-heavy
+  pair --ratio R --center C --profile NAME [--json] [--write OUT]
+      two-pulley drives for a speed ratio: pulley pairs with the stock belt, centre
+      distance and ratio error, best first; --write: the best as a layout
   dxf FILE OUT.dxf [--belt]
       the pulleys as circles, byte for byte as Kelmo's DXF output; --belt: the belt path
   svg FILE OUT.svg [--white]
@@ -55,6 +59,14 @@ touch, no solution), 2 bad usage, unreadable input or an output that could not b
   stock FILE --profile NAME [--pulley N (--direction DEG | --pivot X,Y)] [--belts CSV]
       今の長さに近い市販のベルト（短いものと長いもの。代表的な値なので、メーカーの
       カタログで確かめてください）と、それぞれに要る移動量。CSV は NAME,SIZE[,PITCH] の行を加える
+  size FILE --driver N --rpm R --power KW --profile NAME [--service-factor KS |
+        --duty CLASS --hours H] [--width MM | --belts N] [--json]
+      設計動力に要る V ベルトの本数か幅、プーリのピッチ径と外径、取り付け時の初張力、
+      たわみ荷重、区間の固有振動数（代表値なので、メーカーの定格が優先します）。
+      CLASS は light、medium、heavy、very-heavy
+  pair --ratio R --center C --profile NAME [--json] [--write OUT]
+      速度比に合う 2 個のプーリの組と、市販ベルト、軸間距離、比の誤差（よい順）。
+      --write: いちばんよい組を配置ファイルとして書く
   dxf FILE OUT.dxf [--belt]
       プーリを円として、Kelmo の DXF 出力とバイト単位で同じに書く。--belt: ベルトの経路
   svg FILE OUT.svg [--white]
@@ -71,12 +83,16 @@ FILE は Kelmo の配置ファイル（.kelmo）か、X, Y, R[, cross] の CSV �
 プーリ、解がない）、2 使い方の誤り、読めない入力、書けない出力。</translation>
     </message>
     <message>
-      <source>report, solve, drive, teeth, stock, dxf, svg, random or batch</source>
-      <translation>report、solve、drive、teeth、stock、dxf、svg、random、batch のどれか</translation>
+      <source>Belt lengths, wrap angles, belt fitting and drawings for Kelmo layouts.</source>
+      <translation>Kelmo の配置ファイルについて、ベルトの長さ、巻き付け角、ベルトの合わせ込みと図。</translation>
     </message>
     <message>
-      <source>report, solve, drive, stock: print JSON.</source>
-      <translation>report、solve、drive、stock: JSON で出力する。</translation>
+      <source>report, solve, drive, size, pair, teeth, stock, dxf, svg, random or batch</source>
+      <translation>report、solve、drive、size、pair、teeth、stock、dxf、svg、random、batch のどれか</translation>
+    </message>
+    <message>
+      <source>report, solve, drive, stock, size, pair: print JSON.</source>
+      <translation>report、solve、drive、stock、size、pair: JSON で出力する。</translation>
     </message>
     <message>
       <source>report, solve, drive, teeth, stock, dxf, svg: refuse input that is not as it reads (exit 2).</source>
@@ -99,8 +115,28 @@ FILE は Kelmo の配置ファイル（.kelmo）か、X, Y, R[, cross] の CSV �
       <translation>solve、stock: 方向の代わりに、この点のまわりにプーリを振る（度、反時計回り）。</translation>
     </message>
     <message>
-      <source>solve: two pulleys: move pulley 2 along the line of centres.</source>
-      <translation>solve: 2 個のプーリで、プーリ 2 を中心を結ぶ線に沿って動かす（軸間距離）。</translation>
+      <source>solve: two pulleys: move pulley 2 along the line of centres; pair: followed by the approximate centre distance C.</source>
+      <translation>solve: 2 個のプーリで、プーリ 2 を中心を結ぶ線に沿って動かす（軸間距離）。pair: 続けておおよその軸間距離 C を書く。</translation>
+    </message>
+    <message>
+      <source>pair: the speed ratio, driver rpm / driven rpm.</source>
+      <translation>pair: 速度比（駆動側の回転数 ÷ 従動側の回転数）。</translation>
+    </message>
+    <message>
+      <source>size: the service factor (default from --duty and --hours).</source>
+      <translation>size: 使用係数（指定がなければ --duty と --hours から）。</translation>
+    </message>
+    <message>
+      <source>size: the driven machine's duty: light, medium, heavy or very-heavy, /high for a high-torque driver (default medium).</source>
+      <translation>size: 従動機の負荷: light、medium、heavy、very-heavy。高トルクの原動機は /high を付ける（指定がなければ medium）。</translation>
+    </message>
+    <message>
+      <source>size: hours run a day (default 8).</source>
+      <translation>size: 1 日の運転時間（指定がなければ 8）。</translation>
+    </message>
+    <message>
+      <source>size: the timing or flat belt's width in mm instead of the least.</source>
+      <translation>size: 歯付きベルトか平ベルトの幅（mm）。指定がなければ足りる最小の幅。</translation>
     </message>
     <message>
       <source>solve: the target belt length.</source>
@@ -111,8 +147,8 @@ FILE は Kelmo の配置ファイル（.kelmo）か、X, Y, R[, cross] の CSV �
       <translation>solve: 目標の歯数（ピッチが要る）。teeth: プーリの歯数。</translation>
     </message>
     <message>
-      <source>solve, teeth: write the adjusted layout to OUT.</source>
-      <translation>solve、teeth: 合わせた配置を OUT に書く。</translation>
+      <source>solve, teeth: write the adjusted layout to OUT; pair: the best candidate's layout.</source>
+      <translation>solve、teeth: 合わせた配置を OUT に書く。pair: いちばんよい組の配置を書く。</translation>
     </message>
     <message>
       <source>drive: the driving pulley, from 1.</source>
@@ -167,12 +203,12 @@ FILE は Kelmo の配置ファイル（.kelmo）か、X, Y, R[, cross] の CSV �
       <translation>report、drive: アイドラの巻き付け角がこれ（度、指定がなければ 15）より小さいと注意する。</translation>
     </message>
     <message>
-      <source>stock: the belt profile or V-belt section (GT2, HTD 5M, SPZ...).</source>
-      <translation>stock: ベルトの歯形か V ベルトの断面（GT2、HTD 5M、SPZ など）。</translation>
+      <source>stock, size, pair: the belt profile, V-belt section or flat-belt material (GT2, HTD 5M, SPZ, polyamide...).</source>
+      <translation>stock、size、pair: ベルトの歯形、V ベルトの断面か平ベルトの材質（GT2、HTD 5M、SPZ、polyamide など）。</translation>
     </message>
     <message>
-      <source>stock: a file of stock belts to add (default belts.csv in the settings folder).</source>
-      <translation>stock: 加える市販ベルトのファイル（指定がなければ設定フォルダの belts.csv）。</translation>
+      <source>stock: a file of stock belts to add (default belts.csv in the settings folder); size: the number of V belts instead of the least.</source>
+      <translation>stock: 加える市販ベルトのファイル（指定がなければ設定フォルダの belts.csv）。size: V ベルトの本数（指定がなければ足りる最少の本数）。</translation>
     </message>
     <message>
       <source>dxf: write the belt path (layers PULLEYS and BELT).</source>

@@ -187,3 +187,94 @@ TEST_F(Agreement, TheDrivePanelAndTheDriveCommandGiveTheSameFigures) {
   EXPECT_GT(warned, 3);  // slips and slack spans were compared too
   EXPECT_LT(warned, 18);
 }
+
+TEST_F(Agreement, TheSizingPanelAndTheSizeCommandGiveTheSameFigures) {
+  std::mt19937_64 rng(38);
+  const char* profiles[] = {"SPZ", "HTD 5M", "polyamide", "B", "GT2"};
+  int compared = 0;
+  for (int k = 0; k < 15; ++k) {
+    const int n = 2 + k % 5;
+    const Drive d = random_Drive(rng, n);
+    std::vector<MemRow> rows;
+    for (int i = 0; i < n; ++i)
+      rows.push_back({shw_Num(d.X[i]), shw_Num(d.Y[i]), shw_Num(d.R[i]), 0});
+    enter(rows, d.startReverse);
+    open_Design();
+    FrmDesign& des = frm_Design();
+    des.cmb_Type->setCurrentIndex(0);
+    des.ref_Design();
+    des.cmb_Driver->setCurrentIndex(0);
+    set_Text(des.txt_Rpm, QString::number(700 + 150 * k));
+    set_Text(des.txt_Power, QStringLiteral("0.4"));
+    set_Text(des.txt_Tension, QStringLiteral("100"));
+    auto* profile = des.findChild<QComboBox*>("cmb_Profile");
+    ASSERT_NE(profile, nullptr);
+    profile->setCurrentIndex(profile->findData(QString::fromLatin1(profiles[k % 5])));
+    set_Text(des.findChild<QLineEdit*>("txt_Ks"), k % 2 ? QStringLiteral("1.4") : QString());
+    des.ref_Design();
+    const CliRun r = run_Cli({"size", save_Layout("size.kelmo"), "--json"});
+    auto* sized = des.findChild<QTableWidget*>("grd_Sized");
+    auto* install = des.findChild<QTableWidget*>("grd_Install");
+    if (r.code != 0) {
+      // Refused alike: the panel shows no figures.
+      EXPECT_EQ(sized->rowCount(), 0) << k << r.err.toStdString();
+      continue;
+    }
+    const QJsonObject o = QJsonDocument::fromJson(r.rawOut).object();
+    EXPECT_EQ(o["profile"].toString(), QString::fromLatin1(profiles[k % 5]));
+    const QJsonArray pulleys = o["pulleys"].toArray();
+    ASSERT_EQ(sized->rowCount(), n) << k;
+    ASSERT_EQ(pulleys.size(), n) << k;
+    const auto fixed = [](double v, int decimals) { return QString::number(v, 'f', decimals); };
+    for (int i = 0; i < n; ++i) {
+      const QJsonObject p = pulleys[i].toObject();
+      EXPECT_EQ(sized->item(i, 1)->text(), fixed(p["pitchDiameter"].toDouble(), 2)) << k;
+      EXPECT_EQ(sized->item(i, 2)->text(), fixed(p["outsideDiameter"].toDouble(), 2)) << k;
+      EXPECT_EQ(sized->item(i, 3)->text(), fixed(p["shaftLoadRest"].toDouble(), 1)) << k;
+      EXPECT_EQ(sized->item(i, 4)->text(), fixed(p["shaftLoadRunning"].toDouble(), 1)) << k;
+      const QJsonObject s = o["installation"].toObject()["spans"].toArray()[i].toObject();
+      EXPECT_EQ(install->item(i, 1)->text(), fixed(s["frequencyNew"].toDouble(), 1)) << k;
+      EXPECT_EQ(install->item(i, 2)->text(), fixed(s["frequencyRunIn"].toDouble(), 1)) << k;
+    }
+    const auto* caption = des.findChild<Label*>("lbl_Sizing");
+    const QString head = caption->text();
+    EXPECT_TRUE(head.contains(fixed(o["designPower"].toDouble(), 3))) << head.toStdString();
+    if (o.contains("beltsNeeded")) {
+      EXPECT_TRUE(head.contains(QStringLiteral("必要本数 %1 本").arg(o["beltsNeeded"].toInt())));
+    } else {
+      EXPECT_TRUE(head.contains(QStringLiteral("幅 %1 mm").arg(fixed(o["width"].toDouble(), 1))));
+    }
+    ++compared;
+  }
+  EXPECT_GT(compared, 8);
+}
+
+TEST_F(Agreement, PairWritesALayoutThatSizeReads) {
+  const QString out = dir.file("pair.kelmo");
+  const CliRun pair = run_Cli({"pair", "--ratio", "2.5", "--center", "250", "--profile", "HTD 5M",
+                               "--json", "--write", out});
+  ASSERT_EQ(pair.code, 0) << pair.err.toStdString();
+  const QJsonArray list = QJsonDocument::fromJson(pair.rawOut).object()["candidates"].toArray();
+  ASSERT_FALSE(list.isEmpty());
+  const QJsonObject best = list[0].toObject();
+  EXPECT_LE(std::abs(best["ratioError"].toDouble()), 0.03);
+  const CliRun report = run_Cli({"report", out, "--json"});
+  ASSERT_EQ(report.code, 0) << report.err.toStdString();
+  EXPECT_NEAR(QJsonDocument::fromJson(report.rawOut).object()["length"].toDouble(),
+              best["beltLength"].toDouble(), 1e-6);
+  const CliRun size =
+      run_Cli({"size", out, "--driver", "1", "--rpm", "1450", "--power", "1", "--json"});
+  ASSERT_EQ(size.code, 0) << size.err.toStdString();
+  const QJsonObject o = QJsonDocument::fromJson(size.rawOut).object();
+  EXPECT_EQ(o["profile"].toString(), QStringLiteral("HTD 5M"));
+  EXPECT_TRUE(o.contains("width"));
+  // Usage faults: no profile, a duty unknown, pair without its centre.
+  EXPECT_EQ(
+      run_Cli({"size", out, "--profile", "", "--driver", "1", "--rpm", "1", "--power", "1"}).code,
+      2);
+  EXPECT_EQ(
+      run_Cli({"size", out, "--duty", "huge", "--driver", "1", "--rpm", "1", "--power", "1"}).code,
+      2);
+  EXPECT_EQ(run_Cli({"pair", "--ratio", "2", "--profile", "GT2"}).code, 2);
+  EXPECT_EQ(run_Cli({"pair", "--ratio", "2", "--center", "100", "--profile", "nothing"}).code, 2);
+}

@@ -15,6 +15,10 @@ int main(int argc, char** argv) {
   const QTemporaryDir config, state;
   qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
   qputenv("XDG_STATE_HOME", state.path().toLocal8Bit());
+  // Nor does a Kelmo installed on the machine lend its help file.
+  const QTemporaryDir data;
+  qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
+  qputenv("XDG_DATA_DIRS", data.path().toLocal8Bit());
   QApplication app(argc, argv);
   init_Platform();
   // One worker: a long random run stays long enough for the tests to watch it.

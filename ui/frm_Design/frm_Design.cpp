@@ -8,6 +8,7 @@
 
 #include "design/drive_check.h"
 #include "files/drive_settings.h"
+#include "files/profile_file.h"
 #include "files/stock_file.h"
 #include "geometry/belt_fit.h"
 #include "geometry/number_text.h"
@@ -19,9 +20,11 @@
 #include "ui/frm_Design/files_panel.h"
 #include "ui/frm_Design/fit_panel.h"
 #include "ui/frm_Design/lengths_panel.h"
+#include "ui/frm_Design/sizing_panel.h"
 #include "ui/frm_Design/stock_panel.h"
 #include "ui/frm_Design/teeth_panel.h"
 #include "ui/shared/input_rows.h"
+#include "ui/shared/program.h"
 
 DesignReading read_Design_Rows() {
   const kelmo::DriveCheck c = kelmo::check_Drive(InputRows(), true);
@@ -56,6 +59,7 @@ FrmDesign::FrmDesign() : Form("frm_Design") {
   fitPanel_ = std::make_unique<FitPanel>(page, body);
   stockPanel_ = std::make_unique<StockPanel>(page, body);
   drivePanel_ = std::make_unique<DrivePanel>(page, body);
+  sizingPanel_ = std::make_unique<SizingPanel>(page, body);
   exports_ = std::make_unique<ExportsPanel>(page, body);
   area->setWidget(page);
 
@@ -106,6 +110,16 @@ void FrmDesign::connect_Controls() {
   connect(&rows_News(), &RowsNews::changed, this, &FrmDesign::ref_Later);
   // The drive's inputs name the idlers, which the design's checks use too.
   drivePanel_->on_Change([this] { ref_Design(); });
+  sizingPanel_->on_Change([this] { ref_Design(); });
+  // A pair chosen becomes the layout, as if opened; the other settings stay.
+  sizingPanel_->on_Pair([this](const Layout& pair) {
+    Layout l = pair;
+    l.design = design_Settings();
+    if (pair.design.beltType != "none") l.design.beltType = pair.design.beltType;
+    l.design.sizing.profile = pair.design.sizing.profile;
+    emit program().layoutOpened(l);
+    set_Design_Settings(l.design);
+  });
   connect(cmb_Type, &QComboBox::currentIndexChanged, this, [this] {
     teethSet_ = false;
     ref_Design();
@@ -181,6 +195,9 @@ void FrmDesign::connect_Controls() {
 void FrmDesign::form_Load() {
   QStringList problems;
   stockPanel_->set_Series(stock_Belts(belts_File(), &problems), problems);
+  QStringList profileProblems;
+  const kelmo::Profiles profiles = belt_Profiles(profiles_File(), &profileProblems);
+  sizingPanel_->set_Profiles(profiles, profileProblems);
   stockPanel_->choose(belt_Type());
   // The size the layout asks for with the fonts and style it will have, no
   // larger than the screen's free area, with room for a frame (not known
@@ -273,6 +290,8 @@ void FrmDesign::ref_Drive() {
   const bool belt = drive_ && std::isfinite(design_.path.total);
   const std::optional<double> p = pitch();
   analysis_ = drivePanel_->show(belt ? &*drive_ : nullptr, design_.path, p && std::isfinite(*p));
+  sizingPanel_->show(belt ? &*drive_ : nullptr, design_.path, drivePanel_->settings(),
+                     p && std::isfinite(*p));
   ref_View();
 }
 

@@ -25,6 +25,7 @@ class FitPanel;
 class ExportsPanel;
 class FilesPanel;
 class DrivePanel;
+class SizingPanel;
 class TeethPanel;
 class DriveView;
 class StockPanel;
@@ -114,6 +115,7 @@ class FrmDesign : public Form {
   std::optional<ShownFit> shownFit_;
   std::unique_ptr<LengthsPanel> lengths_;
   std::unique_ptr<DrivePanel> drivePanel_;
+  std::unique_ptr<SizingPanel> sizingPanel_;
   std::unique_ptr<TeethPanel> teethPanel_;
   std::unique_ptr<StockPanel> stockPanel_;
   std::optional<kelmo::DriveAnalysis> analysis_;

@@ -15,6 +15,7 @@
 #include "ui/frm_Design/frm_Design.h"
 #include "ui/frm_Design/lengths_panel.h"
 #include "ui/frm_Design/recent_files.h"
+#include "ui/frm_Design/sizing_panel.h"
 #include "ui/shared/input_rows.h"
 #include "ui/shared/program.h"
 
@@ -90,6 +91,7 @@ DesignSettings FrmDesign::design_Settings() const {
   d.length = txt_Target->text();
   d.teeth = spn_Teeth->value();
   d.drive = drivePanel_->settings();
+  d.sizing = sizingPanel_->settings();
   d.minIdlerWrap = drivePanel_->txt_IdlerWrap->text();
   return d;
 }
@@ -106,6 +108,7 @@ void FrmDesign::set_Design_Settings(const DesignSettings& d) {
   cmb_Move->setCurrentIndex(std::clamp(d.pulley - 1, 0, std::max(cmb_Move->count() - 1, 0)));
   (d.byTeeth && opt_Teeth->isEnabled() ? opt_Teeth : opt_Len)->setChecked(true);
   drivePanel_->set_Settings(d.drive);
+  sizingPanel_->set_Settings(d.sizing);
   set_Text(drivePanel_->txt_IdlerWrap, d.minIdlerWrap);
   ref_Design();
 }

@@ -1,0 +1,183 @@
+// kelmo-belt size: the belts or width a drive needs, its pulleys' diameters
+// and the values to set at installation.
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <cmath>
+
+#include "cli/sizing_commands.h"
+#include "design/drive_design.h"
+#include "design/sizing.h"
+#include "files/drive_settings.h"
+#include "files/profile_file.h"
+#include "files/sizing_settings.h"
+#include "files/translate.h"
+#include "geometry/number_text.h"
+#include "messages/messages.h"
+#include "messages/sizing_messages.h"
+
+namespace {
+
+QJsonValue finite(double v) { return std::isfinite(v) ? QJsonValue(v) : QJsonValue(); }
+
+QJsonArray sizing_Warnings_Json(const kelmo::Sizing& s) {
+  static const char* const kinds[] = {"belowMinDiameter", "belowMinTeeth", "tooFast",
+                                      "tooManyBelts",     "noCapacity",    "overloaded",
+                                      "beyondStock",      "tightSide"};
+  QJsonArray out;
+  for (const kelmo::SizingWarning& w : s.warnings) {
+    QJsonObject o{{"kind", kinds[w.kind]},
+                  {"value", finite(w.value)},
+                  {"limit", finite(w.limit)},
+                  {"message", kelmo::msg::sizing_warning(w)}};
+    if (w.pulley >= 0) o["pulley"] = w.pulley + 1;
+    if (!w.next.empty()) o["next"] = QString::fromStdString(w.next);
+    out.append(o);
+  }
+  return out;
+}
+
+void print_Json(const kelmo::Sizing& s, double serviceFactor, const QJsonArray& designWarnings,
+                Out& o) {
+  const int n = static_cast<int>(s.pulleys.size());
+  QJsonArray pulleys, spans;
+  for (int k = 0; k < n; ++k) {
+    const kelmo::SizedPulley& p = s.pulleys[static_cast<size_t>(k)];
+    pulleys.append(QJsonObject{{"pulley", k + 1},
+                               {"pitchDiameter", p.pitchDiameter},
+                               {"outsideDiameter", p.outsideDiameter},
+                               {"back", p.back},
+                               {"shaftLoadRest", finite(p.shaftLoadRest)},
+                               {"shaftLoadRunning", finite(p.shaftLoadRunning)}});
+  }
+  const kelmo::Installation& in = s.installation;
+  for (const kelmo::SpanInstallation& sp : in.spans) {
+    spans.append(QJsonObject{{"from", sp.segment + 1},
+                             {"to", next_Index(sp.segment, n) + 1},
+                             {"frequencyNew", finite(sp.frequencyNew)},
+                             {"frequencyRunIn", finite(sp.frequencyRunIn)}});
+  }
+  QJsonObject top{
+      {"designPower", s.designPower},
+      {"serviceFactor", serviceFactor},
+      {"profile", QString::fromStdString(s.profile)},
+      {"typical", true},
+      {"margin", finite(s.margin)},
+      {"pulleys", pulleys},
+      {"installation", QJsonObject{{"tensionNew", finite(in.tensionNew)},
+                                   {"tensionRunIn", finite(in.tensionRunIn)},
+                                   {"deflectionSpan", in.deflectionSpan + 1},
+                                   {"deflection", finite(in.deflection)},
+                                   {"deflectionForce", finite(in.deflectionForce)},
+                                   {"deflectionForceRunIn", finite(in.deflectionForceRunIn)},
+                                   {"spans", spans}}}};
+  if (s.kind == kelmo::BeltKind::V) {
+    top["beltsNeeded"] = s.beltsNeeded;
+    top["belts"] = s.belts;
+    top["powerPerBelt"] = finite(s.powerPerBelt);
+  } else {
+    top["width"] = finite(s.width);
+    top["widthNeeded"] = finite(s.widthNeeded);
+  }
+  QJsonArray warnings = designWarnings;
+  for (const QJsonValue& w : sizing_Warnings_Json(s)) warnings.append(w);
+  top["warnings"] = warnings;
+  o.out += QJsonDocument(top).toJson(QJsonDocument::Indented);
+}
+
+void print_Table(const kelmo::Sizing& s, double serviceFactor, Out& o) {
+  o.print(
+      QStringLiteral("設計動力(kW)\t%1\t使用係数\t%2").arg(num(s.designPower), num(serviceFactor)));
+  o.print(QStringLiteral("断面・歯形\t%1").arg(QString::fromStdString(s.profile)));
+  if (s.kind == kelmo::BeltKind::V) {
+    o.print(QStringLiteral("必要本数\t%1\t1本あたり(kW)\t%2")
+                .arg(s.beltsNeeded)
+                .arg(num(s.powerPerBelt)));
+  } else {
+    o.print(QStringLiteral("幅(mm)\t%1\t必要な幅(mm)\t%2").arg(num(s.width), num(s.widthNeeded)));
+  }
+  o.print(QStringLiteral("余裕\t%1").arg(num(s.margin)));
+  o.print(QStringLiteral("プーリ\tピッチ径(mm)\t外径(mm)\t静止時の軸荷重(N)\t運転時の軸荷重(N)"));
+  for (size_t k = 0; k < s.pulleys.size(); ++k) {
+    const kelmo::SizedPulley& p = s.pulleys[k];
+    o.print(QStringLiteral("%1\t%2\t%3\t%4\t%5")
+                .arg(k + 1)
+                .arg(num(p.pitchDiameter), num(p.outsideDiameter), num(p.shaftLoadRest),
+                     num(p.shaftLoadRunning)));
+  }
+  const kelmo::Installation& in = s.installation;
+  o.print(QStringLiteral("初張力(N/本)\t新品\t%1\tなじみ後\t%2")
+              .arg(num(in.tensionNew), num(in.tensionRunIn)));
+  o.print(QStringLiteral("たわみ(mm)\t%1\tたわみ荷重(N)\t%2")
+              .arg(num(in.deflection), num(in.deflectionForce)));
+  o.print(QStringLiteral("区間\t振動数・新品(Hz)\t振動数・なじみ後(Hz)"));
+  const int n = static_cast<int>(in.spans.size());
+  for (const kelmo::SpanInstallation& sp : in.spans) {
+    o.print(QStringLiteral("%1→%2\t%3\t%4")
+                .arg(sp.segment + 1)
+                .arg(next_Index(sp.segment, n) + 1)
+                .arg(num(sp.frequencyNew), num(sp.frequencyRunIn)));
+  }
+}
+
+}  // namespace
+
+SizingSettings sizing_Options(const QCommandLineParser& p, SizingSettings s) {
+  const std::pair<const char*, QString*> options[] = {
+      {"profile", &s.profile}, {"service-factor", &s.serviceFactor},
+      {"duty", &s.duty},       {"hours", &s.hours},
+      {"width", &s.width},     {"belts", &s.belts}};
+  for (auto [name, field] : options) {
+    if (p.isSet(name)) *field = p.value(name);
+  }
+  return s;
+}
+
+int run_Size(const Layout& layout, const DriveSettings& settings, const SizingSettings& sizing,
+             bool json, Out& o) {
+  const SizingRead read = sizing_Input(sizing);
+  if (read.problem != SizingRead::None) {
+    o.say(kelmo::msg::sizing_input_problem(read.problem));
+    return kUsage;
+  }
+  const auto d = checked(layout, true, o);
+  if (!d) return kRefused;
+  const std::optional<double> pitch = layout_Pitch(layout.design);
+  DesignSettings withDrive = layout.design;
+  withDrive.drive = settings;
+  const kelmo::DriveDesign design =
+      kelmo::design_Drive(*d, pitch, design_Rules(withDrive, d->count()));
+  if (!std::isfinite(design.path.total)) {
+    o.say(kelmo::msg::out_of_range());
+    return kRefused;
+  }
+  QStringList problems;
+  const kelmo::Profiles profiles = belt_Profiles(profiles_File(), &problems);
+  for (const QString& p : problems) o.say(p);
+  const kelmo::DriveLoad load = drive_Load(settings, d->count(), pitch && std::isfinite(*pitch));
+  const kelmo::Sizing s = kelmo::size_Drive(*d, design.path, load, read.input, profiles);
+  if (s.reason != kelmo::Sizing::None) {
+    o.say(kelmo::msg::sizing_problem(s));
+    const bool layoutFault = s.reason == kelmo::Sizing::Analysis &&
+                             (s.analysis.reason == kelmo::DriveAnalysis::NotClosed ||
+                              s.analysis.reason == kelmo::DriveAnalysis::OddCrossings ||
+                              s.analysis.reason == kelmo::DriveAnalysis::ZeroRadius);
+    return layoutFault ? kRefused : kUsage;
+  }
+  // The sizing tells of a toothed pulley below the profile's least itself.
+  std::vector<kelmo::Warning> designWarnings;
+  for (const kelmo::Warning& w : design.warnings) {
+    if (!(w.kind == kelmo::Warning::BelowMinTeeth && s.kind == kelmo::BeltKind::Timing)) {
+      designWarnings.push_back(w);
+    }
+  }
+  const std::vector<kelmo::Warning> told = warn(designWarnings, d->count(), o);
+  for (const kelmo::SizingWarning& w : s.warnings) o.say(kelmo::msg::sizing_warning(w));
+  o.say(kelmo::msg::sizing_typical());
+  if (json) {
+    print_Json(s, read.input.serviceFactor, warnings_Json(told), o);
+  } else {
+    print_Table(s, read.input.serviceFactor, o);
+  }
+  return kDone;
+}

@@ -1,0 +1,84 @@
+#pragma once
+// Belt profiles as sizing needs them: V-belt sections, synchronous profiles
+// and flat-belt materials. The built-in figures are typical values, each
+// table saying where it comes from; the maker's catalogue rules.
+// Millimetres, kg/m, N, m/s.
+#include <string>
+#include <vector>
+
+namespace kelmo {
+
+// A V-belt section (ISO 4184 / DIN 7753 narrow, ISO 4184 / DIN 2215
+// classical) with the constants of its power rating:
+//   P1 [hp] = x (c1 - c2 / d - c3 x^2 - c4 log10 x),  x = d [in] · n [1000 rpm]
+// (the RMA/MPTA form), plus c2 · n (1 - 1 / Kr) for the speed ratio.
+struct VSection {
+  std::string name;
+  double topWidth = 0, height = 0;
+  double datumOffset = 0;  // the groove's top above the datum line: outside = datum + 2 × it
+  double mass = 0;         // kg/m
+  double minDatum = 0;     // the least datum diameter
+  double maxSpeed = 0;     // m/s
+  double refLength = 0;    // the datum length at which the length factor is 1
+  double c1 = 0, c2 = 0, c3 = 0, c4 = 0;
+  std::vector<double> lengths;  // datum lengths, ascending
+};
+
+// A synchronous profile (ISO 5296 for MXL, XL, L; ISO 17396 / DIN 7721 for
+// T; the makers' curvilinear GT and HTD, ISO 13050).
+struct SyncProfile {
+  std::string name;
+  double pitch = 0;
+  double pld = 0;        // pitch-line differential: outside = pitch diameter - 2 × it
+  double thickness = 0;  // the belt's overall height, teeth included
+  double toothHeight = 0;
+  int minTeeth = 0;
+  double massPerWidth = 0;     // kg/m per mm of width
+  double tensionPerWidth = 0;  // the allowable working tension, N per mm of width
+  double maxSpeed = 0;
+  std::vector<double> widths;  // standard widths, ascending
+  // From the pitch line to the belt's back: where a smooth idler runs.
+  double backOffset() const { return thickness - toothHeight - pld; }
+};
+
+// A flat belt by material.
+struct FlatMaterial {
+  std::string name;
+  double tensionPerWidth = 0;  // the allowable working tension, N per mm of width
+  double massPerWidth = 0;     // kg/m per mm of width
+  double mu = 0;
+  double thickness = 0;
+  double maxSpeed = 0;
+  std::vector<double> widths;  // stock widths, ascending
+};
+
+struct Profiles {
+  std::vector<VSection> v;
+  std::vector<SyncProfile> sync;
+  std::vector<FlatMaterial> flat;
+};
+
+// The built-in profiles: typical values, to be checked against the maker's
+// catalogue.
+const Profiles& builtin_Profiles();
+
+// Profiles by name, case and blanks ignored; nothing when there is none.
+const VSection* find_V(const Profiles& all, const std::string& name);
+const SyncProfile* find_Sync(const Profiles& all, const std::string& name);
+const FlatMaterial* find_Flat(const Profiles& all, const std::string& name);
+
+// What is wrong with a profile's figures (a value not above 0, a list not
+// ascending); empty when they are sound.
+std::string v_Fault(const VSection& s);
+std::string sync_Fault(const SyncProfile& s);
+std::string flat_Fault(const FlatMaterial& s);
+
+// A profile added, or put in place of the one of the same name.
+void put_Profile(Profiles& all, const VSection& s);
+void put_Profile(Profiles& all, const SyncProfile& s);
+void put_Profile(Profiles& all, const FlatMaterial& s);
+
+// Every profile's name: V sections, then synchronous, then flat.
+std::vector<std::string> profile_Names(const Profiles& all);
+
+}  // namespace kelmo

@@ -1,0 +1,397 @@
+#include "design/sizing.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "geometry/angles.h"
+
+namespace kelmo {
+
+namespace {
+
+constexpr double kHpToKw = 0.745699872;
+constexpr double kInch = 25.4;
+// More V belts than this side by side call for the next section.
+constexpr int kMaxBelts = 6;
+// The static tension of a new V belt over a run-in one.
+constexpr double kNewOverRunIn = 1.3;
+// Timing belts: the installation tension over the least that keeps every
+// span taut, so that the slack side keeps a quarter of its share.
+constexpr double kTimingTensionFactor = 1.25;
+// The deflection method: 16 mm per metre of span.
+constexpr double kDeflectionPerLength = 0.016;
+
+bool finite_Positive(double v) { return std::isfinite(v) && v > 0; }
+
+// The next section of the same family (narrow or classical).
+std::string next_Section(const std::string& name) {
+  static const std::vector<std::vector<std::string>> families = {{"SPZ", "SPA", "SPB", "SPC"},
+                                                                 {"Z", "A", "B", "C", "D"}};
+  for (const auto& f : families) {
+    for (size_t i = 0; i + 1 < f.size(); ++i) {
+      if (f[i] == name) return f[i + 1];
+    }
+  }
+  return {};
+}
+
+// The basic rating and the ratio's added power, kW, per belt.
+struct Rating {
+  double basic, added;
+};
+Rating v_Parts(const VSection& s, double d, double rpm, double ratio) {
+  const double din = d / kInch, r = rpm / 1000, x = din * r;
+  if (!(x > 0)) return {0, 0};
+  const double basic = x * (s.c1 - s.c2 / din - s.c3 * x * x - s.c4 * std::log10(x));
+  const double added = s.c2 * r * (1 - 1 / ratio_Factor(ratio));
+  return {basic * kHpToKw, added * kHpToKw};
+}
+
+// The least width of `widths` at or above `need`; nothing when all are below.
+std::optional<double> least_Width(const std::vector<double>& widths, double need) {
+  for (double w : widths) {
+    if (w >= need * (1 - 1e-12)) return w;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+double service_Factor(Duty duty, bool highTorqueDriver, double hoursPerDay) {
+  // Rows: light, medium, heavy, very heavy; columns: up to 10, 10 to 16,
+  // over 16 hours a day; normal-torque drivers, then high-torque ones.
+  static const double table[2][4][3] = {
+      {{1.0, 1.1, 1.2}, {1.1, 1.2, 1.3}, {1.2, 1.3, 1.4}, {1.3, 1.4, 1.5}},
+      {{1.1, 1.2, 1.3}, {1.2, 1.3, 1.4}, {1.4, 1.5, 1.6}, {1.5, 1.6, 1.8}}};
+  const int column = hoursPerDay <= 10 ? 0 : hoursPerDay <= 16 ? 1 : 2;
+  return table[highTorqueDriver ? 1 : 0][static_cast<int>(duty)][column];
+}
+
+double ratio_Factor(double ratio) {
+  static const double upper[] = {1.01, 1.04, 1.07, 1.10, 1.14, 1.20, 1.27, 1.39, 1.64, 2.00};
+  static const double factor[] = {1.0000, 1.0112, 1.0226, 1.0344, 1.0463, 1.0586,
+                                  1.0711, 1.0840, 1.0972, 1.1106, 1.1236};
+  size_t i = 0;
+  while (i < std::size(upper) && ratio > upper[i] + 0.005) ++i;
+  return factor[i];
+}
+
+double wrap_Factor(double wrapDeg) {
+  const double t = std::min(wrapDeg, 180.0);
+  return std::max(0.0, 0.143543 + 0.007468 * t - 0.000015052 * t * t);
+}
+
+double length_Factor(double length, double refLength) { return std::pow(length / refLength, 0.18); }
+
+double v_Rating(const VSection& s, double d, double rpm, double ratio) {
+  const Rating r = v_Parts(s, d, rpm, ratio);
+  return r.basic + r.added;
+}
+
+double mesh_Factor(double teethInMesh) {
+  const double z = std::floor(teethInMesh + 1e-9);
+  return z >= 6 ? 1 : std::max(0.0, 1 - 0.2 * (6 - z));
+}
+
+std::vector<bool> back_Pulleys(const Drive& d, int driver) {
+  const int n = d.count();
+  std::vector<bool> back(static_cast<size_t>(n), false);
+  if (driver < 0 || driver >= n) return back;
+  const bool driverSide = d.R[static_cast<size_t>(driver)] < 0;
+  for (int k = 0; k < n; ++k)
+    back[static_cast<size_t>(k)] = (d.R[static_cast<size_t>(k)] < 0) != driverSide;
+  return back;
+}
+
+namespace {
+
+// One sizing: the drive, the first analysis at the design power (no
+// installation tension, no mass), and the figures every kind needs.
+class Sizer {
+ public:
+  Sizer(const Drive& d, const BeltPath& path, const DriveLoad& load, const SizingInput& in,
+        const DriveAnalysis& a0, Sizing& s)
+      : d_(d),
+        path_(path),
+        load_(load),
+        in_(in),
+        a0_(a0),
+        s_(s),
+        n_(d.count()),
+        back_(back_Pulleys(d, load.driver)),
+        speed_(a0.beltSpeed),
+        fe_(a0.effectivePull) {
+    // The spans' tensions about their mean: the tight side's rise, the
+    // slack side's fall.
+    rise_ = fall_ = -std::numeric_limits<double>::infinity();
+    for (const SpanLoad& sl : a0.spans) {
+      rise_ = std::max(rise_, sl.tension);
+      fall_ = std::max(fall_, -sl.tension);
+    }
+    s.pulleys.assign(static_cast<size_t>(n_), SizedPulley{});
+    for (int k = 0; k < n_; ++k) {
+      pulley(k).back = is_Back(k);
+      pulley(k).pitchDiameter = diameter(k);
+    }
+  }
+  void v_Belts(const VSection& vs);
+  void timing(const SyncProfile& sp);
+  void flat(const FlatMaterial& fm);
+  // The width chosen from the standard ones, the margin, the tension, the mass.
+  void width(const std::vector<double>& widths, double massPerWidth, bool timing);
+  void install(double maxSpeed, const DriveLoad& atDesign);
+  void check_Tight_Side(double allowed);
+
+ private:
+  SizedPulley& pulley(int k) { return s_.pulleys[static_cast<size_t>(k)]; }
+  const PulleyLoad& loaded(int k) const { return a0_.pulleys[static_cast<size_t>(k)]; }
+  bool is_Back(int k) const { return back_[static_cast<size_t>(k)]; }
+  double diameter(int k) const { return 2 * std::abs(d_.R[static_cast<size_t>(k)]); }
+  double wrap_Deg(int k) const { return path_.arcs[static_cast<size_t>(k)].wrap * 180 / dbl_PI; }
+  void warn(SizingWarning::Kind kind, int k, double value = 0, double limit = 0,
+            std::string next = {}) {
+    s_.warnings.push_back({kind, k, value, limit, std::move(next)});
+  }
+  // The pulley the driver's speed ratio is taken to: the one taking most power.
+  int most_Driven() const;
+
+  const Drive& d_;
+  const BeltPath& path_;
+  const DriveLoad& load_;
+  const SizingInput& in_;
+  const DriveAnalysis& a0_;
+  Sizing& s_;
+  const int n_;
+  const std::vector<bool> back_;
+  const double speed_, fe_;
+  double rise_, fall_;
+  double mass_ = 0;        // kg/m of one belt, or of the whole width
+  double tensionRun_ = 0;  // per belt
+  double newFactor_ = 1;
+  int belts_ = 1;
+};
+
+int Sizer::most_Driven() const {
+  int most = -1;
+  for (int k = 0; k < n_; ++k) {
+    if (k != load_.driver && (most < 0 || loaded(k).pull > loaded(most).pull)) most = k;
+  }
+  return most;
+}
+
+void Sizer::v_Belts(const VSection& vs) {
+  const int mostDriven = most_Driven();
+  s_.powerPerBelt = std::numeric_limits<double>::infinity();
+  for (int k = 0; k < n_; ++k) {
+    const double pull = loaded(k).pull;
+    if (!(pull > 0) || is_Back(k)) continue;
+    const int other = k == load_.driver ? mostDriven : load_.driver;
+    const double dk = diameter(k), dOther = other >= 0 ? diameter(other) : dk;
+    const Rating r = v_Parts(vs, dk, loaded(k).rpm, std::max(dk, dOther) / std::min(dk, dOther));
+    const double kw = wrap_Factor(wrap_Deg(k)), kl = length_Factor(path_.total, vs.refLength);
+    const double perBelt = (r.basic + r.added) * kw * kl / pull;
+    if (!(perBelt > 0) || !std::isfinite(perBelt)) {
+      warn(SizingWarning::NoCapacity, k);
+      continue;
+    }
+    if (perBelt < s_.powerPerBelt) {
+      s_.powerPerBelt = perBelt;
+      s_.limiting = k;
+      s_.basicPower = r.basic;
+      s_.ratioPower = r.added;
+      s_.wrapFactor = kw;
+      s_.lengthFactor = kl;
+    }
+  }
+  if (s_.limiting >= 0) {
+    s_.beltsNeeded =
+        std::max(1, static_cast<int>(std::ceil(s_.designPower / s_.powerPerBelt - 1e-9)));
+  } else {
+    s_.powerPerBelt = 0;
+  }
+  belts_ = s_.belts = in_.belts.value_or(std::max(1, s_.beltsNeeded));
+  s_.margin = belts_ * s_.powerPerBelt / s_.designPower - 1;
+  if (in_.belts && s_.limiting >= 0 && s_.margin < -1e-12) {
+    warn(SizingWarning::Overloaded, s_.limiting, belts_, s_.designPower / s_.powerPerBelt);
+  }
+  if (s_.beltsNeeded > kMaxBelts) {
+    warn(SizingWarning::TooManyBelts, -1, s_.beltsNeeded, kMaxBelts, next_Section(vs.name));
+  }
+  for (int k = 0; k < n_; ++k) {
+    SizedPulley& p = pulley(k);
+    p.outsideDiameter = p.pitchDiameter + (p.back ? -2 : 2) * vs.datumOffset;
+    if (!p.back && p.pitchDiameter < vs.minDatum) {
+      warn(SizingWarning::BelowMinDiameter, k, p.pitchDiameter, vs.minDatum);
+    }
+  }
+  mass_ = vs.mass;
+  const double kTheta = s_.limiting >= 0 ? s_.wrapFactor : 1;
+  tensionRun_ = kTheta > 0 ? 500 * (2.5 - kTheta) / kTheta * s_.designPower / (belts_ * speed_) +
+                                 mass_ * speed_ * speed_
+                           : 0;
+  newFactor_ = kNewOverRunIn;
+}
+
+void Sizer::timing(const SyncProfile& sp) {
+  double capacity = std::numeric_limits<double>::infinity();
+  for (int k = 0; k < n_; ++k) {
+    const double pull = loaded(k).pull;
+    const double teeth = diameter(k) * dbl_PI / sp.pitch;
+    if (!is_Back(k) && teeth < sp.minTeeth - 1e-9) {
+      warn(SizingWarning::BelowMinTeeth, k, teeth, sp.minTeeth);
+    }
+    if (!(pull > 0) || is_Back(k)) continue;
+    const double inMesh = teeth * path_.arcs[static_cast<size_t>(k)].wrap / (2 * dbl_PI);
+    const double q = mesh_Factor(inMesh) * sp.tensionPerWidth - sp.massPerWidth * speed_ * speed_;
+    if (!(q > 0)) {
+      warn(SizingWarning::NoCapacity, k);
+      continue;
+    }
+    if (q / pull < capacity) {
+      capacity = q / pull;
+      s_.limiting = k;
+    }
+  }
+  s_.capacityPerWidth = s_.limiting >= 0 ? capacity : 0;
+  // The teeth carry each pulley's pull; the tight span, at the
+  // installation tension, must stay within the allowable tension too.
+  const double tightSide = sp.tensionPerWidth - sp.massPerWidth * speed_ * speed_;
+  s_.widthNeeded = s_.limiting >= 0 ? fe_ / capacity : 0;
+  if (tightSide > 0) {
+    s_.widthNeeded = std::max(s_.widthNeeded, (kTimingTensionFactor * fall_ + rise_) / tightSide);
+  }
+  for (int k = 0; k < n_; ++k) {
+    SizedPulley& p = pulley(k);
+    p.outsideDiameter = p.pitchDiameter - 2 * (p.back ? sp.backOffset() : sp.pld);
+  }
+  width(sp.widths, sp.massPerWidth, true);
+}
+
+void Sizer::flat(const FlatMaterial& fm) {
+  s_.limiting = a0_.minimumPulley;
+  const double q = fm.tensionPerWidth - fm.massPerWidth * speed_ * speed_;
+  const double tight = a0_.minimumTension ? *a0_.minimumTension + rise_ : 0;
+  if (!(q > 0) || !std::isfinite(tight)) {
+    warn(SizingWarning::NoCapacity, s_.limiting);
+  } else {
+    s_.capacityPerWidth = q;
+    s_.widthNeeded = tight / q;
+  }
+  for (int k = 0; k < n_; ++k) pulley(k).outsideDiameter = pulley(k).pitchDiameter - fm.thickness;
+  width(fm.widths, fm.massPerWidth, false);
+}
+
+void Sizer::width(const std::vector<double>& widths, double massPerWidth, bool timing) {
+  if (in_.width) {
+    s_.width = *in_.width;
+  } else if (const auto w = least_Width(widths, s_.widthNeeded)) {
+    s_.width = *w;
+  } else {
+    s_.width = std::ceil(s_.widthNeeded);
+    warn(SizingWarning::BeyondStock, -1, s_.widthNeeded, widths.back());
+  }
+  s_.margin = s_.widthNeeded > 0 ? s_.width / s_.widthNeeded - 1 : 0;
+  if (in_.width && s_.capacityPerWidth > 0 && s_.margin < -1e-12) {
+    warn(SizingWarning::Overloaded, s_.limiting, s_.width, s_.widthNeeded);
+  }
+  mass_ = massPerWidth * s_.width;
+  // Timing: every span kept taut with a margin; flat: the tight side at
+  // the allowable tension, as the textbook sets it.
+  tensionRun_ = timing ? kTimingTensionFactor * fall_ : s_.width * s_.capacityPerWidth - rise_;
+}
+
+void Sizer::install(double maxSpeed, const DriveLoad& atDesign) {
+  if (speed_ > maxSpeed) warn(SizingWarning::TooFast, -1, speed_, maxSpeed);
+  // Per belt; the drive as a whole carries `belts_` of them.
+  Installation& inst = s_.installation;
+  inst.tensionRunIn = std::max(0.0, tensionRun_);
+  inst.tensionNew = inst.tensionRunIn * newFactor_;
+  int longest = 0;
+  for (int i = 0; i < n_; ++i) {
+    SpanInstallation si;
+    si.segment = i;
+    si.length = path_.spans[static_cast<size_t>(i)].length;
+    const double l = si.length / 1000;
+    if (l > 0 && mass_ > 0) {
+      si.frequencyNew = std::sqrt(inst.tensionNew / mass_) / (2 * l);
+      si.frequencyRunIn = std::sqrt(inst.tensionRunIn / mass_) / (2 * l);
+    }
+    if (si.length > path_.spans[static_cast<size_t>(longest)].length) longest = i;
+    inst.spans.push_back(si);
+  }
+  inst.deflectionSpan =
+      in_.deflectionSpan >= 0 && in_.deflectionSpan < n_ ? in_.deflectionSpan : longest;
+  inst.deflection =
+      kDeflectionPerLength * path_.spans[static_cast<size_t>(inst.deflectionSpan)].length;
+  // A taut string pushed sideways at its middle: F = 4 T δ / L.
+  inst.deflectionForce = 4 * inst.tensionNew * kDeflectionPerLength;
+  inst.deflectionForceRunIn = 4 * inst.tensionRunIn * kDeflectionPerLength;
+
+  // The shafts at rest (no power) and running at the design power, both at
+  // the run-in tension of all the belts.
+  DriveLoad run = atDesign;
+  run.tension = inst.tensionRunIn * belts_;
+  run.mass = mass_ * belts_;
+  s_.analysis = analyse_Drive(d_, path_, run);
+  DriveLoad rest = run;
+  rest.powerKw = 0;
+  const DriveAnalysis still = analyse_Drive(d_, path_, rest);
+  for (int k = 0; k < n_; ++k) {
+    pulley(k).shaftLoadRunning = s_.analysis.pulleys[static_cast<size_t>(k)].hubMagnitude;
+    pulley(k).shaftLoadRest = still.pulleys[static_cast<size_t>(k)].hubMagnitude;
+  }
+}
+
+void Sizer::check_Tight_Side(double allowed) {
+  double tight = 0;
+  for (const SpanLoad& sl : s_.analysis.spans) tight = std::max(tight, sl.tension);
+  if (tight > allowed) warn(SizingWarning::TightSide, -1, tight, allowed);
+}
+
+// Why the inputs cannot be sized, before any analysis.
+Sizing::Reason input_Fault(const SizingInput& in, bool known) {
+  if (!known) return Sizing::UnknownProfile;
+  if (!(std::isfinite(in.serviceFactor) && in.serviceFactor >= 0.5 && in.serviceFactor <= 3)) {
+    return Sizing::BadServiceFactor;
+  }
+  if (in.belts && *in.belts < 1) return Sizing::BadBelts;
+  if (in.width && !finite_Positive(*in.width)) return Sizing::BadWidth;
+  return Sizing::None;
+}
+
+}  // namespace
+
+Sizing size_Drive(const Drive& d, const BeltPath& path, const DriveLoad& load,
+                  const SizingInput& in, const Profiles& profiles) {
+  Sizing s;
+  s.profile = in.profile;
+  const VSection* vs = find_V(profiles, in.profile);
+  const SyncProfile* sp = find_Sync(profiles, in.profile);
+  const FlatMaterial* fm = find_Flat(profiles, in.profile);
+  s.reason = input_Fault(in, vs || sp || fm);
+  if (s.reason != Sizing::None) return s;
+  s.kind = vs ? BeltKind::V : sp ? BeltKind::Timing : BeltKind::Flat;
+  s.designPower = load.powerKw * in.serviceFactor;
+  DriveLoad dl = load;
+  dl.kind = s.kind;
+  if (fm) dl.mu = fm->mu;
+  dl.powerKw = s.designPower;
+  dl.mass.reset();
+  dl.tension = 0;
+  const DriveAnalysis a0 = analyse_Drive(d, path, dl);
+  if (a0.reason != DriveAnalysis::None || !(s.designPower > 0)) {
+    s.reason = a0.reason != DriveAnalysis::None ? Sizing::Analysis : Sizing::NoPower;
+    s.analysis = a0;
+    return s;
+  }
+  Sizer sizer(d, path, load, in, a0, s);
+  if (vs) sizer.v_Belts(*vs);
+  if (sp) sizer.timing(*sp);
+  if (fm) sizer.flat(*fm);
+  sizer.install(vs ? vs->maxSpeed : sp ? sp->maxSpeed : fm->maxSpeed, dl);
+  if (sp) sizer.check_Tight_Side(sp->tensionPerWidth * s.width);
+  return s;
+}
+
+}  // namespace kelmo

@@ -1,0 +1,127 @@
+#pragma once
+// Sizing a drive from its design power: the number of V belts or the width
+// of a timing or flat belt, the pulleys' diameters to make, and the values
+// to set at installation. The methods (see the README's sizing section):
+//  - V belts: the RMA/MPTA rating per belt at each powered pulley, with the
+//    added power for the speed ratio, the wrap factor and the length factor;
+//  - timing belts: the allowable working tension per mm of width less the
+//    centrifugal part, reduced below 6 teeth in mesh;
+//  - flat belts: the tight side at the slip limit within the allowable
+//    working tension per mm of width.
+// In a drive of more than two pulleys each powered pulley carries its share
+// of the effective pull; the tight side comes from the drive analysis.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "design/drive_analysis.h"
+#include "design/profiles.h"
+#include "geometry/belt.h"
+#include "geometry/belt_path.h"
+
+namespace kelmo {
+
+// The driven machine's duty, as the usual service-factor tables class it.
+enum class Duty { Light, Medium, Heavy, VeryHeavy };
+// The service factor for a duty, a driver of normal (AC motor, normal
+// torque) or high starting torque, and the hours run a day.
+double service_Factor(Duty duty, bool highTorqueDriver, double hoursPerDay);
+
+// The RMA speed-ratio factor Kr (1 to 1.1236) for a ratio of 1 or more.
+double ratio_Factor(double ratio);
+// The arc-of-contact factor for a wrap in degrees (1 at 180, clamped there).
+double wrap_Factor(double wrapDeg);
+// The length factor (L / Lref)^0.18.
+double length_Factor(double length, double refLength);
+// A V belt's rating in kW at datum diameter `d` mm, `rpm`, for the speed
+// ratio `ratio`, before the wrap and length factors.
+double v_Rating(const VSection& s, double d, double rpm, double ratio);
+// The teeth-in-mesh factor: 1 from 6 teeth, 0.2 less for each tooth fewer.
+double mesh_Factor(double teethInMesh);
+
+struct SizingInput {
+  std::string profile;
+  double serviceFactor = 1;
+  std::optional<int> belts;     // V belts: the number to fit instead of the least
+  std::optional<double> width;  // timing and flat belts: the width instead of the least
+  int deflectionSpan = -1;      // the span for the deflection method; -1: the longest
+};
+
+struct SizingWarning {
+  enum Kind {
+    BelowMinDiameter,  // `pulley`'s datum diameter `value` is below the section's `limit`
+    BelowMinTeeth,     // `pulley` has `value` teeth, below the profile's `limit`
+    TooFast,           // the belt speed `value` m/s is above the section's `limit`
+    TooManyBelts,      // `value` belts, more than `limit`: the next section is `next`
+    NoCapacity,        // at `pulley` the belt carries nothing at this speed and size
+    Overloaded,        // the belts or width chosen, `value`, are fewer or narrower than the `limit`
+                       // needed
+    BeyondStock,       // `value` mm is wider than the widest stock width `limit`
+    TightSide,         // the tight span's `value` N is above the allowable `limit` N
+  } kind;
+  int pulley = -1;  // from 0
+  double value = 0, limit = 0;
+  std::string next;
+};
+
+struct SizedPulley {
+  double pitchDiameter = 0;                        // the datum diameter for a V belt
+  double outsideDiameter = 0;                      // to turn or order
+  bool back = false;                               // runs on the belt's back: a smooth pulley
+  double shaftLoadRest = 0, shaftLoadRunning = 0;  // N, at the run-in tension
+};
+
+struct SpanInstallation {
+  int segment = 0;  // from 0
+  double length = 0;
+  double frequencyNew = 0, frequencyRunIn = 0;  // Hz
+};
+
+struct Installation {
+  double tensionNew = 0, tensionRunIn = 0;  // static, per belt (N)
+  int deflectionSpan = -1;
+  double deflection = 0;       // mm at the middle of that span
+  double deflectionForce = 0;  // N per belt for it, at the new belt's tension
+  double deflectionForceRunIn = 0;
+  std::vector<SpanInstallation> spans;
+};
+
+struct Sizing {
+  enum Reason {
+    None,
+    UnknownProfile,    // no profile of that name
+    BadServiceFactor,  // not a number of 1 or more... below 0.5 or above 3
+    BadBelts,          // the number of belts is below 1
+    BadWidth,          // the width is not above 0
+    Analysis,          // the drive cannot be analysed: `analysis.reason` says why
+    NoPower,           // the power is 0
+  } reason = None;
+  BeltKind kind = BeltKind::Flat;
+  std::string profile;
+  double designPower = 0;  // kW
+  DriveAnalysis analysis;  // at the design power and the run-in tension
+  int limiting = -1;       // the pulley that sets the size
+  // V belts.
+  int beltsNeeded = 0, belts = 0;
+  double powerPerBelt = 0;  // kW the drive may carry per belt, corrected
+  double basicPower = 0, ratioPower = 0, wrapFactor = 1, lengthFactor = 1;  // at `limiting`
+  // Timing and flat belts (mm).
+  double widthNeeded = 0, width = 0;
+  double capacityPerWidth = 0;  // N per mm the limiting pulley allows
+  double margin = 0;            // what the chosen size carries beyond the need, as a fraction
+  std::vector<SizedPulley> pulleys;
+  Installation installation;
+  std::vector<SizingWarning> warnings;
+};
+
+// Sizing the drive whose path is `path` for the driver, speed, power and
+// shares of `load` (its kind, friction, mass and tension are the profile's).
+Sizing size_Drive(const Drive& drive, const BeltPath& path, const DriveLoad& load,
+                  const SizingInput& input, const Profiles& profiles);
+
+// Which pulleys run on the belt's back: their radius's sign is not the
+// driver's (a negative radius wraps the belt the other way about it; a
+// crossed span turns the sense but keeps the face).
+std::vector<bool> back_Pulleys(const Drive& drive, int driver);
+
+}  // namespace kelmo

@@ -1,0 +1,118 @@
+#include "files/profile_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <cmath>
+#include <optional>
+
+#include "files/stock_file.h"
+#include "files/translate.h"
+
+namespace {
+
+// The fields of one line, read in order; a field that is no number spoils it.
+class Reader {
+ public:
+  explicit Reader(const QStringList& f) : f_(f) {}
+  double number() {
+    bool ok = false;
+    const double v = f_.value(i_++).trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(v)) bad_ = true;
+    return v;
+  }
+  std::vector<double> list() {
+    std::vector<double> out;
+    const QStringList parts = f_.value(i_++).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (const QString& p : parts) {
+      bool ok = false;
+      out.push_back(p.toDouble(&ok));
+      if (!ok) bad_ = true;
+    }
+    return out;
+  }
+  bool ok(qsizetype fields) const { return !bad_ && i_ == fields && f_.size() == fields; }
+
+ private:
+  const QStringList& f_;
+  qsizetype i_ = 2;
+  bool bad_ = false;
+};
+
+// One line as a profile put into `all`; false when it is none.
+bool read_Line(const QStringList& f, kelmo::Profiles& all) {
+  const QString kind = f.value(0).trimmed().toLower();
+  const std::string name = f.value(1).trimmed().toStdString();
+  Reader r(f);
+  if (kind == "v") {
+    kelmo::VSection s;
+    s.name = name;
+    for (double* v : {&s.topWidth, &s.height, &s.datumOffset, &s.mass, &s.minDatum, &s.maxSpeed,
+                      &s.refLength, &s.c1, &s.c2, &s.c3, &s.c4}) {
+      *v = r.number();
+    }
+    s.lengths = r.list();
+    if (!r.ok(14) || !kelmo::v_Fault(s).empty()) return false;
+    kelmo::put_Profile(all, s);
+    return true;
+  }
+  if (kind == "sync") {
+    kelmo::SyncProfile s;
+    s.name = name;
+    s.pitch = r.number();
+    s.pld = r.number();
+    s.thickness = r.number();
+    s.toothHeight = r.number();
+    const double teeth = r.number();
+    s.minTeeth = teeth == std::trunc(teeth) && teeth < 1000 ? static_cast<int>(teeth) : 0;
+    s.massPerWidth = r.number();
+    s.tensionPerWidth = r.number();
+    s.maxSpeed = r.number();
+    s.widths = r.list();
+    if (!r.ok(11) || !kelmo::sync_Fault(s).empty()) return false;
+    kelmo::put_Profile(all, s);
+    return true;
+  }
+  if (kind == "flat") {
+    kelmo::FlatMaterial s;
+    s.name = name;
+    for (double* v : {&s.tensionPerWidth, &s.massPerWidth, &s.mu, &s.thickness, &s.maxSpeed}) {
+      *v = r.number();
+    }
+    s.widths = r.list();
+    if (!r.ok(8) || !kelmo::flat_Fault(s).empty()) return false;
+    kelmo::put_Profile(all, s);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+QString profiles_File() {
+  return QDir::toNativeSeparators(
+      QFileInfo(belts_File()).dir().filePath(QStringLiteral("profiles.csv")));
+}
+
+kelmo::Profiles belt_Profiles(const QString& file, QStringList* problems) {
+  kelmo::Profiles all = kelmo::builtin_Profiles();
+  QFile f(file);
+  if (!QFileInfo(file).isFile() || !f.open(QIODevice::ReadOnly)) return all;
+  // A list of profiles is small: more than this is no such list.
+  const QByteArray bytes = f.read(1 << 20);
+  const QStringList lines = QString::fromUtf8(bytes).split(QRegularExpression("\r\n|\r|\n"));
+  for (qsizetype i = 0; i < lines.size(); ++i) {
+    const QString line = lines[i].trimmed();
+    if (line.isEmpty() || line.startsWith(QLatin1Char('#'))) continue;
+    if (read_Line(line.split(QLatin1Char(',')), all)) continue;
+    if (problems) {
+      *problems << kelmo::tr(
+                       "%1 の %2 行目を読めません（v、sync、flat "
+                       "のどれかで始め、数を順に並べてください）。")
+                       .arg(file)
+                       .arg(i + 1);
+    }
+  }
+  return all;
+}

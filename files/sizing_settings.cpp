@@ -1,0 +1,85 @@
+#include "files/sizing_settings.h"
+
+#include <cmath>
+
+#include "files/drive_settings.h"
+#include "geometry/number_text.h"
+
+std::vector<std::pair<const char*, QString*>> sizing_Fields(SizingSettings& s) {
+  return {{"profile", &s.profile}, {"serviceFactor", &s.serviceFactor},
+          {"duty", &s.duty},       {"hours", &s.hours},
+          {"width", &s.width},     {"belts", &s.belts},
+          {"span", &s.span}};
+}
+
+QJsonObject sizing_Json(const SizingSettings& s) {
+  SizingSettings copy = s;
+  QJsonObject o;
+  for (auto [name, field] : sizing_Fields(copy)) {
+    if (!field->isEmpty()) o[QLatin1String(name)] = *field;
+  }
+  return o;
+}
+
+bool read_Duty(const QString& text, kelmo::Duty& duty, bool& highTorque) {
+  const QStringList parts = text.trimmed().toLower().split(QLatin1Char('/'));
+  static const char* const names[] = {"light", "medium", "heavy", "very-heavy"};
+  if (parts.size() > 2 || (parts.size() == 2 && parts[1] != "high" && parts[1] != "normal")) {
+    return false;
+  }
+  highTorque = parts.size() == 2 && parts[1] == "high";
+  for (int i = 0; i < 4; ++i) {
+    if (parts[0] == QLatin1String(names[i])) {
+      duty = static_cast<kelmo::Duty>(i);
+      return true;
+    }
+  }
+  return false;
+}
+
+SizingRead sizing_Input(const SizingSettings& s) {
+  SizingRead r;
+  r.input.profile = s.profile.trimmed().toStdString();
+  if (r.input.profile.empty()) r.problem = SizingRead::NoProfile;
+  if (!s.serviceFactor.trimmed().isEmpty()) {
+    r.input.serviceFactor = drive_Number(s.serviceFactor);
+  } else {
+    kelmo::Duty duty = kelmo::Duty::Medium;
+    bool high = false;
+    if (!s.duty.trimmed().isEmpty() && !read_Duty(s.duty, duty, high) && !r.problem) {
+      r.problem = SizingRead::BadDuty;
+    }
+    const double hours = s.hours.trimmed().isEmpty() ? 8 : drive_Number(s.hours);
+    if (!(hours >= 0 && hours <= 24) && !r.problem) r.problem = SizingRead::BadHours;
+    r.input.serviceFactor = kelmo::service_Factor(duty, high, hours);
+    r.fromTable = true;
+  }
+  if (!s.width.trimmed().isEmpty()) {
+    r.input.width = drive_Number(s.width);
+    if (!(*r.input.width > 0) && !r.problem) r.problem = SizingRead::BadWidth;
+  }
+  if (!s.belts.trimmed().isEmpty()) {
+    bool ok = false;
+    const int n = s.belts.trimmed().toInt(&ok);
+    if ((!ok || n < 1 || n > 100) && !r.problem) r.problem = SizingRead::BadBelts;
+    r.input.belts = n;
+  }
+  if (!s.span.trimmed().isEmpty()) {
+    bool ok = false;
+    const int n = s.span.trimmed().toInt(&ok);
+    if ((!ok || n < 1) && !r.problem) r.problem = SizingRead::BadSpan;
+    r.input.deflectionSpan = n - 1;
+  }
+  return r;
+}
+
+Layout pair_Layout(const kelmo::PairCandidate& c, const QString& profile, bool pitched) {
+  const auto text = [](double v) { return QString::fromStdString(exact_Num(v)); };
+  Layout l;
+  l.count = QStringLiteral("2");
+  l.rows = {LayoutRow{QStringLiteral("0"), QStringLiteral("0"), text(c.driverDiameter / 2), 0},
+            LayoutRow{text(c.center), QStringLiteral("0"), text(c.drivenDiameter / 2), 0}};
+  if (pitched) l.design.beltType = profile;
+  l.design.sizing.profile = profile;
+  return l;
+}

@@ -1,0 +1,98 @@
+#include "messages/sizing_messages.h"
+
+#include "files/translate.h"
+#include "messages/messages.h"
+
+namespace kelmo::msg {
+
+namespace {
+QString fixed(double v, int decimals) { return QString::number(v, 'f', decimals); }
+}  // namespace
+
+QString sizing_typical() {
+  return kelmo::tr(
+      "断面・定格・許容張力は代表値です。メーカーのカタログで確かめてください（メーカーの定格が優先"
+      "します）。");
+}
+
+QString sizing_input_problem(SizingRead::Problem problem) {
+  switch (problem) {
+    case SizingRead::NoProfile:
+      return kelmo::tr(
+          "ベルトの断面・歯形・材質を指定してください（SPZ、HTD 5M、polyamide など）。");
+    case SizingRead::BadServiceFactor:
+      return kelmo::tr("使用係数には 0.5 から 3 までの数を指定してください。");
+    case SizingRead::BadDuty:
+      return kelmo::tr(
+          "負荷の種類は light、medium、heavy、very-heavy "
+          "のどれかにしてください（高トルクの原動機は /high を付けます）。");
+    case SizingRead::BadHours:
+      return kelmo::tr("1 日の運転時間には 0 から 24 までの数を指定してください。");
+    case SizingRead::BadWidth:
+      return kelmo::tr("ベルト幅には正の数を指定してください。");
+    case SizingRead::BadBelts:
+      return kelmo::tr("ベルトの本数には 1 から 100 までの整数を指定してください。");
+    case SizingRead::BadSpan:
+      return kelmo::tr("たわみを測る区間には 1 以上の整数を指定してください。");
+    case SizingRead::None:
+      break;
+  }
+  return {};
+}
+
+QString sizing_problem(const Sizing& s) {
+  switch (s.reason) {
+    case Sizing::UnknownProfile:
+      return kelmo::tr("「%1」という断面・歯形・材質は知りません。")
+          .arg(QString::fromStdString(s.profile));
+    case Sizing::BadServiceFactor:
+      return sizing_input_problem(SizingRead::BadServiceFactor);
+    case Sizing::BadBelts:
+      return sizing_input_problem(SizingRead::BadBelts);
+    case Sizing::BadWidth:
+      return sizing_input_problem(SizingRead::BadWidth);
+    case Sizing::Analysis:
+      return analysis_problem(s.analysis);
+    case Sizing::NoPower:
+      return kelmo::tr("動力が 0 です。伝える動力を指定してください。");
+    case Sizing::None:
+      break;
+  }
+  return {};
+}
+
+QString sizing_warning(const SizingWarning& w) {
+  switch (w.kind) {
+    case SizingWarning::BelowMinDiameter:
+      return kelmo::tr("%1 の呼び径 %2 mm は、この断面の最小 %3 mm より小さくなっています。")
+          .arg(pulley_name(w.pulley), fixed(w.value, 1), fixed(w.limit, 1));
+    case SizingWarning::BelowMinTeeth:
+      return kelmo::tr("%1 の歯数 %2 は、この歯形の最小 %3 歯より少なくなっています。")
+          .arg(pulley_name(w.pulley), fixed(w.value, 2), fixed(w.limit, 0));
+    case SizingWarning::TooFast:
+      return kelmo::tr("ベルト速度 %1 m/s が、この断面の上限 %2 m/s を超えています。")
+          .arg(fixed(w.value, 2), fixed(w.limit, 1));
+    case SizingWarning::TooManyBelts:
+      return w.next.empty()
+                 ? kelmo::tr("ベルトが %1 本要ります（%2 本まで）。プーリを大きくしてください。")
+                       .arg(fixed(w.value, 0), fixed(w.limit, 0))
+                 : kelmo::tr(
+                       "ベルトが %1 本要ります（%2 本まで）。一つ上の断面 %3 にしてください。")
+                       .arg(fixed(w.value, 0), fixed(w.limit, 0), QString::fromStdString(w.next));
+    case SizingWarning::NoCapacity:
+      return kelmo::tr("%1 では、この速度と大きさのベルトは動力を伝えられません。")
+          .arg(pulley_name(w.pulley));
+    case SizingWarning::Overloaded:
+      return kelmo::tr("選んだ本数・幅 %1 は、必要な %2 に足りません。")
+          .arg(fixed(w.value, 1), fixed(w.limit, 2));
+    case SizingWarning::BeyondStock:
+      return kelmo::tr("必要な幅 %1 mm は、標準の最大幅 %2 mm を超えています。")
+          .arg(fixed(w.value, 1), fixed(w.limit, 1));
+    case SizingWarning::TightSide:
+      return kelmo::tr("張り側の張力 %1 N が、許容張力 %2 N を超えています。")
+          .arg(fixed(w.value, 1), fixed(w.limit, 1));
+  }
+  return {};
+}
+
+}  // namespace kelmo::msg

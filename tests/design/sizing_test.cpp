@@ -1,0 +1,332 @@
+// Sizing against figures worked by hand from the stated formulas, and a
+// textbook's worked example; the profile tables against themselves.
+#include "design/sizing.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <random>
+#include <set>
+
+#include "design/stock_belts.h"
+#include "geometry/belt_path.h"
+#include "geometry/timing.h"
+#include "support/random_drive.h"
+#include "support/two_pulleys.h"
+
+using kelmo::BeltKind;
+using kelmo::DriveLoad;
+using kelmo::Sizing;
+using kelmo::SizingInput;
+using kelmo::SizingWarning;
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+const kelmo::Profiles& builtin() { return kelmo::builtin_Profiles(); }
+
+DriveLoad load(double rpm, double kw) {
+  DriveLoad l;
+  l.rpm = rpm;
+  l.powerKw = kw;
+  return l;
+}
+
+Sizing size(const Drive& d, const DriveLoad& l, const SizingInput& in,
+            const kelmo::Profiles& p = builtin()) {
+  return kelmo::size_Drive(d, belt_Path(d), l, in, p);
+}
+
+SizingInput input(const char* profile, double ks) {
+  SizingInput in;
+  in.profile = profile;
+  in.serviceFactor = ks;
+  return in;
+}
+
+bool warned(const Sizing& s, SizingWarning::Kind kind) {
+  for (const auto& w : s.warnings) {
+    if (w.kind == kind) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+TEST(Profiles, AreSelfConsistent) {
+  const auto& p = builtin();
+  std::set<std::string> names;
+  for (const auto& n : kelmo::profile_Names(p)) EXPECT_TRUE(names.insert(n).second) << n;
+  EXPECT_EQ(p.v.size(), 9u);
+  EXPECT_EQ(p.sync.size(), 12u);
+  for (const auto& s : p.v) {
+    EXPECT_EQ(kelmo::v_Fault(s), "") << s.name;
+    // The rating rises with the diameter at a given speed.
+    EXPECT_LT(kelmo::v_Rating(s, s.minDatum, 400, 1), kelmo::v_Rating(s, 2 * s.minDatum, 400, 1))
+        << s.name;
+    EXPECT_GT(kelmo::v_Rating(s, s.minDatum, 400, 1), 0) << s.name;
+    if (const auto* stock = kelmo::find_Series(kelmo::stock_Series(), s.name)) {
+      EXPECT_EQ(s.lengths, stock->sizes) << s.name;
+    }
+  }
+  // A bigger section of a family carries more at the same diameter and speed.
+  for (const auto& family : {std::vector<std::string>{"SPZ", "SPA", "SPB", "SPC"},
+                             std::vector<std::string>{"Z", "A", "B", "C", "D"}}) {
+    for (size_t i = 1; i < family.size(); ++i) {
+      const auto* a = kelmo::find_V(p, family[i - 1]);
+      const auto* b = kelmo::find_V(p, family[i]);
+      EXPECT_LT(a->topWidth, b->topWidth);
+      EXPECT_LT(a->mass, b->mass);
+      EXPECT_LT(a->minDatum, b->minDatum);
+      EXPECT_LT(kelmo::v_Rating(*a, 400, 1000, 1), kelmo::v_Rating(*b, 400, 1000, 1));
+    }
+  }
+  for (const auto& s : p.sync) {
+    EXPECT_EQ(kelmo::sync_Fault(s), "") << s.name;
+    const int i = belt_Pitch_Index(s.name);
+    ASSERT_GE(i, 0) << s.name;
+    EXPECT_DOUBLE_EQ(s.pitch, belt_Pitches()[static_cast<size_t>(i)].pitch) << s.name;
+    EXPECT_EQ(s.minTeeth, belt_Pitches()[static_cast<size_t>(i)].minTeeth) << s.name;
+    if (const auto* stock = kelmo::find_Series(kelmo::stock_Series(), s.name)) {
+      EXPECT_DOUBLE_EQ(stock->pitch, s.pitch) << s.name;
+    }
+  }
+  for (const auto& s : p.flat) EXPECT_EQ(kelmo::flat_Fault(s), "") << s.name;
+  EXPECT_NE(kelmo::find_Sync(p, "htd5m"), nullptr);
+  EXPECT_EQ(kelmo::find_V(p, "GT2"), nullptr);
+}
+
+TEST(Sizing, Factors) {
+  EXPECT_NEAR(kelmo::wrap_Factor(180), 1.0, 2e-4);
+  EXPECT_NEAR(kelmo::wrap_Factor(120), 0.143543 + 0.007468 * 120 - 0.000015052 * 14400, 1e-12);
+  EXPECT_DOUBLE_EQ(kelmo::length_Factor(1600, 1600), 1);
+  EXPECT_DOUBLE_EQ(kelmo::ratio_Factor(1), 1);
+  EXPECT_DOUBLE_EQ(kelmo::ratio_Factor(1.5), 1.0972);
+  EXPECT_DOUBLE_EQ(kelmo::ratio_Factor(3), 1.1236);
+  const struct {
+    double inMesh, factor;
+  } mesh[] = {{12, 1}, {6, 1}, {5.9, 0.8}, {5, 0.8}, {4, 0.6}, {3, 0.4}, {1, 0}};
+  for (const auto& m : mesh) EXPECT_NEAR(kelmo::mesh_Factor(m.inMesh), m.factor, 1e-12);
+  EXPECT_DOUBLE_EQ(kelmo::service_Factor(kelmo::Duty::Light, false, 8), 1.0);
+  EXPECT_DOUBLE_EQ(kelmo::service_Factor(kelmo::Duty::Heavy, true, 24), 1.6);
+  EXPECT_DOUBLE_EQ(kelmo::service_Factor(kelmo::Duty::Medium, false, 12), 1.2);
+}
+
+// Section A, 127 mm at 1750 rpm: x = 5 in × 1.75 = 8.75,
+// P = 8.75 (0.8542 - 1.342/5 - 2.436e-4 × 8.75² - 0.1703 lg 8.75) hp
+//   = 3.5588 hp = 2.65383 kW; ratio 2: + 1.342 × 1.75 × (1 - 1/1.1106) hp = 0.17440 kW.
+TEST(Sizing, VBeltsByHand) {
+  const auto* a = kelmo::find_V(builtin(), "A");
+  EXPECT_NEAR(kelmo::v_Rating(*a, 127, 1750, 1), 2.653832, 1e-5);
+  EXPECT_NEAR(kelmo::v_Rating(*a, 127, 1750, 2), 2.653832 + 0.174402, 1e-5);
+  // 127 and 254 mm at 600 mm, 5 kW, Ks 1.2: wrap 167.85°, K = 0.972977,
+  // L = 1805.200 mm, KL = (1805.2 / 1700)^0.18 = 1.010866;
+  // per belt 2.828234 × 0.972977 × 1.010866 = 2.781708 kW; 6 / 2.7817 = 2.157 -> 3.
+  const Sizing s = size(two_Pulleys(63.5, 600, 127), load(1750, 5), input("A", 1.2));
+  ASSERT_EQ(s.reason, Sizing::None);
+  EXPECT_EQ(s.kind, BeltKind::V);
+  EXPECT_NEAR(s.designPower, 6, 1e-12);
+  EXPECT_NEAR(s.wrapFactor, 0.972977, 1e-6);
+  EXPECT_NEAR(s.lengthFactor, 1.010866, 1e-6);
+  EXPECT_NEAR(s.powerPerBelt, 2.781708, 1e-5);
+  EXPECT_EQ(s.beltsNeeded, 3);
+  EXPECT_EQ(s.belts, 3);
+  EXPECT_NEAR(s.margin, 0.390854, 1e-5);
+  EXPECT_EQ(s.limiting, 0);
+  // Ts = 500 (2.5 - K) / K × Pd / (z v) + m v², v = 11.63698 m/s.
+  EXPECT_NEAR(s.installation.tensionRunIn, 149.7623, 1e-3);
+  EXPECT_NEAR(s.installation.tensionNew, 1.3 * 149.7623, 1e-3);
+  // Datum plus twice the datum offset (2.75 mm for A).
+  EXPECT_NEAR(s.pulleys[0].outsideDiameter, 127 + 5.5, 1e-12);
+  EXPECT_NEAR(s.pulleys[1].outsideDiameter, 254 + 5.5, 1e-12);
+  EXPECT_TRUE(s.warnings.empty());
+}
+
+TEST(Sizing, VBeltWarnings) {
+  // 60 mm below A's least 75 mm; 40 kW on A is far more than 6 belts.
+  const Sizing s = size(two_Pulleys(30, 500, 120), load(2900, 40), input("A", 1));
+  ASSERT_EQ(s.reason, Sizing::None);
+  EXPECT_TRUE(warned(s, SizingWarning::BelowMinDiameter));
+  bool next = false;
+  for (const auto& w : s.warnings)
+    next = next || (w.kind == SizingWarning::TooManyBelts && w.next == "B");
+  EXPECT_TRUE(next);
+  // Belts chosen too few.
+  SizingInput in = input("A", 1);
+  in.belts = 1;
+  EXPECT_TRUE(
+      warned(size(two_Pulleys(63.5, 600, 127), load(1750, 5), in), SizingWarning::Overloaded));
+  // Above the 30 m/s of a classical section.
+  EXPECT_TRUE(warned(size(two_Pulleys(150, 900, 150), load(3000, 5), input("B", 1)),
+                     SizingWarning::TooFast));
+}
+
+// HTD 5M, 30 and 60 teeth at 300 mm, 1000 rpm: v = 30 × 5 mm × 1000 / 60 s = 2.5 m/s;
+// 0.5 kW × 1.5 -> Fe = 750 / 2.5 = 300 N; 14 teeth in mesh; usable
+// 20 - 0.0038 × 2.5² = 19.97625 N/mm for the teeth -> 15.018 mm; the tight span at
+// Ts = 1.25 × Fe/2 carries 187.5 + 150 = 337.5 N -> 16.895 mm -> 25 mm, margin 25 / 16.895 - 1.
+TEST(Sizing, TimingWidthByHand) {
+  const double r1 = 30 * 5 / (2 * kPi), r2 = 2 * r1;
+  const Sizing s = size(two_Pulleys(r1, 300, r2), load(1000, 0.5), input("HTD 5M", 1.5));
+  ASSERT_EQ(s.reason, Sizing::None);
+  EXPECT_EQ(s.kind, BeltKind::Timing);
+  EXPECT_NEAR(s.capacityPerWidth, 19.97625, 1e-9);
+  EXPECT_NEAR(s.widthNeeded, 337.5 / 19.97625, 1e-9);
+  EXPECT_DOUBLE_EQ(s.width, 25);
+  EXPECT_NEAR(s.margin, 25 / (337.5 / 19.97625) - 1, 1e-9);
+  EXPECT_FALSE(warned(s, SizingWarning::TightSide));
+  // Pitch diameter less twice the pitch-line differential.
+  EXPECT_NEAR(s.pulleys[0].outsideDiameter, 2 * r1 - 2 * 0.5715, 1e-12);
+  // Ts = 1.25 × Fe / 2 with equal spans.
+  EXPECT_NEAR(s.installation.tensionRunIn, 1.25 * 150, 1e-9);
+  EXPECT_NEAR(s.installation.tensionNew, s.installation.tensionRunIn, 1e-12);
+  // Frequency sqrt(T / m) / 2L with m = 0.0038 × 25 kg/m.
+  const double span = s.installation.spans[0].length / 1000;
+  EXPECT_NEAR(s.installation.spans[0].frequencyRunIn, std::sqrt(187.5 / 0.095) / (2 * span), 1e-9);
+  EXPECT_NEAR(s.installation.deflection, 0.016 * s.installation.spans[0].length, 1e-12);
+  EXPECT_NEAR(s.installation.deflectionForce, 0.064 * 187.5, 1e-9);
+  // A width given is kept; too narrow a one is told.
+  SizingInput in = input("HTD 5M", 1.5);
+  in.width = 9;
+  const Sizing narrow = size(two_Pulleys(r1, 300, r2), load(1000, 0.5), in);
+  EXPECT_DOUBLE_EQ(narrow.width, 9);
+  EXPECT_TRUE(warned(narrow, SizingWarning::Overloaded));
+  EXPECT_TRUE(warned(narrow, SizingWarning::TightSide));
+}
+
+TEST(Sizing, FewTeethInMeshReduceTheCapacity) {
+  // 12 teeth on GT2 wrapped about 120°: 4 teeth in mesh, factor 0.6.
+  const double r1 = 12 * 2 / (2 * kPi), r2 = 60 * 2 / (2 * kPi);
+  const double c = (r2 - r1) / std::sin(30 * kPi / 180);  // wrap 180 - 2 × 30 = 120°
+  const Sizing s = size(two_Pulleys(r1, c, r2), load(300, 0.01), input("GT2", 1));
+  ASSERT_EQ(s.reason, Sizing::None);
+  const double v = 300 * 24.0 / 60 / 1000;
+  EXPECT_NEAR(s.capacityPerWidth, 0.6 * 10 - 0.0012 * v * v, 1e-9);
+}
+
+// Shigley's Mechanical Engineering Design (9th ed.), example 17-1: a
+// polyamide A-3 belt 6 in wide, 6 in and 18 in pulleys 96 in apart, 15 hp
+// at 1750 rpm, Ks = 1.25, nd = 1.1. With the allowable 100 lbf/in × Cp 0.70:
+// Fc = 25.6 lbf, (F1)a = 420 lbf, F2 = 172.4 lbf, Fi = 270.6 lbf.
+TEST(Sizing, ShigleyFlatBeltExample) {
+  constexpr double lbf = 4.4482216, in = 25.4;
+  kelmo::Profiles p = builtin();
+  kelmo::put_Profile(p, kelmo::FlatMaterial{"A-3", 70 * lbf / in, 0.003838, 0.8, 3.3, 50, {152.4}});
+  SizingInput q = input("A-3", 1.25 * 1.1);
+  q.width = 6 * in;
+  const Sizing s = size(two_Pulleys(3 * in, 96 * in, 9 * in), load(1750, 15 * 0.745699872), q, p);
+  ASSERT_EQ(s.reason, Sizing::None);
+  EXPECT_NEAR(s.analysis.beltSpeed, 2749 * 0.3048 / 60, 0.01);
+  EXPECT_NEAR(s.installation.tensionRunIn / lbf, 270.6, 0.5);
+  double tight = 0, slack = 1e9;
+  for (const auto& span : s.analysis.spans) {
+    tight = std::max(tight, span.tension);
+    slack = std::min(slack, span.tension);
+  }
+  EXPECT_NEAR(tight / lbf, 420, 0.5);
+  EXPECT_NEAR(slack / lbf, 172.4, 0.5);
+  EXPECT_GT(s.margin, 0);
+  EXPECT_LE(s.widthNeeded, 6 * in);
+}
+
+TEST(Sizing, BackIdlerAndShaftLoads) {
+  // Two grooved pulleys and a smooth idler pressing on the back between them.
+  Drive d;
+  d.X = {0, 400, 200};
+  d.Y = {0, 0, 55};
+  d.R = {40, 40, -20};
+  d.cross = {0, 0, 0};
+  d.startReverse = 0;
+  const BeltPath path = belt_Path(d);
+  EXPECT_EQ(kelmo::back_Pulleys(d, 0), (std::vector<bool>{false, false, true}));
+  DriveLoad l = load(1000, 1);
+  l.share = {0, 100, 0};
+  const Sizing s = kelmo::size_Drive(d, path, l, input("HTD 5M", 1), builtin());
+  ASSERT_EQ(s.reason, Sizing::None);
+  for (int k = 0; k < 3; ++k) {
+    const auto& p = s.pulleys[static_cast<size_t>(k)];
+    const auto* hp = kelmo::find_Sync(builtin(), "HTD 5M");
+    EXPECT_NEAR(p.outsideDiameter, p.pitchDiameter - 2 * (p.back ? hp->backOffset() : hp->pld),
+                1e-12);
+    EXPECT_GT(p.shaftLoadRest, 0);
+  }
+}
+
+TEST(Sizing, RefusesWhatItCannotSize) {
+  const Drive d = two_Pulleys(50, 400, 50);
+  EXPECT_EQ(size(d, load(1000, 1), input("XYZ", 1)).reason, Sizing::UnknownProfile);
+  EXPECT_EQ(size(d, load(1000, 1), input("SPZ", 0)).reason, Sizing::BadServiceFactor);
+  EXPECT_EQ(size(d, load(0, 1), input("SPZ", 1)).reason, Sizing::Analysis);
+  EXPECT_EQ(size(d, load(1000, 0), input("SPZ", 1)).reason, Sizing::NoPower);
+  SizingInput in = input("SPZ", 1);
+  in.belts = 0;
+  EXPECT_EQ(size(d, load(1000, 1), in).reason, Sizing::BadBelts);
+}
+
+// Several powered pulleys: each carries its share of the pull at its own
+// diameter and wrap; the drive needs the most belts any of them needs.
+TEST(Sizing, SharesSetTheBelts) {
+  Drive d;
+  d.X = {0, 500, 250};
+  d.Y = {0, 0, 400};
+  d.R = {50, 80, 70};
+  d.cross = {0, 0, 0};
+  const BeltPath path = belt_Path(d);
+  DriveLoad l = load(1450, 8);
+  l.share = {0, 30, 70};
+  const Sizing s = kelmo::size_Drive(d, path, l, input("SPZ", 1), builtin());
+  ASSERT_EQ(s.reason, Sizing::None);
+  const auto* spz = kelmo::find_V(builtin(), "SPZ");
+  double worst = 1e9;
+  const double share[] = {1, 0.3, 0.7};
+  for (int k = 0; k < 3; ++k) {
+    const double dk = 2 * d.R[static_cast<size_t>(k)];
+    const double other = k == 0 ? 140 : 100;
+    const double rpm = 1450 * 50 / d.R[static_cast<size_t>(k)];
+    const double p = kelmo::v_Rating(*spz, dk, rpm, std::max(dk, other) / std::min(dk, other)) *
+                     kelmo::wrap_Factor(path.arcs[static_cast<size_t>(k)].wrap * 180 / kPi) *
+                     kelmo::length_Factor(path.total, spz->refLength) / share[k];
+    worst = std::min(worst, p);
+  }
+  EXPECT_NEAR(s.powerPerBelt, worst, 1e-9);
+  EXPECT_EQ(s.beltsNeeded, static_cast<int>(std::ceil(8 / worst)));
+}
+
+// On any drive: a reason, or a size that carries the design power with the
+// margin it states, and figures that are numbers.
+TEST(Sizing, RandomDrivesKeepTheirPromises) {
+  std::mt19937_64 rng(3801);
+  const auto names = kelmo::profile_Names(builtin());
+  std::uniform_real_distribution<double> rpm(100, 4000), kw(0.05, 30);
+  int sized = 0;
+  for (int k = 0; k < 300; ++k) {
+    const Drive d = random_Drive(rng, 2 + k % 9);
+    DriveLoad l = load(rpm(rng), kw(rng));
+    l.driver = k % d.count();
+    const Sizing s = size(d, l, input(names[static_cast<size_t>(k) % names.size()].c_str(), 1.2));
+    if (s.reason != Sizing::None) {
+      EXPECT_EQ(s.reason, Sizing::Analysis) << k;
+      continue;
+    }
+    ++sized;
+    for (const auto& p : s.pulleys) {
+      EXPECT_TRUE(std::isfinite(p.outsideDiameter) && std::isfinite(p.shaftLoadRest) &&
+                  std::isfinite(p.shaftLoadRunning))
+          << k;
+    }
+    EXPECT_TRUE(std::isfinite(s.installation.tensionRunIn)) << k;
+    EXPECT_GE(s.installation.tensionNew, s.installation.tensionRunIn) << k;
+    if (s.kind == BeltKind::V && s.powerPerBelt > 0) {
+      EXPECT_GE(s.beltsNeeded * s.powerPerBelt, s.designPower * (1 - 1e-12)) << k;
+      EXPECT_LT((s.beltsNeeded - 1) * s.powerPerBelt, s.designPower) << k;
+      EXPECT_GE(s.margin, -1e-12) << k;
+    }
+    if (s.kind != BeltKind::V && s.widthNeeded > 0 && !warned(s, SizingWarning::BeyondStock)) {
+      EXPECT_GE(s.width, s.widthNeeded * (1 - 1e-12)) << k;
+      EXPECT_GE(s.margin, -1e-12) << k;
+      EXPECT_FALSE(warned(s, SizingWarning::TightSide)) << k;
+    }
+  }
+  EXPECT_GT(sized, 200);
+}

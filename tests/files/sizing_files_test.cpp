@@ -1,0 +1,93 @@
+// The user's profiles file and the sizing settings in a layout file.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "files/layout_file.h"
+#include "files/profile_file.h"
+#include "files/sizing_settings.h"
+
+TEST(ProfileFile, AddsReplacesAndNamesBadLines) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("profiles.csv");
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(
+      "# my belts\n"
+      "sync,S8M,8,0.686,5.3,3.05,22,0.0055,50,40,15 25 40 60\n"
+      "flat,polyamide,20,0.004,0.7,3.3,50,50 100\n"
+      "v,XPZ,9.7,8,2,0.07,56,40,1600,1.2,1.5,1.5e-4,0.16,630 800 1000\n"
+      "sync,BAD,8,0.686,5.3,3.05,22,0.0055,50,40,25 15\n"
+      "v,SHORT,9.7,8\n"
+      "belt,X,1\n");
+  f.close();
+  QStringList problems;
+  const kelmo::Profiles p = belt_Profiles(path, &problems);
+  ASSERT_EQ(problems.size(), 3);
+  EXPECT_TRUE(problems[0].contains(path) && problems[0].contains("5 行目"))
+      << problems[0].toStdString();
+  EXPECT_TRUE(problems[1].contains("6 行目"));
+  EXPECT_TRUE(problems[2].contains("7 行目"));
+  ASSERT_NE(kelmo::find_Sync(p, "S8M"), nullptr);
+  EXPECT_EQ(kelmo::find_Sync(p, "S8M")->widths, (std::vector<double>{15, 25, 40, 60}));
+  EXPECT_DOUBLE_EQ(kelmo::find_Flat(p, "polyamide")->tensionPerWidth, 20);
+  EXPECT_EQ(p.flat.size(), kelmo::builtin_Profiles().flat.size());
+  ASSERT_NE(kelmo::find_V(p, "xpz"), nullptr);
+  EXPECT_EQ(kelmo::find_Sync(p, "BAD"), nullptr);
+  // No file: the built-in profiles, nothing to tell.
+  problems.clear();
+  EXPECT_EQ(belt_Profiles(dir.filePath("none.csv"), &problems).sync.size(),
+            kelmo::builtin_Profiles().sync.size());
+  EXPECT_TRUE(problems.isEmpty());
+}
+
+TEST(LayoutFile, TheSizingSettingsComeBackAndOnlyWhenGiven) {
+  Layout l;
+  l.rows = {LayoutRow{"0", "0", "20"}, LayoutRow{"100", "0", "30"}};
+  const QByteArray before = layout_Json(l);
+  EXPECT_FALSE(before.contains("\"sizing\""));
+  l.design.sizing.profile = "HTD 5M";
+  l.design.sizing.duty = "heavy/high";
+  l.design.sizing.width = "25";
+  const QByteArray bytes = layout_Json(l);
+  EXPECT_TRUE(bytes.contains("\"sizing\""));
+  EXPECT_FALSE(bytes.contains("\"serviceFactor\""));
+  const LayoutRead back = read_Layout(bytes);
+  ASSERT_TRUE(back.layout) << back.problem.toStdString();
+  EXPECT_EQ(back.layout->design.sizing, l.design.sizing);
+  QByteArray wrong = bytes;
+  wrong.replace("\"width\": \"25\"", "\"width\": 25");
+  EXPECT_FALSE(read_Layout(wrong).layout);
+}
+
+TEST(SizingSettings, ReadsTheServiceFactorTypedOrFromTheTable) {
+  SizingSettings s;
+  s.profile = "SPZ";
+  EXPECT_DOUBLE_EQ(sizing_Input(s).input.serviceFactor, 1.1);  // medium, up to 10 h
+  s.duty = "very-heavy/high";
+  s.hours = "20";
+  const SizingRead r = sizing_Input(s);
+  EXPECT_TRUE(r.fromTable);
+  EXPECT_DOUBLE_EQ(r.input.serviceFactor, 1.8);
+  s.serviceFactor = "1.35";
+  EXPECT_DOUBLE_EQ(sizing_Input(s).input.serviceFactor, 1.35);
+  EXPECT_FALSE(sizing_Input(s).fromTable);
+  const struct {
+    const char* field;
+    const char* text;
+    SizingRead::Problem problem;
+  } bad[] = {{"duty", "huge", SizingRead::BadDuty},
+             {"hours", "25", SizingRead::BadHours},
+             {"width", "-3", SizingRead::BadWidth},
+             {"belts", "2.5", SizingRead::BadBelts},
+             {"profile", " ", SizingRead::NoProfile}};
+  for (const auto& b : bad) {
+    SizingSettings t;
+    t.profile = "SPZ";
+    for (auto [name, field] : sizing_Fields(t)) {
+      if (QLatin1String(name) == QLatin1String(b.field)) *field = b.text;
+    }
+    EXPECT_EQ(sizing_Input(t).problem, b.problem) << b.field;
+  }
+}

@@ -1,0 +1,112 @@
+// The design window's sizing panel driven as a user drives it.
+#include <QFile>
+
+#include "app/design_entry.h"
+#include "files/profile_file.h"
+#include "support/ui_fixture.h"
+#include "ui/frm_Design/frm_Design.h"
+#include "ui/shared/input_rows.h"
+
+class SizingPanelTest : public UiTest {
+ protected:
+  template <class W>
+  W* find(const char* name) {
+    W* w = frm_Design().findChild<W*>(name);
+    EXPECT_NE(w, nullptr) << name;
+    return w;
+  }
+  void settle() {
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+  }
+  // Two sheaves of 125 and 250 mm, 600 mm apart, driven at 1450 rpm.
+  void open_Drive() {
+    enter({{"0", "0", "62.5"}, {"600", "0", "125"}});
+    open_Design();
+    FrmDesign& des = frm_Design();
+    des.cmb_Driver->setCurrentIndex(0);
+    type(des.txt_Rpm, "1450");
+    type(des.txt_Power, "4");
+    type(des.txt_Tension, "300");
+    settle();
+  }
+  void choose(const char* profile) {
+    auto* c = find<QComboBox>("cmb_Profile");
+    c->setCurrentIndex(c->findData(QString::fromLatin1(profile)));
+    settle();
+  }
+};
+
+TEST_F(SizingPanelTest, EveryControlIsNamedForScreenReaders) {
+  open_Drive();
+  for (const char* name :
+       {"cmb_Profile", "txt_Ks", "cmb_Duty", "txt_Hours", "txt_Size_Width", "txt_Size_Belts",
+        "cmb_Span", "grd_Sized", "grd_Install", "txt_Pair_Ratio", "txt_Pair_Center", "cmd_Pair",
+        "cmd_Pair_Apply", "grd_Pair"}) {
+    QWidget* w = find<QWidget>(name);
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(w->accessibleName().isEmpty()) << name;
+  }
+  EXPECT_TRUE(find<Label>("lbl_Sizing_Note")->text().contains(QStringLiteral("代表値")));
+}
+
+TEST_F(SizingPanelTest, ChoosingASectionSizesTheDriveAndTheLayoutKeepsIt) {
+  open_Drive();
+  choose("SPZ");
+  const QString head = find<Label>("lbl_Sizing")->text();
+  EXPECT_TRUE(head.contains(QStringLiteral("必要本数"))) << head.toStdString();
+  EXPECT_TRUE(head.contains(QStringLiteral("・表から")));  // no factor typed: the table's
+  auto* sized = find<QTableWidget>("grd_Sized");
+  ASSERT_EQ(sized->rowCount(), 2);
+  // Datum 125 plus twice SPZ's 2 mm.
+  EXPECT_EQ(sized->item(0, 2)->text(), QStringLiteral("129.00"));
+  // A factor typed shows as typed; a span chosen for the deflection.
+  type(find<QLineEdit>("txt_Ks"), "1.5");
+  find<QComboBox>("cmb_Span")->setCurrentIndex(2);
+  settle();
+  EXPECT_TRUE(find<Label>("lbl_Sizing")->text().contains(QStringLiteral("使用係数 1.50）")));
+  EXPECT_TRUE(find<Label>("lbl_Sizing")->text().contains(QStringLiteral("区間 2→1")));
+  files.answer = dir.file("sized.kelmo");
+  frm_Design().cmd_Save_Click();
+  // Another profile, then the file opened again: the sizing comes back.
+  choose("A");
+  files.answer = dir.file("sized.kelmo");
+  frm_Design().cmd_Open_Click();
+  settle();
+  EXPECT_EQ(find<QComboBox>("cmb_Profile")->currentData().toString(), QStringLiteral("SPZ"));
+  EXPECT_EQ(find<QLineEdit>("txt_Ks")->text(), QStringLiteral("1.5"));
+  EXPECT_EQ(find<QComboBox>("cmb_Span")->currentIndex(), 2);
+}
+
+TEST_F(SizingPanelTest, APairChosenBecomesTheLayout) {
+  open_Drive();
+  choose("HTD 5M");
+  type(find<QLineEdit>("txt_Pair_Ratio"), "3");
+  type(find<QLineEdit>("txt_Pair_Center"), "180");
+  click(find<QPushButton>("cmd_Pair"));
+  auto* list = find<QTableWidget>("grd_Pair");
+  ASSERT_GT(list->rowCount(), 0);
+  EXPECT_FALSE(find<QPushButton>("cmd_Pair_Apply")->isEnabled());
+  list->selectRow(0);
+  ASSERT_TRUE(find<QPushButton>("cmd_Pair_Apply")->isEnabled());
+  const int driver = list->item(0, 0)->text().toInt(), driven = list->item(0, 1)->text().toInt();
+  click(find<QPushButton>("cmd_Pair_Apply"));
+  settle();
+  InputRows rows;
+  EXPECT_EQ(rows.countText(), "2");
+  EXPECT_NEAR(std::stod(rows.textR(0)), driver * 5 / (2 * dbl_PI), 1e-9);
+  EXPECT_NEAR(std::stod(rows.textR(1)), driven * 5 / (2 * dbl_PI), 1e-9);
+  EXPECT_NEAR(std::stod(rows.textX(1)), 180, 0.25 * 180);
+  EXPECT_TRUE(frm_Design().cmb_Type->currentText().startsWith(QStringLiteral("HTD 5M")));
+}
+
+TEST_F(SizingPanelTest, AProfilesFileAddsAndNamesItsBadLines) {
+  QFile f(profiles_File());
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << profiles_File().toStdString();
+  f.write("flat,canvas,6,0.005,0.3,5,20,50 100 150\nflat,broken\n");
+  f.close();
+  open_Drive();
+  EXPECT_GE(find<QComboBox>("cmb_Profile")->findData(QStringLiteral("canvas")), 0);
+  EXPECT_TRUE(find<Label>("lbl_Sizing_Note")->text().contains(QStringLiteral("2 行目")));
+  choose("canvas");
+  EXPECT_TRUE(find<Label>("lbl_Sizing")->text().contains(QStringLiteral("幅 ")));
+}

@@ -1,0 +1,340 @@
+#include "ui/frm_Design/sizing_panel.h"
+
+#include <QGridLayout>
+#include <cmath>
+
+#include "files/drive_settings.h"
+#include "files/sizing_settings.h"
+#include "files/stock_file.h"
+#include "geometry/number_text.h"
+#include "messages/messages.h"
+#include "messages/sizing_messages.h"
+#include "ui/frm_Design/grid.h"
+#include "ui/frm_Design/named.h"
+
+namespace {
+
+QString fixed(double v, int decimals) {
+  return std::isfinite(v) ? QString::number(v, 'f', decimals) : QStringLiteral("－");
+}
+
+// The duties as the combo lists them and layout files name them.
+const char* const kDuties[] = {
+    "",           "light",       "medium",     "heavy",          "very-heavy",
+    "light/high", "medium/high", "heavy/high", "very-heavy/high"};
+
+void put(QTableWidget* grid, int row, int column, const QString& text) {
+  auto* item = new QTableWidgetItem(text);
+  item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+  if (column > 0) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  grid->setItem(row, column, item);
+}
+
+}  // namespace
+
+SizingPanel::SizingPanel(QWidget* page, QBoxLayout* body) {
+  lbl_Size_Head =
+      new_Label(page, "lbl_Size_Head", QStringLiteral("ベルトの選定（本数・幅・初張力）"));
+  QFont bold = lbl_Size_Head->font();
+  bold.setBold(true);
+  lbl_Size_Head->setFont(bold);
+  const auto box = [page](const char* name, const QString& accessible, const QString& hint) {
+    QLineEdit* t = named(new_TextBox(page, name, Qt::AlignRight), name, accessible);
+    t->setPlaceholderText(hint);
+    return t;
+  };
+  // A caption and the box it names.
+  const auto field = [&](Label*& label, const char* labelName, const QString& caption,
+                         const char* name, const QString& accessible, const QString& hint) {
+    label = new_Label(page, labelName, caption);
+    QLineEdit* t = box(name, accessible, hint);
+    label->setBuddy(t);
+    return t;
+  };
+  lbl_Profile = new_Label(page, "lbl_Profile", QStringLiteral("断面・歯形・材質"));
+  cmb_Profile =
+      named(new QComboBox(page), "cmb_Profile", QStringLiteral("ベルトの断面・歯形・材質"));
+  lbl_Profile->setBuddy(cmb_Profile);
+  txt_Ks =
+      field(lbl_Ks, "lbl_Ks", QStringLiteral("使用係数"), "txt_Ks",
+            QStringLiteral("使用係数（空欄なら負荷と運転時間の表から）"), QStringLiteral("表から"));
+  lbl_Duty = new_Label(page, "lbl_Duty", QStringLiteral("負荷"));
+  cmb_Duty = named(new QComboBox(page), "cmb_Duty", QStringLiteral("従動機の負荷と原動機"));
+  cmb_Duty->addItems({QStringLiteral("中（既定）"), QStringLiteral("軽"), QStringLiteral("中"),
+                      QStringLiteral("重"), QStringLiteral("特重"),
+                      QStringLiteral("軽・高トルク原動機"), QStringLiteral("中・高トルク原動機"),
+                      QStringLiteral("重・高トルク原動機"),
+                      QStringLiteral("特重・高トルク原動機")});
+  lbl_Duty->setBuddy(cmb_Duty);
+  txt_Hours = field(lbl_Hours, "lbl_Hours", QStringLiteral("運転時間 h/日"), "txt_Hours",
+                    QStringLiteral("1 日の運転時間（時間）"), QStringLiteral("8"));
+  txt_Size_Width =
+      field(lbl_Size_Width, "lbl_Size_Width", QStringLiteral("幅 mm"), "txt_Size_Width",
+            QStringLiteral("ベルト幅（mm、空欄なら足りる最小）"), QStringLiteral("最小"));
+  txt_Size_Belts =
+      field(lbl_Size_Belts, "lbl_Size_Belts", QStringLiteral("本数"), "txt_Size_Belts",
+            QStringLiteral("Vベルトの本数（空欄なら足りる最少）"), QStringLiteral("最少"));
+  lbl_Sizing = new_Label(page, "lbl_Sizing", QString());
+  lbl_Sizing_Warn = new_Label(page, "lbl_Sizing_Warn", QString());
+  lbl_Sizing_Note = new_Label(page, "lbl_Sizing_Note", kelmo::msg::sizing_typical());
+  grd_Sized = named(new_Grid(page, {QStringLiteral("プーリ"), QStringLiteral("ピッチ径(mm)"),
+                                    QStringLiteral("外径(mm)"), QStringLiteral("静止時の軸荷重(N)"),
+                                    QStringLiteral("運転時の軸荷重(N)")}),
+                    "grd_Sized", QStringLiteral("プーリごとの径と軸荷重"));
+  lbl_Span = new_Label(page, "lbl_Span", QStringLiteral("たわみの区間"));
+  cmb_Span = named(new QComboBox(page), "cmb_Span", QStringLiteral("たわみを測る区間"));
+  lbl_Span->setBuddy(cmb_Span);
+  txt_Pair_Ratio =
+      field(lbl_Pair_Ratio, "lbl_Pair_Ratio", QStringLiteral("速度比"), "txt_Pair_Ratio",
+            QStringLiteral("速度比（駆動側の回転数÷従動側の回転数）"), QStringLiteral("2"));
+  txt_Pair_Center = field(lbl_Pair_Center, "lbl_Pair_Center", QStringLiteral("軸間距離 mm"),
+                          "txt_Pair_Center", QStringLiteral("おおよその軸間距離（mm）"), QString());
+  cmd_Pair = named(new_Button(page, "cmd_Pair", QStringLiteral("プーリの組を探す(&P)")), "cmd_Pair",
+                   QStringLiteral("速度比と軸間距離に合う 2 個のプーリの組を探す"));
+  cmd_Pair_Apply = named(new_Button(page, "cmd_Pair_Apply", QStringLiteral("選んだ組を配置にする")),
+                         "cmd_Pair_Apply", QStringLiteral("選んだプーリの組を座標入力に書き込む"));
+  cmd_Pair_Apply->setEnabled(false);
+  lbl_Pair = new_Label(page, "lbl_Pair", QString());
+  grd_Pair = named(new_Grid(page, {QStringLiteral("駆動"), QStringLiteral("従動"),
+                                   QStringLiteral("ベルト長さ(mm)"), QStringLiteral("ベルト歯数"),
+                                   QStringLiteral("軸間距離(mm)"), QStringLiteral("比の誤差(%)")}),
+                   "grd_Pair", QStringLiteral("プーリの組の候補（よい順）"));
+  grd_Pair->setSelectionBehavior(QAbstractItemView::SelectRows);
+  grd_Pair->setSelectionMode(QAbstractItemView::SingleSelection);
+  grd_Install = named(new_Grid(page, {QStringLiteral("区間"), QStringLiteral("振動数・新品(Hz)"),
+                                      QStringLiteral("振動数・なじみ後(Hz)")}),
+                      "grd_Install", QStringLiteral("区間ごとの張力計の振動数"));
+
+  body->addWidget(lbl_Size_Head);
+  auto* grid = new QGridLayout;
+  const std::pair<QWidget*, QWidget*> cells[] = {{lbl_Profile, cmb_Profile},
+                                                 {lbl_Ks, txt_Ks},
+                                                 {lbl_Duty, cmb_Duty},
+                                                 {lbl_Hours, txt_Hours},
+                                                 {lbl_Size_Width, txt_Size_Width},
+                                                 {lbl_Size_Belts, txt_Size_Belts},
+                                                 {lbl_Span, cmb_Span}};
+  for (int i = 0; i < static_cast<int>(std::size(cells)); ++i) {
+    grid->addWidget(cells[i].first, i / 4, (i % 4) * 2);
+    grid->addWidget(cells[i].second, i / 4, (i % 4) * 2 + 1);
+  }
+  body->addLayout(grid);
+  body->addWidget(lbl_Sizing);
+  body->addWidget(lbl_Sizing_Warn);
+  body->addWidget(lbl_Sizing_Note);
+  auto* tables = new QHBoxLayout;
+  tables->addWidget(grd_Sized, 3);
+  tables->addWidget(grd_Install, 2);
+  body->addLayout(tables);
+  auto* pair = new QHBoxLayout;
+  for (QWidget* w : std::initializer_list<QWidget*>{lbl_Pair_Ratio, txt_Pair_Ratio, lbl_Pair_Center,
+                                                    txt_Pair_Center, cmd_Pair, cmd_Pair_Apply}) {
+    pair->addWidget(w);
+  }
+  pair->addStretch();
+  body->addLayout(pair);
+  body->addWidget(lbl_Pair);
+  body->addWidget(grd_Pair);
+  set_Profiles(kelmo::builtin_Profiles());
+  QObject::connect(cmd_Pair, &QPushButton::clicked, cmd_Pair, [this] { find_Pairs(); });
+  QObject::connect(grd_Pair, &QTableWidget::itemSelectionChanged, grd_Pair,
+                   [this] { cmd_Pair_Apply->setEnabled(!grd_Pair->selectedItems().isEmpty()); });
+}
+
+void SizingPanel::set_Spans(int count) {
+  if (cmb_Span->count() == count + 1) return;
+  const bool was = filling_;
+  filling_ = true;
+  const int now = cmb_Span->currentIndex();
+  cmb_Span->clear();
+  cmb_Span->addItem(QStringLiteral("最も長い区間"));
+  for (int i = 0; i < count; ++i) cmb_Span->addItem(kelmo::msg::segment_name(i, count));
+  cmb_Span->setCurrentIndex(now >= 0 && now <= count ? now : 0);
+  filling_ = was;
+}
+
+void SizingPanel::find_Pairs() {
+  pairs_.clear();
+  grd_Pair->setRowCount(0);
+  cmd_Pair_Apply->setEnabled(false);
+  kelmo::PairRequest q;
+  q.ratio = drive_Number(txt_Pair_Ratio->text());
+  q.center = drive_Number(txt_Pair_Center->text());
+  if (!(q.ratio > 0) || !std::isfinite(q.ratio) || !(q.center > 0) || !std::isfinite(q.center)) {
+    lbl_Pair->set_Caption(QStringLiteral("速度比と軸間距離に正の数を入れてください。"));
+    return;
+  }
+  const std::vector<kelmo::StockSeries> stock = stock_Belts(belts_File(), nullptr);
+  const std::string name = cmb_Profile->currentData().toString().toStdString();
+  const kelmo::StockSeries* series = kelmo::find_Series(stock, name);
+  const std::vector<double> sizes =
+      series ? kelmo::pair_Sizes(profiles_, *series) : std::vector<double>{};
+  if (sizes.empty()) {
+    lbl_Pair->set_Caption(QStringLiteral("標準ベルトのある Vベルトの断面か歯形を選んでください。"));
+    return;
+  }
+  q.gap = kelmo::pair_Gap(profiles_, *series);
+  pairs_ = kelmo::pair_Candidates(q, sizes, *series);
+  pairProfile_ = QString::fromStdString(series->name);
+  pairPitched_ = series->pitch > 0;
+  lbl_Pair->set_Caption(pairs_.empty()
+                            ? QStringLiteral("比と軸間距離に合うプーリの組がありません。")
+                            : kelmo::msg::stock_typical());
+  grd_Pair->setRowCount(static_cast<int>(pairs_.size()));
+  for (int i = 0; i < static_cast<int>(pairs_.size()); ++i) {
+    const kelmo::PairCandidate& c = pairs_[static_cast<size_t>(i)];
+    put(grd_Pair, i, 0, fixed(c.driverSize, pairPitched_ ? 0 : 1));
+    put(grd_Pair, i, 1, fixed(c.drivenSize, pairPitched_ ? 0 : 1));
+    put(grd_Pair, i, 2, fixed(c.beltLength, 1));
+    put(grd_Pair, i, 3, c.beltTeeth ? fixed(*c.beltTeeth, 0) : QStringLiteral("－"));
+    put(grd_Pair, i, 4, fixed(c.center, 3));
+    put(grd_Pair, i, 5, fixed(c.ratioError * 100, 2));
+  }
+}
+
+void SizingPanel::on_Pair(std::function<void(const Layout&)> chosen) {
+  const auto apply = [this, chosen] {
+    const int row = grd_Pair->currentRow();
+    if (row < 0 || row >= static_cast<int>(pairs_.size())) return;
+    chosen(pair_Layout(pairs_[static_cast<size_t>(row)], pairProfile_, pairPitched_));
+  };
+  QObject::connect(cmd_Pair_Apply, &QPushButton::clicked, cmd_Pair_Apply, apply);
+  QObject::connect(grd_Pair, &QTableWidget::cellDoubleClicked, grd_Pair, apply);
+}
+
+void SizingPanel::set_Profiles(const kelmo::Profiles& profiles, const QStringList& problems) {
+  profiles_ = profiles;
+  lbl_Sizing_Note->set_Caption(
+      (QStringList{kelmo::msg::sizing_typical()} + problems).join(QStringLiteral("\r\n")));
+  const QString now = cmb_Profile->currentData().toString();
+  filling_ = true;
+  cmb_Profile->clear();
+  cmb_Profile->addItem(QStringLiteral("選ばない"), QString());
+  for (const std::string& name : kelmo::profile_Names(profiles_)) {
+    cmb_Profile->addItem(QString::fromStdString(name), QString::fromStdString(name));
+  }
+  cmb_Profile->setCurrentIndex(std::max(0, cmb_Profile->findData(now)));
+  filling_ = false;
+}
+
+SizingSettings SizingPanel::settings() const {
+  SizingSettings s;
+  s.profile = cmb_Profile->currentData().toString();
+  s.serviceFactor = txt_Ks->text();
+  s.duty = QString::fromLatin1(kDuties[std::max(0, cmb_Duty->currentIndex())]);
+  s.hours = txt_Hours->text();
+  s.width = txt_Size_Width->text();
+  s.belts = txt_Size_Belts->text();
+  if (cmb_Span->currentIndex() > 0) s.span = QString::number(cmb_Span->currentIndex());
+  return s;
+}
+
+void SizingPanel::set_Settings(const SizingSettings& s) {
+  filling_ = true;
+  int profile = cmb_Profile->findData(s.profile);
+  if (profile < 0 && !s.profile.isEmpty()) {
+    cmb_Profile->addItem(s.profile, s.profile);
+    profile = cmb_Profile->count() - 1;
+  }
+  cmb_Profile->setCurrentIndex(std::max(0, profile));
+  int duty = 0;
+  for (int i = 0; i < static_cast<int>(std::size(kDuties)); ++i) {
+    if (s.duty == QLatin1String(kDuties[i])) duty = i;
+  }
+  cmb_Duty->setCurrentIndex(duty);
+  txt_Ks->setText(s.serviceFactor);
+  txt_Hours->setText(s.hours);
+  txt_Size_Width->setText(s.width);
+  txt_Size_Belts->setText(s.belts);
+  bool ok = false;
+  const int span = s.span.toInt(&ok);
+  if (ok && span >= 1) {
+    // The rows may not be known yet: room for the span until they are.
+    set_Spans(std::max(span, cmb_Span->count() - 1));
+    cmb_Span->setCurrentIndex(span);
+  } else {
+    cmb_Span->setCurrentIndex(0);
+  }
+  filling_ = false;
+}
+
+void SizingPanel::on_Change(std::function<void()> changed) {
+  const auto call = [this, changed] {
+    if (!filling_) changed();
+  };
+  QObject::connect(cmb_Profile, &QComboBox::currentIndexChanged, cmb_Profile, call);
+  QObject::connect(cmb_Duty, &QComboBox::currentIndexChanged, cmb_Duty, call);
+  QObject::connect(cmb_Span, &QComboBox::currentIndexChanged, cmb_Span, call);
+  for (QLineEdit* t : {txt_Ks, txt_Hours, txt_Size_Width, txt_Size_Belts}) {
+    QObject::connect(t, &QLineEdit::textChanged, t, call);
+  }
+}
+
+std::optional<kelmo::Sizing> SizingPanel::show(const Drive* drive, const BeltPath& path,
+                                               const DriveSettings& driveSettings, bool pitched) {
+  grd_Sized->setRowCount(0);
+  grd_Install->setRowCount(0);
+  lbl_Sizing_Warn->set_Caption(QString());
+  if (drive) set_Spans(drive->count());
+  const SizingSettings s = settings();
+  if (!drive || s.profile.isEmpty()) {
+    lbl_Sizing->set_Caption(drive ? QStringLiteral("断面・歯形・材質を選ぶと、本数か幅を求めます。")
+                                  : QString());
+    return std::nullopt;
+  }
+  const SizingRead read = sizing_Input(s);
+  if (read.problem != SizingRead::None) {
+    lbl_Sizing->set_Caption(kelmo::msg::sizing_input_problem(read.problem));
+    return std::nullopt;
+  }
+  const kelmo::DriveLoad load = drive_Load(driveSettings, drive->count(), pitched);
+  const kelmo::Sizing z = kelmo::size_Drive(*drive, path, load, read.input, profiles_);
+  if (z.reason != kelmo::Sizing::None) {
+    lbl_Sizing->set_Caption(kelmo::msg::sizing_problem(z));
+    return z;
+  }
+  QString head = QStringLiteral("設計動力 %1 kW（使用係数 %2%3）　")
+                     .arg(fixed(z.designPower, 3), fixed(read.input.serviceFactor, 2),
+                          read.fromTable ? QStringLiteral("・表から") : QString());
+  head += z.kind == kelmo::BeltKind::V ? QStringLiteral("必要本数 %1 本（1 本あたり %2 kW）")
+                                             .arg(z.beltsNeeded)
+                                             .arg(fixed(z.powerPerBelt, 3))
+                                       : QStringLiteral("幅 %1 mm（必要 %2 mm）")
+                                             .arg(fixed(z.width, 1), fixed(z.widthNeeded, 2));
+  const kelmo::Installation& in = z.installation;
+  head +=
+      QStringLiteral(
+          "　余裕 %1 %\r\n初張力（1 本あたり）新品 %2 N・なじみ後 %3 N　たわみ %4 mm（区間 %5）に "
+          "%6 N")
+          .arg(fixed(z.margin * 100, 1), fixed(in.tensionNew, 1), fixed(in.tensionRunIn, 1),
+               fixed(in.deflection, 2), kelmo::msg::segment_name(in.deflectionSpan, drive->count()),
+               fixed(in.deflectionForce, 2));
+  lbl_Sizing->set_Caption(head);
+  QStringList warnings;
+  for (const kelmo::SizingWarning& w : z.warnings) {
+    // With a pitch the window's design warnings already name a pulley below the least teeth.
+    if (!(pitched && w.kind == kelmo::SizingWarning::BelowMinTeeth)) {
+      warnings << kelmo::msg::sizing_warning(w);
+    }
+  }
+  lbl_Sizing_Warn->set_Caption(warnings.join(QStringLiteral("\r\n")));
+  const int n = drive->count();
+  grd_Sized->setRowCount(n);
+  for (int k = 0; k < n; ++k) {
+    const kelmo::SizedPulley& p = z.pulleys[static_cast<size_t>(k)];
+    put(grd_Sized, k, 0,
+        kelmo::msg::pulley_name(k) + (p.back ? QStringLiteral("（背面）") : QString()));
+    put(grd_Sized, k, 1, fixed(p.pitchDiameter, 2));
+    put(grd_Sized, k, 2, fixed(p.outsideDiameter, 2));
+    put(grd_Sized, k, 3, fixed(p.shaftLoadRest, 1));
+    put(grd_Sized, k, 4, fixed(p.shaftLoadRunning, 1));
+  }
+  grd_Install->setRowCount(n);
+  for (int i = 0; i < n; ++i) {
+    const kelmo::SpanInstallation& sp = in.spans[static_cast<size_t>(i)];
+    put(grd_Install, i, 0, kelmo::msg::segment_name(i, n));
+    put(grd_Install, i, 1, fixed(sp.frequencyNew, 1));
+    put(grd_Install, i, 2, fixed(sp.frequencyRunIn, 1));
+  }
+  return z;
+}
