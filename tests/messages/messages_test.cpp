@@ -11,6 +11,7 @@
 #include <QTranslator>
 #include <functional>
 #include <limits>
+#include <string>
 #include <vector>
 
 namespace msg = kelmo::msg;
@@ -51,9 +52,14 @@ FitResult fit(FitResult::Status status) {
   return r;
 }
 
-DriveCheck check(DriveCheck::Reason reason) {
+// `lines`: the count box's message with Count, the clearance check's with Clash.
+DriveCheck check(DriveCheck::Reason reason, int pulley = -1, std::string lines = {}) {
   DriveCheck c;
   c.reason = reason;
+  c.pulley = pulley;
+  (reason == DriveCheck::Count ? c.countProblem : c.clash) = std::move(lines);
+  c.count = 4;
+  c.rows = 2;
   return c;
 }
 
@@ -102,20 +108,10 @@ std::vector<Case> cases() {
        "プーリの数 0 が正しくありません。count を 2 以上 10 以下にしてください。",
        "The count of pulleys 0 is not right. Make the count 2 to 10."},
       {"count in the window",
-       [] {
-         DriveCheck c = check(DriveCheck::Count);
-         c.countProblem = "数えられません";
-         return problem(c, msg::Reader::Window);
-       },
+       [] { return problem(check(DriveCheck::Count, -1, "数えられません"), msg::Reader::Window); },
        "数えられません",
        {}},
-      {"count in a file",
-       [] {
-         DriveCheck c = check(DriveCheck::Count);
-         c.count = 4;
-         c.rows = 2;
-         return problem(c, msg::Reader::File);
-       },
+      {"count in a file", [] { return problem(check(DriveCheck::Count), msg::Reader::File); },
        "プーリの数が座標入力の行の数を超えています（count 4、行 2）。count を直してください。",
        "The count of pulleys is more than the rows (count 4, rows 2). Correct the count."},
       {"one pulley in the window",
@@ -127,26 +123,17 @@ std::vector<Case> cases() {
        "プーリが1個ではベルトになりません。count を 2 以上にしてください。",
        "One pulley makes no belt. Make the count 2 or more."},
       {"negative radius in the window",
-       [] {
-         DriveCheck c = check(DriveCheck::NegativeRadius);
-         c.pulley = 1;
-         return problem(c, msg::Reader::Window);
-       },
+       [] { return problem(check(DriveCheck::NegativeRadius, 1), msg::Reader::Window); },
        "プーリ2 の半径が負です。\r\nベルト設計では半径を 0以上 にしてください。",
        {}},
       {"negative radius in a file",
-       [] {
-         DriveCheck c = check(DriveCheck::NegativeRadius);
-         c.pulley = 1;
-         return problem(c, msg::Reader::File);
-       },
+       [] { return problem(check(DriveCheck::NegativeRadius, 1), msg::Reader::File); },
        "プーリ2 の半径が負です。半径を 0 以上にしてください。",
        "The radius of pulley 2 is negative. Make the radius 0 or more."},
       {"clash",
        [] {
-         DriveCheck c = check(DriveCheck::Clash);
-         c.clash = "円１ と 円２ は接触しています。\r\n";
-         return problem(c, msg::Reader::File);
+         return problem(check(DriveCheck::Clash, -1, "円１ と 円２ は接触しています。\r\n"),
+                        msg::Reader::File);
        },
        "円１ と 円２ は接触しています。",
        {}},
