@@ -69,7 +69,7 @@ TEST_F(Cli, ExitCodesOutputsAndMessages) {
     QString err;  // in standard error
   } cases[] = {
       {"help", {"--help"}, {}, 0, "report FILE [--json]", ""},
-      {"version", {"--version"}, {}, 0, "kelmo-belt 1.", ""},
+      {"version", {"--version"}, {}, 0, "kelmo-belt " KELMO_VERSION "\n", ""},
       {"no command", {}, {}, 2, "", QStringLiteral("コマンドを指定してください")},
       {"unknown command", {"bogus"}, {}, 2, "", QStringLiteral("知らないコマンドです: bogus")},
       {"unknown option", {"report", ok, "--bogus"}, {}, 2, "", "bogus"},

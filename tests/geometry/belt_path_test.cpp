@@ -86,6 +86,7 @@ TEST(BeltPath, WrapAnglesOfTwoPulleys) {
     const double g = std::asin(0.1);
     EXPECT_NEAR(p.arcs[0].wrap, dbl_PI - 2 * g, 1e-12);
     EXPECT_NEAR(p.arcs[1].wrap, dbl_PI + 2 * g, 1e-12);
+    EXPECT_NEAR(p.arcs[0].length, 10 * (dbl_PI - 2 * g), 1e-10);
     EXPECT_NEAR(p.arcs[1].length, 20 * (dbl_PI + 2 * g), 1e-10);
     EXPECT_EQ(p.arcs[0].clockwise, rev == 1);
     EXPECT_EQ(shw_Num(p.total), " 295.248615452249");
@@ -112,6 +113,12 @@ TEST(BeltPath, CrossedPiecesAreTheInnerTangents) {
   const BeltPath p = belt_Path(d);
   EXPECT_TRUE(p.spans[0].crossed);
   EXPECT_EQ(shw_Num(p.total), " 303.317179132007");
+  // Both pulleys are wrapped pi + 2 gamma, gamma = asin((10 + 20) / 100).
+  const double g = std::asin(0.3);
+  for (int i : {0, 1}) EXPECT_NEAR(p.arcs[i].wrap, dbl_PI + 2 * g, 1e-12) << i;
+  EXPECT_NEAR(p.arcs[0].length, 10 * (dbl_PI + 2 * g), 1e-10);
+  EXPECT_NEAR(p.arcs[1].length, 20 * (dbl_PI + 2 * g), 1e-10);
+  for (const SpanPath& s : p.spans) EXPECT_NEAR(s.length, std::sqrt(100.0 * 100 - 30 * 30), 1e-10);
   // The crossed pieces cut the line of centres.
   for (const SpanPath& s : p.spans) EXPECT_LT(s.onStart.y * s.onEnd.y, 0);
   expect_Closed_Belt(d, p, "crossed");
@@ -122,4 +129,15 @@ TEST(BeltPath, NegativeRadiusIsFlaggedAndTheTotalStaysTheSumPasss) {
   const BeltPath p = belt_Path(d);
   EXPECT_TRUE(p.negativeRadius);
   EXPECT_EQ(shw_Num(p.total), " 240.485326060211");
+  // The sum pass takes -10 as a signed radius: the open tangents of radii
+  // -10 and 20, gamma = asin((20 - -10) / 100). Each arc is as long as its
+  // pulley drawn (the radius's magnitude); the total keeps the sign.
+  const double g = std::asin(0.3);
+  EXPECT_NEAR(p.arcs[0].wrap, dbl_PI - 2 * g, 1e-12);
+  EXPECT_NEAR(p.arcs[1].wrap, dbl_PI + 2 * g, 1e-12);
+  EXPECT_NEAR(p.arcs[0].length, 10 * (dbl_PI - 2 * g), 1e-10);
+  EXPECT_NEAR(p.arcs[1].length, 20 * (dbl_PI + 2 * g), 1e-10);
+  const double span = std::sqrt(100.0 * 100 - 30 * 30);
+  for (const SpanPath& s : p.spans) EXPECT_NEAR(s.length, span, 1e-10);
+  EXPECT_NEAR(p.total, 2 * span - p.arcs[0].length + p.arcs[1].length, 1e-10);
 }

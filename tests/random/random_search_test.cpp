@@ -229,27 +229,38 @@ TEST(ExactDraw, RunsOfTriesAreTheTriesMadeOneByOne) {
   }
 }
 
-TEST(ExactDraw, TheVectorCodeDrawsTheBatchAsThePortableCodeDoes) {
-  if (!ahead_Code_Runs(AheadCode::Avx2)) GTEST_SKIP() << "no AVX2 on this processor";
-  Rng a = Rng::from_Seed(11), b = a;
+// Each vector copy of the batch fill against the portable one; ctest reports
+// a copy this processor cannot run as skipped, with the reason.
+struct VectorCopy {
+  AheadCode code;
+  const char* name;  // as the processor's flags name the instructions
+  uint64_t seed;
+};
+
+void PrintTo(const VectorCopy& copy, std::ostream* out) { *out << copy.name; }
+
+class ExactDrawVector : public testing::TestWithParam<VectorCopy> {};
+
+TEST_P(ExactDrawVector, DrawsTheBatchAsThePortableCodeDoes) {
+  const VectorCopy& copy = GetParam();
+  if (!ahead_Code_Runs(copy.code)) GTEST_SKIP() << "no " << copy.name << " on this processor";
+  Rng a = Rng::from_Seed(copy.seed), b = a;
   for (int k = 0; k < 20000; ++k) {
     fill_Ahead(a, AheadCode::Portable);
-    fill_Ahead(b, AheadCode::Avx2);
+    fill_Ahead(b, copy.code);
     ASSERT_TRUE(a == b) << k;
   }
+  // And the one chosen at start is the widest this processor runs: this
+  // copy or a wider one (for AVX-512, the widest there is, this one).
+  EXPECT_GE(static_cast<int>(best_Code()), static_cast<int>(copy.code));
 }
 
-TEST(ExactDraw, TheWideVectorCodeDrawsTheBatchAsThePortableCodeDoes) {
-  if (!ahead_Code_Runs(AheadCode::Avx512)) GTEST_SKIP() << "no AVX-512 on this processor";
-  Rng a = Rng::from_Seed(12), b = a;
-  for (int k = 0; k < 20000; ++k) {
-    fill_Ahead(a, AheadCode::Portable);
-    fill_Ahead(b, AheadCode::Avx512);
-    ASSERT_TRUE(a == b) << k;
-  }
-  // And the one chosen at start is the widest this processor runs.
-  EXPECT_EQ(best_Code(), AheadCode::Avx512);
-}
+INSTANTIATE_TEST_SUITE_P(VectorCopies, ExactDrawVector,
+                         testing::Values(VectorCopy{AheadCode::Avx2, "AVX2", 11},
+                                         VectorCopy{AheadCode::Avx512, "AVX-512", 12}),
+                         [](const auto& info) {
+                           return info.param.code == AheadCode::Avx2 ? "Avx2" : "Avx512";
+                         });
 
 TEST(RndSearchTest, TheAnswerIsTheSameForAnyNumberOfWorkers) {
   RndSearch one(1), many(8);

@@ -18,8 +18,8 @@
 #include "geometry/number_text.h"
 #include "support/ui_fixture.h"
 #include "ui/frm_Design/drive_view.h"
-#include "ui/frm_fig/fit.h"
 #include "ui/frm_fig/frm_fig.h"
+#include "ui/frm_fig/screen_fit.h"
 
 namespace {
 
@@ -299,7 +299,7 @@ TEST_F(DesignWindow, ThePathsPiecesAreTheLinesTheDrawingWindowDraws) {
   for (int i = 0; i < 4; ++i) {
     w.push_back({val_Num(in().textX(i)), -val_Num(in().textY(i)), val_Num(in().textR(i))});
   }
-  const Fit fit = *fit_Pulleys(w, f.ScaleWidth(), f.ScaleHeight(), f.Height());
+  const ScreenFit fit = *fit_Pulleys(w, f.ScaleWidth(), f.ScaleHeight(), f.Height());
   const BeltPath path = belt_Path(read_Drive(InputRows(), 4));
   const QImage& img = f.surface->image();
   for (int i = 0; i < 4; ++i) {

@@ -102,7 +102,7 @@ TEST_F(MainWindow, AboutShowsVersionFolderAndVersionInformation) {
   EXPECT_EQ(rec.captions[0], "About Kelmo");
   const QStringList lines = rec.shown[0].second.split("\r\n");
   ASSERT_EQ(lines.size(), 7);
-  EXPECT_EQ(lines[0], QStringLiteral("ui_tests Version 1.1.2"));
+  EXPECT_EQ(lines[0], QStringLiteral("ui_tests Version " KELMO_VERSION));
   EXPECT_EQ(lines[1], "");
   EXPECT_EQ(lines[2], QStringLiteral("フォルダ"));
   EXPECT_EQ(lines[3], "\"" + app_Path() + "\"");

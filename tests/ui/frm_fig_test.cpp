@@ -4,7 +4,7 @@
 #include "geometry/number_text.h"
 #include "support/memory_table.h"
 #include "support/ui_fixture.h"
-#include "ui/frm_fig/fit.h"
+#include "ui/frm_fig/screen_fit.h"
 
 TEST(FitTransform, WorkedExample) {
   const auto fit = fit_Pulleys({{0, 0, 10}, {100, -50, 20}}, 5340, 4575, 4980);
@@ -63,7 +63,7 @@ class DrawingWindow : public UiTest {
     }
     return false;
   }
-  Fit currentFit() {
+  ScreenFit currentFit() {
     std::vector<WorldPulley> w;
     for (int i = 0; i < std::min<int>(int_Cnt, in().rowsPresent()); ++i) {
       w.push_back({val_Num(in().textX(i)), -val_Num(in().textY(i)), val_Num(in().textR(i))});
@@ -78,7 +78,7 @@ TEST_F(DrawingWindow, PulleysBeltAndNumbersAfterShowAndCalculate) {
   click(mnu().cmd_disp);
   ASSERT_TRUE(fig().isVisible());
   EXPECT_EQ(fig().windowTitle(), QStringLiteral("ベルトの表示"));
-  const Fit fit = currentFit();
+  const ScreenFit fit = currentFit();
   for (const ScreenPulley& p : fit.pulleys) {
     EXPECT_TRUE(colourNear(p.X + p.R, p.Y, Qt::white));
     EXPECT_TRUE(colourNear(p.X, p.Y - p.R, Qt::white));

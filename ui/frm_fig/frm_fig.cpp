@@ -3,7 +3,7 @@
 #include "geometry/belt.h"
 #include "geometry/globals.h"
 #include "geometry/number_text.h"
-#include "ui/frm_fig/fit.h"
+#include "ui/frm_fig/screen_fit.h"
 #include "ui/shared/input_rows.h"
 
 namespace {
@@ -24,7 +24,7 @@ Label* number_Label(QWidget* parent) {
 }
 
 // The fit transform over the rows present that the count reaches.
-std::optional<Fit> fit_Rows(const FrmFig& f) {
+std::optional<ScreenFit> fit_Rows(const FrmFig& f) {
   const InputRows rows;
   const int n = rows_For(rows, int_Cnt);
   std::vector<WorldPulley> world;

@@ -1,5 +1,5 @@
 #pragma once
-// The fit transform: pulley coordinates to the drawing window's inner area.
+// The picture's scaling: pulley coordinates to the drawing window's inner area.
 #include <optional>
 #include <vector>
 
@@ -11,15 +11,15 @@ struct ScreenPulley {
   double X, Y, R;  // twips of the inner area, Y growing downwards
 };
 
-struct Fit {
+struct ScreenFit {
   int m;  // margin, twips
   double s, offX, offY;
   std::vector<ScreenPulley> pulleys;
 };
 
 // Nothing when the usable area or the world box is empty (or not finite).
-std::optional<Fit> fit_Pulleys(const std::vector<WorldPulley>& world, double innerWidth,
-                               double innerHeight, double outerHeight);
+std::optional<ScreenFit> fit_Pulleys(const std::vector<WorldPulley>& world, double innerWidth,
+                                     double innerHeight, double outerHeight);
 
 // The screen point at angle theta on a pulley.
 struct ScreenPoint {

@@ -1,10 +1,10 @@
-#include "ui/frm_fig/fit.h"
+#include "ui/frm_fig/screen_fit.h"
 
 #include <cmath>
 #include <cstdint>
 
-std::optional<Fit> fit_Pulleys(const std::vector<WorldPulley>& world, double innerWidth,
-                               double innerHeight, double outerHeight) {
+std::optional<ScreenFit> fit_Pulleys(const std::vector<WorldPulley>& world, double innerWidth,
+                                     double innerHeight, double outerHeight) {
   double minX = 1.79E+308, minW = 1.79E+308, maxX = -1.79E+308, maxW = -1.79E+308;
   for (const WorldPulley& p : world) {
     if (minX > p.x - p.r) minX = p.x - p.r;
@@ -12,7 +12,7 @@ std::optional<Fit> fit_Pulleys(const std::vector<WorldPulley>& world, double inn
     if (minW > p.w - p.r) minW = p.w - p.r;
     if (maxW < p.w + p.r) maxW = p.w + p.r;
   }
-  Fit fit;
+  ScreenFit fit;
   const double half = (outerHeight - innerHeight) / 2;
   fit.m = std::isfinite(half) && std::fabs(half) < INT32_MAX
               ? static_cast<int>(std::nearbyint(half))
