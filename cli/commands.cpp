@@ -235,6 +235,7 @@ void print_Fit(const FitResult& r, const SolveRequest& q, Out& o) {
     const auto end = [](FitResult::End e, int pulley) {
       const char* kind = e == FitResult::End::Touch     ? "touch"
                          : e == FitResult::End::Contact ? "contact"
+                         : e == FitResult::End::Span    ? "span"
                                                         : "open";
       return QJsonObject{{"kind", kind},
                          {"pulley", pulley >= 0 ? QJsonValue(pulley + 1) : QJsonValue()}};
@@ -313,6 +314,7 @@ int run_Solve(const Layout& layout, const SolveRequest& request, Out& o) {
       break;
     case FitResult::OutOfReach:
     case FitResult::NoExactFit:
+    case FitResult::PastEnd:
     case FitResult::NoCase:
     case FitResult::TooCoarse:
       o.say(kelmo::msg::fit_refusal(r, target, num));

@@ -24,14 +24,6 @@ int limiting_Pulley(const BeltPath& path, bool teeth) {
   return worst;
 }
 
-// The distance from a point to the straight piece from a to b.
-double to_Piece(Point2 p, Point2 a, Point2 b) {
-  const double dx = b.x - a.x, dy = b.y - a.y, l2 = dx * dx + dy * dy;
-  double s = l2 > 0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / l2 : 0;
-  s = std::clamp(s, 0.0, 1.0);
-  return std::hypot(p.x - (a.x + s * dx), p.y - (a.y + s * dy));
-}
-
 // Whether two straight pieces cross each other (not merely meet at an end).
 bool pieces_Cross(Point2 a, Point2 b, Point2 c, Point2 d) {
   const auto side = [](Point2 p, Point2 q, Point2 r) {
@@ -55,8 +47,8 @@ void interference(const Drive& drive, const BeltPath& path, std::vector<Warning>
     for (int k = 0; k < n; ++k) {
       if (k == i || k == next_Index(i, n)) continue;
       const double r = std::abs(drive.R[static_cast<size_t>(k)]);
-      const double d = to_Piece({drive.X[static_cast<size_t>(k)], drive.Y[static_cast<size_t>(k)]},
-                                s.onStart, s.onEnd);
+      const double d = piece_Distance(
+          {drive.X[static_cast<size_t>(k)], drive.Y[static_cast<size_t>(k)]}, s.onStart, s.onEnd);
       // Touching counts: the belt would rub there, a rounding's width apart.
       if (d <= r + 1e-9 * scale) out.push_back({Warning::SpanThroughPulley, k, d, r, {i}});
     }

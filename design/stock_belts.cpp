@@ -146,8 +146,7 @@ std::vector<StockChoice> nearest_Stock(const StockSeries& series, double present
     if (fit) {
       c.fit = fit(c.length);
       const FitResult& r = *c.fit;
-      c.inRange = r.status == FitResult::Solved && r.lostContact < 0 && r.t >= r.range.lo &&
-                  r.t <= r.range.hi;
+      c.inRange = r.status == FitResult::Solved && r.t >= r.range.lo && r.t <= r.range.hi;
     }
     out.push_back(c);
   };

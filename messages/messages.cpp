@@ -191,10 +191,6 @@ QString stock_typical() {
 QStringList fit_notes(const FitResult& r) {
   QStringList notes;
   if (r.unchanged) notes << kelmo::tr("ベルトはすでに目標の長さです。プーリは動かしません。");
-  if (r.lostContact >= 0) {
-    notes << kelmo::tr("注意: この位置では%1の巻き付きが反転しています（調整範囲の外）。")
-                 .arg(pulley_name(r.lostContact));
-  }
   if (!r.exact) {
     notes << kelmo::tr("注意: 座標の桁が足りないため、長さは目標と最後の桁で違います。");
   }
@@ -207,32 +203,39 @@ QString range_end(FitResult::End end, int pulley) {
       return kelmo::tr("%1に触れる").arg(pulley_name(pulley));
     case FitResult::End::Contact:
       return kelmo::tr("%1からベルトが離れる").arg(pulley_name(pulley));
+    case FitResult::End::Span:
+      return kelmo::tr("ベルトの区間が%1に触れる").arg(pulley_name(pulley));
     case FitResult::End::Open:
       break;
   }
   return kelmo::tr("制限なし");
 }
 
+namespace {
+// The lengths the adjustment range reaches, as a sentence.
+QString reach(const FitResult& r, const Number& number) {
+  return std::isinf(r.maxLength) ? kelmo::tr("届く長さは %1 以上です。").arg(number(r.minLength))
+                                 : kelmo::tr("届く長さは %1 から %2 までです。")
+                                       .arg(number(r.minLength), number(r.maxLength));
+}
+}  // namespace
+
 QString fit_refusal(const FitResult& r, double target, const Number& number) {
   switch (r.status) {
-    case FitResult::OutOfReach: {
-      const QString reach = std::isinf(r.maxLength)
-                                ? kelmo::tr("届く長さは %1 以上です。").arg(number(r.minLength))
-                                : kelmo::tr("届く長さは %1 から %2 までです。")
-                                      .arg(number(r.minLength), number(r.maxLength));
+    case FitResult::OutOfReach:
       return kelmo::tr("目標の長さ %1 はこの方向では届きません。%2")
-          .arg(QString::fromStdString(typed_Num(target)), reach);
-    }
-    case FitResult::NoExactFit:
-      if (r.jumpPulley >= 0) {
-        return kelmo::tr(
-                   "移動量 %1 で%2の巻き付きが反転し（ベルトが離れ）、長さが目標を飛び越えるため、"
-                   "ちょうど合う位置がありません。方向を変えてください。")
-            .arg(number(r.jumpAt), pulley_name(r.jumpPulley));
-      }
+          .arg(QString::fromStdString(typed_Num(target)), reach(r, number));
+    case FitResult::PastEnd:
       return kelmo::tr(
-          "この方向では、巻き付きが反転して長さが目標を飛び越えるため、"
-          "ちょうど合う位置がありません。方向を変えてください。");
+                 "目標の長さ %1 は調整範囲の端（%2）より先でしか届かないため、合わせられません。"
+                 "%3")
+          .arg(QString::fromStdString(typed_Num(target)), range_end(r.pastEnd, r.pastPulley),
+               reach(r, number));
+    case FitResult::NoExactFit: {
+      const QString text = kelmo::tr(
+          "調整範囲の中に目標の長さ %1 とちょうど合う位置がありません。方向を変えてください。%2");
+      return text.arg(QString::fromStdString(typed_Num(target)), reach(r, number));
+    }
     case FitResult::TooCoarse:
       return kelmo::tr(
           "座標の値が大きすぎて、目標の長さになる座標を数値の桁で表せません。"

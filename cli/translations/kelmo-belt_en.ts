@@ -188,10 +188,6 @@ Give another name.</translation>
       <translation>The belt already has the target length. The pulley stays where it is.</translation>
     </message>
     <message>
-      <source>注意: この位置では%1の巻き付きが反転しています（調整範囲の外）。</source>
-      <translation>Note: at this position the wrap on %1 has turned over (outside the adjustment range).</translation>
-    </message>
-    <message>
       <source>注意: 座標の桁が足りないため、長さは目標と最後の桁で違います。</source>
       <translation>Note: the coordinates have too few digits; the length differs from the target in the last digit.</translation>
     </message>
@@ -202,6 +198,10 @@ Give another name.</translation>
     <message>
       <source>%1からベルトが離れる</source>
       <translation>the belt leaves %1</translation>
+    </message>
+    <message>
+      <source>ベルトの区間が%1に触れる</source>
+      <translation>a span of the belt meets %1</translation>
     </message>
     <message>
       <source>制限なし</source>
@@ -220,12 +220,12 @@ Give another name.</translation>
       <translation>The target length %1 cannot be reached in this direction. %2</translation>
     </message>
     <message>
-      <source>移動量 %1 で%2の巻き付きが反転し（ベルトが離れ）、長さが目標を飛び越えるため、ちょうど合う位置がありません。方向を変えてください。</source>
-      <translation>At a displacement of %1 the wrap on %2 turns over (the belt leaves it) and the length jumps past the target, so no position fits exactly. Choose another direction.</translation>
+      <source>目標の長さ %1 は調整範囲の端（%2）より先でしか届かないため、合わせられません。%3</source>
+      <translation>The target length %1 is reached only beyond the end of the adjustment range (%2), so it cannot be fitted. %3</translation>
     </message>
     <message>
-      <source>この方向では、巻き付きが反転して長さが目標を飛び越えるため、ちょうど合う位置がありません。方向を変えてください。</source>
-      <translation>In this direction a wrap turns over and the length jumps past the target, so no position fits exactly. Choose another direction.</translation>
+      <source>調整範囲の中に目標の長さ %1 とちょうど合う位置がありません。方向を変えてください。%2</source>
+      <translation>No position within the adjustment range gives exactly the target length %1. Choose another direction. %2</translation>
     </message>
     <message>
       <source>座標の値が大きすぎて、目標の長さになる座標を数値の桁で表せません。配置全体を原点の近くに移してください。</source>

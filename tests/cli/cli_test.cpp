@@ -637,3 +637,66 @@ TEST_F(Cli, ReportWarnsOfInterferenceAndTheSvgIsInMillimetres) {
   EXPECT_TRUE(renderer.isValid());
   EXPECT_NEAR(renderer.viewBoxF().width(), 130 + 2 * m, 1e-9);
 }
+
+// A range end's length is the belt's there; a fit met only beyond an end of
+// the adjustment range is refused with the lengths it reaches, nothing written.
+TEST_F(Cli, FitsBeyondTheAdjustmentRangeAreRefused) {
+  const QString tens = put("tens.csv", QByteArray("0,0,6.366197723675814,1\n200,-10,8,1\n"
+                                                  "400,0,6.366197723675814,0\n"));
+  const QString serp = put("serpentine.csv", QByteArray("X,Y,R,cross\n0,0,50\n200,20,30\n"
+                                                        "170,150,25,1\n80,190,15,1\n"
+                                                        "-20,170,30\n-90,60,20\n"));
+  const QStringList arm = {"--pulley", "2", "--pivot", "230,-25"};
+  const QStringList up = {"--pulley", "4", "--direction", "90"};
+  struct Row {
+    const char* name;
+    QStringList args;
+    int code;
+    const char* says;  // in the messages (English)
+  };
+  const Row rows[] = {
+      {"through the other span",
+       QStringList{"solve", tens} + arm + QStringList{"--teeth", "421", "--pitch", "2"}, 1,
+       "a span of the belt meets pulley 2"},
+      {"past where the belt leaves the idler",
+       QStringList{"solve", tens} + arm + QStringList{"--teeth", "450", "--pitch", "2"}, 1,
+       "the belt leaves pulley 2"},
+      {"below the range's least length",
+       QStringList{"solve", serp} + up + QStringList{"--length", "950.2988"}, 1,
+       "The lengths reached are 950.298846"},
+      {"just above it", QStringList{"solve", serp} + up + QStringList{"--length", "950.2992"}, 0,
+       ""},
+      {"at the least wrap", QStringList{"solve", serp} + up + QStringList{"--length", "950.2989"},
+       0, ""},
+  };
+  for (const Row& row : rows) {
+    const QString out = file("out.kelmo");
+    const CliRun r = run_Cli(row.args + QStringList{"--write", out}, {}, "C");
+    EXPECT_EQ(r.code, row.code) << row.name << ": " << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(QString::fromUtf8(row.says)))
+        << row.name << ": " << r.err.toStdString();
+    EXPECT_EQ(QFile::exists(out), row.code == 0) << row.name;
+    QFile::remove(out);
+  }
+  // The lengths at the ends: where the belt leaves the idler, 840 exactly,
+  // and where the idler meets the other span, below 842.
+  const CliRun j =
+      run_Cli(QStringList{"solve", tens} + arm + QStringList{"--length", "840.5", "--json"});
+  ASSERT_EQ(j.code, 0) << j.err.toStdString();
+  const QJsonObject ends = QJsonDocument::fromJson(j.rawOut).object()["lengthAtRange"].toObject();
+  EXPECT_NEAR(ends["hi"].toDouble(), 840, 1e-9);
+  EXPECT_GT(ends["lo"].toDouble(), 840.5);
+  EXPECT_LT(ends["lo"].toDouble(), 842);
+  const QJsonObject range = QJsonDocument::fromJson(j.rawOut).object()["range"].toObject();
+  EXPECT_EQ(range["loEnd"].toObject()["kind"].toString(), "span");
+  EXPECT_EQ(range["hiEnd"].toObject()["kind"].toString(), "contact");
+  // The same reach from the fitted layout as from the first one.
+  const CliRun fitted = run_Cli(QStringList{"solve", serp} + up +
+                                QStringList{"--length", "960", "--write", file("fitted.kelmo")});
+  ASSERT_EQ(fitted.code, 0);
+  const CliRun again =
+      run_Cli(QStringList{"solve", file("fitted.kelmo")} + up + QStringList{"--length", "950.2988"},
+              {}, "C");
+  EXPECT_EQ(again.code, 1);
+  EXPECT_TRUE(again.err.contains("The lengths reached are 950.298846")) << again.err.toStdString();
+}
