@@ -693,3 +693,29 @@ TEST_F(DesignWindow, ThePictureMarksWhatTheWarningsName) {
   EXPECT_TRUE(des().lbl_Check->text().contains(QStringLiteral("区間 3→1 の直線がプーリ2を通る")))
       << des().lbl_Check->text().toStdString();
 }
+
+TEST_F(DesignWindow, AFitBeyondTheRangeIsRefusedWithTheLengthsAtItsEnds) {
+  // A backside idler swung about a pivot: pushed far enough it would meet
+  // the other span, swung back the belt leaves it at 840 exactly.
+  enter({{"0", "0", "6.366197723675814", 1},
+         {"200", "-10", "8", 1},
+         {"400", "0", "6.366197723675814", 0}});
+  open_Design();
+  settle();
+  FrmDesign& d = des();
+  d.cmb_Move->setCurrentIndex(1);
+  QTest::keyClicks(d.txt_PivotX, "230");
+  QTest::keyClicks(d.txt_PivotY, "-25");
+  set_Text(d.txt_Target, "842");
+  click(d.cmd_Solve);
+  const QString text = d.lbl_Fit->text();
+  EXPECT_TRUE(text.contains(QStringLiteral("調整範囲の端（ベルトの区間がプーリ2に触れる）より先")))
+      << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("～ 840.000）"))) << text.toStdString();
+  EXPECT_FALSE(d.cmd_Apply->isEnabled());
+  set_Text(d.txt_Target, "840.5");
+  click(d.cmd_Solve);
+  EXPECT_TRUE(d.lbl_Fit->text().startsWith(QStringLiteral("回転角 θ = ")))
+      << d.lbl_Fit->text().toStdString();
+  EXPECT_TRUE(d.cmd_Apply->isEnabled());
+}
