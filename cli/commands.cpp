@@ -119,6 +119,9 @@ QJsonArray warnings_Json(const std::vector<kelmo::Warning>& warnings) {
         o = {
             {"kind", "minTeeth"}, {"pulley", w.pulley + 1}, {"value", w.value}, {"limit", w.limit}};
         break;
+      case kelmo::Warning::TooFast:
+        o = {{"kind", "tooFast"}, {"value", w.value}, {"limit", w.limit}};
+        break;
       case kelmo::Warning::SlackSpan: {
         QJsonArray segments;
         for (int s : w.segments) segments.append(s + 1);
@@ -129,6 +132,13 @@ QJsonArray warnings_Json(const std::vector<kelmo::Warning>& warnings) {
     list.append(o);
   }
   return list;
+}
+
+QJsonObject units_Json() {
+  // Lengths and coordinates as the layout gives them: millimetres.
+  return {{"length", "mm"},  {"angle", "deg"},    {"speed", "m/s"},
+          {"rpm", "1/min"},  {"power", "kW"},     {"force", "N"},
+          {"torque", "N·m"}, {"frequency", "Hz"}, {"mass", "kg/m"}};
 }
 
 int run_Report(const Layout& layout, bool json, std::optional<double> pitchOverride, Out& o) {
@@ -190,6 +200,7 @@ int run_Report(const Layout& layout, bool json, std::optional<double> pitchOverr
     top["segments"] = segments;
     top["pulleys"] = pulleys;
     top["warnings"] = warnings_Json(warnings);
+    top["units"] = units_Json();
     o.out += QJsonDocument(top).toJson(QJsonDocument::Indented);
     return kDone;
   }
@@ -257,6 +268,7 @@ void print_Fit(const FitResult& r, const SolveRequest& q, Out& o) {
                               {"hiEnd", end(r.hiEnd, r.hiPulley)}}},
         {"lengthAtRange", QJsonObject{{"lo", number(r.lengthAtLo)}, {"hi", number(r.lengthAtHi)}}}};
     if (q.center) top["centerDistance"] = q.centerDistance;
+    top["units"] = units_Json();
     o.out += QJsonDocument(top).toJson(QJsonDocument::Indented);
     return;
   }

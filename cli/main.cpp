@@ -57,6 +57,11 @@ const char* kUsageText =
     "input, OUT '-' writes standard output. Exit status: 0 done, 1 layout refused (pulleys that\n"
     "touch, no solution), 2 bad usage, unreadable input or an output that could not be written.";
 
+const char* kUnitsText =
+    "Units: coordinates, radii, lengths and pitches in mm, angles in degrees (anticlockwise from\n"
+    "+X); drive: speeds in rpm, power in kW, tension in N, mass in kg/m; results in m/s, N, N·m\n"
+    "and Hz. Every --json answer states them in its \"units\" object.";
+
 int fail(Out& o, const QString& message) {
   o.say(message);
   return kUsage;
@@ -306,7 +311,7 @@ QString help(const char* text) { return QCoreApplication::translate("kelmo-help"
 void add_Options(QCommandLineParser& p) {
   p.setApplicationDescription(
       help("Belt lengths, wrap angles, belt fitting and drawings for Kelmo layouts.") +
-      QStringLiteral("\n\n") + help(kUsageText));
+      QStringLiteral("\n\n") + help(kUsageText) + QStringLiteral("\n\n") + help(kUnitsText));
   p.addHelpOption();
   p.addVersionOption();
   p.addPositionalArgument("command",

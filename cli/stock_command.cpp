@@ -59,6 +59,7 @@ int run_Stock(const Layout& layout, const StockRequest& q, Out& o) {
     o.out += QJsonDocument(QJsonObject{{"profile", QString::fromStdString(series->name)},
                                        {"present", present},
                                        {"typical", true},
+                                       {"units", units_Json()},
                                        {"belts", belts}})
                  .toJson(QJsonDocument::Indented);
     return kDone;

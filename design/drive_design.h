@@ -24,6 +24,7 @@ struct Warning {
     OddCrossings,       // `value` segments are crossed: the belt cannot close on itself
     IdlerWrap,          // idler `pulley`'s wrap `value` is below `limit` degrees
     BelowMinTeeth,      // `pulley` has `value` teeth, fewer than the profile's `limit`
+    TooFast,            // the belt speed `value` m/s is beyond `limit`, any belt's reach
   } kind;
   int pulley = -1;  // from 0
   double value = 0;

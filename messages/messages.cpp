@@ -138,6 +138,12 @@ QString warning(const Warning& w, int count) {
                  "%1 の歯数 %2 は、このベルトでふつう作られる最小の %3 歯より少なくなっています。")
           .arg(pulley_name(w.pulley), fixed(w.value, 2))
           .arg(w.limit);
+    case Warning::TooFast:
+      return kelmo::tr(
+                 "ベルト速度 %1 m/s は、どのベルトの速さの限度（およそ %2 m/s）も超えています。"
+                 "回転数か半径を見直してください。")
+          .arg(QString::fromStdString(typed_Num(w.value)))
+          .arg(w.limit);
     case Warning::SlackSpan:
       return kelmo::tr("区間 %1 の張力が負です（%2 N）。初張力を上げてください。")
           .arg(segment_name(w.segments.empty() ? 0 : w.segments.front(), count), fixed(w.value, 1));
@@ -178,6 +184,28 @@ QString analysis_problem(const DriveAnalysis& a) {
       return kelmo::tr("溝の角度には 0 より大きく 180 より小さい数を指定してください。");
     case DriveAnalysis::BadMass:
       return kelmo::tr("単位長さ質量には正の数を指定してください。");
+    case DriveAnalysis::Beyond: {
+      const QString value = QString::fromStdString(typed_Num(a.value));
+      QString input;
+      switch (a.input) {
+        case DriveAnalysis::Input::Power:
+          input = kelmo::tr("動力 %1 kW").arg(value);
+          break;
+        case DriveAnalysis::Input::Tension:
+          input = kelmo::tr("初張力 %1 N").arg(value);
+          break;
+        case DriveAnalysis::Input::Mass:
+          input = kelmo::tr("単位長さ質量 %1 kg/m").arg(value);
+          break;
+        case DriveAnalysis::Input::Speed:
+        case DriveAnalysis::Input::None:
+          input = kelmo::tr("回転数 %1 rpm").arg(value);
+          break;
+      }
+      return kelmo::tr(
+                 "%1 では結果が数値の範囲を超えるため、求められません。この値を見直してください。")
+          .arg(input);
+    }
     case DriveAnalysis::None:
       break;
   }

@@ -124,6 +124,10 @@ Give another name.</translation>
       <translation>%1 has %2 teeth, fewer than the %3 of the smallest pulley usually made for this belt.</translation>
     </message>
     <message>
+      <source>ベルト速度 %1 m/s は、どのベルトの速さの限度（およそ %2 m/s）も超えています。回転数か半径を見直してください。</source>
+      <translation>A belt speed of %1 m/s is beyond what any belt stands (about %2 m/s). Check the speed or the radii.</translation>
+    </message>
+    <message>
       <source>区間 %1 の張力が負です（%2 N）。初張力を上げてください。</source>
       <translation>The tension of segment %1 is below zero (%2 N). Raise the installation tension.</translation>
     </message>
@@ -178,6 +182,26 @@ Give another name.</translation>
     <message>
       <source>単位長さ質量には正の数を指定してください。</source>
       <translation>Give the mass per metre as a positive number.</translation>
+    </message>
+    <message>
+      <source>動力 %1 kW</source>
+      <translation>a power of %1 kW</translation>
+    </message>
+    <message>
+      <source>初張力 %1 N</source>
+      <translation>an installation tension of %1 N</translation>
+    </message>
+    <message>
+      <source>単位長さ質量 %1 kg/m</source>
+      <translation>a mass of %1 kg/m</translation>
+    </message>
+    <message>
+      <source>回転数 %1 rpm</source>
+      <translation>a speed of %1 rpm</translation>
+    </message>
+    <message>
+      <source>%1 では結果が数値の範囲を超えるため、求められません。この値を見直してください。</source>
+      <translation>With %1 the results are beyond the numbers, so they cannot be given. Check that value.</translation>
     </message>
     <message>
       <source>市販のベルトの表は代表的な値です。メーカーのカタログで確かめてください。</source>

@@ -186,5 +186,13 @@ FILE は Kelmo の配置ファイル（.kelmo）か、X, Y, R[, cross] の CSV �
       <source>random: the generator's seed, for a repeatable layout.</source>
       <translation>random: 乱数の種（同じ配置を繰り返すため）。</translation>
     </message>
+    <message>
+      <source>Units: coordinates, radii, lengths and pitches in mm, angles in degrees (anticlockwise from
++X); drive: speeds in rpm, power in kW, tension in N, mass in kg/m; results in m/s, N, N·m
+and Hz. Every --json answer states them in its "units" object.</source>
+      <translation>単位: 座標、半径、長さ、ピッチは mm、角度は度（+X から反時計回り）。drive: 回転数は
+rpm、動力は kW、初張力は N、単位長さ質量は kg/m。結果は m/s、N、N·m、Hz。--json の答えには
+どれも "units" にこれらの単位を書きます。</translation>
+    </message>
   </context>
 </TS>

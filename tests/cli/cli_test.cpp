@@ -700,3 +700,56 @@ TEST_F(Cli, FitsBeyondTheAdjustmentRangeAreRefused) {
   EXPECT_EQ(again.code, 1);
   EXPECT_TRUE(again.err.contains("The lengths reached are 950.298846")) << again.err.toStdString();
 }
+
+// Every drive result a finite number, or a refusal naming the input; the
+// units stated in the JSON.
+TEST_F(Cli, DriveResultsAreNumbersOrTheInputIsNamed) {
+  const QString f = put("two.csv", QByteArray("0,0,30\n300,0,60\n"));
+  const QStringList base{"drive", f, "--driver", "1", "--share", "2:100"};
+  const struct {
+    const char* name;
+    QStringList more;
+    int code;
+    const char* err;
+  } cases[] = {
+      {"a speed beyond the numbers",
+       {"--rpm", "1e308", "--power", "5", "--tension", "800", "--mass", "0.2"},
+       2,
+       "With a speed of 1E+308 rpm the results are beyond the numbers"},
+      {"a speed next to nothing",
+       {"--rpm", "1e-300", "--power", "5", "--tension", "800", "--mass", "0.2"},
+       2,
+       "With a speed of 1E-300 rpm"},
+      {"a power beyond the numbers",
+       {"--rpm", "1000", "--power", "1e308", "--tension", "800"},
+       2,
+       "With a power of 1E+308 kW"},
+      {"a mass beyond the numbers",
+       {"--rpm", "1000", "--power", "5", "--tension", "800", "--mass", "1e308"},
+       2,
+       "With a mass of 1E+308 kg/m"},
+      {"faster than any belt",
+       {"--rpm", "100000", "--power", "5", "--tension", "800"},
+       1,
+       "A belt speed of 314.159265358979 m/s is beyond what any belt stands"},
+  };
+  for (const auto& c : cases) {
+    const CliRun r = run_Cli(base + c.more + QStringList{"--json"}, {}, "C");
+    EXPECT_EQ(r.code, c.code) << c.name << ": " << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.err))) << c.name << ": " << r.err.toStdString();
+    if (r.code == 2) {
+      EXPECT_TRUE(r.out.isEmpty()) << c.name;
+    }
+  }
+  const CliRun ok =
+      run_Cli(base + QStringList{"--rpm", "1000", "--power", "5", "--tension", "2500", "--json"});
+  ASSERT_EQ(ok.code, 0) << ok.err.toStdString();
+  const QJsonObject o = QJsonDocument::fromJson(ok.rawOut).object();
+  EXPECT_EQ(o["units"].toObject()["speed"].toString(), "m/s");
+  EXPECT_EQ(o["units"].toObject()["length"].toString(), "mm");
+  EXPECT_EQ(o["minimumPulley"].toInt(), 1);
+  const CliRun report = run_Cli({"report", f, "--json"});
+  EXPECT_EQ(
+      QJsonDocument::fromJson(report.rawOut).object()["units"].toObject()["length"].toString(),
+      "mm");
+}

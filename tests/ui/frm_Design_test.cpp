@@ -719,3 +719,24 @@ TEST_F(DesignWindow, AFitBeyondTheRangeIsRefusedWithTheLengthsAtItsEnds) {
       << d.lbl_Fit->text().toStdString();
   EXPECT_TRUE(d.cmd_Apply->isEnabled());
 }
+
+TEST_F(DesignWindow, ADriveBeyondTheNumbersNamesTheInput) {
+  open_Two();
+  FrmDesign& d = des();
+  d.cmb_Driver->setCurrentIndex(0);
+  set_Text(d.txt_Rpm, "1e308");
+  set_Text(d.txt_Power, "5");
+  set_Text(d.txt_Tension, "800");
+  settle();
+  EXPECT_TRUE(d.lbl_Drive_Warn->text().contains(
+      QStringLiteral("回転数 1E+308 rpm では結果が数値の範囲を超える")))
+      << d.lbl_Drive_Warn->text().toStdString();
+  EXPECT_FALSE(d.lbl_Drive->text().contains(QStringLiteral("有効張力")))
+      << d.lbl_Drive->text().toStdString();
+  // Fast but within the numbers: the results, and the warning.
+  set_Text(d.txt_Rpm, "1e6");
+  set_Text(d.txt_Tension, "1e6");
+  settle();
+  EXPECT_TRUE(d.lbl_Drive_Warn->text().contains(QStringLiteral("どのベルトの速さの限度")))
+      << d.lbl_Drive_Warn->text().toStdString();
+}
