@@ -14,6 +14,11 @@ int main(int argc, char** argv) {
   // The user's configuration (the recent layouts) of the tests' own.
   const QTemporaryDir config;
   qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+  // Data of the tests' own too: a Kelmo installed on the machine (its help
+  // file) changes nothing.
+  const QTemporaryDir data;
+  qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
+  qputenv("XDG_DATA_DIRS", data.path().toLocal8Bit());
   QApplication app(argc, argv);
   init_Platform();
   // One worker: a long random run stays long enough for the tests to watch it.
