@@ -150,8 +150,8 @@ int run_Report(const Layout& layout, bool json, std::optional<double> pitchOverr
     o.say(kelmo::msg::pitch_not_positive());
     return kUsage;
   }
-  kelmo::DesignRules rules = design_Rules(layout.design, d.count());
-  if (pitchOverride) rules.minTeeth.reset();  // a pitch of no named profile
+  const kelmo::DesignRules rules =
+      design_Rules(layout.design, d.count(), pitchOverride ? pitch : std::nullopt);
   const kelmo::DriveDesign design = kelmo::design_Drive(d, pitch, rules);
   const BeltPath& p = design.path;
   for (int i = 0; i < p.noCase; ++i) o.say(kelmo::msg::no_case());
@@ -191,9 +191,12 @@ int run_Report(const Layout& layout, bool json, std::optional<double> pitchOverr
                     {"fits", a.fits},
                     {"wrapDegrees", a.wrap * 180 / dbl_PI},
                     {"arcLength", a.length}};
-      if (pitch) {
-        q["teeth"] = pulley_Teeth(d.R[i], *pitch);
-        q["teethInMesh"] = a.length / *pitch;
+      const kelmo::PulleyFigures& f = design.pulleys[static_cast<size_t>(i)];
+      if (f.smooth) {
+        q["smooth"] = true;
+      } else if (pitch) {
+        q["teeth"] = f.teeth;
+        q["teethInMesh"] = f.teethInMesh;
       }
       pulleys.append(q);
     }
@@ -226,7 +229,9 @@ int run_Report(const Layout& layout, bool json, std::optional<double> pitchOverr
         QStringLiteral("%1\t%2\t%3")
             .arg(i + 1)
             .arg(a.fits ? num(a.wrap * 180 / dbl_PI) : QStringLiteral("該当なし"), num(a.length));
-    if (pitch) {
+    if (pitch && design.pulleys[static_cast<size_t>(i)].smooth) {
+      line += QStringLiteral("\t－\t－");  // smooth: no teeth
+    } else if (pitch) {
       line +=
           QStringLiteral("\t%1\t%2").arg(num(pulley_Teeth(d.R[i], *pitch)), num(a.length / *pitch));
     }

@@ -231,6 +231,25 @@ int layout_Command(const QCommandLineParser& p, const QStringList& args,
     }
     read.layout->design.minIdlerWrap = p.value("min-idler-wrap");
   }
+  if (p.isSet("smooth")) {
+    const int rows = static_cast<int>(read.layout->rows.size());
+    std::vector<int> smooth;
+    bool ok = true;
+    for (const QString& one : p.values("smooth").join(',').split(',')) {
+      const int k = one.trimmed().toInt(&ok);
+      ok = ok && k >= 1 && k <= rows;
+      if (!ok) break;
+      if (std::find(smooth.begin(), smooth.end(), k) == smooth.end()) smooth.push_back(k);
+    }
+    if (!ok) {
+      return fail(
+          o,
+          kelmo::tr("--smooth にはプーリの番号（1 から %1 まで）を , で区切って指定してください。")
+              .arg(rows));
+    }
+    std::sort(smooth.begin(), smooth.end());
+    read.layout->design.smooth = smooth;
+  }
   const QStringList warnings = input_Warnings(*read.layout);
   for (const QString& w : warnings) o.say_About(w);
   if (!warnings.isEmpty() && p.isSet("strict")) return kUsage;
@@ -357,6 +376,10 @@ void add_Options(QCommandLineParser& p) {
       {"min-idler-wrap",
        help("report, drive: warn of an idler wrapped less than this, in degrees (default 15)."),
        "DEG"},
+      {"smooth",
+       help("report, solve, drive, teeth: pulleys without teeth (smooth idlers), left out of tooth "
+            "counts and tooth rules; written with --write."),
+       "N[,N]"},
       {"profile", help("stock: the belt profile or V-belt section (GT2, HTD 5M, SPZ...)."), "NAME"},
       {"belts",
        help("stock: a file of stock belts to add (default belts.csv in the settings "
@@ -391,16 +414,16 @@ int run_Args(const QStringList& arguments, Out& o, bool interactive,
     int files;  // positional arguments after the command
     QStringList options;
   } commands[] = {
-      {"report", 1, {"json", "pitch", "strict", "min-idler-wrap"}},
+      {"report", 1, {"json", "pitch", "strict", "min-idler-wrap", "smooth"}},
       {"solve",
        1,
        {"pitch", "pulley", "direction", "pivot", "center", "length", "teeth", "write", "json",
-        "strict"}},
+        "strict", "smooth"}},
       {"drive",
        1,
        {"driver", "rpm", "power", "tension", "share", "cw", "ccw", "kind", "mu", "groove", "mass",
-        "json", "dxf", "strict", "min-idler-wrap"}},
-      {"teeth", 1, {"pitch", "pulley", "teeth", "write", "strict"}},
+        "json", "dxf", "strict", "min-idler-wrap", "smooth"}},
+      {"teeth", 1, {"pitch", "pulley", "teeth", "write", "strict", "smooth"}},
       {"stock", 1, {"profile", "pulley", "direction", "pivot", "belts", "json", "strict"}},
       {"dxf", 2, {"belt", "strict"}},
       {"svg", 2, {"white", "strict"}},

@@ -37,6 +37,7 @@ struct DesignSettings {
   int teeth = 0;              // the target tooth count (0: none chosen)
   DriveSettings drive;        // written only when something is given
   QString minIdlerWrap;       // degrees, as typed; empty: the usual limit
+  std::vector<int> smooth;    // pulleys without teeth, from 1, ascending; written only when any
 };
 
 struct Layout {

@@ -392,6 +392,10 @@ Give another name.</translation>
       <translation>--min-idler-wrap takes a number from 0 to 360.</translation>
     </message>
     <message>
+      <source>--smooth にはプーリの番号（1 から %1 まで）を , で区切って指定してください。</source>
+      <translation>Give --smooth pulley numbers (1 to %1) separated by commas.</translation>
+    </message>
+    <message>
       <source>--pitch には数を指定してください。</source>
       <translation>Give --pitch as a number.</translation>
     </message>
@@ -478,6 +482,10 @@ Give another name.</translation>
     <message>
       <source>%1「%2」%3。</source>
       <translation>%1"%2" %3.</translation>
+    </message>
+    <message>
+      <source>design の「smooth」は 1 から %1 までのプーリの番号の並び（[2, 4] など、重複なし）にしてください。</source>
+      <translation>Make "smooth" in design a list of pulley numbers from 1 to %1 (such as [2, 4], each once).</translation>
     </message>
     <message>
       <source>design の「drive」がオブジェクト（{…}）ではありません。</source>

@@ -167,6 +167,10 @@ FILE は Kelmo の配置ファイル（.kelmo）か、X, Y, R[, cross] の CSV �
       <translation>report、drive: アイドラの巻き付け角がこれ（度、指定がなければ 15）より小さいと注意する。</translation>
     </message>
     <message>
+      <source>report, solve, drive, teeth: pulleys without teeth (smooth idlers), left out of tooth counts and tooth rules; written with --write.</source>
+      <translation>report、solve、drive、teeth: 歯のないプーリ（平らなアイドラ）。歯数と歯の決まりから外す。--write で書き込む。</translation>
+    </message>
+    <message>
       <source>stock: the belt profile or V-belt section (GT2, HTD 5M, SPZ...).</source>
       <translation>stock: ベルトの歯形か V ベルトの断面（GT2、HTD 5M、SPZ など）。</translation>
     </message>

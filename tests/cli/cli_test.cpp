@@ -753,3 +753,43 @@ TEST_F(Cli, DriveResultsAreNumbersOrTheInputIsNamed) {
       QJsonDocument::fromJson(report.rawOut).object()["units"].toObject()["length"].toString(),
       "mm");
 }
+
+// Smooth pulleys left out of the tooth rules; the wrap and tooth rules from
+// the layout alone, with a pitch given on the command line.
+TEST_F(Cli, SmoothPulleysAndTheRulesFromTheLayoutAlone) {
+  // A 10-tooth motor pulley, a backside idler of no whole tooth count, a
+  // 60-tooth pulley.
+  const QString f = put("idler.csv", QByteArray("X,Y,R,cross\n0,0,3.183098861837907,1\n"
+                                                "100,25,5,1\n200,0,19.098593171027442,0\n"));
+  const auto kinds = [](const CliRun& r) {
+    QStringList k;
+    for (const QJsonValue& w : QJsonDocument::fromJson(r.rawOut).object()["warnings"].toArray()) {
+      k << w.toObject()["kind"].toString();
+    }
+    return k;
+  };
+  const CliRun plain = run_Cli({"report", f, "--pitch", "2", "--json"});
+  ASSERT_EQ(plain.code, 0) << plain.err.toStdString();
+  EXPECT_TRUE(kinds(plain).contains("minTeeth")) << kinds(plain).join(",").toStdString();
+  EXPECT_TRUE(kinds(plain).contains("teethNotWhole"));
+  const CliRun smooth = run_Cli({"report", f, "--pitch", "2", "--smooth", "2", "--json"});
+  ASSERT_EQ(smooth.code, 0) << smooth.err.toStdString();
+  EXPECT_FALSE(kinds(smooth).contains("teethNotWhole")) << kinds(smooth).join(",").toStdString();
+  const QJsonObject idler =
+      QJsonDocument::fromJson(smooth.rawOut).object()["pulleys"].toArray()[1].toObject();
+  EXPECT_TRUE(idler["smooth"].toBool());
+  EXPECT_FALSE(idler.contains("teeth"));
+  // Raised, the idlers' least wrap names the idler from the layout alone.
+  const CliRun wrap =
+      run_Cli({"report", f, "--pitch", "2", "--smooth", "2", "--min-idler-wrap", "90", "--json"});
+  EXPECT_TRUE(kinds(wrap).contains("idlerWrap")) << kinds(wrap).join(",").toStdString();
+  // Written with the layout; a pulley the layout lacks refused.
+  const CliRun teeth = run_Cli({"teeth", f, "--pulley", "1", "--teeth", "12", "--pitch", "2",
+                                "--smooth", "2", "--write", "-"});
+  ASSERT_EQ(teeth.code, 0) << teeth.err.toStdString();
+  const LayoutRead back = read_Layout(teeth.rawOut);
+  ASSERT_TRUE(back.layout);
+  EXPECT_EQ(back.layout->design.smooth, std::vector<int>{2});
+  EXPECT_EQ(run_Cli({"report", f, "--smooth", "4"}).code, 2);
+  EXPECT_EQ(run_Cli({"report", f, "--smooth", "x"}).code, 2);
+}

@@ -740,3 +740,34 @@ TEST_F(DesignWindow, ADriveBeyondTheNumbersNamesTheInput) {
   EXPECT_TRUE(d.lbl_Drive_Warn->text().contains(QStringLiteral("どのベルトの速さの限度")))
       << d.lbl_Drive_Warn->text().toStdString();
 }
+
+TEST_F(DesignWindow, ASmoothPulleyMarkedInTheTableLeavesTheToothCountsAndIsSaved) {
+  enter({{"0", "0", "3.183098861837907", 1},
+         {"100", "25", "5", 1},
+         {"200", "0", "19.098593171027442", 0}});
+  open_Design();
+  settle();
+  FrmDesign& d = des();
+  d.cmb_Type->setCurrentIndex(7);  // GT2
+  settle();
+  EXPECT_TRUE(d.lbl_Check->text().contains(QStringLiteral("歯数が整数でないプーリ")))
+      << d.lbl_Check->text().toStdString();
+  // The user ticks pulley 2's 歯なし cell.
+  QTableWidgetItem* mark = d.grd_Pul->item(1, 5);
+  ASSERT_NE(mark, nullptr);
+  ASSERT_TRUE(mark->flags() & Qt::ItemIsUserCheckable);
+  mark->setCheckState(Qt::Checked);
+  settle();
+  EXPECT_EQ(cell(d.grd_Pul, 1, 3), QStringLiteral("歯なし"));
+  EXPECT_EQ(d.grd_Pul->item(1, 5)->checkState(), Qt::Checked);
+  EXPECT_FALSE(d.lbl_Check->text().contains(QStringLiteral("歯数が整数でないプーリ")))
+      << d.lbl_Check->text().toStdString();
+  files.answer = dir.file("smooth.kelmo");
+  click(d.cmd_Save);
+  ASSERT_TRUE(rec.shown.empty());
+  QFile saved(files.answer);
+  ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+  const LayoutRead back = read_Layout(saved.readAll());
+  ASSERT_TRUE(back.layout);
+  EXPECT_EQ(back.layout->design.smooth, std::vector<int>{2});
+}

@@ -106,6 +106,7 @@ void FrmDesign::connect_Controls() {
   connect(&rows_News(), &RowsNews::changed, this, &FrmDesign::ref_Later);
   // The drive's inputs name the idlers, which the design's checks use too.
   drivePanel_->on_Change([this] { ref_Design(); });
+  lengths_->on_Smooth([this] { ref_Design(); });
   connect(cmb_Type, &QComboBox::currentIndexChanged, this, [this] {
     teethSet_ = false;
     ref_Design();
