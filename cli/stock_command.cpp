@@ -1,5 +1,6 @@
 // kelmo-belt stock: the stock belts nearest a layout's belt, and the fit
 // each would need.
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -15,6 +16,11 @@
 int run_Stock(const Layout& layout, const StockRequest& q, Out& o) {
   const auto d = checked(layout, true, o);
   if (!d) return kRefused;
+  // A file named that is not there is a mistake, not an empty list.
+  if (!q.belts.isEmpty() && !QFileInfo(q.belts).isFile()) {
+    o.say(kelmo::tr("--belts のファイル %1 がありません。").arg(q.belts));
+    return kUsage;
+  }
   QStringList problems;
   const std::vector<kelmo::StockSeries> all =
       stock_Belts(q.belts.isEmpty() ? belts_File() : q.belts, &problems);

@@ -320,12 +320,16 @@ Give another name.</translation>
       <translation>No layout could be made.</translation>
     </message>
     <message>
+      <source>--belts のファイル %1 がありません。</source>
+      <translation>The --belts file %1 does not exist.</translation>
+    </message>
+    <message>
       <source>知らないベルトの種類です: %1（%2）</source>
       <translation>Unknown belt profile: %1 (%2)</translation>
     </message>
     <message>
-      <source>%1 の %2 行目を読めません（名前,大きさ[,ピッチ] にしてください）。</source>
-      <translation>Cannot read line %2 of %1 (write NAME,SIZE[,PITCH]).</translation>
+      <source>%1 の %2 行目を読めません（名前,大きさ[,ピッチ] にしてください。大きさは歯付きベルトでは歯数（整数）、V ベルトでは有効周長 mm。引用符は使えません）。</source>
+      <translation>Cannot read line %2 of %1 (write NAME,SIZE[,PITCH]; the size is a whole tooth count for a timing belt, the datum length in mm for a V belt; no quotes).</translation>
     </message>
     <message>
       <source>プーリの数は %1 から %2 までにしてください。</source>

@@ -793,3 +793,24 @@ TEST_F(Cli, SmoothPulleysAndTheRulesFromTheLayoutAlone) {
   EXPECT_EQ(run_Cli({"report", f, "--smooth", "4"}).code, 2);
   EXPECT_EQ(run_Cli({"report", f, "--smooth", "x"}).code, 2);
 }
+
+// belts.csv: one unit per profile (whole teeth for timing belts), no
+// quoting, and a file named that is missing refused by name.
+TEST_F(Cli, TheStockFileIsReadByItsStatedRules) {
+  Layout gt2 = two("97");
+  gt2.design.beltType = "GT2";
+  const QString f = put("gt2.kelmo", gt2);
+  const QString belts = put("belts.csv", QByteArray("name,size\nGT2,145.5\n\"GT2\",147\n"
+                                                    "GT2,149\nSPZ,777.5\n"));
+  const CliRun s = run_Cli({"stock", f, "--profile", "GT2", "--belts", belts, "--json"}, {}, "C");
+  ASSERT_EQ(s.code, 0) << s.err.toStdString();
+  EXPECT_TRUE(s.err.contains("Cannot read line 2 of")) << s.err.toStdString();
+  EXPECT_TRUE(s.err.contains("Cannot read line 3 of")) << s.err.toStdString();
+  EXPECT_FALSE(s.err.contains("line 4")) << s.err.toStdString();
+  EXPECT_FALSE(s.err.contains("line 5")) << s.err.toStdString();  // a V belt's datum length
+  EXPECT_TRUE(s.err.contains("typical")) << s.err.toStdString();
+  const CliRun none =
+      run_Cli({"stock", f, "--profile", "GT2", "--belts", file("no-such-belts.csv")}, {}, "C");
+  EXPECT_EQ(none.code, 2);
+  EXPECT_TRUE(none.err.contains("no-such-belts.csv")) << none.err.toStdString();
+}

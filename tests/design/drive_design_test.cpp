@@ -327,3 +327,38 @@ TEST(DriveDesign, EachWrapRuleHoldsThePulleysItIsMeantFor) {
   // A crossed pair turns both ways alike: neither has the belt's back.
   EXPECT_EQ(kelmo::back_Pulleys(belt_Path(two(10, 100, 20, 1))), (std::vector<bool>{false, false}));
 }
+
+TEST(StockBelts, TheSeriesAreTheLoopsMakersSellOnOneBasisEach) {
+  const std::vector<kelmo::StockSeries>& all = kelmo::stock_Series();
+  for (const kelmo::StockSeries& s : all) {
+    EXPECT_FALSE(s.sizes.empty()) << s.name;
+    EXPECT_TRUE(std::is_sorted(s.sizes.begin(), s.sizes.end())) << s.name;
+    EXPECT_EQ(std::adjacent_find(s.sizes.begin(), s.sizes.end()), s.sizes.end()) << s.name;
+    for (const double z : s.sizes) {
+      // Timing belts by whole tooth counts, V belts by datum lengths in mm.
+      if (s.pitch > 0) {
+        EXPECT_EQ(z, std::round(z)) << s.name << " " << z;
+      }
+      EXPECT_GT(z, 0) << s.name;
+    }
+  }
+  const auto has = [&](const char* name, double size) {
+    const kelmo::StockSeries* s = kelmo::find_Series(all, name);
+    return s && std::binary_search(s->sizes.begin(), s->sizes.end(), size);
+  };
+  // The common 610 and 852 mm GT2 loops; not every GT2 count is even.
+  EXPECT_TRUE(has("GT2", 305));
+  EXPECT_TRUE(has("GT2", 426));
+  const kelmo::StockSeries* gt2 = kelmo::find_Series(all, "GT2");
+  EXPECT_TRUE(std::any_of(gt2->sizes.begin(), gt2->sizes.end(),
+                          [](double z) { return std::fmod(z, 2) == 1; }));
+  EXPECT_TRUE(has("HTD 5M", 107));  // 535 mm
+  EXPECT_TRUE(has("HTD 3M", 37));   // 111 mm
+  // Narrow sections on R40 datum lengths; classical ones too, their R40
+  // inside lengths and the section's difference (A 1000 Li is 1030 Ld).
+  EXPECT_TRUE(has("SPZ", 1000));
+  EXPECT_TRUE(has("A", 1030));
+  EXPECT_TRUE(has("B", 1040));
+  EXPECT_TRUE(has("C", 2058));
+  EXPECT_FALSE(has("A", 1000));
+}

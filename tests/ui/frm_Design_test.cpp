@@ -771,3 +771,17 @@ TEST_F(DesignWindow, ASmoothPulleyMarkedInTheTableLeavesTheToothCountsAndIsSaved
   ASSERT_TRUE(back.layout);
   EXPECT_EQ(back.layout->design.smooth, std::vector<int>{2});
 }
+
+TEST_F(DesignWindow, TheStockListGoesWhenTheDriveChanges) {
+  open_Two();
+  FrmDesign& d = des();
+  d.cmb_Type->setCurrentIndex(7);  // GT2
+  d.cmb_Move->setCurrentIndex(1);
+  set_Text(d.txt_Dir, "0");
+  click(d.cmd_Stock);
+  ASSERT_EQ(d.grd_Stock->rowCount(), 4);
+  // Another layout: the old list would stand beside another belt.
+  enter({{"0", "0", "10"}, {"300", "0", "20"}});
+  settle();
+  EXPECT_EQ(d.grd_Stock->rowCount(), 0);
+}

@@ -315,4 +315,6 @@ void FrmDesign::clear_Fit() {
   lbl_Fit->set_Caption(QString());
   cmd_Apply->setEnabled(false);
   applied_.clear();
+  // The stock belts were chosen and fitted for the drive that was.
+  if (stockPanel_) stockPanel_->show_Choices({}, false);
 }
