@@ -6,7 +6,9 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
+#include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <limits>
@@ -15,6 +17,7 @@
 #include "cli/batch.h"
 #include "cli/commands.h"
 #include "cli/locale.h"
+#include "files/drive_settings.h"
 #include "files/services.h"
 #include "files/translate.h"
 #include "geometry/pulley_table.h"
@@ -35,7 +38,7 @@ const char* kUsageText =
     "        [--kind flat|v|timing] [--mu MU] [--groove DEG] [--mass KG_PER_M] [--dxf OUT]\n"
     "      pulley speeds and senses, span tensions, the least installation tension at which\n"
     "      nothing slips, shaft loads and span frequencies (values not given come from the\n"
-    "      file's drive settings; power all on pulley 2 unless --share is given)\n"
+    "      file's drive settings; power all on pulley 2, on 1 when 2 drives, unless --share)\n"
     "  teeth FILE --pulley N --teeth Z [--pitch P] [--write OUT]\n"
     "      give pulley N the pitch radius of Z teeth (Z p / 2 pi, in as many digits as it takes)\n"
     "  stock FILE --profile NAME [--pulley N (--direction DEG | --pivot X,Y)] [--belts CSV]\n"
@@ -195,6 +198,7 @@ std::optional<QString> drive_Settings(const QCommandLineParser& p, int rows, Dri
   }
   if (p.isSet("share")) {
     s.shares.assign(static_cast<size_t>(rows), QString());
+    std::vector<bool> given(static_cast<size_t>(rows), false);
     for (const QString& one : p.values("share")) {
       const qsizetype colon = one.indexOf(':');
       bool ok = false;
@@ -203,6 +207,11 @@ std::optional<QString> drive_Settings(const QCommandLineParser& p, int rows, Dri
         return kelmo::tr("--share は N:割合 の形（N は 1 から %1 まで）で指定してください。")
             .arg(rows);
       }
+      if (given[static_cast<size_t>(k - 1)]) {
+        return kelmo::tr("--share でプーリ%1 の割合が二度指定されています。一度にしてください。")
+            .arg(k);
+      }
+      given[static_cast<size_t>(k - 1)] = true;
       s.shares[static_cast<size_t>(k - 1)] = one.mid(colon + 1);
     }
   }
@@ -263,12 +272,26 @@ int layout_Command(const QCommandLineParser& p, const QStringList& args,
     SolveRequest q;
     q.json = p.isSet("json");
     if (const auto problem = solve_Request(p, q)) return fail(o, *problem);
+    // Both would go to standard output, where only one can.
+    if (q.json && q.write == "-") {
+      return fail(
+          o, kelmo::tr("--json と --write - は一緒に使えません。どちらか一方にしてください。"));
+    }
     return run_Solve(*read.layout, q, o);
   }
   if (command == "drive") {
     DriveSettings s = read.layout->design.drive;
     if (const auto problem = drive_Settings(p, static_cast<int>(read.layout->rows.size()), s)) {
       return fail(o, *problem);
+    }
+    const std::optional<double> pitch = layout_Pitch(read.layout->design);
+    const kelmo::DriveLoad load =
+        drive_Load(s, static_cast<int>(read.layout->rows.size()), pitch && std::isfinite(*pitch));
+    if (p.isSet("groove") && load.kind != kelmo::BeltKind::V) {
+      o.say(kelmo::tr("注意: --groove は V ベルトにだけ使います。この指定は使いません。"));
+    }
+    if (p.isSet("mu") && load.kind == kelmo::BeltKind::Timing) {
+      o.say(kelmo::tr("注意: --mu は歯付きベルトには使いません。この指定は使いません。"));
     }
     return run_Drive(*read.layout, s, p.isSet("json"), p.value("dxf"), o);
   }

@@ -59,9 +59,10 @@ void interference(const Drive& drive, const BeltPath& path, std::vector<Warning>
       if (i == 0 && j == n - 1) continue;  // neighbours round the loop
       const SpanPath& a = path.spans[static_cast<size_t>(i)];
       const SpanPath& b = path.spans[static_cast<size_t>(j)];
-      if (!a.fits || !b.fits || a.crossed || b.crossed) continue;
+      // Two crossed spans cross by their marks; a crossed one and an open one do not.
+      if (!a.fits || !b.fits || (a.crossed && b.crossed)) continue;
       if (pieces_Cross(a.onStart, a.onEnd, b.onStart, b.onEnd)) {
-        out.push_back({Warning::SpansCross, -1, 0, 0, {i, j}});
+        out.push_back({Warning::SpansCross, -1, a.crossed || b.crossed ? 1.0 : 0.0, 0, {i, j}});
       }
     }
   }

@@ -20,11 +20,11 @@ struct Warning {
     Slips,              // `pulley` slips: it needs `value` N of installation tension, `limit` given
     SlackSpan,          // the running tension of `segments` is `value` N, below 0
     SpanThroughPulley,  // the span of `segments` passes through or touches `pulley`
-    SpansCross,         // the spans of `segments` (two) cross, neither marked crossed
-    OddCrossings,       // `value` segments are crossed: the belt cannot close on itself
-    IdlerWrap,          // idler `pulley`'s wrap `value` is below `limit` degrees
-    BelowMinTeeth,      // `pulley` has `value` teeth, fewer than the profile's `limit`
-    TooFast,            // the belt speed `value` m/s is beyond `limit`, any belt's reach
+    SpansCross,  // the spans of `segments` (two) cross, not both marked crossed (`value` 1: one is)
+    OddCrossings,   // `value` segments are crossed: the belt cannot close on itself
+    IdlerWrap,      // idler `pulley`'s wrap `value` is below `limit` degrees
+    BelowMinTeeth,  // `pulley` has `value` teeth, fewer than the profile's `limit`
+    TooFast,        // the belt speed `value` m/s is beyond `limit`, any belt's reach
   } kind;
   int pulley = -1;  // from 0
   double value = 0;

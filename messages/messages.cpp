@@ -121,10 +121,16 @@ QString warning(const Warning& w, int count) {
       return kelmo::tr("区間 %1 の直線が%2を通るか、触れています。")
           .arg(segment_name(w.segments.empty() ? 0 : w.segments.front(), count),
                pulley_name(w.pulley));
-    case Warning::SpansCross:
-      return kelmo::tr("区間 %1 と区間 %2 の直線が交差しています（クロスの指定がありません）。")
-          .arg(segment_name(w.segments.size() > 0 ? w.segments[0] : 0, count),
-               segment_name(w.segments.size() > 1 ? w.segments[1] : 0, count));
+    case Warning::SpansCross: {
+      const QString text =
+          w.value == 1
+              ? kelmo::tr(
+                    "区間 %1 と区間 %2 "
+                    "の直線が交差しています（クロスの区間がオープンの区間を横切ります）。")
+              : kelmo::tr("区間 %1 と区間 %2 の直線が交差しています（クロスの指定がありません）。");
+      return text.arg(segment_name(w.segments.size() > 0 ? w.segments[0] : 0, count),
+                      segment_name(w.segments.size() > 1 ? w.segments[1] : 0, count));
+    }
     case Warning::OddCrossings:
       return kelmo::tr("クロスの区間が %1 個（奇数）です。ベルトが一周でつながりません。")
           .arg(w.value);

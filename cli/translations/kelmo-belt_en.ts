@@ -108,6 +108,10 @@ Give another name.</translation>
       <translation>The straight span of segment %1 runs through or touches %2.</translation>
     </message>
     <message>
+      <source>区間 %1 と区間 %2 の直線が交差しています（クロスの区間がオープンの区間を横切ります）。</source>
+      <translation>The straight spans of segments %1 and %2 cross (a crossed span runs through an open one).</translation>
+    </message>
+    <message>
       <source>区間 %1 と区間 %2 の直線が交差しています（クロスの指定がありません）。</source>
       <translation>The straight spans of segments %1 and %2 cross each other (neither is marked crossed).</translation>
     </message>
@@ -380,6 +384,10 @@ Give another name.</translation>
       <translation>--share takes N:PERCENT (N from 1 to %1).</translation>
     </message>
     <message>
+      <source>--share でプーリ%1 の割合が二度指定されています。一度にしてください。</source>
+      <translation>--share gives the share of pulley %1 twice. Give it once.</translation>
+    </message>
+    <message>
       <source>--driver N で駆動プーリを指定してください。</source>
       <translation>Name the driving pulley with --driver N.</translation>
     </message>
@@ -402,6 +410,18 @@ Give another name.</translation>
     <message>
       <source>--pitch には数を指定してください。</source>
       <translation>Give --pitch as a number.</translation>
+    </message>
+    <message>
+      <source>--json と --write - は一緒に使えません。どちらか一方にしてください。</source>
+      <translation>--json and --write - cannot go together. Choose one of them.</translation>
+    </message>
+    <message>
+      <source>注意: --groove は V ベルトにだけ使います。この指定は使いません。</source>
+      <translation>Note: --groove applies to V belts only; it is ignored.</translation>
+    </message>
+    <message>
+      <source>注意: --mu は歯付きベルトには使いません。この指定は使いません。</source>
+      <translation>Note: --mu does not apply to a timing belt; it is ignored.</translation>
     </message>
     <message>
       <source>--profile NAME でベルトの種類を指定してください。</source>

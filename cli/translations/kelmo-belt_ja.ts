@@ -19,7 +19,7 @@
         [--kind flat|v|timing] [--mu MU] [--groove DEG] [--mass KG_PER_M] [--dxf OUT]
       pulley speeds and senses, span tensions, the least installation tension at which
       nothing slips, shaft loads and span frequencies (values not given come from the
-      file's drive settings; power all on pulley 2 unless --share is given)
+      file's drive settings; power all on pulley 2, on 1 when 2 drives, unless --share)
   teeth FILE --pulley N --teeth Z [--pitch P] [--write OUT]
       give pulley N the pitch radius of Z teeth (Z p / 2 pi, in as many digits as it takes)
   stock FILE --profile NAME [--pulley N (--direction DEG | --pivot X,Y)] [--belts CSV]
@@ -49,7 +49,7 @@ touch, no solution), 2 bad usage, unreadable input or an output that could not b
   drive FILE --driver N --rpm R --power KW --tension TS [--share N:PCT]... [--cw]
         [--kind flat|v|timing] [--mu MU] [--groove DEG] [--mass KG_PER_M] [--dxf OUT]
       プーリの回転数と回転方向、区間の張力、滑らない最小の初張力、軸荷重、区間の固有振動数
-      （指定のない値は配置ファイルの設定から。--share がなければ動力はすべてプーリ 2 で取り出す）
+      （指定のない値は配置ファイルの設定から。--share がなければ動力はすべてプーリ 2、プーリ 2 が駆動ならプーリ 1 で取り出す）
   teeth FILE --pulley N --teeth Z [--pitch P] [--write OUT]
       プーリ N を歯数 Z のピッチ円の半径（Z p / 2 π、読み戻して同じになる桁数）にする
   stock FILE --profile NAME [--pulley N (--direction DEG | --pivot X,Y)] [--belts CSV]

@@ -814,3 +814,34 @@ TEST_F(Cli, TheStockFileIsReadByItsStatedRules) {
   EXPECT_EQ(none.code, 2);
   EXPECT_TRUE(none.err.contains("no-such-belts.csv")) << none.err.toStdString();
 }
+
+// Options that cannot all be honoured are refused or told, never dropped.
+TEST_F(Cli, OptionsThatWouldBeLostAreToldOrRefused) {
+  const QString f = put("two.csv", QByteArray("0,0,30\n300,0,60\n"));
+  const QStringList drive{"drive", f,         "--driver", "1",         "--rpm",
+                          "1000",  "--power", "1",        "--tension", "2000"};
+  const struct {
+    const char* name;
+    QStringList args;
+    int code;
+    const char* err;
+  } cases[] = {
+      {"a share given twice", drive + QStringList{"--share", "2:50", "--share", "2:50"}, 2,
+       "--share gives the share of pulley 2 twice"},
+      {"a groove for a flat belt", drive + QStringList{"--groove", "30"}, 0,
+       "--groove applies to V belts only"},
+      {"a friction coefficient for a timing belt",
+       drive + QStringList{"--kind", "timing", "--mu", "0.5"}, 0,
+       "--mu does not apply to a timing belt"},
+      {"JSON and the layout both on standard output",
+       {"solve", f, "--pulley", "2", "--direction", "0", "--length", "900", "--write", "-",
+        "--json"},
+       2,
+       "--json and --write - cannot go together"},
+  };
+  for (const auto& c : cases) {
+    const CliRun r = run_Cli(c.args, {}, "C");
+    EXPECT_EQ(r.code, c.code) << c.name << ": " << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.err))) << c.name << ": " << r.err.toStdString();
+  }
+}
