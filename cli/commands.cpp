@@ -119,6 +119,9 @@ QJsonArray warnings_Json(const std::vector<kelmo::Warning>& warnings) {
         o = {
             {"kind", "minTeeth"}, {"pulley", w.pulley + 1}, {"value", w.value}, {"limit", w.limit}};
         break;
+      case kelmo::Warning::TooFast:
+        o = {{"kind", "tooFast"}, {"value", w.value}, {"limit", w.limit}};
+        break;
       case kelmo::Warning::SlackSpan: {
         QJsonArray segments;
         for (int s : w.segments) segments.append(s + 1);
@@ -131,6 +134,13 @@ QJsonArray warnings_Json(const std::vector<kelmo::Warning>& warnings) {
   return list;
 }
 
+QJsonObject units_Json() {
+  // Lengths and coordinates as the layout gives them: millimetres.
+  return {{"length", "mm"},  {"angle", "deg"},    {"speed", "m/s"},
+          {"rpm", "1/min"},  {"power", "kW"},     {"force", "N"},
+          {"torque", "N·m"}, {"frequency", "Hz"}, {"mass", "kg/m"}};
+}
+
 int run_Report(const Layout& layout, bool json, std::optional<double> pitchOverride, Out& o) {
   const auto drive = checked(layout, false, o);
   if (!drive) return kRefused;
@@ -140,8 +150,8 @@ int run_Report(const Layout& layout, bool json, std::optional<double> pitchOverr
     o.say(kelmo::msg::pitch_not_positive());
     return kUsage;
   }
-  kelmo::DesignRules rules = design_Rules(layout.design, d.count());
-  if (pitchOverride) rules.minTeeth.reset();  // a pitch of no named profile
+  const kelmo::DesignRules rules =
+      design_Rules(layout.design, d.count(), pitchOverride ? pitch : std::nullopt);
   const kelmo::DriveDesign design = kelmo::design_Drive(d, pitch, rules);
   const BeltPath& p = design.path;
   for (int i = 0; i < p.noCase; ++i) o.say(kelmo::msg::no_case());
@@ -181,15 +191,19 @@ int run_Report(const Layout& layout, bool json, std::optional<double> pitchOverr
                     {"fits", a.fits},
                     {"wrapDegrees", a.wrap * 180 / dbl_PI},
                     {"arcLength", a.length}};
-      if (pitch) {
-        q["teeth"] = pulley_Teeth(d.R[i], *pitch);
-        q["teethInMesh"] = a.length / *pitch;
+      const kelmo::PulleyFigures& f = design.pulleys[static_cast<size_t>(i)];
+      if (f.smooth) {
+        q["smooth"] = true;
+      } else if (pitch) {
+        q["teeth"] = f.teeth;
+        q["teethInMesh"] = f.teethInMesh;
       }
       pulleys.append(q);
     }
     top["segments"] = segments;
     top["pulleys"] = pulleys;
     top["warnings"] = warnings_Json(warnings);
+    top["units"] = units_Json();
     o.out += QJsonDocument(top).toJson(QJsonDocument::Indented);
     return kDone;
   }
@@ -215,7 +229,9 @@ int run_Report(const Layout& layout, bool json, std::optional<double> pitchOverr
         QStringLiteral("%1\t%2\t%3")
             .arg(i + 1)
             .arg(a.fits ? num(a.wrap * 180 / dbl_PI) : QStringLiteral("該当なし"), num(a.length));
-    if (pitch) {
+    if (pitch && design.pulleys[static_cast<size_t>(i)].smooth) {
+      line += QStringLiteral("\t－\t－");  // smooth: no teeth
+    } else if (pitch) {
       line +=
           QStringLiteral("\t%1\t%2").arg(num(pulley_Teeth(d.R[i], *pitch)), num(a.length / *pitch));
     }
@@ -235,6 +251,7 @@ void print_Fit(const FitResult& r, const SolveRequest& q, Out& o) {
     const auto end = [](FitResult::End e, int pulley) {
       const char* kind = e == FitResult::End::Touch     ? "touch"
                          : e == FitResult::End::Contact ? "contact"
+                         : e == FitResult::End::Span    ? "span"
                                                         : "open";
       return QJsonObject{{"kind", kind},
                          {"pulley", pulley >= 0 ? QJsonValue(pulley + 1) : QJsonValue()}};
@@ -256,6 +273,7 @@ void print_Fit(const FitResult& r, const SolveRequest& q, Out& o) {
                               {"hiEnd", end(r.hiEnd, r.hiPulley)}}},
         {"lengthAtRange", QJsonObject{{"lo", number(r.lengthAtLo)}, {"hi", number(r.lengthAtHi)}}}};
     if (q.center) top["centerDistance"] = q.centerDistance;
+    top["units"] = units_Json();
     o.out += QJsonDocument(top).toJson(QJsonDocument::Indented);
     return;
   }
@@ -313,6 +331,7 @@ int run_Solve(const Layout& layout, const SolveRequest& request, Out& o) {
       break;
     case FitResult::OutOfReach:
     case FitResult::NoExactFit:
+    case FitResult::PastEnd:
     case FitResult::NoCase:
     case FitResult::TooCoarse:
       o.say(kelmo::msg::fit_refusal(r, target, num));

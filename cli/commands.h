@@ -2,6 +2,7 @@
 // kelmo-belt's commands on a layout: what each prints and its exit code.
 #include <QByteArray>
 #include <QJsonArray>
+#include <QJsonObject>
 #include <QString>
 #include <optional>
 #include <vector>
@@ -40,6 +41,8 @@ std::optional<Drive> checked(const Layout& layout, bool belt, Out& o);
 // error: those told (beyond the numbers is the caller's refusal).
 std::vector<kelmo::Warning> warn(const std::vector<kelmo::Warning>& warnings, int count, Out& o);
 QJsonArray warnings_Json(const std::vector<kelmo::Warning>& warnings);
+// The units of every JSON answer's numbers, stated in the answer itself.
+QJsonObject units_Json();
 
 int run_Report(const Layout& layout, bool json, std::optional<double> pitch, Out& o);
 

@@ -43,6 +43,8 @@ void print_Json(const kelmo::DriveAnalysis& a, const std::vector<kelmo::Warning>
       {"beltSpeed", a.beltSpeed},
       {"effectivePull", a.effectivePull},
       {"minimumTension", a.minimumTension ? finite(*a.minimumTension) : QJsonValue()},
+      {"minimumPulley", a.minimumPulley >= 0 ? QJsonValue(a.minimumPulley + 1) : QJsonValue()},
+      {"units", units_Json()},
       {"pulleys", pulleys},
       {"segments", segments},
       {"warnings", warnings_Json(warnings)}};
@@ -50,15 +52,13 @@ void print_Json(const kelmo::DriveAnalysis& a, const std::vector<kelmo::Warning>
 }
 
 void print_Table(const kelmo::DriveAnalysis& a, int n, Out& o) {
-  const auto fixed = [](double v, int decimals) {
-    return std::isfinite(v) ? QString::number(v, 'f', decimals) : QStringLiteral("－");
-  };
   o.print(QStringLiteral("ベルト速度(m/s)\t%1").arg(num(a.beltSpeed)));
   o.print(QStringLiteral("有効張力(N)\t%1").arg(num(a.effectivePull)));
   if (a.minimumTension) {
-    o.print(QStringLiteral("滑らない最小初張力(N)\t%1\tプーリ%2")
-                .arg(fixed(*a.minimumTension, 3))
-                .arg(a.minimumPulley + 1));
+    o.print(
+        QStringLiteral("滑らない最小初張力(N)\t%1\tプーリ%2")
+            .arg(std::isfinite(*a.minimumTension) ? num(*a.minimumTension) : QStringLiteral("－"))
+            .arg(a.minimumPulley + 1));
   }
   o.print(QStringLiteral("プーリ\t回転数(rpm)\t回転方向\tトルク(N·m)\t軸荷重(N)\t荷重の方向(°)"));
   for (int k = 0; k < n; ++k) {

@@ -7,7 +7,9 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
+#include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <limits>
@@ -17,6 +19,7 @@
 #include "cli/commands.h"
 #include "cli/locale.h"
 #include "cli/sizing_commands.h"
+#include "files/drive_settings.h"
 #include "files/in_place.h"
 #include "files/process_signals.h"
 #include "files/services.h"
@@ -40,7 +43,7 @@ const char* kUsageText =
     "        [--kind flat|v|timing] [--mu MU] [--groove DEG] [--mass KG_PER_M] [--dxf OUT]\n"
     "      pulley speeds and senses, span tensions, the least installation tension at which\n"
     "      nothing slips, shaft loads and span frequencies (values not given come from the\n"
-    "      file's drive settings; power all on pulley 2 unless --share is given)\n"
+    "      file's drive settings; power all on pulley 2, on 1 when 2 drives, unless --share)\n"
     "  teeth FILE --pulley N --teeth Z [--pitch P] [--write OUT]\n"
     "      give pulley N the pitch radius of Z teeth (Z p / 2 pi, in as many digits as it takes)\n"
     "  stock FILE --profile NAME [--pulley N (--direction DEG | --pivot X,Y)] [--belts CSV]\n"
@@ -69,6 +72,11 @@ const char* kUsageText =
     "FILE is a Kelmo layout file (.kelmo) or a CSV table of X, Y, R[, cross]; '-' reads standard\n"
     "input, OUT '-' writes standard output. Exit status: 0 done, 1 layout refused (pulleys that\n"
     "touch, no solution), 2 bad usage, unreadable input or an output that could not be written.";
+
+const char* kUnitsText =
+    "Units: coordinates, radii, lengths and pitches in mm, angles in degrees (anticlockwise from\n"
+    "+X); drive: speeds in rpm, power in kW, tension in N, mass in kg/m; results in m/s, N, N·m\n"
+    "and Hz. Every --json answer states them in its \"units\" object.";
 
 int fail(Out& o, const QString& message) {
   o.say(message);
@@ -220,6 +228,7 @@ std::optional<QString> drive_Settings(const QCommandLineParser& p, int rows, Dri
   }
   if (p.isSet("share")) {
     s.shares.assign(static_cast<size_t>(rows), QString());
+    std::vector<bool> given(static_cast<size_t>(rows), false);
     for (const QString& one : p.values("share")) {
       const qsizetype colon = one.indexOf(':');
       bool ok = false;
@@ -228,6 +237,11 @@ std::optional<QString> drive_Settings(const QCommandLineParser& p, int rows, Dri
         return kelmo::tr("--share は N:割合 の形（N は 1 から %1 まで）で指定してください。")
             .arg(rows);
       }
+      if (given[static_cast<size_t>(k - 1)]) {
+        return kelmo::tr("--share でプーリ%1 の割合が二度指定されています。一度にしてください。")
+            .arg(k);
+      }
+      given[static_cast<size_t>(k - 1)] = true;
       s.shares[static_cast<size_t>(k - 1)] = one.mid(colon + 1);
     }
   }
@@ -256,6 +270,25 @@ int layout_Command(const QCommandLineParser& p, const QStringList& args,
     }
     read.layout->design.minIdlerWrap = p.value("min-idler-wrap");
   }
+  if (p.isSet("smooth")) {
+    const int rows = static_cast<int>(read.layout->rows.size());
+    std::vector<int> smooth;
+    bool ok = true;
+    for (const QString& one : p.values("smooth").join(',').split(',')) {
+      const int k = one.trimmed().toInt(&ok);
+      ok = ok && k >= 1 && k <= rows;
+      if (!ok) break;
+      if (std::find(smooth.begin(), smooth.end(), k) == smooth.end()) smooth.push_back(k);
+    }
+    if (!ok) {
+      return fail(
+          o,
+          kelmo::tr("--smooth にはプーリの番号（1 から %1 まで）を , で区切って指定してください。")
+              .arg(rows));
+    }
+    std::sort(smooth.begin(), smooth.end());
+    read.layout->design.smooth = smooth;
+  }
   const QStringList warnings = input_Warnings(*read.layout);
   for (const QString& w : warnings) o.say_About(w);
   if (!warnings.isEmpty() && p.isSet("strict")) return kUsage;
@@ -269,12 +302,26 @@ int layout_Command(const QCommandLineParser& p, const QStringList& args,
     SolveRequest q;
     q.json = p.isSet("json");
     if (const auto problem = solve_Request(p, q)) return fail(o, *problem);
+    // Both would go to standard output, where only one can.
+    if (q.json && q.write == "-") {
+      return fail(
+          o, kelmo::tr("--json と --write - は一緒に使えません。どちらか一方にしてください。"));
+    }
     return run_Solve(*read.layout, q, o);
   }
   if (command == "drive") {
     DriveSettings s = read.layout->design.drive;
     if (const auto problem = drive_Settings(p, static_cast<int>(read.layout->rows.size()), s)) {
       return fail(o, *problem);
+    }
+    const std::optional<double> pitch = layout_Pitch(read.layout->design);
+    const kelmo::DriveLoad load =
+        drive_Load(s, static_cast<int>(read.layout->rows.size()), pitch && std::isfinite(*pitch));
+    if (p.isSet("groove") && load.kind != kelmo::BeltKind::V) {
+      o.say(kelmo::tr("注意: --groove は V ベルトにだけ使います。この指定は使いません。"));
+    }
+    if (p.isSet("mu") && load.kind == kelmo::BeltKind::Timing) {
+      o.say(kelmo::tr("注意: --mu は歯付きベルトには使いません。この指定は使いません。"));
     }
     return run_Drive(*read.layout, s, p.isSet("json"), p.value("dxf"), o);
   }
@@ -344,7 +391,7 @@ QString help(const char* text) { return QCoreApplication::translate("kelmo-help"
 void add_Options(QCommandLineParser& p) {
   p.setApplicationDescription(
       help("Belt lengths, wrap angles, belt fitting and drawings for Kelmo layouts.") +
-      QStringLiteral("\n\n") + help(kUsageText));
+      QStringLiteral("\n\n") + help(kUsageText) + QStringLiteral("\n\n") + help(kUnitsText));
   p.addHelpOption();
   p.addVersionOption();
   p.addPositionalArgument(
@@ -402,6 +449,10 @@ void add_Options(QCommandLineParser& p) {
       {"min-idler-wrap",
        help("report, drive: warn of an idler wrapped less than this, in degrees (default 15)."),
        "DEG"},
+      {"smooth",
+       help("report, solve, drive, teeth: pulleys without teeth (smooth idlers), left out of tooth "
+            "counts and tooth rules; written with --write."),
+       "N[,N]"},
       {"profile",
        help("stock, size, pair: the belt profile, V-belt section or flat-belt material (GT2, "
             "HTD 5M, SPZ, polyamide...)."),
@@ -443,16 +494,16 @@ int run_Args(const QStringList& arguments, Out& o, bool interactive,
     int files;  // positional arguments after the command
     QStringList options;
   } commands[] = {
-      {"report", 1, {"json", "pitch", "strict", "min-idler-wrap"}},
+      {"report", 1, {"json", "pitch", "strict", "min-idler-wrap", "smooth"}},
       {"solve",
        1,
        {"pitch", "pulley", "direction", "pivot", "center", "length", "teeth", "write", "json",
-        "strict"}},
+        "strict", "smooth"}},
       {"drive",
        1,
        {"driver", "rpm", "power", "tension", "share", "cw", "ccw", "kind", "mu", "groove", "mass",
-        "json", "dxf", "strict", "min-idler-wrap"}},
-      {"teeth", 1, {"pitch", "pulley", "teeth", "write", "strict"}},
+        "json", "dxf", "strict", "min-idler-wrap", "smooth"}},
+      {"teeth", 1, {"pitch", "pulley", "teeth", "write", "strict", "smooth"}},
       {"stock", 1, {"profile", "pulley", "direction", "pivot", "belts", "json", "strict"}},
       {"size",
        1,

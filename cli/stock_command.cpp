@@ -1,5 +1,6 @@
 // kelmo-belt stock: the stock belts nearest a layout's belt, and the fit
 // each would need.
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -15,10 +16,17 @@
 int run_Stock(const Layout& layout, const StockRequest& q, Out& o) {
   const auto d = checked(layout, true, o);
   if (!d) return kRefused;
+  // A file named that is not there is a mistake, not an empty list; so is
+  // one that is no ordinary file (a pipe, a folder), which is not read.
+  if (!q.belts.isEmpty() && !QFileInfo::exists(q.belts)) {
+    o.say(kelmo::tr("--belts のファイル %1 がありません。").arg(q.belts));
+    return kUsage;
+  }
   QStringList problems;
   const std::vector<kelmo::StockSeries> all =
       stock_Belts(q.belts.isEmpty() ? belts_File() : q.belts, &problems);
   for (const QString& p : problems) o.say(p);
+  if (!q.belts.isEmpty() && !QFileInfo(q.belts).isFile()) return kUsage;
   const kelmo::StockSeries* series = kelmo::find_Series(all, q.profile.toStdString());
   if (!series) {
     QStringList names;
@@ -59,6 +67,7 @@ int run_Stock(const Layout& layout, const StockRequest& q, Out& o) {
     o.out += QJsonDocument(QJsonObject{{"profile", QString::fromStdString(series->name)},
                                        {"present", present},
                                        {"typical", true},
+                                       {"units", units_Json()},
                                        {"belts", belts}})
                  .toJson(QJsonDocument::Indented);
     return kDone;

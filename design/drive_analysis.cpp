@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <numeric>
+#include <utility>
 
 #include "geometry/angles.h"
 #include "geometry/number_text.h"
@@ -68,6 +69,59 @@ Reason input_Fault(const Drive& d, const BeltPath& path, const DriveLoad& load,
   }
   if (load.mass && !positive(*load.mass)) return Reason::BadMass;
   return shares_Of(load, n, share, a);
+}
+
+// Whether every result is a number (a slip tension may be infinite: no
+// tension is enough where the wrap or the friction is 0).
+bool all_Finite(const DriveAnalysis& a) {
+  bool ok = std::isfinite(a.beltSpeed) && std::isfinite(a.effectivePull);
+  if (a.minimumTension) ok = ok && !std::isnan(*a.minimumTension);
+  for (const PulleyLoad& p : a.pulleys) {
+    ok = ok && std::isfinite(p.rpm) && std::isfinite(p.torque) && std::isfinite(p.hubLoad.x) &&
+         std::isfinite(p.hubLoad.y) && std::isfinite(p.hubMagnitude) &&
+         std::isfinite(p.hubDirectionDeg) && !(p.slipTension && std::isnan(*p.slipTension));
+  }
+  for (const SpanLoad& s : a.spans) {
+    ok = ok && std::isfinite(s.tension) && !(s.frequency && !std::isfinite(*s.frequency));
+  }
+  return ok;
+}
+
+// The input that most likely put a result beyond the numbers: the one whose
+// size, in the units the results use, is furthest from 1.
+DriveAnalysis::Input cause_Of(const DriveLoad& load, double beltSpeed) {
+  using Input = DriveAnalysis::Input;
+  if (!std::isfinite(beltSpeed) || !(beltSpeed > 0)) return Input::Speed;
+  const std::pair<Input, double> sizes[] = {{Input::Speed, beltSpeed},
+                                            {Input::Power, load.powerKw * 1000},
+                                            {Input::Tension, load.tension},
+                                            {Input::Mass, load.mass.value_or(0)}};
+  Input worst = Input::Speed;
+  double far = -1;
+  for (const auto& [input, v] : sizes) {
+    if (!(v > 0)) continue;
+    const double d = std::isfinite(v) ? std::abs(std::log10(v)) : INFINITY;
+    if (d > far) {
+      far = d;
+      worst = input;
+    }
+  }
+  return worst;
+}
+
+double input_Value(const DriveLoad& load, DriveAnalysis::Input input) {
+  switch (input) {
+    case DriveAnalysis::Input::Power:
+      return load.powerKw;
+    case DriveAnalysis::Input::Tension:
+      return load.tension;
+    case DriveAnalysis::Input::Mass:
+      return load.mass.value_or(0);
+    case DriveAnalysis::Input::Speed:
+    case DriveAnalysis::Input::None:
+      break;
+  }
+  return load.rpm;
 }
 
 Point2 unit(Point2 from, Point2 to) {
@@ -169,6 +223,17 @@ DriveAnalysis analyse_Drive(const Drive& d, const BeltPath& path, const DriveLoa
     if (at(a.spans, i).tension < 0) {
       a.warnings.push_back({Warning::SlackSpan, -1, at(a.spans, i).tension, 0, {i}});
     }
+  }
+  if (!all_Finite(a)) {
+    // A refusal naming the input, never an infinity or a NaN as a result.
+    DriveAnalysis beyond;
+    beyond.reason = Reason::Beyond;
+    beyond.input = cause_Of(load, a.beltSpeed);
+    beyond.value = input_Value(load, beyond.input);
+    return beyond;
+  }
+  if (a.beltSpeed > kMaxBeltSpeed) {
+    a.warnings.push_back({Warning::TooFast, -1, a.beltSpeed, kMaxBeltSpeed, {}});
   }
   return a;
 }

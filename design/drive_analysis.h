@@ -31,6 +31,9 @@ struct DriveLoad {
 };
 
 inline constexpr double kDefaultMu = 0.3, kDefaultGrooveDeg = 40;
+// m/s: about what the fastest belts (thin high-speed flat belts) stand; a
+// typical value, beyond which no belt runs.
+inline constexpr double kMaxBeltSpeed = 100;
 
 struct PulleyLoad {
   double rpm = 0;
@@ -66,9 +69,11 @@ struct DriveAnalysis {
     BadMu,         // the friction coefficient is not above 0
     BadGroove,     // the groove angle is not between 0 and 180
     BadMass,       // the mass is not above 0
+    Beyond,        // a result is beyond the numbers: `input` is the likely cause, `value` it
   } reason = None;
   int pulley = -1;
   double value = 0;
+  enum class Input { None, Speed, Power, Tension, Mass } input = Input::None;
 
   double beltSpeed = 0;                  // m/s
   double effectivePull = 0;              // N
@@ -78,7 +83,8 @@ struct DriveAnalysis {
   std::vector<SpanLoad> spans;  // by segment, as the path has them
   bool travelsForward = true;   // the belt runs from pulley i to i + 1
   // Slips (a pulley slips at the installation tension), SlackSpan (a span's
-  // running tension below 0): the drive cannot run as given.
+  // running tension below 0), TooFast (the belt speed beyond any belt's):
+  // the drive cannot run as given.
   std::vector<Warning> warnings;
   bool runs() const { return reason == None && warnings.empty(); }
 };

@@ -13,23 +13,16 @@ namespace {
 
 double degrees(double radians) { return radians * 180 / dbl_PI; }
 
-// The pulley that limits the drive: fewest teeth in mesh, or smallest wrap.
-int limiting_Pulley(const BeltPath& path, bool teeth) {
+// The pulley that limits the drive: fewest teeth in mesh, or smallest wrap,
+// among those `candidate` allows.
+int limiting_Pulley(const BeltPath& path, bool teeth, const std::vector<bool>& candidate) {
   int worst = -1;
   for (int i = 0; i < static_cast<int>(path.arcs.size()); ++i) {
-    if (!path.arcs[i].fits) continue;
+    if (!path.arcs[i].fits || !candidate[static_cast<size_t>(i)]) continue;
     const auto measure = [&](int k) { return teeth ? path.arcs[k].length : path.arcs[k].wrap; };
     if (worst < 0 || measure(i) < measure(worst)) worst = i;
   }
   return worst;
-}
-
-// The distance from a point to the straight piece from a to b.
-double to_Piece(Point2 p, Point2 a, Point2 b) {
-  const double dx = b.x - a.x, dy = b.y - a.y, l2 = dx * dx + dy * dy;
-  double s = l2 > 0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / l2 : 0;
-  s = std::clamp(s, 0.0, 1.0);
-  return std::hypot(p.x - (a.x + s * dx), p.y - (a.y + s * dy));
 }
 
 // Whether two straight pieces cross each other (not merely meet at an end).
@@ -55,8 +48,8 @@ void interference(const Drive& drive, const BeltPath& path, std::vector<Warning>
     for (int k = 0; k < n; ++k) {
       if (k == i || k == next_Index(i, n)) continue;
       const double r = std::abs(drive.R[static_cast<size_t>(k)]);
-      const double d = to_Piece({drive.X[static_cast<size_t>(k)], drive.Y[static_cast<size_t>(k)]},
-                                s.onStart, s.onEnd);
+      const double d = piece_Distance(
+          {drive.X[static_cast<size_t>(k)], drive.Y[static_cast<size_t>(k)]}, s.onStart, s.onEnd);
       // Touching counts: the belt would rub there, a rounding's width apart.
       if (d <= r + 1e-9 * scale) out.push_back({Warning::SpanThroughPulley, k, d, r, {i}});
     }
@@ -66,9 +59,10 @@ void interference(const Drive& drive, const BeltPath& path, std::vector<Warning>
       if (i == 0 && j == n - 1) continue;  // neighbours round the loop
       const SpanPath& a = path.spans[static_cast<size_t>(i)];
       const SpanPath& b = path.spans[static_cast<size_t>(j)];
-      if (!a.fits || !b.fits || a.crossed || b.crossed) continue;
+      // Two crossed spans cross by their marks; a crossed one and an open one do not.
+      if (!a.fits || !b.fits || (a.crossed && b.crossed)) continue;
       if (pieces_Cross(a.onStart, a.onEnd, b.onStart, b.onEnd)) {
-        out.push_back({Warning::SpansCross, -1, 0, 0, {i, j}});
+        out.push_back({Warning::SpansCross, -1, a.crossed || b.crossed ? 1.0 : 0.0, 0, {i, j}});
       }
     }
   }
@@ -77,43 +71,77 @@ void interference(const Drive& drive, const BeltPath& path, std::vector<Warning>
 
 }  // namespace
 
+std::vector<bool> back_Pulleys(const BeltPath& path) {
+  // Going once round, the belt turns a whole turn more one way than the
+  // other: the pulleys it wraps the other way have its back on them.
+  double clockwise = 0, counter = 0;
+  for (const ArcPath& a : path.arcs) {
+    if (a.fits) (a.clockwise ? clockwise : counter) += a.wrap;
+  }
+  std::vector<bool> back(path.arcs.size(), false);
+  // A figure of eight turns as much each way: no side is the back.
+  if (!(std::abs(clockwise - counter) > dbl_PI)) return back;
+  for (size_t i = 0; i < path.arcs.size(); ++i) {
+    back[i] = path.arcs[i].fits && path.arcs[i].clockwise != (clockwise > counter);
+  }
+  return back;
+}
+
 DriveDesign design_Drive(const Drive& drive, std::optional<double> pitch,
                          const DesignRules& rules) {
   DriveDesign d;
   d.path = belt_Path(drive);
   if (pitch && std::isfinite(*pitch)) d.pitch = pitch;
   const int n = drive.count();
+  const auto at = [](const std::vector<bool>& v, int i) {
+    return i < static_cast<int>(v.size()) && v[static_cast<size_t>(i)];
+  };
+  const std::vector<bool> idler = rules.idler.empty() ? back_Pulleys(d.path) : rules.idler;
   if (d.pitch) {
     d.beltTeeth = teeth_Of(d.path.total, *d.pitch);
     d.beltTeethWhole = is_Whole_Count(d.beltTeeth);
-  }
-  d.limiting = limiting_Pulley(d.path, d.pitch.has_value());
-  if (d.limiting >= 0) {
-    const ArcPath& a = d.path.arcs[d.limiting];
-    if (d.pitch && a.length / *d.pitch < kMinTeethInMesh) {
-      d.limitingWarned = true;
-      d.warnings.push_back(
-          {Warning::FewTeethInMesh, d.limiting, a.length / *d.pitch, kMinTeethInMesh, {}});
-    }
-    if (!d.pitch && degrees(a.wrap) < kMinWrapDeg) {
-      d.limitingWarned = true;
-      d.warnings.push_back({Warning::SmallWrap, d.limiting, degrees(a.wrap), kMinWrapDeg, {}});
-    }
   }
   bool notWhole = false;
   for (int i = 0; i < n; ++i) {
     const ArcPath& a = d.path.arcs[i];
     PulleyFigures f;
     f.fits = a.fits;
+    f.smooth = at(rules.smooth, i);
+    // A smooth pulley takes no power whatever the settings say.
+    f.idler = f.smooth || at(idler, i);
     f.wrapDeg = degrees(a.wrap);
     f.arcLength = a.length;
-    if (d.pitch) {
+    if (d.pitch && !f.smooth) {
       f.teeth = pulley_Teeth(drive.R[i], *d.pitch);
       f.teethInMesh = a.length / *d.pitch;
       f.teethWhole = is_Whole_Count(f.teeth);
       notWhole = notWhole || (a.fits && !f.teethWhole);
     }
     d.pulleys.push_back(f);
+  }
+  std::vector<bool> powered(static_cast<size_t>(n)), toothed(static_cast<size_t>(n));
+  bool anyPowered = false;
+  for (int i = 0; i < n; ++i) {
+    const PulleyFigures& f = d.pulleys[static_cast<size_t>(i)];
+    toothed[static_cast<size_t>(i)] = !f.smooth;
+    powered[static_cast<size_t>(i)] = !f.smooth && !f.idler;
+    anyPowered = anyPowered || (powered[static_cast<size_t>(i)] && f.fits);
+  }
+  d.limiting = limiting_Pulley(d.path, d.pitch.has_value(), anyPowered ? powered : toothed);
+  // Each powered pulley below the belt's least engagement.
+  for (int i = 0; i < n; ++i) {
+    const PulleyFigures& f = d.pulleys[static_cast<size_t>(i)];
+    if (!f.fits || !powered[static_cast<size_t>(i)]) continue;
+    bool warned = false;
+    if (d.pitch && f.teethInMesh < kMinTeethInMesh) {
+      d.warnings.push_back({Warning::FewTeethInMesh, i, f.teethInMesh, kMinTeethInMesh, {}});
+      warned = true;
+    }
+    if (!d.pitch && f.wrapDeg < kMinWrapDeg) {
+      d.warnings.push_back({Warning::SmallWrap, i, f.wrapDeg, kMinWrapDeg, {}});
+      warned = true;
+    }
+    if (warned && i == d.limiting) d.limitingWarned = true;
   }
   Warning leftOut{Warning::SegmentsLeftOut, -1, 0, 0, {}};
   for (int i = 0; i < n; ++i) {
@@ -122,9 +150,9 @@ DriveDesign design_Drive(const Drive& drive, std::optional<double> pitch,
   if (!leftOut.segments.empty()) d.warnings.push_back(leftOut);
   if (notWhole) d.warnings.push_back({Warning::TeethNotWhole, -1, 0, 0, {}});
   interference(drive, d.path, d.warnings);
-  for (int i = 0; i < n && i < static_cast<int>(rules.idler.size()); ++i) {
+  for (int i = 0; i < n; ++i) {
     const PulleyFigures& f = d.pulleys[static_cast<size_t>(i)];
-    if (rules.idler[static_cast<size_t>(i)] && f.fits && f.wrapDeg < rules.minIdlerWrapDeg) {
+    if (f.idler && f.fits && f.wrapDeg < rules.minIdlerWrapDeg) {
       d.warnings.push_back({Warning::IdlerWrap, i, f.wrapDeg, rules.minIdlerWrapDeg, {}});
     }
   }
@@ -132,7 +160,7 @@ DriveDesign design_Drive(const Drive& drive, std::optional<double> pitch,
     for (int i = 0; i < n; ++i) {
       const PulleyFigures& f = d.pulleys[static_cast<size_t>(i)];
       // Rounded as the table shows it: 11.9995 counts as 12.
-      if (std::round(f.teeth * 1000) / 1000 < *rules.minTeeth) {
+      if (!f.smooth && std::round(f.teeth * 1000) / 1000 < *rules.minTeeth) {
         d.warnings.push_back({Warning::BelowMinTeeth, i, f.teeth, *rules.minTeeth, {}});
       }
     }

@@ -20,10 +20,11 @@ struct Warning {
     Slips,              // `pulley` slips: it needs `value` N of installation tension, `limit` given
     SlackSpan,          // the running tension of `segments` is `value` N, below 0
     SpanThroughPulley,  // the span of `segments` passes through or touches `pulley`
-    SpansCross,         // the spans of `segments` (two) cross, neither marked crossed
-    OddCrossings,       // `value` segments are crossed: the belt cannot close on itself
-    IdlerWrap,          // idler `pulley`'s wrap `value` is below `limit` degrees
-    BelowMinTeeth,      // `pulley` has `value` teeth, fewer than the profile's `limit`
+    SpansCross,  // the spans of `segments` (two) cross, not both marked crossed (`value` 1: one is)
+    OddCrossings,   // `value` segments are crossed: the belt cannot close on itself
+    IdlerWrap,      // idler `pulley`'s wrap `value` is below `limit` degrees
+    BelowMinTeeth,  // `pulley` has `value` teeth, fewer than the profile's `limit`
+    TooFast,        // the belt speed `value` m/s is beyond `limit`, any belt's reach
   } kind;
   int pulley = -1;  // from 0
   double value = 0;
@@ -32,7 +33,9 @@ struct Warning {
 };
 
 struct PulleyFigures {
-  bool fits = false;  // false: the step that ends here fits no case
+  bool fits = false;    // false: the step that ends here fits no case
+  bool smooth = false;  // no teeth: left out of tooth counts and tooth rules
+  bool idler = false;   // takes no power: the idler's wrap rule, not the powered one's
   double wrapDeg = 0;
   double arcLength = 0;
   // With a pitch only.
@@ -48,7 +51,9 @@ struct DriveDesign {
   double beltTeeth = 0;  // with a pitch
   bool beltTeethWhole = true;
   std::vector<PulleyFigures> pulleys;
-  int limiting = -1;            // fewest teeth in mesh, or smallest wrap; -1 for none
+  // Among the powered toothed pulleys (all toothed ones when none is
+  // powered): fewest teeth in mesh, or smallest wrap; -1 for none.
+  int limiting = -1;
   bool limitingWarned = false;  // below the usual limit
   std::vector<Warning> warnings;
 };
@@ -56,12 +61,21 @@ struct DriveDesign {
 // What the checks beyond the geometry need to know of the drive.
 struct DesignRules {
   std::optional<double> minTeeth;  // the profile's smallest pulley
-  std::vector<bool> idler;         // by pulley: takes no power (none known: empty)
+  // By pulley: takes no power. None known (empty): the smooth pulleys and
+  // those on the belt's back, as the layout shows them.
+  std::vector<bool> idler;
+  std::vector<bool> smooth;  // by pulley: no teeth (an idler, typically on the belt's back)
   double minIdlerWrapDeg = kMinIdlerWrapDeg;
 };
 
+// The pulleys the belt wraps with its back: their arcs turn against the
+// belt's own turn round the loop.
+std::vector<bool> back_Pulleys(const BeltPath& path);
+
 // `pitch` as the belt type gives it: nothing for a flat or V belt; a NaN
-// pitch counts as none here (the caller says why).
+// pitch counts as none here (the caller says why). Each powered pulley is
+// held to the belt's least engagement (with a pitch, teeth in mesh; else
+// wrap), each idler to the idlers' least wrap.
 DriveDesign design_Drive(const Drive& drive, std::optional<double> pitch,
                          const DesignRules& rules = {});
 

@@ -14,7 +14,7 @@ std::vector<double> divided(std::initializer_list<double> lengths, double pitch)
 }
 
 // The R40 preferred numbers from `from` to `to`: the datum lengths of the
-// ISO V-belt series.
+// narrow (SP) V-belt series, the inside lengths of the classical ones.
 std::vector<double> r40(double from, double to) {
   static const double decade[] = {1000, 1060, 1120, 1180, 1250, 1320, 1400, 1500, 1600, 1700,
                                   1800, 1900, 2000, 2120, 2240, 2360, 2500, 2650, 2800, 3000,
@@ -30,6 +30,27 @@ std::vector<double> r40(double from, double to) {
   return out;
 }
 
+// HTD 3M loops by tooth count (pitch length / 3 mm: 37 teeth is the 111 mm loop).
+const std::vector<double>& htd3m_Teeth() {
+  static const std::vector<double> teeth = {
+      37,  43,  47,  48,  49,  50,  53,  56,  58,  59,  60,  62,  64,  65,  67,  68,  69,  70,
+      71,  72,  73,  75,  76,  78,  80,  81,  82,  83,  84,  85,  86,  87,  88,  89,  90,  92,
+      94,  95,  96,  97,  98,  99,  100, 102, 104, 106, 108, 110, 112, 113, 115, 116, 119, 121,
+      125, 128, 130, 131, 135, 137, 140, 149, 152, 155, 158, 160, 162, 163, 165, 167, 170, 173,
+      175, 177, 179, 184, 188, 190, 192, 193, 197, 200, 202, 204, 211, 213, 215, 218, 223, 228,
+      237, 245, 250, 257, 268, 280, 294, 315, 320, 327, 334, 350, 354, 375, 397, 415, 421};
+  return teeth;
+}
+
+// The R40 numbers as classical V-belts' inside lengths, given as datum
+// lengths: the inside length and the section's difference (A 30, B 40,
+// C 58 mm), so that every V-belt section is on the datum basis.
+std::vector<double> classical(double from, double to, double datumLess) {
+  std::vector<double> out = r40(from, to);
+  for (double& l : out) l += datumLess;
+  return out;
+}
+
 std::string folded(const std::string& s) {
   std::string out;
   for (const char c : s) {
@@ -42,23 +63,20 @@ std::string folded(const std::string& s) {
 
 const std::vector<StockSeries>& stock_Series() {
   static const std::vector<StockSeries> all = {
-      {"GT2", 2, {100, 110, 112, 116, 120, 122, 124, 126, 128, 130, 134, 140, 144, 148, 150, 152,
-                  156, 158, 160, 164, 166, 170, 176, 180, 184, 188, 190, 200, 202, 210, 214, 220,
-                  224, 232, 236, 240, 250, 252, 256, 260, 264, 270, 276, 280, 284, 286, 290, 300,
-                  310, 320, 322, 330, 340, 350, 360, 370, 376, 380, 386, 390, 400, 410, 416, 420,
-                  428, 430, 440, 450, 460, 470, 480, 488, 490, 500, 510, 520, 530, 540, 550, 560,
-                  570, 580, 590, 600, 610, 620, 630, 640, 650, 660, 670, 680, 700, 720, 740, 750,
-                  760, 780, 800, 810, 820, 840, 850, 860, 880, 900, 920, 936, 950, 970, 1000}},
-      {"GT3", 3, {50,  60,  70,  80,  90,  100, 111, 120, 130, 140, 150, 160,
-                  170, 180, 190, 200, 210, 220, 230, 240, 250, 260, 270, 280,
-                  300, 320, 340, 360, 380, 400, 420, 450, 480, 500, 550, 600}},
-      {"HTD 3M", 3, {37,  43,  47,  48,  49,  50,  53,  56,  58,  59,  60,  62,  64,  65,  67,  68,
-                     69,  70,  71,  72,  73,  75,  76,  78,  80,  81,  82,  83,  84,  85,  86,  87,
-                     88,  89,  90,  92,  94,  95,  96,  97,  98,  99,  100, 102, 104, 106, 108, 110,
-                     112, 113, 115, 116, 119, 121, 125, 128, 130, 131, 135, 137, 140, 149, 152, 155,
-                     158, 160, 162, 163, 165, 167, 170, 173, 175, 177, 179, 184, 188, 190, 192, 193,
-                     197, 200, 202, 204, 211, 213, 215, 218, 223, 228, 237, 245, 250, 257, 268, 280,
-                     294, 315, 320, 327, 334, 350, 354, 375, 397, 415, 421}},
+      // Closed loops by pitch length in mm, as sold for printers and small
+      // machines (610 and 852 mm among them), kept as tooth counts.
+      {"GT2", 2,
+       divided(
+           {100, 110, 112, 122,  134,  140,  158,  160,  180,  188,  200,  202,  210, 220, 232, 240,
+            250, 252, 258, 266,  280,  286,  288,  300,  304,  310,  320,  330,  348, 350, 356, 360,
+            368, 376, 380, 390,  400,  410,  420,  428,  434,  440,  450,  460,  480, 488, 494, 500,
+            510, 520, 540, 550,  560,  566,  580,  590,  600,  610,  620,  640,  660, 670, 696, 700,
+            710, 720, 750, 752,  760,  780,  800,  810,  820,  826,  840,  852,  860, 880, 900, 920,
+            940, 950, 980, 1000, 1040, 1060, 1100, 1164, 1200, 1220, 1300, 1400, 1524},
+           2)},
+      // 3MGT loops come in the pitch lengths of HTD 3M ones.
+      {"GT3", 3, htd3m_Teeth()},
+      {"HTD 3M", 3, htd3m_Teeth()},
       {"HTD 5M", 5,
        divided({255,  270,  295,  300,  305,  320,  325,  330,  340,  350,  360,  365,  375,
                 385,  400,  410,  420,  425,  450,  460,  475,  500,  525,  535,  550,  560,
@@ -106,9 +124,9 @@ const std::vector<StockSeries>& stock_Series() {
       {"SPA", 0, r40(800, 4500)},
       {"SPB", 0, r40(1250, 8000)},
       {"SPC", 0, r40(2000, 12500)},
-      {"A", 0, r40(630, 5000)},
-      {"B", 0, r40(1000, 8000)},
-      {"C", 0, r40(1600, 12500)},
+      {"A", 0, classical(630, 5000, 30)},
+      {"B", 0, classical(1000, 8000, 40)},
+      {"C", 0, classical(1600, 12500, 58)},
   };
   return all;
 }
@@ -146,8 +164,7 @@ std::vector<StockChoice> nearest_Stock(const StockSeries& series, double present
     if (fit) {
       c.fit = fit(c.length);
       const FitResult& r = *c.fit;
-      c.inRange = r.status == FitResult::Solved && r.lostContact < 0 && r.t >= r.range.lo &&
-                  r.t <= r.range.hi;
+      c.inRange = r.status == FitResult::Solved && r.t >= r.range.lo && r.t <= r.range.hi;
     }
     out.push_back(c);
   };

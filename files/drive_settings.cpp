@@ -1,5 +1,6 @@
 #include "files/drive_settings.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "geometry/timing.h"
@@ -51,10 +52,20 @@ std::vector<bool> idlers_Of(const DriveSettings& s, int count) {
   return idler;
 }
 
-kelmo::DesignRules design_Rules(const DesignSettings& s, int count) {
+kelmo::DesignRules design_Rules(const DesignSettings& s, int count, std::optional<double> pitch) {
   kelmo::DesignRules rules;
-  if (const int i = belt_Pitch_Index(s.beltType.toStdString()); i >= 0) {
+  if (pitch) {
+    for (const BeltPitch& b : belt_Pitches()) {
+      if (b.pitch == *pitch && (!rules.minTeeth || b.minTeeth < *rules.minTeeth)) {
+        rules.minTeeth = b.minTeeth;
+      }
+    }
+  } else if (const int i = belt_Pitch_Index(s.beltType.toStdString()); i >= 0) {
     rules.minTeeth = belt_Pitches()[static_cast<size_t>(i)].minTeeth;
+  }
+  rules.smooth.assign(static_cast<size_t>(std::max(count, 0)), false);
+  for (const int k : s.smooth) {
+    if (k >= 1 && k <= count) rules.smooth[static_cast<size_t>(k - 1)] = true;
   }
   rules.idler = idlers_Of(s.drive, count);
   const double wrap = drive_Number(s.minIdlerWrap);

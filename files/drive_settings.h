@@ -1,6 +1,8 @@
 #pragma once
 // The drive analysis's inputs as typed (in the window, in a layout file, on
 // kelmo-belt's command line), read as the analysis takes them.
+#include <optional>
+
 #include "design/drive_analysis.h"
 #include "files/layout_file.h"
 
@@ -17,5 +19,8 @@ double drive_Number(const QString& text);
 std::vector<bool> idlers_Of(const DriveSettings& settings, int count);
 
 // What the design checks need of the settings: the profile's smallest
-// pulley, the idlers, the idlers' least wrap.
-kelmo::DesignRules design_Rules(const DesignSettings& settings, int count);
+// pulley, the idlers, the smooth pulleys, the idlers' least wrap. With a
+// pitch of no named profile (`pitch`), the smallest pulley of the profiles
+// of that pitch, the least demanding of them.
+kelmo::DesignRules design_Rules(const DesignSettings& settings, int count,
+                                std::optional<double> pitch = std::nullopt);

@@ -40,6 +40,11 @@ QJsonObject design_Json(const DesignSettings& d) {
   if (!(d.drive == DriveSettings{})) o["drive"] = drive_Json(d.drive);
   if (!d.minIdlerWrap.isEmpty()) o["minIdlerWrap"] = d.minIdlerWrap;
   if (!(d.sizing == SizingSettings{})) o["sizing"] = sizing_Json(d.sizing);
+  if (!d.smooth.empty()) {
+    QJsonArray smooth;
+    for (const int k : d.smooth) smooth.append(k);
+    o["smooth"] = smooth;
+  }
   return o;
 }
 
@@ -114,6 +119,29 @@ class Fields {
   QString where_;
   QString& problem_;
 };
+
+// The smooth pulleys of `design`: their numbers, each once, within the rows.
+void read_Smooth(const QJsonObject& design, size_t rows, std::vector<int>& smooth,
+                 QString& problem) {
+  const QJsonValue v = design.value("smooth");
+  if (v.isUndefined()) return;
+  const QJsonArray list = v.toArray();
+  bool ok = v.isArray();
+  for (const QJsonValue& k : list) {
+    const double d = k.toDouble();
+    ok = ok && k.isDouble() && d >= 1 && d <= static_cast<double>(rows) && d == std::trunc(d);
+    if (ok) smooth.push_back(static_cast<int>(d));
+  }
+  std::sort(smooth.begin(), smooth.end());
+  ok = ok && std::adjacent_find(smooth.begin(), smooth.end()) == smooth.end();
+  if (!ok) {
+    smooth.clear();
+    problem = kelmo::tr(
+                  "design の「smooth」は 1 から %1 までのプーリの番号の並び（[2, 4] "
+                  "など、重複なし）にしてください。")
+                  .arg(rows);
+  }
+}
 
 // The drive analysis's part of `design`, when there is one.
 void read_Drive_Settings(const QJsonObject& design, DriveSettings& s, QString& problem) {
@@ -230,6 +258,7 @@ LayoutRead read_Json(const QByteArray& bytes) {
         problem = kelmo::tr("design の「target」は \"length\" か \"teeth\" にしてください。");
       }
       s.minIdlerWrap = d.text("minIdlerWrap", false);
+      if (problem.isEmpty()) read_Smooth(design.toObject(), l.rows.size(), s.smooth, problem);
       if (problem.isEmpty()) read_Drive_Settings(design.toObject(), s.drive, problem);
       if (problem.isEmpty()) read_Sizing_Settings(design.toObject(), s.sizing, problem);
     }

@@ -49,6 +49,7 @@ struct DesignSettings {
   DriveSettings drive;        // written only when something is given
   QString minIdlerWrap;       // degrees, as typed; empty: the usual limit
   SizingSettings sizing;      // written only when something is given
+  std::vector<int> smooth;    // pulleys without teeth, from 1, ascending; written only when any
 };
 
 struct Layout {

@@ -41,19 +41,25 @@ std::vector<kelmo::StockSeries> stock_Belts(const QString& file, QStringList* pr
     const double pitch = fields.size() > 2 ? fields.value(2).trimmed().toDouble(&okPitch) : 0;
     if (i == 0 && !okSize) continue;  // a header
     const kelmo::StockSeries* known = kelmo::find_Series(all, name.toStdString());
+    // A timing belt by its tooth count, whole; no quoting of fields.
+    const double kind = known ? known->pitch : pitch;
     const bool ok = !name.isEmpty() && okSize && okPitch && fields.size() <= 3 && size > 0 &&
                     std::isfinite(size) && pitch >= 0 && std::isfinite(pitch) &&
-                    (known == nullptr || fields.size() < 3 || pitch == known->pitch);
+                    (known == nullptr || fields.size() < 3 || pitch == known->pitch) &&
+                    (kind == 0 || size == std::round(size)) && !line.contains(QLatin1Char('"'));
     if (!ok) {
       bad.add(i + 1);
       continue;
     }
-    kelmo::add_Stock(all, name.toStdString(), size, known ? known->pitch : pitch);
+    kelmo::add_Stock(all, name.toStdString(), size, kind);
   }
   if (!problems) return all;
   if (!bad.empty() && bad.rest() == 0) {
-    *problems << kelmo::tr("%1 の %2 行目を読めません（名前,大きさ[,ピッチ] にしてください）。")
-                     .arg(file, bad.named());
+    *problems
+        << kelmo::tr(
+               "%1 の %2 行目を読めません（名前,大きさ[,ピッチ] にしてください。大きさは"
+               "歯付きベルトでは歯数（整数）、V ベルトでは有効周長 mm。引用符は使えません）。")
+               .arg(file, bad.named());
   } else if (!bad.empty()) {
     *problems << kelmo::tr(
                      "%1 の %2 行目と、ほかの %3 行を読めません（名前,大きさ[,ピッチ] "

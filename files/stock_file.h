@@ -1,8 +1,8 @@
 #pragma once
 // The stock belts: the built-in series and the user's own, from belts.csv in
-// the settings folder (lines NAME,SIZE[,PITCH]: a tooth count for a timing
-// profile, a datum length in mm for a V belt; a new name with a pitch is a
-// timing profile of that pitch).
+// the settings folder (lines NAME,SIZE[,PITCH]: a whole tooth count for a
+// timing profile, a datum length in mm for a V belt; a new name with a pitch
+// is a timing profile of that pitch; no quoted fields).
 #include <QString>
 #include <QStringList>
 #include <vector>

@@ -76,5 +76,5 @@ void BadLines::add(qsizetype line) {
 QString BadLines::named() const {
   QStringList out;
   for (const qsizetype n : named_) out << QString::number(n);
-  return out.join(QStringLiteral("、"));
+  return out.join(kelmo::tr("、"));  // ", " in English
 }

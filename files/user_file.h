@@ -33,7 +33,7 @@ class BadLines {
   static constexpr int kNamed = 5;
   void add(qsizetype line);  // from 1
   bool empty() const { return named_.empty(); }
-  // "3、7、12" for the lines named.
+  // "3、7、12" for the lines named ("3, 7, 12" in English).
   QString named() const;
   qsizetype rest() const { return rest_; }
 

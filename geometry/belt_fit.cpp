@@ -1,6 +1,7 @@
 #include "geometry/belt_fit.h"
 
 #include <algorithm>
+#include <boost/math/tools/minima.hpp>
 #include <boost/math/tools/toms748_solve.hpp>
 #include <cmath>
 #include <cstdio>
@@ -160,24 +161,69 @@ struct Motion {
   bool movesX = true, movesY = true;
 };
 
-// The first t past `from` towards `to` where some pulley's wrap turns over
-// (jumps by more than half a turn), found by halving; the pulley in `which`.
-double turn_Over(const std::function<BeltPath(double)>& path, double from, double to,
-                 const BeltPath& a, const BeltPath& b, int& which) {
-  which = -1;
-  for (size_t k = 0; k < a.arcs.size(); ++k) {
+// The pulley whose wrap turns over (jumps by more than half a turn) between
+// two positions, or -1.
+int turned_Over(const BeltPath& a, const BeltPath& b) {
+  int which = -1;
+  for (size_t k = 0; k < a.arcs.size() && k < b.arcs.size(); ++k) {
     if (std::abs(b.arcs[k].wrap - a.arcs[k].wrap) > dbl_PI) which = static_cast<int>(k);
   }
-  if (which < 0) return to;
-  const size_t k = static_cast<size_t>(which);
-  double in = from, out = to;
-  const double w0 = a.arcs[k].wrap;
+  return which;
+}
+
+// Halving from `in` (where `good` holds) towards `out` (where it does not):
+// the last t where it still holds.
+double last_Good(const std::function<bool(double)>& good, double in, double out) {
   for (int i = 0; i < 200 && in != out; ++i) {
     const double mid = in + (out - in) / 2;
     if (mid == in || mid == out) break;
-    (std::abs(path(mid).arcs[k].wrap - w0) > dbl_PI ? out : in) = mid;
+    (good(mid) ? in : out) = mid;
   }
-  return out;
+  return in;
+}
+
+// A span of the belt and a pulley it must keep off: the moved pulley and the
+// spans that do not end on it, or the moved pulley's own spans and the other
+// pulleys.
+struct SpanPair {
+  int span, pulley;
+};
+
+// Whether the span enters the pulley's circle (-1), keeps off it (1), or
+// lies on it within rounding (0).
+int span_Side(const Drive& d, const BeltPath& p, const SpanPair& q) {
+  const SpanPath& s = p.spans[static_cast<size_t>(q.span)];
+  if (!s.fits) return 1;
+  const size_t k = static_cast<size_t>(q.pulley);
+  const double r = std::abs(d.R[k]);
+  const double scale = std::max({std::abs(d.X[k]), std::abs(d.Y[k]), r, 1.0});
+  const double gap = piece_Distance({d.X[k], d.Y[k]}, s.onStart, s.onEnd) - r;
+  return gap > 1e-9 * scale ? 1 : gap < -1e-9 * scale ? -1 : 0;
+}
+
+// The pairs for moving pulley m that keep off each other at the start:
+// the ones that may meet on the way.
+std::vector<SpanPair> span_Pairs(const Drive& d, const BeltPath& p, int m) {
+  std::vector<SpanPair> pairs;
+  const int n = d.count();
+  for (int i = 0; i < n; ++i) {
+    const int t = next_Index(i, n);
+    for (int k = 0; k < n; ++k) {
+      if (k == i || k == t || (k != m && i != m && t != m)) continue;
+      const SpanPair q{i, k};
+      if (span_Side(d, p, q) > 0) pairs.push_back(q);
+    }
+  }
+  return pairs;
+}
+
+// The first pair that no longer keeps off, or nothing.
+std::optional<SpanPair> span_Met(const Drive& d, const BeltPath& p,
+                                 const std::vector<SpanPair>& pairs) {
+  for (const SpanPair& q : pairs) {
+    if (span_Side(d, p, q) <= 0) return q;
+  }
+  return std::nullopt;
 }
 
 // The texts for the centre near (x, y) whose belt reads as the target: the
@@ -232,6 +278,123 @@ bool write_Texts(const Drive& drive, int m, const Motion& mo, double x, double y
   return take(x, y, 17, false);
 }
 
+// One side of the adjustment range, from 0 out to its end: the samples of
+// the length in order, and why it ends.
+struct Side {
+  std::vector<double> t, L;
+  double end = 0;
+  FitResult::End kind = FitResult::End::Open;
+  int pulley = -1;
+  bool infinite = false;     // open to infinity, scanned out to a cap
+  std::vector<double> past;  // samples beyond a Contact or Span end, to its clear edge
+};
+
+// The length's extremes between samples refined: each sample lower (or
+// higher) than both neighbours is replaced by the bracketed extreme, so
+// that the samples' extremes are the range's and no crossing of a target
+// between them is missed.
+template <class Length>
+void refine_Extremes(Side& s, const Length& L) {
+  for (size_t i = 1; i + 1 < s.t.size(); ++i) {
+    const double a = s.L[i - 1], b = s.L[i], c = s.L[i + 1];
+    if (!std::isfinite(a) || !std::isfinite(b) || !std::isfinite(c)) continue;
+    const bool low = b <= a && b <= c, high = b >= a && b >= c;
+    if (!low && !high) continue;
+    const double sign = low ? 1 : -1;
+    const auto f = [&](double x) { return sign * L(x); };
+    const double t0 = std::min(s.t[i - 1], s.t[i + 1]), t1 = std::max(s.t[i - 1], s.t[i + 1]);
+    std::uintmax_t iterations = 200;
+    const auto [x, fx] = boost::math::tools::brent_find_minima(f, t0, t1, 52, iterations);
+    if (fx < sign * b) {
+      s.t[i] = x;
+      s.L[i] = sign * fx;
+    }
+  }
+}
+
+template <class Length>
+Side scan_Side(const std::function<BeltPath(double)>& path, const Length& L, const Drive& drive,
+               int m, const Motion& mo, const BeltPath& start, bool upper, double cap) {
+  Side s;
+  const double clearEnd = upper ? mo.clear.hi : mo.clear.lo;
+  // An end without bound is scanned out to lengths beyond the target.
+  s.infinite = std::isinf(clearEnd);
+  s.end = s.infinite ? (upper ? cap : -cap) : clearEnd;
+  const int touched = upper ? mo.clear.hiPulley : mo.clear.loPulley;
+  if (!s.infinite && touched >= 0) {
+    s.kind = FitResult::End::Touch;
+    s.pulley = touched;
+  }
+  Drive at = drive;
+  const auto drive_At = [&](double t) -> const Drive& {
+    mo.at(t, at.X[m], at.Y[m]);
+    return at;
+  };
+  const std::vector<SpanPair> pairs = span_Pairs(drive, start, m);
+  s.t.push_back(0);
+  s.L.push_back(start.noCase > 0 ? kNaN : start.total);
+  double t0 = 0;
+  BeltPath p0 = start;
+  const std::vector<double> ts = scan_Points(s.end, mo.size);
+  for (size_t k = 0; k < ts.size(); ++k) {
+    const double t1 = ts[k];
+    BeltPath p1 = path(t1);
+    const int over = turned_Over(p0, p1);
+    const std::optional<SpanPair> met = span_Met(drive_At(t1), p1, pairs);
+    if (over >= 0 || met) {
+      // The nearer event ends the range, at the last position before it.
+      double stop = t1;
+      if (over >= 0) {
+        const size_t w = static_cast<size_t>(over);
+        const double w0 = p0.arcs[w].wrap;
+        stop = last_Good([&](double t) { return std::abs(path(t).arcs[w].wrap - w0) <= dbl_PI; },
+                         t0, t1);
+        s.kind = FitResult::End::Contact;
+        s.pulley = over;
+      }
+      if (met) {
+        const SpanPair q = *met;
+        const double spanStop =
+            last_Good([&](double t) { return span_Side(drive_At(t), path(t), q) > 0; }, t0, t1);
+        if (over < 0 || std::abs(spanStop) < std::abs(stop)) {
+          stop = spanStop;
+          s.kind = FitResult::End::Span;
+          s.pulley = q.pulley;
+        }
+      }
+      s.end = stop;
+      s.infinite = false;
+      if (stop != t0) {
+        s.t.push_back(stop);
+        s.L.push_back(L(stop));
+      }
+      s.past.push_back(stop);
+      s.past.insert(s.past.end(), ts.begin() + static_cast<std::ptrdiff_t>(k), ts.end());
+      break;
+    }
+    s.t.push_back(t1);
+    s.L.push_back(p1.noCase > 0 ? kNaN : p1.total);
+    t0 = t1;
+    p0 = std::move(p1);
+  }
+  refine_Extremes(s, L);
+  return s;
+}
+
+// The first t in the samples, from 0 outward, where the length meets the target.
+template <class Length>
+std::optional<double> first_Root(const std::vector<double>& ts, const std::vector<double>& ls,
+                                 const Length& L, double target) {
+  for (size_t i = 0; i + 1 < ts.size(); ++i) {
+    const double g0 = ls[i] - target, g1 = ls[i + 1] - target;
+    if (std::isnan(g0) || std::isnan(g1)) continue;
+    if (g0 == 0 || g1 == 0 || (g0 < 0) != (g1 < 0)) {
+      if (const auto t = root_Between(L, target, ts[i], g0, ts[i + 1], g1)) return t;
+    }
+  }
+  return std::nullopt;
+}
+
 FitResult fit_Along(const Drive& drive, int m, const Motion& mo, double target) {
   FitResult res;
   res.range = mo.clear;
@@ -249,93 +412,78 @@ FitResult fit_Along(const Drive& drive, int m, const Motion& mo, double target) 
   const double here = start.total;
   res.X = drive.X[m];
   res.Y = drive.Y[m];
+  const double cap = std::abs(target) / 2 + 2 * mo.size;
+  const Side sides[2] = {scan_Side(path, L, drive, m, mo, start, false, cap),
+                         scan_Side(path, L, drive, m, mo, start, true, cap)};
+  res.minLength = res.maxLength = here;
+  for (const Side& s : sides) {
+    for (const double l : s.L) {
+      if (std::isnan(l)) continue;
+      res.minLength = std::min(res.minLength, l);
+      res.maxLength = std::max(res.maxLength, l);
+    }
+  }
+  const Side &lo = sides[0], &hi = sides[1];
+  // A full turn of the arm, free all the way: the two sides meet half a
+  // turn away, and an extreme may lie between their last samples.
+  if (lo.kind == FitResult::End::Open && hi.kind == FitResult::End::Open && !lo.infinite &&
+      !hi.infinite && hi.end - lo.end == 360 && lo.t.size() > 1 && hi.t.size() > 1) {
+    const double a = hi.t[hi.t.size() - 2], b = lo.t[lo.t.size() - 2] + 360;
+    for (const double sign : {1.0, -1.0}) {
+      std::uintmax_t iterations = 200;
+      const auto [x, fx] = boost::math::tools::brent_find_minima(
+          [&](double t) { return sign * L(t); }, a, b, 52, iterations);
+      (void)x;
+      res.minLength = std::min(res.minLength, sign * fx);
+      res.maxLength = std::max(res.maxLength, sign * fx);
+    }
+  }
+  res.range.lo = lo.infinite ? -kInf : lo.end;
+  res.range.hi = hi.infinite ? kInf : hi.end;
+  res.loEnd = lo.kind;
+  res.hiEnd = hi.kind;
+  res.loPulley = lo.pulley;
+  res.hiPulley = hi.pulley;
+  // Unbounded ends reach any greater length.
+  if (lo.infinite || hi.infinite) res.maxLength = kInf;
+  // The length at an end is the belt's at the end itself.
+  res.lengthAtLo = lo.infinite ? kNaN : L(lo.end);
+  res.lengthAtHi = hi.infinite ? kNaN : L(hi.end);
   // Already there: nothing moves.
   if (shw_Num(here) == shw_Num(target)) {
     res.status = FitResult::Solved;
     res.unchanged = true;
     res.length = here;
-    res.lengthAtLo = std::isfinite(res.range.lo) ? L(res.range.lo) : kNaN;
-    res.lengthAtHi = std::isfinite(res.range.hi) ? L(res.range.hi) : kNaN;
-    res.minLength = res.maxLength = here;
     return res;
   }
-  const double cap = std::abs(target) / 2 + 2 * mo.size;
-  res.minLength = res.maxLength = here;
-  double best = kNaN;
-  // Where a pulley first loses the belt on each side (its wrap turning over,
-  // where the length jumps): the adjustment range ends there.
-  double contactLo = -kInf, contactHi = kInf;
-  for (const bool upper : {false, true}) {
-    const double edge = upper ? std::min(res.range.hi, cap) : std::max(res.range.lo, -cap);
-    double t0 = 0, g0 = here - target;
-    BeltPath p0 = start;
-    bool found = false, lost = false;
-    for (const double t1 : scan_Points(edge, mo.size)) {
-      BeltPath p1 = path(t1);
-      if (!lost) {
-        int which = -1;
-        const double over = turn_Over(path, t0, t1, p0, p1, which);
-        if (which >= 0) {
-          lost = true;
-          (upper ? contactHi : contactLo) = over;
-          (upper ? res.hiPulley : res.loPulley) = which;
-        }
-      }
-      const double l1 = p1.noCase > 0 ? kNaN : p1.total, g1 = l1 - target;
-      res.minLength = std::min(res.minLength, l1);
-      res.maxLength = std::max(res.maxLength, l1);
-      if (!found && !std::isnan(g1) && (g0 == 0 || g1 == 0 || (g0 < 0) != (g1 < 0))) {
-        if (const auto t = root_Between(L, target, t0, g0, t1, g1)) {
-          found = true;
-          if (std::isnan(best) || std::abs(*t) < std::abs(best)) best = *t;
-        }
-      }
-      t0 = t1, g0 = g1, p0 = std::move(p1);
-    }
+  std::optional<double> best;
+  for (const Side& s : sides) {
+    const auto t = first_Root(s.t, s.L, L, target);
+    if (t && (!best || std::abs(*t) < std::abs(*best))) best = t;
   }
-  // Unbounded ends reach any greater length.
-  if (std::isinf(res.range.lo) || std::isinf(res.range.hi)) res.maxLength = kInf;
-  const ClearRange clear = res.range;
-  for (const bool upper : {false, true}) {
-    double& at = upper ? res.range.hi : res.range.lo;
-    const double contact = upper ? contactHi : contactLo;
-    FitResult::End& end = upper ? res.hiEnd : res.loEnd;
-    int& pulley = upper ? res.hiPulley : res.loPulley;
-    if (std::isfinite(contact) && std::abs(contact) < std::abs(at)) {
-      at = contact;
-      end = FitResult::End::Contact;
-    } else if (std::isfinite(at)) {
-      end = FitResult::End::Touch;
-      pulley = upper ? clear.hiPulley : clear.loPulley;
-    } else {
-      pulley = -1;
-    }
-  }
-  res.lengthAtLo = std::isfinite(res.range.lo) ? L(res.range.lo) : kNaN;
-  res.lengthAtHi = std::isfinite(res.range.hi) ? L(res.range.hi) : kNaN;
-
-  if (std::isnan(best)) {
+  if (!best) {
     res.status = target < res.minLength || target > res.maxLength ? FitResult::OutOfReach
                                                                   : FitResult::NoExactFit;
-    if (res.status == FitResult::NoExactFit) {
-      // The nearer turn-over is where the length jumps.
-      const bool lo = res.loEnd == FitResult::End::Contact &&
-                      (res.hiEnd != FitResult::End::Contact || -res.range.lo < res.range.hi);
-      if (lo || res.hiEnd == FitResult::End::Contact) {
-        res.jumpAt = lo ? res.range.lo : res.range.hi;
-        res.jumpPulley = lo ? res.loPulley : res.hiPulley;
+    // Met past an end where the belt leaves a pulley or a span meets one:
+    // say which end stands in the way.
+    double nearest = kInf;
+    for (const Side& s : sides) {
+      if (s.past.empty()) continue;
+      std::vector<double> ls;
+      for (const double t : s.past) ls.push_back(L(t));
+      const auto t = first_Root(s.past, ls, L, target);
+      if (t && std::abs(*t) < nearest) {
+        nearest = std::abs(*t);
+        res.status = FitResult::PastEnd;
+        res.pastEnd = s.kind;
+        res.pastPulley = s.pulley;
       }
     }
     return res;
   }
-  // Found past where a pulley loses the belt: the belt there wraps it the
-  // other way round, which the caller shows.
-  if (best > res.range.hi || best < res.range.lo) {
-    res.lostContact = best > 0 ? res.hiPulley : res.loPulley;
-  }
-  res.t = best;
+  res.t = *best;
   double x = 0, y = 0;
-  mo.at(best, x, y);
+  mo.at(*best, x, y);
   if (!write_Texts(drive, m, mo, x, y, target, res)) res.status = FitResult::TooCoarse;
   return res;
 }
@@ -364,12 +512,13 @@ bool refused(const Drive& drive, int m, double a, double target, FitResult& res)
   return false;
 }
 
-// The angles about the pivot, within half a turn either way, at which the
-// swung pulley touches no other: from the touching distances in closed form.
+// The angles about the pivot at which the swung pulley touches no other:
+// the free arc around the start, from the touching angles in closed form (a
+// whole turn, -180 to 180, when it touches none).
 ClearRange swing_Range(const Drive& d, int m, double px, double py) {
   ClearRange r;
-  r.lo = -180;
-  r.hi = 180;
+  r.lo = -360;
+  r.hi = 360;
   const double wx = d.X[m] - px, wy = d.Y[m] - py, rho = std::hypot(wx, wy);
   const double start = std::atan2(wy, wx);
   for (int j = 0; j < d.count(); ++j) {
@@ -381,13 +530,17 @@ ClearRange swing_Range(const Drive& d, int m, double px, double py) {
     if (!(dj > 0) || k > 1 || k < -1) continue;
     const double phi = std::atan2(vy, vx), half = std::acos(k);
     for (const double hit : {phi - half, phi + half}) {
-      // The turn from the start to the touching angle, both ways round.
-      const double turn = std::remainder(hit - start, 2 * dbl_PI) * 180 / dbl_PI;
+      // The turn from the start to the touching angle, either way round.
+      double turn = std::remainder(hit - start, 2 * dbl_PI) * 180 / dbl_PI;
       if (turn == 0) continue;
+      if (turn < 0) turn += 360;
       narrow(r, turn, j);
-      // The other way round to the same angle.
-      narrow(r, turn + (turn > 0 ? -360 : 360), j);
+      narrow(r, turn - 360, j);
     }
+  }
+  if (r.hiPulley < 0) {
+    r.lo = -180;
+    r.hi = 180;
   }
   return r;
 }

@@ -30,32 +30,35 @@ struct FitResult {
     NotClear,    // the drive as it stands fails the clearance check
     NoCase,      // a segment's flags fit no case: there is no belt to fit
     BadInput,    // no such pulley, a direction or target that is no finite number
-    OutOfReach,  // the target lies outside the lengths the clear range gives
-    NoExactFit,  // within them, but the length jumps over it (a wrap flips)
+    OutOfReach,  // the target lies outside the lengths the adjustment range gives
+    NoExactFit,  // within them, but no position reads as it
+    PastEnd,     // met only past an end of the adjustment range (`pastEnd`, `pastPulley`)
   } status = BadInput;
   ClearRange range;
-  double lengthAtLo = 0, lengthAtHi = 0;  // NaN at an infinite end
-  double minLength = 0, maxLength = 0;    // reached on the clear range (max may be infinite)
-  double t = 0;                           // the displacement found
-  double X = 0, Y = 0;                    // the moved pulley's new centre, as its texts will read
-  double length = 0;                      // the belt length there
+  double lengthAtLo = 0, lengthAtHi = 0;  // at the ends themselves; NaN at an infinite end
+  // The lengths the adjustment range reaches, every one between them
+  // included (max may be infinite).
+  double minLength = 0, maxLength = 0;
+  double t = 0;         // the displacement found
+  double X = 0, Y = 0;  // the moved pulley's new centre, as its texts will read
+  double length = 0;    // the belt length there
   // The texts to write (the fewest digits, up to 17, whose belt reads as the
   // target); empty: the coordinate keeps its text (a move along an axis, or
   // none at all).
   std::string textX, textY;
   bool unchanged = false;  // the belt already reads as the target: t = 0
   bool exact = true;       // the result box will read the target
-  // Why the adjustment range ends: a pulley touched, or a pulley losing
-  // the belt (its wrap reaching 0, where the length jumps).
-  enum class End { Open, Touch, Contact };
+  // Why the adjustment range ends: a pulley touched, a pulley losing the
+  // belt (its wrap reaching 0, where the length jumps), or a span of the
+  // belt meeting a pulley it does not wrap (the moved one meeting a span, or
+  // one of its spans meeting another pulley). The range stops at the last
+  // position before the event, and its lengths are taken there.
+  enum class End { Open, Touch, Contact, Span };
   End loEnd = End::Open, hiEnd = End::Open;
   int loPulley = -1, hiPulley = -1;
-  // NoExactFit: where the nearest such jump lies and on which pulley.
-  double jumpAt = 0;
-  int jumpPulley = -1;
-  // Solved past the end of the adjustment range where this pulley loses the
-  // belt (-1: within it).
-  int lostContact = -1;
+  // PastEnd: the end beyond which the target is met, and its pulley.
+  End pastEnd = End::Open;
+  int pastPulley = -1;
 };
 
 // The smallest |t| for which the belt has the target length. The new centre
@@ -65,8 +68,9 @@ struct FitResult {
 FitResult fit_Belt(const Drive& drive, int moved, double directionDeg, double target);
 
 // The same with the pulley swung about a pivot (a tensioner arm): t is the
-// angle in degrees, counter-clockwise; the range is in degrees too, within a
-// half turn either way. BadInput when the pivot is the pulley's centre.
+// angle in degrees, counter-clockwise; the range is in degrees too: the arc
+// free of other pulleys around the start, or a whole turn (-180 to 180)
+// where the arm meets none. BadInput when the pivot is the pulley's centre.
 FitResult fit_Pivot(const Drive& drive, int moved, double pivotX, double pivotY, double target);
 
 // How a fit moves the pulley: along a direction, or swung about a pivot.

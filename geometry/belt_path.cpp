@@ -1,10 +1,18 @@
 #include "geometry/belt_path.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "geometry/angles.h"
 #include "geometry/clearance.h"
 #include "geometry/number_text.h"
+
+double piece_Distance(Point2 p, Point2 a, Point2 b) {
+  const double dx = b.x - a.x, dy = b.y - a.y, l2 = dx * dx + dy * dy;
+  double s = l2 > 0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / l2 : 0;
+  s = std::clamp(s, 0.0, 1.0);
+  return std::hypot(p.x - (a.x + s * dx), p.y - (a.y + s * dy));
+}
 
 Point2 on_Circle(double x, double y, double r, double theta) {
   return {x + r * std::cos(theta), y + r * std::sin(theta)};

@@ -42,6 +42,9 @@ struct BeltPath {
 // draws them; for radii of 0 or more they are the tangent points.
 BeltPath belt_Path(const Drive& drive);
 
+// The distance from a point to the straight piece from a to b.
+double piece_Distance(Point2 p, Point2 a, Point2 b);
+
 // The point at a direction on a circle.
 Point2 on_Circle(double x, double y, double r, double theta);
 

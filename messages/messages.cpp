@@ -130,10 +130,16 @@ QString warning(const Warning& w, int count) {
       return kelmo::tr("区間 %1 の直線が%2を通るか、触れています。")
           .arg(segment_name(w.segments.empty() ? 0 : w.segments.front(), count),
                pulley_name(w.pulley));
-    case Warning::SpansCross:
-      return kelmo::tr("区間 %1 と区間 %2 の直線が交差しています（クロスの指定がありません）。")
-          .arg(segment_name(w.segments.size() > 0 ? w.segments[0] : 0, count),
-               segment_name(w.segments.size() > 1 ? w.segments[1] : 0, count));
+    case Warning::SpansCross: {
+      const QString text =
+          w.value == 1
+              ? kelmo::tr(
+                    "区間 %1 と区間 %2 "
+                    "の直線が交差しています（クロスの区間がオープンの区間を横切ります）。")
+              : kelmo::tr("区間 %1 と区間 %2 の直線が交差しています（クロスの指定がありません）。");
+      return text.arg(segment_name(w.segments.size() > 0 ? w.segments[0] : 0, count),
+                      segment_name(w.segments.size() > 1 ? w.segments[1] : 0, count));
+    }
     case Warning::OddCrossings:
       return kelmo::tr("クロスの区間が %1 個（奇数）です。ベルトが一周でつながりません。")
           .arg(w.value);
@@ -146,6 +152,12 @@ QString warning(const Warning& w, int count) {
       return kelmo::tr(
                  "%1 の歯数 %2 は、このベルトでふつう作られる最小の %3 歯より少なくなっています。")
           .arg(pulley_name(w.pulley), fixed(w.value, 2))
+          .arg(w.limit);
+    case Warning::TooFast:
+      return kelmo::tr(
+                 "ベルト速度 %1 m/s は、どのベルトの速さの限度（およそ %2 m/s）も超えています。"
+                 "回転数か半径を見直してください。")
+          .arg(QString::fromStdString(typed_Num(w.value)))
           .arg(w.limit);
     case Warning::SlackSpan:
       return kelmo::tr("区間 %1 の張力が負です（%2 N）。初張力を上げてください。")
@@ -187,6 +199,28 @@ QString analysis_problem(const DriveAnalysis& a) {
       return kelmo::tr("溝の角度には 0 より大きく 180 より小さい数を指定してください。");
     case DriveAnalysis::BadMass:
       return kelmo::tr("単位長さ質量には正の数を指定してください。");
+    case DriveAnalysis::Beyond: {
+      const QString value = QString::fromStdString(typed_Num(a.value));
+      QString input;
+      switch (a.input) {
+        case DriveAnalysis::Input::Power:
+          input = kelmo::tr("動力 %1 kW").arg(value);
+          break;
+        case DriveAnalysis::Input::Tension:
+          input = kelmo::tr("初張力 %1 N").arg(value);
+          break;
+        case DriveAnalysis::Input::Mass:
+          input = kelmo::tr("単位長さ質量 %1 kg/m").arg(value);
+          break;
+        case DriveAnalysis::Input::Speed:
+        case DriveAnalysis::Input::None:
+          input = kelmo::tr("回転数 %1 rpm").arg(value);
+          break;
+      }
+      return kelmo::tr(
+                 "%1 では結果が数値の範囲を超えるため、求められません。この値を見直してください。")
+          .arg(input);
+    }
     case DriveAnalysis::None:
       break;
   }
@@ -200,10 +234,6 @@ QString stock_typical() {
 QStringList fit_notes(const FitResult& r) {
   QStringList notes;
   if (r.unchanged) notes << kelmo::tr("ベルトはすでに目標の長さです。プーリは動かしません。");
-  if (r.lostContact >= 0) {
-    notes << kelmo::tr("注意: この位置では%1の巻き付きが反転しています（調整範囲の外）。")
-                 .arg(pulley_name(r.lostContact));
-  }
   if (!r.exact) {
     notes << kelmo::tr("注意: 座標の桁が足りないため、長さは目標と最後の桁で違います。");
   }
@@ -216,32 +246,39 @@ QString range_end(FitResult::End end, int pulley) {
       return kelmo::tr("%1に触れる").arg(pulley_name(pulley));
     case FitResult::End::Contact:
       return kelmo::tr("%1からベルトが離れる").arg(pulley_name(pulley));
+    case FitResult::End::Span:
+      return kelmo::tr("ベルトの区間が%1に触れる").arg(pulley_name(pulley));
     case FitResult::End::Open:
       break;
   }
   return kelmo::tr("制限なし");
 }
 
+namespace {
+// The lengths the adjustment range reaches, as a sentence.
+QString reach(const FitResult& r, const Number& number) {
+  return std::isinf(r.maxLength) ? kelmo::tr("届く長さは %1 以上です。").arg(number(r.minLength))
+                                 : kelmo::tr("届く長さは %1 から %2 までです。")
+                                       .arg(number(r.minLength), number(r.maxLength));
+}
+}  // namespace
+
 QString fit_refusal(const FitResult& r, double target, const Number& number) {
   switch (r.status) {
-    case FitResult::OutOfReach: {
-      const QString reach = std::isinf(r.maxLength)
-                                ? kelmo::tr("届く長さは %1 以上です。").arg(number(r.minLength))
-                                : kelmo::tr("届く長さは %1 から %2 までです。")
-                                      .arg(number(r.minLength), number(r.maxLength));
+    case FitResult::OutOfReach:
       return kelmo::tr("目標の長さ %1 はこの方向では届きません。%2")
-          .arg(QString::fromStdString(typed_Num(target)), reach);
-    }
-    case FitResult::NoExactFit:
-      if (r.jumpPulley >= 0) {
-        return kelmo::tr(
-                   "移動量 %1 で%2の巻き付きが反転し（ベルトが離れ）、長さが目標を飛び越えるため、"
-                   "ちょうど合う位置がありません。方向を変えてください。")
-            .arg(number(r.jumpAt), pulley_name(r.jumpPulley));
-      }
+          .arg(QString::fromStdString(typed_Num(target)), reach(r, number));
+    case FitResult::PastEnd:
       return kelmo::tr(
-          "この方向では、巻き付きが反転して長さが目標を飛び越えるため、"
-          "ちょうど合う位置がありません。方向を変えてください。");
+                 "目標の長さ %1 は調整範囲の端（%2）より先でしか届かないため、合わせられません。"
+                 "%3")
+          .arg(QString::fromStdString(typed_Num(target)), range_end(r.pastEnd, r.pastPulley),
+               reach(r, number));
+    case FitResult::NoExactFit: {
+      const QString text = kelmo::tr(
+          "調整範囲の中に目標の長さ %1 とちょうど合う位置がありません。方向を変えてください。%2");
+      return text.arg(QString::fromStdString(typed_Num(target)), reach(r, number));
+    }
     case FitResult::TooCoarse:
       return kelmo::tr(
           "座標の値が大きすぎて、目標の長さになる座標を数値の桁で表せません。"

@@ -120,6 +120,10 @@ Give another name.</translation>
       <translation>The straight span of segment %1 runs through or touches %2.</translation>
     </message>
     <message>
+      <source>区間 %1 と区間 %2 の直線が交差しています（クロスの区間がオープンの区間を横切ります）。</source>
+      <translation>The straight spans of segments %1 and %2 cross (a crossed span runs through an open one).</translation>
+    </message>
+    <message>
       <source>区間 %1 と区間 %2 の直線が交差しています（クロスの指定がありません）。</source>
       <translation>The straight spans of segments %1 and %2 cross each other (neither is marked crossed).</translation>
     </message>
@@ -134,6 +138,10 @@ Give another name.</translation>
     <message>
       <source>%1 の歯数 %2 は、このベルトでふつう作られる最小の %3 歯より少なくなっています。</source>
       <translation>%1 has %2 teeth, fewer than the %3 of the smallest pulley usually made for this belt.</translation>
+    </message>
+    <message>
+      <source>ベルト速度 %1 m/s は、どのベルトの速さの限度（およそ %2 m/s）も超えています。回転数か半径を見直してください。</source>
+      <translation>A belt speed of %1 m/s is beyond what any belt stands (about %2 m/s). Check the speed or the radii.</translation>
     </message>
     <message>
       <source>区間 %1 の張力が負です（%2 N）。初張力を上げてください。</source>
@@ -192,16 +200,32 @@ Give another name.</translation>
       <translation>Give the mass per metre as a positive number.</translation>
     </message>
     <message>
+      <source>動力 %1 kW</source>
+      <translation>a power of %1 kW</translation>
+    </message>
+    <message>
+      <source>初張力 %1 N</source>
+      <translation>an installation tension of %1 N</translation>
+    </message>
+    <message>
+      <source>単位長さ質量 %1 kg/m</source>
+      <translation>a mass of %1 kg/m</translation>
+    </message>
+    <message>
+      <source>回転数 %1 rpm</source>
+      <translation>a speed of %1 rpm</translation>
+    </message>
+    <message>
+      <source>%1 では結果が数値の範囲を超えるため、求められません。この値を見直してください。</source>
+      <translation>With %1 the results are beyond the numbers, so they cannot be given. Check that value.</translation>
+    </message>
+    <message>
       <source>市販のベルトの表は代表的な値です。メーカーのカタログで確かめてください。</source>
       <translation>The stock belts are typical values: check them against the maker's catalogue.</translation>
     </message>
     <message>
       <source>ベルトはすでに目標の長さです。プーリは動かしません。</source>
       <translation>The belt already has the target length. The pulley stays where it is.</translation>
-    </message>
-    <message>
-      <source>注意: この位置では%1の巻き付きが反転しています（調整範囲の外）。</source>
-      <translation>Note: at this position the wrap on %1 has turned over (outside the adjustment range).</translation>
     </message>
     <message>
       <source>注意: 座標の桁が足りないため、長さは目標と最後の桁で違います。</source>
@@ -214,6 +238,10 @@ Give another name.</translation>
     <message>
       <source>%1からベルトが離れる</source>
       <translation>the belt leaves %1</translation>
+    </message>
+    <message>
+      <source>ベルトの区間が%1に触れる</source>
+      <translation>a span of the belt meets %1</translation>
     </message>
     <message>
       <source>制限なし</source>
@@ -232,12 +260,12 @@ Give another name.</translation>
       <translation>The target length %1 cannot be reached in this direction. %2</translation>
     </message>
     <message>
-      <source>移動量 %1 で%2の巻き付きが反転し（ベルトが離れ）、長さが目標を飛び越えるため、ちょうど合う位置がありません。方向を変えてください。</source>
-      <translation>At a displacement of %1 the wrap on %2 turns over (the belt leaves it) and the length jumps past the target, so no position fits exactly. Choose another direction.</translation>
+      <source>目標の長さ %1 は調整範囲の端（%2）より先でしか届かないため、合わせられません。%3</source>
+      <translation>The target length %1 is reached only beyond the end of the adjustment range (%2), so it cannot be fitted. %3</translation>
     </message>
     <message>
-      <source>この方向では、巻き付きが反転して長さが目標を飛び越えるため、ちょうど合う位置がありません。方向を変えてください。</source>
-      <translation>In this direction a wrap turns over and the length jumps past the target, so no position fits exactly. Choose another direction.</translation>
+      <source>調整範囲の中に目標の長さ %1 とちょうど合う位置がありません。方向を変えてください。%2</source>
+      <translation>No position within the adjustment range gives exactly the target length %1. Choose another direction. %2</translation>
     </message>
     <message>
       <source>座標の値が大きすぎて、目標の長さになる座標を数値の桁で表せません。配置全体を原点の近くに移してください。</source>
@@ -308,12 +336,16 @@ Give another name.</translation>
       <translation>No layout could be made.</translation>
     </message>
     <message>
+      <source>--belts のファイル %1 がありません。</source>
+      <translation>The --belts file %1 does not exist.</translation>
+    </message>
+    <message>
       <source>知らないベルトの種類です: %1（%2）</source>
       <translation>Unknown belt profile: %1 (%2)</translation>
     </message>
     <message>
-      <source>%1 の %2 行目を読めません（名前,大きさ[,ピッチ] にしてください）。</source>
-      <translation>Cannot read line %2 of %1 (write NAME,SIZE[,PITCH]).</translation>
+      <source>%1 の %2 行目を読めません（名前,大きさ[,ピッチ] にしてください。大きさは歯付きベルトでは歯数（整数）、V ベルトでは有効周長 mm。引用符は使えません）。</source>
+      <translation>Cannot read line %2 of %1 (write NAME,SIZE[,PITCH]; the size is a whole tooth count for a timing belt, the datum length in mm for a V belt; no quotes).</translation>
     </message>
     <message>
       <source>%1 の %2 行目と、ほかの %3 行を読めません（名前,大きさ[,ピッチ] にしてください）。</source>
@@ -376,6 +408,10 @@ Give another name.</translation>
       <translation>--share takes N:PERCENT (N from 1 to %1).</translation>
     </message>
     <message>
+      <source>--share でプーリ%1 の割合が二度指定されています。一度にしてください。</source>
+      <translation>--share gives the share of pulley %1 twice. Give it once.</translation>
+    </message>
+    <message>
       <source>--driver N で駆動プーリを指定してください。</source>
       <translation>Name the driving pulley with --driver N.</translation>
     </message>
@@ -392,8 +428,24 @@ Give another name.</translation>
       <translation>--min-idler-wrap takes a number from 0 to 360.</translation>
     </message>
     <message>
+      <source>--smooth にはプーリの番号（1 から %1 まで）を , で区切って指定してください。</source>
+      <translation>Give --smooth pulley numbers (1 to %1) separated by commas.</translation>
+    </message>
+    <message>
       <source>--pitch には数を指定してください。</source>
       <translation>Give --pitch as a number.</translation>
+    </message>
+    <message>
+      <source>--json と --write - は一緒に使えません。どちらか一方にしてください。</source>
+      <translation>--json and --write - cannot go together. Choose one of them.</translation>
+    </message>
+    <message>
+      <source>注意: --groove は V ベルトにだけ使います。この指定は使いません。</source>
+      <translation>Note: --groove applies to V belts only; it is ignored.</translation>
+    </message>
+    <message>
+      <source>注意: --mu は歯付きベルトには使いません。この指定は使いません。</source>
+      <translation>Note: --mu does not apply to a timing belt; it is ignored.</translation>
     </message>
     <message>
       <source>--profile NAME でベルトの種類を指定してください。</source>
@@ -498,6 +550,10 @@ Give another name.</translation>
     <message>
       <source>%1「%2」%3。</source>
       <translation>%1"%2" %3.</translation>
+    </message>
+    <message>
+      <source>design の「smooth」は 1 から %1 までのプーリの番号の並び（[2, 4] など、重複なし）にしてください。</source>
+      <translation>Make "smooth" in design a list of pulley numbers from 1 to %1 (such as [2, 4], each once).</translation>
     </message>
     <message>
       <source>design の「drive」がオブジェクト（{…}）ではありません。</source>

@@ -15,7 +15,7 @@
         [--kind flat|v|timing] [--mu MU] [--groove DEG] [--mass KG_PER_M] [--dxf OUT]
       pulley speeds and senses, span tensions, the least installation tension at which
       nothing slips, shaft loads and span frequencies (values not given come from the
-      file's drive settings; power all on pulley 2 unless --share is given)
+      file's drive settings; power all on pulley 2, on 1 when 2 drives, unless --share)
   teeth FILE --pulley N --teeth Z [--pitch P] [--write OUT]
       give pulley N the pitch radius of Z teeth (Z p / 2 pi, in as many digits as it takes)
   stock FILE --profile NAME [--pulley N (--direction DEG | --pivot X,Y)] [--belts CSV]
@@ -53,7 +53,7 @@ touch, no solution), 2 bad usage, unreadable input or an output that could not b
   drive FILE --driver N --rpm R --power KW --tension TS [--share N:PCT]... [--cw]
         [--kind flat|v|timing] [--mu MU] [--groove DEG] [--mass KG_PER_M] [--dxf OUT]
       プーリの回転数と回転方向、区間の張力、滑らない最小の初張力、軸荷重、区間の固有振動数
-      （指定のない値は配置ファイルの設定から。--share がなければ動力はすべてプーリ 2 で取り出す）
+      （指定のない値は配置ファイルの設定から。--share がなければ動力はすべてプーリ 2、プーリ 2 が駆動ならプーリ 1 で取り出す）
   teeth FILE --pulley N --teeth Z [--pitch P] [--write OUT]
       プーリ N を歯数 Z のピッチ円の半径（Z p / 2 π、読み戻して同じになる桁数）にする
   stock FILE --profile NAME [--pulley N (--direction DEG | --pivot X,Y)] [--belts CSV]
@@ -203,6 +203,10 @@ FILE は Kelmo の配置ファイル（.kelmo）か、X, Y, R[, cross] の CSV �
       <translation>report、drive: アイドラの巻き付け角がこれ（度、指定がなければ 15）より小さいと注意する。</translation>
     </message>
     <message>
+      <source>report, solve, drive, teeth: pulleys without teeth (smooth idlers), left out of tooth counts and tooth rules; written with --write.</source>
+      <translation>report、solve、drive、teeth: 歯のないプーリ（平らなアイドラ）。歯数と歯の決まりから外す。--write で書き込む。</translation>
+    </message>
+    <message>
       <source>stock, size, pair: the belt profile, V-belt section or flat-belt material (GT2, HTD 5M, SPZ, polyamide...).</source>
       <translation>stock、size、pair: ベルトの歯形、V ベルトの断面か平ベルトの材質（GT2、HTD 5M、SPZ、polyamide など）。</translation>
     </message>
@@ -221,6 +225,14 @@ FILE は Kelmo の配置ファイル（.kelmo）か、X, Y, R[, cross] の CSV �
     <message>
       <source>random: the generator's seed, for a repeatable layout.</source>
       <translation>random: 乱数の種（同じ配置を繰り返すため）。</translation>
+    </message>
+    <message>
+      <source>Units: coordinates, radii, lengths and pitches in mm, angles in degrees (anticlockwise from
++X); drive: speeds in rpm, power in kW, tension in N, mass in kg/m; results in m/s, N, N·m
+and Hz. Every --json answer states them in its "units" object.</source>
+      <translation>単位: 座標、半径、長さ、ピッチは mm、角度は度（+X から反時計回り）。drive: 回転数は
+rpm、動力は kW、初張力は N、単位長さ質量は kg/m。結果は m/s、N、N·m、Hz。--json の答えには
+どれも "units" にこれらの単位を書きます。</translation>
     </message>
   </context>
 </TS>

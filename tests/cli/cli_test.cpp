@@ -509,7 +509,7 @@ TEST_F(Cli, ABatchLineNamingNoOrdinaryFileIsRefusedAndTheBatchGoesOn) {
   ASSERT_EQ(batch.code, 1) << batch.err.toStdString();  // some lines failed
   const QList<QByteArray> results = batch.rawOut.trimmed().split('\n');
   ASSERT_EQ(results.size(), lines.size());
-  const int status[] = {2, 0, 2, 2, 0, 0};
+  const int status[] = {2, 0, 2, 2, 2, 0};  // a --belts that is no file is refused too
   for (qsizetype i = 0; i < results.size(); ++i) {
     const QJsonObject r = QJsonDocument::fromJson(results[i]).object();
     EXPECT_EQ(r.value("status").toInt(), status[i]) << lines[i].join(' ').toStdString();
@@ -723,4 +723,211 @@ TEST_F(Cli, ReportWarnsOfInterferenceAndTheSvgIsInMillimetres) {
   QSvgRenderer renderer(svg.rawOut);
   EXPECT_TRUE(renderer.isValid());
   EXPECT_NEAR(renderer.viewBoxF().width(), 130 + 2 * m, 1e-9);
+}
+
+// A range end's length is the belt's there; a fit met only beyond an end of
+// the adjustment range is refused with the lengths it reaches, nothing written.
+TEST_F(Cli, FitsBeyondTheAdjustmentRangeAreRefused) {
+  const QString tens = put("tens.csv", QByteArray("0,0,6.366197723675814,1\n200,-10,8,1\n"
+                                                  "400,0,6.366197723675814,0\n"));
+  const QString serp = put("serpentine.csv", QByteArray("X,Y,R,cross\n0,0,50\n200,20,30\n"
+                                                        "170,150,25,1\n80,190,15,1\n"
+                                                        "-20,170,30\n-90,60,20\n"));
+  const QStringList arm = {"--pulley", "2", "--pivot", "230,-25"};
+  const QStringList up = {"--pulley", "4", "--direction", "90"};
+  struct Row {
+    const char* name;
+    QStringList args;
+    int code;
+    const char* says;  // in the messages (English)
+  };
+  const Row rows[] = {
+      {"through the other span",
+       QStringList{"solve", tens} + arm + QStringList{"--teeth", "421", "--pitch", "2"}, 1,
+       "a span of the belt meets pulley 2"},
+      {"past where the belt leaves the idler",
+       QStringList{"solve", tens} + arm + QStringList{"--teeth", "450", "--pitch", "2"}, 1,
+       "the belt leaves pulley 2"},
+      {"below the range's least length",
+       QStringList{"solve", serp} + up + QStringList{"--length", "950.2988"}, 1,
+       "The lengths reached are 950.298846"},
+      {"just above it", QStringList{"solve", serp} + up + QStringList{"--length", "950.2992"}, 0,
+       ""},
+      {"at the least wrap", QStringList{"solve", serp} + up + QStringList{"--length", "950.2989"},
+       0, ""},
+  };
+  for (const Row& row : rows) {
+    const QString out = file("out.kelmo");
+    const CliRun r = run_Cli(row.args + QStringList{"--write", out}, {}, "C");
+    EXPECT_EQ(r.code, row.code) << row.name << ": " << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(QString::fromUtf8(row.says)))
+        << row.name << ": " << r.err.toStdString();
+    EXPECT_EQ(QFile::exists(out), row.code == 0) << row.name;
+    QFile::remove(out);
+  }
+  // The lengths at the ends: where the belt leaves the idler, 840 exactly,
+  // and where the idler meets the other span, below 842.
+  const CliRun j =
+      run_Cli(QStringList{"solve", tens} + arm + QStringList{"--length", "840.5", "--json"});
+  ASSERT_EQ(j.code, 0) << j.err.toStdString();
+  const QJsonObject ends = QJsonDocument::fromJson(j.rawOut).object()["lengthAtRange"].toObject();
+  EXPECT_NEAR(ends["hi"].toDouble(), 840, 1e-9);
+  EXPECT_GT(ends["lo"].toDouble(), 840.5);
+  EXPECT_LT(ends["lo"].toDouble(), 842);
+  const QJsonObject range = QJsonDocument::fromJson(j.rawOut).object()["range"].toObject();
+  EXPECT_EQ(range["loEnd"].toObject()["kind"].toString(), "span");
+  EXPECT_EQ(range["hiEnd"].toObject()["kind"].toString(), "contact");
+  // The same reach from the fitted layout as from the first one.
+  const CliRun fitted = run_Cli(QStringList{"solve", serp} + up +
+                                QStringList{"--length", "960", "--write", file("fitted.kelmo")});
+  ASSERT_EQ(fitted.code, 0);
+  const CliRun again =
+      run_Cli(QStringList{"solve", file("fitted.kelmo")} + up + QStringList{"--length", "950.2988"},
+              {}, "C");
+  EXPECT_EQ(again.code, 1);
+  EXPECT_TRUE(again.err.contains("The lengths reached are 950.298846")) << again.err.toStdString();
+}
+
+// Every drive result a finite number, or a refusal naming the input; the
+// units stated in the JSON.
+TEST_F(Cli, DriveResultsAreNumbersOrTheInputIsNamed) {
+  const QString f = put("two.csv", QByteArray("0,0,30\n300,0,60\n"));
+  const QStringList base{"drive", f, "--driver", "1", "--share", "2:100"};
+  const struct {
+    const char* name;
+    QStringList more;
+    int code;
+    const char* err;
+  } cases[] = {
+      {"a speed beyond the numbers",
+       {"--rpm", "1e308", "--power", "5", "--tension", "800", "--mass", "0.2"},
+       2,
+       "With a speed of 1E+308 rpm the results are beyond the numbers"},
+      {"a speed next to nothing",
+       {"--rpm", "1e-300", "--power", "5", "--tension", "800", "--mass", "0.2"},
+       2,
+       "With a speed of 1E-300 rpm"},
+      {"a power beyond the numbers",
+       {"--rpm", "1000", "--power", "1e308", "--tension", "800"},
+       2,
+       "With a power of 1E+308 kW"},
+      {"a mass beyond the numbers",
+       {"--rpm", "1000", "--power", "5", "--tension", "800", "--mass", "1e308"},
+       2,
+       "With a mass of 1E+308 kg/m"},
+      {"faster than any belt",
+       {"--rpm", "100000", "--power", "5", "--tension", "800"},
+       1,
+       "A belt speed of 314.159265358979 m/s is beyond what any belt stands"},
+  };
+  for (const auto& c : cases) {
+    const CliRun r = run_Cli(base + c.more + QStringList{"--json"}, {}, "C");
+    EXPECT_EQ(r.code, c.code) << c.name << ": " << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.err))) << c.name << ": " << r.err.toStdString();
+    if (r.code == 2) {
+      EXPECT_TRUE(r.out.isEmpty()) << c.name;
+    }
+  }
+  const CliRun ok =
+      run_Cli(base + QStringList{"--rpm", "1000", "--power", "5", "--tension", "2500", "--json"});
+  ASSERT_EQ(ok.code, 0) << ok.err.toStdString();
+  const QJsonObject o = QJsonDocument::fromJson(ok.rawOut).object();
+  EXPECT_EQ(o["units"].toObject()["speed"].toString(), "m/s");
+  EXPECT_EQ(o["units"].toObject()["length"].toString(), "mm");
+  EXPECT_EQ(o["minimumPulley"].toInt(), 1);
+  const CliRun report = run_Cli({"report", f, "--json"});
+  EXPECT_EQ(
+      QJsonDocument::fromJson(report.rawOut).object()["units"].toObject()["length"].toString(),
+      "mm");
+}
+
+// Smooth pulleys left out of the tooth rules; the wrap and tooth rules from
+// the layout alone, with a pitch given on the command line.
+TEST_F(Cli, SmoothPulleysAndTheRulesFromTheLayoutAlone) {
+  // A 10-tooth motor pulley, a backside idler of no whole tooth count, a
+  // 60-tooth pulley.
+  const QString f = put("idler.csv", QByteArray("X,Y,R,cross\n0,0,3.183098861837907,1\n"
+                                                "100,25,5,1\n200,0,19.098593171027442,0\n"));
+  const auto kinds = [](const CliRun& r) {
+    QStringList k;
+    for (const QJsonValue& w : QJsonDocument::fromJson(r.rawOut).object()["warnings"].toArray()) {
+      k << w.toObject()["kind"].toString();
+    }
+    return k;
+  };
+  const CliRun plain = run_Cli({"report", f, "--pitch", "2", "--json"});
+  ASSERT_EQ(plain.code, 0) << plain.err.toStdString();
+  EXPECT_TRUE(kinds(plain).contains("minTeeth")) << kinds(plain).join(",").toStdString();
+  EXPECT_TRUE(kinds(plain).contains("teethNotWhole"));
+  const CliRun smooth = run_Cli({"report", f, "--pitch", "2", "--smooth", "2", "--json"});
+  ASSERT_EQ(smooth.code, 0) << smooth.err.toStdString();
+  EXPECT_FALSE(kinds(smooth).contains("teethNotWhole")) << kinds(smooth).join(",").toStdString();
+  const QJsonObject idler =
+      QJsonDocument::fromJson(smooth.rawOut).object()["pulleys"].toArray()[1].toObject();
+  EXPECT_TRUE(idler["smooth"].toBool());
+  EXPECT_FALSE(idler.contains("teeth"));
+  // Raised, the idlers' least wrap names the idler from the layout alone.
+  const CliRun wrap =
+      run_Cli({"report", f, "--pitch", "2", "--smooth", "2", "--min-idler-wrap", "90", "--json"});
+  EXPECT_TRUE(kinds(wrap).contains("idlerWrap")) << kinds(wrap).join(",").toStdString();
+  // Written with the layout; a pulley the layout lacks refused.
+  const CliRun teeth = run_Cli({"teeth", f, "--pulley", "1", "--teeth", "12", "--pitch", "2",
+                                "--smooth", "2", "--write", "-"});
+  ASSERT_EQ(teeth.code, 0) << teeth.err.toStdString();
+  const LayoutRead back = read_Layout(teeth.rawOut);
+  ASSERT_TRUE(back.layout);
+  EXPECT_EQ(back.layout->design.smooth, std::vector<int>{2});
+  EXPECT_EQ(run_Cli({"report", f, "--smooth", "4"}).code, 2);
+  EXPECT_EQ(run_Cli({"report", f, "--smooth", "x"}).code, 2);
+}
+
+// belts.csv: one unit per profile (whole teeth for timing belts), no
+// quoting, and a file named that is missing refused by name.
+TEST_F(Cli, TheStockFileIsReadByItsStatedRules) {
+  Layout gt2 = two("97");
+  gt2.design.beltType = "GT2";
+  const QString f = put("gt2.kelmo", gt2);
+  const QString belts = put("belts.csv", QByteArray("name,size\nGT2,145.5\n\"GT2\",147\n"
+                                                    "GT2,149\nSPZ,777.5\n"));
+  const CliRun s = run_Cli({"stock", f, "--profile", "GT2", "--belts", belts, "--json"}, {}, "C");
+  ASSERT_EQ(s.code, 0) << s.err.toStdString();
+  EXPECT_TRUE(s.err.contains("Cannot read line 2, 3 of")) << s.err.toStdString();
+  EXPECT_FALSE(s.err.contains("line 4")) << s.err.toStdString();
+  EXPECT_FALSE(s.err.contains("line 5")) << s.err.toStdString();  // a V belt's datum length
+  EXPECT_TRUE(s.err.contains("typical")) << s.err.toStdString();
+  const CliRun none =
+      run_Cli({"stock", f, "--profile", "GT2", "--belts", file("no-such-belts.csv")}, {}, "C");
+  EXPECT_EQ(none.code, 2);
+  EXPECT_TRUE(none.err.contains("no-such-belts.csv")) << none.err.toStdString();
+}
+
+// Options that cannot all be honoured are refused or told, never dropped.
+TEST_F(Cli, OptionsThatWouldBeLostAreToldOrRefused) {
+  const QString f = put("two.csv", QByteArray("0,0,30\n300,0,60\n"));
+  const QStringList drive{"drive", f,         "--driver", "1",         "--rpm",
+                          "1000",  "--power", "1",        "--tension", "2000"};
+  const struct {
+    const char* name;
+    QStringList args;
+    int code;
+    const char* err;
+  } cases[] = {
+      {"a share given twice", drive + QStringList{"--share", "2:50", "--share", "2:50"}, 2,
+       "--share gives the share of pulley 2 twice"},
+      {"a groove for a flat belt", drive + QStringList{"--groove", "30"}, 0,
+       "--groove applies to V belts only"},
+      {"a friction coefficient for a timing belt",
+       drive + QStringList{"--kind", "timing", "--mu", "0.5"}, 0,
+       "--mu does not apply to a timing belt"},
+      {"JSON and the layout both on standard output",
+       {"solve", f, "--pulley", "2", "--direction", "0", "--length", "900", "--write", "-",
+        "--json"},
+       2,
+       "--json and --write - cannot go together"},
+  };
+  for (const auto& c : cases) {
+    const CliRun r = run_Cli(c.args, {}, "C");
+    EXPECT_EQ(r.code, c.code) << c.name << ": " << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.err))) << c.name << ": " << r.err.toStdString();
+  }
 }

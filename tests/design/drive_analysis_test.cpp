@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <random>
 
 #include "geometry/belt_path.h"
@@ -263,5 +265,56 @@ TEST(DriveAnalysis, InputsItCannotUseAreRefusedWithTheirReason) {
     EXPECT_EQ(a.reason, c.want) << c.name;
     EXPECT_EQ(a.pulley, c.pulley) << c.name;
     EXPECT_TRUE(a.pulleys.empty()) << c.name;
+  }
+}
+
+TEST(DriveAnalysis, EveryResultIsANumberOrTheInputIsNamed) {
+  using Input = DriveAnalysis::Input;
+  const auto with = [](double rpm, double kw, double ts, std::optional<double> mass) {
+    DriveLoad l = load(rpm, kw, ts);
+    l.mass = mass;
+    return l;
+  };
+  const struct {
+    const char* name;
+    DriveLoad load;
+    Input input;  // None: analysed
+  } cases[] = {
+      {"a speed beyond the numbers", with(1e308, 5, 800, 0.2), Input::Speed},
+      {"a speed next to nothing", with(1e-300, 5, 800, 0.2), Input::Speed},
+      {"a power beyond the numbers", with(1000, 1e308, 800, 0.2), Input::Power},
+      {"a mass beyond the numbers", with(1000, 5, 800, 1e308), Input::Mass},
+      {"a tension beyond the numbers", with(1000, 5, 1e308, 0.2), Input::Tension},
+      {"a tiny speed without power", with(1e-300, 0, 800, 0.2), Input::None},
+      {"ordinary", with(1000, 5, 800, 0.2), Input::None},
+  };
+  for (const auto& c : cases) {
+    const DriveAnalysis a = analyse(two(40, 300, 90), c.load);
+    if (c.input != Input::None) {
+      EXPECT_EQ(a.reason, DriveAnalysis::Beyond) << c.name;
+      EXPECT_EQ(a.input, c.input) << c.name;
+      EXPECT_TRUE(a.pulleys.empty()) << c.name;
+      continue;
+    }
+    ASSERT_EQ(a.reason, DriveAnalysis::None) << c.name;
+    EXPECT_TRUE(std::isfinite(a.beltSpeed) && std::isfinite(a.effectivePull)) << c.name;
+    for (const auto& p : a.pulleys) {
+      EXPECT_TRUE(std::isfinite(p.hubDirectionDeg) && std::isfinite(p.torque)) << c.name;
+    }
+    for (const auto& s : a.spans) EXPECT_TRUE(std::isfinite(s.tension)) << c.name;
+  }
+}
+
+TEST(DriveAnalysis, ABeltFasterThanAnyBeltIsWarned) {
+  // 40 mm at 30,000 rpm: 125.7 m/s.
+  const DriveAnalysis fast = analyse(two(40, 300, 90), load(30000, 5, 800));
+  ASSERT_EQ(fast.reason, DriveAnalysis::None);
+  const auto too = std::find_if(fast.warnings.begin(), fast.warnings.end(),
+                                [](const Warning& w) { return w.kind == Warning::TooFast; });
+  ASSERT_NE(too, fast.warnings.end());
+  EXPECT_NEAR(too->value, 30000 * 2 * M_PI / 60 * 0.04, 1e-9);
+  EXPECT_EQ(too->limit, kelmo::kMaxBeltSpeed);
+  for (const Warning& w : analyse(two(40, 300, 90), load(3000, 5, 800)).warnings) {
+    EXPECT_NE(w.kind, Warning::TooFast);
   }
 }

@@ -165,6 +165,13 @@ TEST(DriveDesign, InterferenceAndSanityWarningsWithTheLayoutsThatShowThem) {
        Warning::SpansCross,
        -1,
        {0, 2}},
+      {"a crossed span through an open one",
+       drive({0, 200, 200, 0}, {0, 200, 0, 200}, {10, 10, 10, 10}, {1, 0, 0, 0}),
+       std::nullopt,
+       {},
+       Warning::SpansCross,
+       -1,
+       {0, 2}},
       {"one crossed segment",
        drive({0, 200, 100}, {0, 0, 150}, {20, 20, 20}, {1, 0, 0}),
        std::nullopt,
@@ -244,4 +251,121 @@ TEST(StockBelts, TheNearestBelowAndAboveWithTheFitEachNeeds) {
   // No belt beyond the series' ends: only the side there is.
   EXPECT_EQ(kelmo::nearest_Stock(*spz, 1e9, 2).size(), 2u);
   EXPECT_TRUE(kelmo::nearest_Stock(*spz, 1e9, 2)[0].below);
+}
+
+namespace {
+
+Drive drive_Of(std::vector<double> x, std::vector<double> y, std::vector<double> r,
+               std::vector<int> cross) {
+  Drive d;
+  d.X = std::move(x);
+  d.Y = std::move(y);
+  d.R = std::move(r);
+  d.cross = std::move(cross);
+  return d;
+}
+
+std::vector<int> warned(const kelmo::DriveDesign& d, Warning::Kind kind) {
+  std::vector<int> pulleys;
+  for (const Warning& w : d.warnings) {
+    if (w.kind == kind) pulleys.push_back(w.pulley);
+  }
+  return pulleys;
+}
+
+}  // namespace
+
+TEST(DriveDesign, ASmoothPulleyIsLeftOutOfTheToothRules) {
+  // A 20-tooth motor pulley, a 60-tooth one and between them a smooth
+  // idler of no whole tooth count with the fewest teeth in mesh.
+  const Drive d = drive_Of({0, 30, 300}, {0, 2, 0},
+                           {20 / std::numbers::pi, 8, 60 / std::numbers::pi}, {1, 1, 0});
+  kelmo::DesignRules rules;
+  rules.idler = {false, false, false};  // as though it took power
+  rules.minTeeth = 12;
+  const kelmo::DriveDesign toothed = kelmo::design_Drive(d, 2.0, rules);
+  EXPECT_EQ(toothed.limiting, 1);
+  EXPECT_EQ(warned(toothed, Warning::FewTeethInMesh), std::vector<int>{1});
+  EXPECT_EQ(warned(toothed, Warning::TeethNotWhole).size(), 1u);
+  rules.smooth = {false, true, false};
+  const kelmo::DriveDesign smooth = kelmo::design_Drive(d, 2.0, rules);
+  EXPECT_TRUE(smooth.pulleys[1].smooth);
+  EXPECT_TRUE(smooth.pulleys[1].idler);
+  EXPECT_EQ(smooth.pulleys[1].teeth, 0);
+  EXPECT_EQ(smooth.pulleys[1].teethInMesh, 0);
+  EXPECT_EQ(smooth.limiting, 0);  // the motor pulley, fewest teeth in mesh of the toothed
+  EXPECT_TRUE(warned(smooth, Warning::FewTeethInMesh).empty());
+  EXPECT_TRUE(warned(smooth, Warning::TeethNotWhole).empty());
+  EXPECT_TRUE(warned(smooth, Warning::BelowMinTeeth).empty());
+  // Its wrap is held to the idlers' least.
+  rules.minIdlerWrapDeg = 60;
+  EXPECT_EQ(warned(kelmo::design_Drive(d, 2.0, rules), Warning::IdlerWrap), std::vector<int>{1});
+}
+
+TEST(DriveDesign, EachWrapRuleHoldsThePulleysItIsMeantFor) {
+  // Two pulleys below, two idlers of about 17° above them.
+  const Drive d = drive_Of({0, 300, 200, 100}, {0, 0, 30, 30}, {10, 10, 10, 10}, {0, 0, 0, 0});
+  const struct {
+    const char* name;
+    std::vector<bool> idler;
+    double minIdlerWrap;
+    std::vector<int> smallWrap, idlerWrap;
+  } cases[] = {
+      {"from the layout alone every pulley on the belt's inside is powered", {}, 15, {2, 3}, {}},
+      {"idlers named by the drive settings", {false, false, true, true}, 15, {}, {}},
+      {"idlers below their own least wrap", {false, false, true, true}, 20, {}, {2, 3}},
+      {"a powered pulley with little wrap", {false, true, false, true}, 20, {2}, {3}},
+  };
+  for (const auto& c : cases) {
+    kelmo::DesignRules rules;
+    rules.idler = c.idler;
+    rules.minIdlerWrapDeg = c.minIdlerWrap;
+    const kelmo::DriveDesign r = kelmo::design_Drive(d, std::nullopt, rules);
+    EXPECT_EQ(warned(r, Warning::SmallWrap), c.smallWrap) << c.name;
+    EXPECT_EQ(warned(r, Warning::IdlerWrap), c.idlerWrap) << c.name;
+  }
+  // A pulley on the belt's back is an idler from the layout alone.
+  const Drive back = drive_Of({0, 100, 200}, {0, 25, 0}, {20, 5, 20}, {1, 1, 0});
+  const std::vector<bool> idlers = kelmo::back_Pulleys(belt_Path(back));
+  EXPECT_EQ(idlers, (std::vector<bool>{false, true, false}));
+  const kelmo::DriveDesign alone = kelmo::design_Drive(back, std::nullopt);
+  EXPECT_TRUE(warned(alone, Warning::SmallWrap).empty());
+  EXPECT_TRUE(alone.pulleys[1].idler);
+  // A crossed pair turns both ways alike: neither has the belt's back.
+  EXPECT_EQ(kelmo::back_Pulleys(belt_Path(two(10, 100, 20, 1))), (std::vector<bool>{false, false}));
+}
+
+TEST(StockBelts, TheSeriesAreTheLoopsMakersSellOnOneBasisEach) {
+  const std::vector<kelmo::StockSeries>& all = kelmo::stock_Series();
+  for (const kelmo::StockSeries& s : all) {
+    EXPECT_FALSE(s.sizes.empty()) << s.name;
+    EXPECT_TRUE(std::is_sorted(s.sizes.begin(), s.sizes.end())) << s.name;
+    EXPECT_EQ(std::adjacent_find(s.sizes.begin(), s.sizes.end()), s.sizes.end()) << s.name;
+    for (const double z : s.sizes) {
+      // Timing belts by whole tooth counts, V belts by datum lengths in mm.
+      if (s.pitch > 0) {
+        EXPECT_EQ(z, std::round(z)) << s.name << " " << z;
+      }
+      EXPECT_GT(z, 0) << s.name;
+    }
+  }
+  const auto has = [&](const char* name, double size) {
+    const kelmo::StockSeries* s = kelmo::find_Series(all, name);
+    return s && std::binary_search(s->sizes.begin(), s->sizes.end(), size);
+  };
+  // The common 610 and 852 mm GT2 loops; not every GT2 count is even.
+  EXPECT_TRUE(has("GT2", 305));
+  EXPECT_TRUE(has("GT2", 426));
+  const kelmo::StockSeries* gt2 = kelmo::find_Series(all, "GT2");
+  EXPECT_TRUE(std::any_of(gt2->sizes.begin(), gt2->sizes.end(),
+                          [](double z) { return std::fmod(z, 2) == 1; }));
+  EXPECT_TRUE(has("HTD 5M", 107));  // 535 mm
+  EXPECT_TRUE(has("HTD 3M", 37));   // 111 mm
+  // Narrow sections on R40 datum lengths; classical ones too, their R40
+  // inside lengths and the section's difference (A 1000 Li is 1030 Ld).
+  EXPECT_TRUE(has("SPZ", 1000));
+  EXPECT_TRUE(has("A", 1030));
+  EXPECT_TRUE(has("B", 1040));
+  EXPECT_TRUE(has("C", 2058));
+  EXPECT_FALSE(has("A", 1000));
 }

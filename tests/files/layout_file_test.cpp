@@ -250,3 +250,26 @@ TEST(LayoutFile, TheDriveSettingsComeBackAsTypedAndOnlyWhenGiven) {
     EXPECT_TRUE(bad.problem.startsWith(c.problem)) << c.name << ": " << bad.problem.toStdString();
   }
 }
+
+TEST(LayoutFile, SmoothPulleysComeBackAndOnlyWhenGiven) {
+  Layout l = sample();
+  EXPECT_FALSE(layout_Json(l).contains("\"smooth\""));
+  l.design.smooth = {2, 3};
+  const QByteArray bytes = layout_Json(l);
+  EXPECT_TRUE(bytes.contains("\"smooth\"")) << bytes.toStdString();
+  const LayoutRead r = read_Layout(bytes);
+  ASSERT_TRUE(r.layout) << r.problem.toStdString();
+  EXPECT_EQ(r.layout->design.smooth, (std::vector<int>{2, 3}));
+  EXPECT_EQ(layout_Json(*r.layout), bytes);
+  // Read in any order, kept ascending; what no pulley is, refused by name.
+  const LayoutRead any = read_Layout(with(kTwoRows, R"(, "design": {"smooth": [2, 1]})"));
+  ASSERT_TRUE(any.layout) << any.problem.toStdString();
+  EXPECT_EQ(any.layout->design.smooth, (std::vector<int>{1, 2}));
+  for (const char* bad : {R"({"smooth": [3]})", R"({"smooth": [1, 1]})", R"({"smooth": 1})",
+                          R"({"smooth": ["2"]})", R"({"smooth": [1.5]})"}) {
+    const LayoutRead r2 = read_Layout(with(kTwoRows, QByteArray(", \"design\": ") + bad));
+    EXPECT_FALSE(r2.layout) << bad;
+    EXPECT_TRUE(r2.problem.startsWith(QStringLiteral("design の「smooth」は 1 から 2 までの")))
+        << bad << ": " << r2.problem.toStdString();
+  }
+}

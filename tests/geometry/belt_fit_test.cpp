@@ -124,13 +124,20 @@ TEST(FitBelt, RandomSolvableDrivesReachTheTargetAndStayClear) {
     const double truth = std::uniform_real_distribution<double>(0.9 * lo, 0.9 * hi)(rng);
     const double target = belt_Length(moved_Drive(d, m, std::cos(a), std::sin(a), truth));
     const FitResult r = fit_Belt(d, m, deg, target);
+    // A target met within the adjustment range is solved; one met only past
+    // an end of it (a pulley losing the belt, a span meeting a pulley) may
+    // be refused as such.
+    const bool inside = truth >= r.range.lo && truth <= r.range.hi;
     if (r.status != FitResult::Solved) {
-      // Only where the length jumps over the target could the scan miss it.
-      EXPECT_EQ(r.status, FitResult::NoExactFit) << k;
+      EXPECT_FALSE(inside) << k;
+      EXPECT_EQ(r.status, FitResult::PastEnd) << k;
       continue;
     }
     ++solved;
-    EXPECT_LE(std::abs(r.t), std::abs(truth) + 1e-9 * (1 + std::abs(truth))) << k;
+    if (inside) {
+      EXPECT_LE(std::abs(r.t), std::abs(truth) + 1e-9 * (1 + std::abs(truth))) << k;
+    }
+    EXPECT_TRUE(r.t >= r.range.lo && r.t <= r.range.hi) << k;
     // After apply, the calculate command's own passes give the target.
     const MemoryTable rows = applied(d, m, r);
     const double total = cal_Sum(rows, cal_Angles(rows, n), nullptr);
@@ -144,7 +151,7 @@ TEST(FitBelt, RandomSolvableDrivesReachTheTargetAndStayClear) {
     }
   }
   std::printf("%d of 400 solved\n", solved);
-  EXPECT_GE(solved, 395);
+  EXPECT_GE(solved, 300);
 }
 
 namespace {
@@ -248,12 +255,13 @@ TEST(FitBelt, TheRangeEndsWhereAPulleyLosesTheBelt) {
   const double after = belt_Path(moved_Drive(d, 1, 0, 1, r.range.hi + 1e-6)).arcs[1].wrap;
   EXPECT_GT(std::abs(after - before), 6);
   EXPECT_EQ(r.lengthAtHi, belt_Length(moved_Drive(d, 1, 0, 1, r.range.hi)));
-  // A target met only past the turn-over is found there, and marked so.
+  // A target met only past the turn-over is refused, naming the end.
   const FitResult past = fit_Belt(d, 1, 90, 540);
-  ASSERT_EQ(past.status, FitResult::Solved);
-  EXPECT_GT(past.t, 40);
-  EXPECT_EQ(past.lostContact, 1);
-  EXPECT_EQ(fit_Belt(d, 1, 90, 560).lostContact, -1);
+  EXPECT_EQ(past.status, FitResult::PastEnd);
+  EXPECT_EQ(past.pastEnd, FitResult::End::Contact);
+  EXPECT_EQ(past.pastPulley, 1);
+  EXPECT_GT(past.minLength, 540);
+  EXPECT_EQ(fit_Belt(d, 1, 90, 560).status, FitResult::Solved);
 }
 
 TEST(FitPivot, AgreesWithABruteForceScanOfTheArm) {
@@ -281,7 +289,7 @@ TEST(FitPivot, AgreesWithABruteForceScanOfTheArm) {
     std::optional<double> brute;
     for (const double sign : {1.0, -1.0}) {
       double last = L(0) - target;
-      for (double a = 0.01; a <= 180; a += 0.01) {
+      for (double a = 0.01; a <= 360; a += 0.01) {
         if (sign * a <= r.range.lo - 1e-9 || sign * a >= r.range.hi + 1e-9) break;
         const double g = L(sign * a) - target;
         if ((g < 0) != (last < 0) && std::abs(g - last) < 1) {
@@ -335,4 +343,155 @@ TEST(FitBelt, TheCentreDistanceOfTwoPulleysMatchesTheClosedForm) {
       EXPECT_NEAR(closed(std::hypot(r.X, r.Y)), target, 1e-9 * target);
     }
   }
+}
+
+namespace {
+
+// A backside idler on a long drive, swung about a pivot: the drive of the
+// tensioner arm that went through the other span.
+const Drive kTensioner{
+    {0, 200, 400}, {0, -10, 0}, {6.366197723675814, 8, 6.366197723675814}, {1, 1, 0}, 0};
+// Six pulleys, the fourth a backside idler moved along Y.
+const Drive kSerpentine{{0, 200, 170, 80, -20, -90},
+                        {0, 20, 150, 190, 170, 60},
+                        {50, 30, 25, 15, 30, 20},
+                        {0, 0, 1, 1, 0, 0},
+                        0};
+// An idler between two pulleys, moved up through their tangent.
+const Drive kLineIdler{{0, 100, 200}, {0, -25, 0}, {20, 5, 20}, {0, 0, 0}, 1};
+
+double length_At(const Drive& d, int m, const FitMove& move, double t) {
+  Drive at = d;
+  const Point2 c = moved_Centre(d, m, move, t);
+  at.X[m] = c.x;
+  at.Y[m] = c.y;
+  return belt_Length(at);
+}
+
+// No span of the belt through a pulley it does not end on.
+bool spans_Keep_Off(const Drive& d) {
+  const BeltPath p = belt_Path(d);
+  const int n = d.count();
+  for (int i = 0; i < n; ++i) {
+    for (int k = 0; k < n; ++k) {
+      if (k == i || k == next_Index(i, n) || !p.spans[i].fits) continue;
+      if (piece_Distance({d.X[k], d.Y[k]}, p.spans[i].onStart, p.spans[i].onEnd) <=
+          std::abs(d.R[k]) * 1.001) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+TEST(FitMove, KnownDrivesAreSolvedOrRefusedWithTheReason) {
+  struct Case {
+    const char* name;
+    Drive drive;
+    int moved;
+    FitMove move;
+    double target;
+    FitResult::Status status;
+    FitResult::End past;  // PastEnd: the end in the way
+  };
+  const FitMove arm{true, 0, 230, -25}, up{false, 90, 0, 0};
+  const Case cases[] = {
+      {"tensioner 421 teeth: through the other span", kTensioner, 1, arm, 842, FitResult::PastEnd,
+       FitResult::End::Span},
+      {"tensioner 450 teeth: past where the belt leaves it", kTensioner, 1, arm, 900,
+       FitResult::PastEnd, FitResult::End::Contact},
+      {"tensioner within its range", kTensioner, 1, arm, 840.5, FitResult::Solved,
+       FitResult::End::Open},
+      {"serpentine near where the idler leaves the belt", kSerpentine, 3, up, 950.2989,
+       FitResult::Solved, FitResult::End::Open},
+      {"serpentine 950.2992", kSerpentine, 3, up, 950.2992, FitResult::Solved,
+       FitResult::End::Open},
+      {"serpentine shorter than the range reaches", kSerpentine, 3, up, 950.29,
+       FitResult::OutOfReach, FitResult::End::Open},
+      {"line idler past the turn-over", kLineIdler, 1, up, 540, FitResult::PastEnd,
+       FitResult::End::Contact},
+  };
+  for (const Case& c : cases) {
+    const FitResult r = fit_Move(c.drive, c.moved, c.move, c.target);
+    EXPECT_EQ(r.status, c.status) << c.name;
+    if (c.status == FitResult::PastEnd) {
+      EXPECT_EQ(r.pastEnd, c.past) << c.name;
+    }
+    if (c.status != FitResult::Solved) {
+      EXPECT_TRUE(c.target < r.minLength || c.target > r.maxLength) << c.name;
+    } else {
+      EXPECT_TRUE(r.t >= r.range.lo && r.t <= r.range.hi) << c.name;
+    }
+    // The lengths at the ends are the belt's there, and within the reach.
+    for (const double end : {r.range.lo, r.range.hi}) {
+      if (!std::isfinite(end)) continue;
+      const double l = length_At(c.drive, c.moved, c.move, end);
+      EXPECT_EQ(l, end == r.range.lo ? r.lengthAtLo : r.lengthAtHi) << c.name;
+      EXPECT_GE(l, r.minLength) << c.name;
+      EXPECT_LE(l, r.maxLength) << c.name;
+    }
+  }
+  // The tensioner's range: the belt leaves the idler at 840 mm, and the
+  // idler meets the other span before 842.
+  const FitResult t = fit_Move(kTensioner, 1, arm, 841);
+  EXPECT_NEAR(t.minLength, 840, 1e-3);
+  EXPECT_LT(t.maxLength, 842);
+}
+
+TEST(FitMove, RangeEndsAndReachAreTheBeltsAndDoNotDependOnTheStart) {
+  std::mt19937_64 rng(2026);
+  int checked = 0, ended = 0;
+  for (int k = 0; k < 3000 && checked < 120; ++k) {
+    const int n = 2 + k % 5;
+    Drive d = random_Drive(rng, n);
+    if (n % 2 == 1 && n > 2) d.cross[0] = d.cross[1] = 1;  // a backside idler at pulley 2
+    if (!spans_Keep_Off(d)) continue;
+    const int m = static_cast<int>(rng() % n);
+    const double a = std::uniform_real_distribution<double>(0, 360)(rng);
+    const FitMove move =
+        k % 2 ? FitMove{false, a, 0, 0}
+              : FitMove{true, 0, d.X[m] + 50 * std::cos(a), d.Y[m] + 50 * std::sin(a)};
+    const double here = belt_Length(d);
+    const FitResult r = fit_Move(d, m, move, here * 1.01);
+    if (r.status == FitResult::NotClear || r.status == FitResult::NoCase) continue;
+    ++checked;
+    const double size = move.swing ? 360 : 400;
+    for (const bool upper : {false, true}) {
+      const double end = upper ? r.range.hi : r.range.lo;
+      if (!std::isfinite(end)) continue;
+      ++ended;
+      // The length at the end is the one just inside it: not past a jump.
+      const double at = length_At(d, m, move, end);
+      const double inside = length_At(d, m, move, end - (upper ? 1 : -1) * 1e-9 * size);
+      EXPECT_EQ(at, upper ? r.lengthAtHi : r.lengthAtLo) << k;
+      EXPECT_NEAR(at, inside, 1e-5 * here) << k << (upper ? " hi" : " lo");
+      EXPECT_GE(at, r.minLength - 1e-9 * here) << k;
+    }
+    // Started from another point of the range, the same positions and lengths.
+    const double lo = std::isfinite(r.range.lo) ? r.range.lo : -100;
+    const double hi = std::isfinite(r.range.hi) ? r.range.hi : 100;
+    const double s = std::uniform_real_distribution<double>(0.3 * lo, 0.3 * hi)(rng);
+    Drive from = d;
+    const Point2 c = moved_Centre(d, m, move, s);
+    from.X[m] = c.x;
+    from.Y[m] = c.y;
+    const FitResult q = fit_Move(from, m, move, here * 1.01);
+    EXPECT_NEAR(q.minLength, r.minLength, 1e-9 * here) << k;
+    if (std::isfinite(r.maxLength)) {
+      EXPECT_NEAR(q.maxLength, r.maxLength, 1e-9 * here) << k;
+    }
+    EXPECT_EQ(q.status, r.status) << k;
+    if (!move.swing) {
+      if (std::isfinite(r.range.lo)) {
+        EXPECT_NEAR(q.range.lo + s, r.range.lo, 1e-7 * size) << k;
+      }
+      if (std::isfinite(r.range.hi)) {
+        EXPECT_NEAR(q.range.hi + s, r.range.hi, 1e-7 * size) << k;
+      }
+    }
+  }
+  std::printf("%d drives checked, %d range ends\n", checked, ended);
+  EXPECT_GE(checked, 100);
 }

@@ -75,10 +75,12 @@ std::vector<Case> cases() {
     r.maxLength = hi;
     return msg::fit_refusal(r, 250.5, one);
   };
-  const auto jump = [](int pulley) {
-    FitResult r = fit(F::NoExactFit);
-    r.jumpAt = 12.34;
-    r.jumpPulley = pulley;
+  const auto refused = [](FitResult::Status status, FitResult::End end, int pulley) {
+    FitResult r = fit(status);
+    r.pastEnd = end;
+    r.pastPulley = pulley;
+    r.minLength = 300;
+    r.maxLength = 400;
     return msg::fit_refusal(r, 250.5, one);
   };
   const double inf = std::numeric_limits<double>::infinity();
@@ -244,16 +246,12 @@ std::vector<Case> cases() {
        [] {
          FitResult r = fit(F::Solved);
          r.unchanged = true;
-         r.lostContact = 2;
          r.exact = false;
          return msg::fit_notes(r).join("|");
        },
        "ベルトはすでに目標の長さです。プーリは動かしません。|"
-       "注意: この位置ではプーリ3の巻き付きが反転しています（調整範囲の外）。|"
        "注意: 座標の桁が足りないため、長さは目標と最後の桁で違います。",
        "The belt already has the target length. The pulley stays where it is.|"
-       "Note: at this position the wrap on pulley 3 has turned over (outside the adjustment "
-       "range).|"
        "Note: the coordinates have too few digits; the length differs from the target in the last "
        "digit."},
       {"no fit notes", [] { return msg::fit_notes(fit(F::Solved)).join("|"); }, "", {}},
@@ -271,16 +269,17 @@ std::vector<Case> cases() {
        "目標の長さ 250.5 はこの方向では届きません。届く長さは 300.0 から 400.0 までです。",
        "The target length 250.5 cannot be reached in this direction. The lengths reached are "
        "300.0 to 400.0."},
-      {"no exact fit at a pulley", [=] { return jump(1); },
-       "移動量 12.3 でプーリ2の巻き付きが反転し（ベルトが離れ）、長さが目標を飛び越えるため、"
-       "ちょうど合う位置がありません。方向を変えてください。",
-       "At a displacement of 12.3 the wrap on pulley 2 turns over (the belt leaves it) and the "
-       "length jumps past the target, so no position fits exactly. Choose another direction."},
-      {"no exact fit", [=] { return jump(-1); },
-       "この方向では、巻き付きが反転して長さが目標を飛び越えるため、"
-       "ちょうど合う位置がありません。方向を変えてください。",
-       "In this direction a wrap turns over and the length jumps past the target, so no position "
-       "fits exactly. Choose another direction."},
+      {"only past an end", [=] { return refused(F::PastEnd, FitResult::End::Span, 1); },
+       "目標の長さ 250.5 は調整範囲の端（ベルトの区間がプーリ2に触れる）より先でしか届かないため、"
+       "合わせられません。届く長さは 300.0 から 400.0 までです。",
+       "The target length 250.5 is reached only beyond the end of the adjustment range (a span "
+       "of the belt meets pulley 2), so it cannot be fitted. The lengths reached are 300.0 to "
+       "400.0."},
+      {"no exact fit", [=] { return refused(F::NoExactFit, FitResult::End::Open, -1); },
+       "調整範囲の中に目標の長さ 250.5 とちょうど合う位置がありません。方向を変えてください。"
+       "届く長さは 300.0 から 400.0 までです。",
+       "No position within the adjustment range gives exactly the target length 250.5. Choose "
+       "another direction. The lengths reached are 300.0 to 400.0."},
       {"too coarse", [] { return msg::fit_refusal(fit(F::TooCoarse), 1, one); },
        "座標の値が大きすぎて、目標の長さになる座標を数値の桁で表せません。"
        "配置全体を原点の近くに移してください。",

@@ -15,7 +15,8 @@ int main(int argc, char** argv) {
   const QTemporaryDir config, state;
   qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
   qputenv("XDG_STATE_HOME", state.path().toLocal8Bit());
-  // Nor does a Kelmo installed on the machine lend its help file.
+  // Data of the tests' own too: a Kelmo installed on the machine (its help
+  // file) changes nothing.
   const QTemporaryDir data;
   qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
   qputenv("XDG_DATA_DIRS", data.path().toLocal8Bit());

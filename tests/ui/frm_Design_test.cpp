@@ -735,3 +735,95 @@ TEST_F(DesignWindow, ANamedPipeWhereAUserFileIsKeptIsPassedOver) {
   QFile::remove(recent);
   QFile::remove(belts);
 }
+
+TEST_F(DesignWindow, AFitBeyondTheRangeIsRefusedWithTheLengthsAtItsEnds) {
+  // A backside idler swung about a pivot: pushed far enough it would meet
+  // the other span, swung back the belt leaves it at 840 exactly.
+  enter({{"0", "0", "6.366197723675814", 1},
+         {"200", "-10", "8", 1},
+         {"400", "0", "6.366197723675814", 0}});
+  open_Design();
+  settle();
+  FrmDesign& d = des();
+  d.cmb_Move->setCurrentIndex(1);
+  QTest::keyClicks(d.txt_PivotX, "230");
+  QTest::keyClicks(d.txt_PivotY, "-25");
+  set_Text(d.txt_Target, "842");
+  click(d.cmd_Solve);
+  const QString text = d.lbl_Fit->text();
+  EXPECT_TRUE(text.contains(QStringLiteral("調整範囲の端（ベルトの区間がプーリ2に触れる）より先")))
+      << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("～ 840.000）"))) << text.toStdString();
+  EXPECT_FALSE(d.cmd_Apply->isEnabled());
+  set_Text(d.txt_Target, "840.5");
+  click(d.cmd_Solve);
+  EXPECT_TRUE(d.lbl_Fit->text().startsWith(QStringLiteral("回転角 θ = ")))
+      << d.lbl_Fit->text().toStdString();
+  EXPECT_TRUE(d.cmd_Apply->isEnabled());
+}
+
+TEST_F(DesignWindow, ADriveBeyondTheNumbersNamesTheInput) {
+  open_Two();
+  FrmDesign& d = des();
+  d.cmb_Driver->setCurrentIndex(0);
+  set_Text(d.txt_Rpm, "1e308");
+  set_Text(d.txt_Power, "5");
+  set_Text(d.txt_Tension, "800");
+  settle();
+  EXPECT_TRUE(d.lbl_Drive_Warn->text().contains(
+      QStringLiteral("回転数 1E+308 rpm では結果が数値の範囲を超える")))
+      << d.lbl_Drive_Warn->text().toStdString();
+  EXPECT_FALSE(d.lbl_Drive->text().contains(QStringLiteral("有効張力")))
+      << d.lbl_Drive->text().toStdString();
+  // Fast but within the numbers: the results, and the warning.
+  set_Text(d.txt_Rpm, "1e6");
+  set_Text(d.txt_Tension, "1e6");
+  settle();
+  EXPECT_TRUE(d.lbl_Drive_Warn->text().contains(QStringLiteral("どのベルトの速さの限度")))
+      << d.lbl_Drive_Warn->text().toStdString();
+}
+
+TEST_F(DesignWindow, ASmoothPulleyMarkedInTheTableLeavesTheToothCountsAndIsSaved) {
+  enter({{"0", "0", "3.183098861837907", 1},
+         {"100", "25", "5", 1},
+         {"200", "0", "19.098593171027442", 0}});
+  open_Design();
+  settle();
+  FrmDesign& d = des();
+  d.cmb_Type->setCurrentIndex(7);  // GT2
+  settle();
+  EXPECT_TRUE(d.lbl_Check->text().contains(QStringLiteral("歯数が整数でないプーリ")))
+      << d.lbl_Check->text().toStdString();
+  // The user ticks pulley 2's 歯なし cell.
+  QTableWidgetItem* mark = d.grd_Pul->item(1, 5);
+  ASSERT_NE(mark, nullptr);
+  ASSERT_TRUE(mark->flags() & Qt::ItemIsUserCheckable);
+  mark->setCheckState(Qt::Checked);
+  settle();
+  EXPECT_EQ(cell(d.grd_Pul, 1, 3), QStringLiteral("歯なし"));
+  EXPECT_EQ(d.grd_Pul->item(1, 5)->checkState(), Qt::Checked);
+  EXPECT_FALSE(d.lbl_Check->text().contains(QStringLiteral("歯数が整数でないプーリ")))
+      << d.lbl_Check->text().toStdString();
+  files.answer = dir.file("smooth.kelmo");
+  click(d.cmd_Save);
+  ASSERT_TRUE(rec.shown.empty());
+  QFile saved(files.answer);
+  ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+  const LayoutRead back = read_Layout(saved.readAll());
+  ASSERT_TRUE(back.layout);
+  EXPECT_EQ(back.layout->design.smooth, std::vector<int>{2});
+}
+
+TEST_F(DesignWindow, TheStockListGoesWhenTheDriveChanges) {
+  open_Two();
+  FrmDesign& d = des();
+  d.cmb_Type->setCurrentIndex(7);  // GT2
+  d.cmb_Move->setCurrentIndex(1);
+  set_Text(d.txt_Dir, "0");
+  click(d.cmd_Stock);
+  ASSERT_EQ(d.grd_Stock->rowCount(), 4);
+  // Another layout: the old list would stand beside another belt.
+  enter({{"0", "0", "10"}, {"300", "0", "20"}});
+  settle();
+  EXPECT_EQ(d.grd_Stock->rowCount(), 0);
+}

@@ -175,6 +175,7 @@ void FitPanel::show_Result(const FitResult& r, int m, double target, bool swing)
       break;
     case FitResult::OutOfReach:
     case FitResult::NoExactFit:
+    case FitResult::PastEnd:
       text = kelmo::msg::fit_refusal(r, target, fixed3) + QStringLiteral("\n") + range();
       break;
     case FitResult::TooCoarse:

@@ -120,6 +120,7 @@ void FrmDesign::connect_Controls() {
     emit program().layoutOpened(l);
     set_Design_Settings(l.design);
   });
+  lengths_->on_Smooth([this] { ref_Design(); });
   connect(cmb_Type, &QComboBox::currentIndexChanged, this, [this] {
     teethSet_ = false;
     ref_Design();
@@ -333,4 +334,6 @@ void FrmDesign::clear_Fit() {
   lbl_Fit->set_Caption(QString());
   cmd_Apply->setEnabled(false);
   applied_.clear();
+  // The stock belts were chosen and fitted for the drive that was.
+  if (stockPanel_) stockPanel_->show_Choices({}, false);
 }

@@ -93,11 +93,17 @@ DesignSettings FrmDesign::design_Settings() const {
   d.drive = drivePanel_->settings();
   d.sizing = sizingPanel_->settings();
   d.minIdlerWrap = drivePanel_->txt_IdlerWrap->text();
+  // The marks of pulleys the rows still have.
+  const int rows = drive_ ? drive_->count() : kMaxPulleys;
+  for (const int k : lengths_->smooth()) {
+    if (k <= rows) d.smooth.push_back(k);
+  }
   return d;
 }
 
 void FrmDesign::set_Design_Settings(const DesignSettings& d) {
   lengths_->set_Belt_Type(d.beltType, d.pitch);
+  lengths_->set_Smooth(d.smooth);
   set_Text(txt_Dir, d.direction);
   set_Text(txt_Target, d.length);
   if (d.teeth > 0) {

@@ -43,7 +43,7 @@ void FrmDesign::cmd_Solve_Click() {
   const FitResult r = fit_Move(*drive_, m, move, *target);
   fitPanel_->show_Result(r, m, *target, move.swing);
   if (r.status == FitResult::Solved || r.status == FitResult::OutOfReach ||
-      r.status == FitResult::NoExactFit) {
+      r.status == FitResult::NoExactFit || r.status == FitResult::PastEnd) {
     shownFit_ = ShownFit{r, m, move};
     ref_View();
   }

@@ -2,6 +2,8 @@
 
 #include <QGridLayout>
 #include <QHeaderView>
+#include <QSignalBlocker>
+#include <algorithm>
 #include <cmath>
 
 #include "geometry/number_text.h"
@@ -14,6 +16,16 @@ namespace {
 
 QString fixed(double v, int decimals) { return QString::number(v, 'f', decimals); }
 QString typed(double v) { return QString::fromStdString(typed_Num(v)); }
+
+constexpr int kSmoothColumn = 5;
+
+// A powered pulley below the belt's least engagement: its row in red.
+bool engagement_Warned(const kelmo::DriveDesign& d, int pulley) {
+  return std::any_of(d.warnings.begin(), d.warnings.end(), [&](const kelmo::Warning& w) {
+    return w.pulley == pulley &&
+           (w.kind == kelmo::Warning::FewTeethInMesh || w.kind == kelmo::Warning::SmallWrap);
+  });
+}
 
 }  // namespace
 
@@ -58,8 +70,22 @@ LengthsPanel::LengthsPanel(QWidget* page, QBoxLayout* top, QBoxLayout* body) {
 
   grd_Pul = named(new_Grid(page, {QStringLiteral("プーリ"), QStringLiteral("巻き付け角(°)"),
                                   QStringLiteral("接触長さ"), QStringLiteral("歯数"),
-                                  QStringLiteral("かみ合い歯数")}),
+                                  QStringLiteral("かみ合い歯数"), QStringLiteral("歯なし")}),
                   "grd_Pul", QStringLiteral("プーリごとの巻き付け"));
+  // A smooth pulley (an idler without teeth) is marked in its row's last cell.
+  QObject::connect(grd_Pul, &QTableWidget::itemChanged, grd_Pul, [this](QTableWidgetItem* item) {
+    if (item->column() != kSmoothColumn) return;
+    const int k = item->row() + 1;
+    const bool on = item->checkState() == Qt::Checked;
+    const auto at = std::find(smooth_.begin(), smooth_.end(), k);
+    if (on == (at != smooth_.end())) return;
+    if (on) {
+      smooth_.insert(std::upper_bound(smooth_.begin(), smooth_.end(), k), k);
+    } else {
+      smooth_.erase(at);
+    }
+    if (smoothChanged_) smoothChanged_();
+  });
   grd_Seg = named(new_Grid(page, {QStringLiteral("区間"), QStringLiteral("種類"),
                                   QStringLiteral("直線の長さ")}),
                   "grd_Seg", QStringLiteral("区間ごとの直線"));
@@ -133,10 +159,17 @@ void LengthsPanel::show_Design(const kelmo::DriveDesign& d) {
   }
   lbl_Total->set_Caption(total);
 
+  const QSignalBlocker quiet(grd_Pul);
   grd_Pul->setRowCount(n);
   for (int i = 0; i < n; ++i) {
     const kelmo::PulleyFigures& f = d.pulleys[i];
-    const bool limit = d.limitingWarned && i == d.limiting;
+    auto* mark = new QTableWidgetItem;
+    mark->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+    mark->setCheckState(f.smooth ? Qt::Checked : Qt::Unchecked);
+    mark->setData(Qt::AccessibleTextRole,
+                  QStringLiteral("%1 は歯なし").arg(kelmo::msg::pulley_name(i)));
+    grd_Pul->setItem(i, kSmoothColumn, mark);
+    const bool limit = engagement_Warned(d, i);
     set_Cell(grd_Pul, i, 0, QString::number(i + 1));
     if (!f.fits) {
       for (int c = 1; c < 5; ++c) set_Cell(grd_Pul, i, c, QStringLiteral("該当なし"));
@@ -144,7 +177,10 @@ void LengthsPanel::show_Design(const kelmo::DriveDesign& d) {
     }
     set_Cell(grd_Pul, i, 1, fixed(f.wrapDeg, 2), limit && !teeth);
     set_Cell(grd_Pul, i, 2, fixed(f.arcLength, 3));
-    if (teeth) {
+    if (teeth && f.smooth) {
+      set_Cell(grd_Pul, i, 3, QStringLiteral("歯なし"));
+      set_Cell(grd_Pul, i, 4, QStringLiteral("－"));
+    } else if (teeth) {
       set_Cell(grd_Pul, i, 3,
                fixed(f.teeth, 3) + (f.teethWhole ? QString() : QStringLiteral(" ※")));
       set_Cell(grd_Pul, i, 4, fixed(f.teethInMesh, 2), limit);

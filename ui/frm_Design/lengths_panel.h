@@ -5,7 +5,9 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QTableWidget>
+#include <functional>
 #include <optional>
+#include <vector>
 
 #include "design/drive_design.h"
 #include "ui/platform/controls.h"
@@ -27,11 +29,20 @@ class LengthsPanel {
   void show_Problem(const QString& text);
   void show_Design(const kelmo::DriveDesign& design);
   void show_Note(const QString& text);
+  // The pulleys marked smooth (no teeth) in the table's last column, from 1;
+  // `changed` runs when the user marks or clears one.
+  std::vector<int> smooth() const { return smooth_; }
+  void set_Smooth(const std::vector<int>& smooth) { smooth_ = smooth; }
+  void on_Smooth(std::function<void()> changed) { smoothChanged_ = std::move(changed); }
 
   Label *lbl_Type, *lbl_Pitch, *lbl_Note, *lbl_Total, *lbl_Check;
   QComboBox* cmb_Type;
   QLineEdit* txt_Pitch;
   QTableWidget *grd_Pul, *grd_Seg;
+
+ private:
+  std::vector<int> smooth_;
+  std::function<void()> smoothChanged_;
 };
 
 // The warnings of a design, a line each, as the window and kelmo-belt say
