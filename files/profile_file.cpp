@@ -1,7 +1,6 @@
 #include "files/profile_file.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <cmath>
@@ -9,6 +8,7 @@
 
 #include "files/stock_file.h"
 #include "files/translate.h"
+#include "files/user_file.h"
 
 namespace {
 
@@ -97,22 +97,25 @@ QString profiles_File() {
 
 kelmo::Profiles belt_Profiles(const QString& file, QStringList* problems) {
   kelmo::Profiles all = kelmo::builtin_Profiles();
-  QFile f(file);
-  if (!QFileInfo(file).isFile() || !f.open(QIODevice::ReadOnly)) return all;
   // A list of profiles is small: more than this is no such list.
-  const QByteArray bytes = f.read(1 << 20);
-  const QStringList lines = QString::fromUtf8(bytes).split(QRegularExpression("\r\n|\r|\n"));
+  const UserFile f = red_User_File(file, kBeltsFileMax);
+  if (f.problem == UserFile::Problem::Missing) return all;
+  if (f.problem != UserFile::Problem::None) {
+    if (problems) *problems << user_File_Problem(file, f.problem);
+    return all;
+  }
+  const QStringList lines = QString::fromUtf8(f.bytes).split(QRegularExpression("\r\n|\r|\n"));
+  BadLines bad;
   for (qsizetype i = 0; i < lines.size(); ++i) {
     const QString line = lines[i].trimmed();
     if (line.isEmpty() || line.startsWith(QLatin1Char('#'))) continue;
-    if (read_Line(line.split(QLatin1Char(',')), all)) continue;
-    if (problems) {
-      *problems << kelmo::tr(
-                       "%1 の %2 行目を読めません（v、sync、flat "
-                       "のどれかで始め、数を順に並べてください）。")
-                       .arg(file)
-                       .arg(i + 1);
-    }
+    if (!read_Line(line.split(QLatin1Char(',')), all)) bad.add(i + 1);
   }
+  if (!problems) return all;
+  if (!bad.empty()) {
+    *problems << bad_Lines_Told(file, bad,
+                                kelmo::tr("v、sync、flat のどれかで始め、数を順に並べてください"));
+  }
+  if (f.cut) *problems << user_File_Cut(file, kBeltsFileMax);
   return all;
 }

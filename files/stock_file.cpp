@@ -54,18 +54,11 @@ std::vector<kelmo::StockSeries> stock_Belts(const QString& file, QStringList* pr
     kelmo::add_Stock(all, name.toStdString(), size, kind);
   }
   if (!problems) return all;
-  if (!bad.empty() && bad.rest() == 0) {
-    *problems
-        << kelmo::tr(
-               "%1 の %2 行目を読めません（名前,大きさ[,ピッチ] にしてください。大きさは"
-               "歯付きベルトでは歯数（整数）、V ベルトでは有効周長 mm。引用符は使えません）。")
-               .arg(file, bad.named());
-  } else if (!bad.empty()) {
-    *problems << kelmo::tr(
-                     "%1 の %2 行目と、ほかの %3 行を読めません（名前,大きさ[,ピッチ] "
-                     "にしてください）。")
-                     .arg(file, bad.named())
-                     .arg(bad.rest());
+  if (!bad.empty()) {
+    *problems << bad_Lines_Told(
+        file, bad,
+        kelmo::tr("名前,大きさ[,ピッチ] にしてください。大きさは歯付きベルトでは歯数（整数）、"
+                  "V ベルトでは有効周長 mm。引用符は使えません"));
   }
   if (f.cut) *problems << user_File_Cut(file, kBeltsFileMax);
   return all;

@@ -65,6 +65,17 @@ QString user_File_Cut(const QString& file, qint64 maxBytes) {
   return kelmo::tr("%1 は %2 バイトを超えるため、そこから先は読みません。").arg(file).arg(maxBytes);
 }
 
+QString bad_Lines_Told(const QString& file, const BadLines& bad, const QString& how) {
+  if (bad.empty()) return {};
+  if (bad.rest() == 0) {
+    return kelmo::tr("%1 の %2 行目を読めません（%3）。").arg(file, bad.named(), how);
+  }
+  return kelmo::tr("%1 の %2 行目と、ほかの %3 行を読めません（%4）。")
+      .arg(file, bad.named())
+      .arg(bad.rest())
+      .arg(how);
+}
+
 void BadLines::add(qsizetype line) {
   if (named_.size() < static_cast<size_t>(kNamed)) {
     named_.push_back(line);

@@ -41,3 +41,7 @@ class BadLines {
   std::vector<qsizetype> named_;
   qsizetype rest_ = 0;
 };
+
+// The bad lines of `file` as one message (none when there are none): the
+// first few named, the rest counted, and `how` a line is to be written.
+QString bad_Lines_Told(const QString& file, const BadLines& bad, const QString& how);

@@ -344,12 +344,8 @@ Give another name.</translation>
       <translation>Unknown belt profile: %1 (%2)</translation>
     </message>
     <message>
-      <source>%1 の %2 行目を読めません（名前,大きさ[,ピッチ] にしてください。大きさは歯付きベルトでは歯数（整数）、V ベルトでは有効周長 mm。引用符は使えません）。</source>
-      <translation>Cannot read line %2 of %1 (write NAME,SIZE[,PITCH]; the size is a whole tooth count for a timing belt, the datum length in mm for a V belt; no quotes).</translation>
-    </message>
-    <message>
-      <source>%1 の %2 行目と、ほかの %3 行を読めません（名前,大きさ[,ピッチ] にしてください）。</source>
-      <translation>Cannot read lines %2 of %1, nor %3 more lines (write NAME,SIZE[,PITCH]).</translation>
+      <source>名前,大きさ[,ピッチ] にしてください。大きさは歯付きベルトでは歯数（整数）、V ベルトでは有効周長 mm。引用符は使えません</source>
+      <translation>write NAME,SIZE[,PITCH]; the size is a whole tooth count for a timing belt, the datum length in mm for a V belt; no quotes</translation>
     </message>
     <message>
       <source>書き込みの途中で止まったファイルを元に戻せません</source>
@@ -712,6 +708,14 @@ Correct them first.</translation>
       <translation>%1 is longer than %2 bytes: the rest is not read.</translation>
     </message>
     <message>
+      <source>%1 の %2 行目を読めません（%3）。</source>
+      <translation>Cannot read line %2 of %1 (%3).</translation>
+    </message>
+    <message>
+      <source>%1 の %2 行目と、ほかの %3 行を読めません（%4）。</source>
+      <translation>Cannot read lines %2 of %1, nor %3 more lines (%4).</translation>
+    </message>
+    <message>
       <source>断面・定格・許容張力は代表値です。メーカーのカタログで確かめてください（メーカーの定格が優先します）。</source>
       <translation>The sections, ratings and allowable tensions are typical values: check them against the maker's catalogue (the maker's ratings rule).</translation>
     </message>
@@ -808,8 +812,8 @@ Correct them first.</translation>
       <translation>No pulley pair fits the ratio and the centre distance.</translation>
     </message>
     <message>
-      <source>%1 の %2 行目を読めません（v、sync、flat のどれかで始め、数を順に並べてください）。</source>
-      <translation>Cannot read line %2 of %1 (start it with v, sync or flat, then the numbers in order).</translation>
+      <source>v、sync、flat のどれかで始め、数を順に並べてください</source>
+      <translation>start it with v, sync or flat, then the numbers in order</translation>
     </message>
   </context>
 </TS>

@@ -24,11 +24,10 @@ TEST(ProfileFile, AddsReplacesAndNamesBadLines) {
   f.close();
   QStringList problems;
   const kelmo::Profiles p = belt_Profiles(path, &problems);
-  ASSERT_EQ(problems.size(), 3);
-  EXPECT_TRUE(problems[0].contains(path) && problems[0].contains("5 行目"))
+  // The bad lines in one message, each named.
+  ASSERT_EQ(problems.size(), 1);
+  EXPECT_TRUE(problems[0].contains(path) && problems[0].contains(" 5、6、7 行目"))
       << problems[0].toStdString();
-  EXPECT_TRUE(problems[1].contains("6 行目"));
-  EXPECT_TRUE(problems[2].contains("7 行目"));
   ASSERT_NE(kelmo::find_Sync(p, "S8M"), nullptr);
   EXPECT_EQ(kelmo::find_Sync(p, "S8M")->widths, (std::vector<double>{15, 25, 40, 60}));
   EXPECT_DOUBLE_EQ(kelmo::find_Flat(p, "polyamide")->tensionPerWidth, 20);
