@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "files/stock_file.h"
-#include "files/translate.h"
+#include "system/translate.h"
 
 namespace {
 
