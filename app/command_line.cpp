@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "files/services.h"
+#include "system/services.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include <QTimer>
 #include <deque>
 
-#include "files/seams.h"
-#include "files/services.h"
+#include "system/seams.h"
+#include "system/services.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "app/command_line.h"
 #include "app/mod_Main.h"
 #include "app/wiring.h"
-#include "files/services.h"
+#include "system/services.h"
 #include "ui/frm_Mnu/frm_Mnu.h"
 
 int main(int argc, char** argv) {

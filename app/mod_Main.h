@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "files/globals.h"     // fil_Ini, fil_Dxf
-#include "files/services.h"    // InstanceLock
 #include "geometry/globals.h"  // int_Cnt, dbl_PI, msg_Chk
+#include "system/services.h"   // InstanceLock
 
 // This copy's claim to its program directory while it runs.
 inline std::unique_ptr<InstanceLock> instance_Lock;

@@ -34,13 +34,13 @@
 
 #include "app/mod_Main.h"
 #include "app/wiring.h"
-#include "files/seams.h"
-#include "files/services.h"
 #include "random/random_layout.h"
 #include "random/random_search.h"
 #include "random/rnd_draw.h"
 #include "reference/reference_kernel.h"
 #include "support/quiet_offscreen.h"
+#include "system/seams.h"
+#include "system/services.h"
 #include "ui/frm_Input/frm_Input.h"
 #include "ui/frm_Mnu/frm_Mnu.h"
 

@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "files/layout_file.h"
-#include "files/translate.h"
 #include "random/random_search.h"
+#include "system/translate.h"
 
 namespace {
 

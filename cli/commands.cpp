@@ -12,7 +12,6 @@
 #include "files/drive_settings.h"
 #include "files/dxf.h"
 #include "files/text_file.h"
-#include "files/translate.h"
 #include "geometry/angles.h"
 #include "geometry/belt_fit.h"
 #include "geometry/belt_path.h"
@@ -23,6 +22,7 @@
 #include "pictures/picture_module.h"
 #include "random/random_layout.h"
 #include "random/random_search.h"
+#include "system/translate.h"
 
 void Out::say(const QString& message) {
   // One line: a sentence's end needs no blank after it.

@@ -10,9 +10,9 @@
 #include "files/belt_dxf.h"
 #include "files/cp932.h"
 #include "files/drive_settings.h"
-#include "files/translate.h"
 #include "geometry/number_text.h"
 #include "messages/messages.h"
+#include "system/translate.h"
 
 namespace {
 

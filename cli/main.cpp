@@ -21,13 +21,13 @@
 #include "cli/sizing_commands.h"
 #include "files/drive_settings.h"
 #include "files/in_place.h"
-#include "files/process_signals.h"
-#include "files/services.h"
-#include "files/translate.h"
 #include "geometry/pulley_table.h"
 #include "geometry/timing.h"
 #include "messages/messages.h"
 #include "pictures/picture_module.h"
+#include "system/process_signals.h"
+#include "system/services.h"
+#include "system/translate.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include "files/profile_file.h"
 #include "files/sizing_settings.h"
 #include "files/stock_file.h"
-#include "files/translate.h"
 #include "geometry/timing.h"
 #include "messages/messages.h"
+#include "system/translate.h"
 
 int pair_Command(const QCommandLineParser& p, const QStringList& args, Out& o) {
   if (!p.isSet("center") || !p.isSet("ratio") || !p.isSet("profile")) {

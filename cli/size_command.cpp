@@ -11,10 +11,10 @@
 #include "files/drive_settings.h"
 #include "files/profile_file.h"
 #include "files/sizing_settings.h"
-#include "files/translate.h"
 #include "geometry/number_text.h"
 #include "messages/messages.h"
 #include "messages/sizing_messages.h"
+#include "system/translate.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include "cli/commands.h"
 #include "design/stock_belts.h"
 #include "files/stock_file.h"
-#include "files/translate.h"
 #include "geometry/belt_path.h"
 #include "messages/messages.h"
+#include "system/translate.h"
 
 int run_Stock(const Layout& layout, const StockRequest& q, Out& o) {
   const auto d = checked(layout, true, o);

@@ -4,12 +4,12 @@
 #include <cmath>
 
 #include "files/globals.h"
-#include "files/seams.h"
 #include "files/settings.h"
 #include "files/text_file.h"
-#include "files/translate.h"
 #include "geometry/globals.h"
 #include "geometry/number_text.h"
+#include "system/seams.h"
+#include "system/translate.h"
 
 bool is_Dxf_Real(const QString& text) {
   // [0-9], not \d: full-width digits are no DXF real.

@@ -11,10 +11,10 @@
 
 #include "files/cp932.h"
 #include "files/sizing_settings.h"
-#include "files/translate.h"
 #include "files/user_file.h"
 #include "geometry/number_text.h"
 #include "geometry/timing.h"
+#include "system/translate.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <optional>
 
 #include "files/stock_file.h"
-#include "files/translate.h"
 #include "files/user_file.h"
+#include "system/translate.h"
 
 namespace {
 

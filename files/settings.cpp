@@ -2,9 +2,9 @@
 
 #include "files/cp932.h"
 #include "files/globals.h"
-#include "files/seams.h"
-#include "files/services.h"
 #include "files/text_file.h"
+#include "system/seams.h"
+#include "system/services.h"
 
 namespace {
 // When the file could not be read at start, the default path stood in for

@@ -7,9 +7,9 @@
 #include <QStandardPaths>
 #include <cmath>
 
-#include "files/services.h"
-#include "files/translate.h"
 #include "files/user_file.h"
+#include "system/services.h"
+#include "system/translate.h"
 
 QString belts_File() {
   // Beside the settings file, without making its folder.

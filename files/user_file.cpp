@@ -10,7 +10,7 @@
 #include <limits>
 
 #include "files/in_place.h"
-#include "files/translate.h"
+#include "system/translate.h"
 
 UserFile red_User_File(const QString& path, qint64 maxBytes) {
   UserFile f;

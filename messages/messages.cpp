@@ -3,8 +3,8 @@
 #include <QStringList>
 #include <cmath>
 
-#include "files/translate.h"
 #include "geometry/number_text.h"
+#include "system/translate.h"
 
 namespace kelmo::msg {
 

@@ -1,7 +1,7 @@
 #include "messages/sizing_messages.h"
 
-#include "files/translate.h"
 #include "messages/messages.h"
+#include "system/translate.h"
 
 namespace kelmo::msg {
 

@@ -63,7 +63,7 @@ case "$what" in
     #    (.clang-tidy) with no finding, on the ordinary build's compile commands.
     git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
     echo "clang-format: every file as formatted"
-    mapfile -t sources < <(git ls-files '*.cpp' | grep -E '^(geometry|random|design|files|messages|ui|app|cli)/')
+    mapfile -t sources < <(git ls-files '*.cpp' | grep -E '^(geometry|random|design|system|files|messages|ui|app|cli)/')
     if ! run-clang-tidy -quiet -p build -j "$jobs" "${sources[@]}" >"$work/tidy.log" 2>&1 ||
       grep -qE '(warning|error):' "$work/tidy.log"; then
       grep -E -A3 '(warning|error):' "$work/tidy.log" | head -n 60

@@ -14,13 +14,13 @@
 #include "files/globals.h"
 #include "files/in_place.h"
 #include "files/layout_file.h"
-#include "files/process_signals.h"
 #include "files/settings.h"
 #include "files/text_file.h"
 #include "geometry/belt_path.h"
 #include "geometry/globals.h"
 #include "support/file_fixture.h"
 #include "support/memory_table.h"
+#include "system/process_signals.h"
 
 namespace {
 

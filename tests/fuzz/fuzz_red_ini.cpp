@@ -5,9 +5,9 @@
 #include <cstdlib>
 
 #include "files/globals.h"
-#include "files/seams.h"
-#include "files/services.h"
 #include "files/settings.h"
+#include "system/seams.h"
+#include "system/services.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static QTemporaryDir dir;

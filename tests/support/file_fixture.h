@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "files/seams.h"
-#include "files/services.h"
+#include "system/seams.h"
+#include "system/services.h"
 
 struct MessageRecorder {
   std::vector<std::pair<MsgKind, QString>> shown;

@@ -3,9 +3,9 @@
 #include <QClipboard>
 #include <QDir>
 
-#include "files/seams.h"
 #include "files/settings.h"
 #include "support/ui_fixture.h"
+#include "system/seams.h"
 
 namespace {
 const QByteArray kHeader(

@@ -5,9 +5,9 @@
 
 #include "files/belt_dxf.h"
 #include "files/layout_file.h"
-#include "files/seams.h"
 #include "messages/messages.h"
 #include "pictures/belt_picture.h"
+#include "system/seams.h"
 #include "ui/frm_Design/drive_panel.h"
 #include "ui/frm_Design/exports_panel.h"
 #include "ui/frm_Design/files_panel.h"

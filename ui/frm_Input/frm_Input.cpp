@@ -4,8 +4,8 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "files/seams.h"
 #include "geometry/number_text.h"
+#include "system/seams.h"
 
 namespace {
 

@@ -10,8 +10,6 @@
 #include <cmath>
 
 #include "files/globals.h"
-#include "files/seams.h"
-#include "files/services.h"
 #include "files/settings.h"
 #include "geometry/belt.h"
 #include "geometry/clearance.h"
@@ -19,6 +17,8 @@
 #include "geometry/number_text.h"
 #include "messages/messages.h"
 #include "random/random_layout.h"
+#include "system/seams.h"
+#include "system/services.h"
 #include "ui/shared/input_rows.h"
 #include "ui/shared/program.h"
 

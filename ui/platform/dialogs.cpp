@@ -14,8 +14,8 @@
 #include <QUrl>
 #include <algorithm>
 
-#include "files/seams.h"
-#include "files/services.h"
+#include "system/seams.h"
+#include "system/services.h"
 #include "ui/platform/twips.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "files/services.h"
+#include "system/services.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>

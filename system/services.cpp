@@ -1,4 +1,4 @@
-#include "files/services.h"
+#include "system/services.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -12,8 +12,8 @@
 #include <QStandardPaths>
 #include <cerrno>
 
-#include "files/seams.h"
-#include "files/version.h"
+#include "system/seams.h"
+#include "system/version.h"
 
 namespace {
 QString& app_Path_Override() {

@@ -1,4 +1,4 @@
-#include "files/process_signals.h"
+#include "system/process_signals.h"
 
 #include <fcntl.h>
 #include <unistd.h>

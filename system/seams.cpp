@@ -1,4 +1,4 @@
-#include "files/seams.h"
+#include "system/seams.h"
 
 #include <QStringList>
 #include <cstdio>
