@@ -249,6 +249,38 @@ std::optional<QString> drive_Settings(const QCommandLineParser& p, int rows, Dri
   return std::nullopt;
 }
 
+// The options that change the layout itself, whatever the command; the
+// fault in them, if any.
+std::optional<QString> layout_Options(const QCommandLineParser& p, Layout& layout) {
+  if (p.isSet("min-idler-wrap")) {
+    bool ok = false;
+    const double wrap = p.value("min-idler-wrap").toDouble(&ok);
+    if (!ok || !(wrap >= 0 && wrap <= 360)) {
+      return kelmo::tr("--min-idler-wrap には 0 から 360 までの数を指定してください。");
+    }
+    layout.design.minIdlerWrap = p.value("min-idler-wrap");
+  }
+  if (p.isSet("smooth")) {
+    const int rows = static_cast<int>(layout.rows.size());
+    std::vector<int> smooth;
+    bool ok = true;
+    for (const QString& one : p.values("smooth").join(',').split(',')) {
+      const int k = one.trimmed().toInt(&ok);
+      ok = ok && k >= 1 && k <= rows;
+      if (!ok) break;
+      if (std::find(smooth.begin(), smooth.end(), k) == smooth.end()) smooth.push_back(k);
+    }
+    if (!ok) {
+      return kelmo::tr(
+                 "--smooth にはプーリの番号（1 から %1 まで）を , で区切って指定してください。")
+          .arg(rows);
+    }
+    std::sort(smooth.begin(), smooth.end());
+    layout.design.smooth = smooth;
+  }
+  return std::nullopt;
+}
+
 // The commands on a layout: the file read, then the command run on it.
 int layout_Command(const QCommandLineParser& p, const QStringList& args,
                    const QByteArray* stdinStandIn, bool batchLine, Out& o) {
@@ -262,33 +294,7 @@ int layout_Command(const QCommandLineParser& p, const QStringList& args,
     o.say_About(read.problem);
     return kUsage;
   }
-  if (p.isSet("min-idler-wrap")) {
-    bool ok = false;
-    const double wrap = p.value("min-idler-wrap").toDouble(&ok);
-    if (!ok || !(wrap >= 0 && wrap <= 360)) {
-      return fail(o, kelmo::tr("--min-idler-wrap には 0 から 360 までの数を指定してください。"));
-    }
-    read.layout->design.minIdlerWrap = p.value("min-idler-wrap");
-  }
-  if (p.isSet("smooth")) {
-    const int rows = static_cast<int>(read.layout->rows.size());
-    std::vector<int> smooth;
-    bool ok = true;
-    for (const QString& one : p.values("smooth").join(',').split(',')) {
-      const int k = one.trimmed().toInt(&ok);
-      ok = ok && k >= 1 && k <= rows;
-      if (!ok) break;
-      if (std::find(smooth.begin(), smooth.end(), k) == smooth.end()) smooth.push_back(k);
-    }
-    if (!ok) {
-      return fail(
-          o,
-          kelmo::tr("--smooth にはプーリの番号（1 から %1 まで）を , で区切って指定してください。")
-              .arg(rows));
-    }
-    std::sort(smooth.begin(), smooth.end());
-    read.layout->design.smooth = smooth;
-  }
+  if (const auto problem = layout_Options(p, *read.layout)) return fail(o, *problem);
   const QStringList warnings = input_Warnings(*read.layout);
   for (const QString& w : warnings) o.say_About(w);
   if (!warnings.isEmpty() && p.isSet("strict")) return kUsage;
