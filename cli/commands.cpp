@@ -375,17 +375,25 @@ int run_Teeth(const Layout& layout, int pulley, long long teeth,
   const QString r =
       QString::fromStdString(exact_Num(pitch_Radius(static_cast<double>(teeth), *pitch)));
   out.rows[static_cast<size_t>(pulley - 1)].r = r;
+  // A pitch given here goes into the layout written, so that it reads the same.
+  if (pitchOverride && layout_Pitch(layout.design, std::nullopt) != pitch) {
+    out.design.beltType = QStringLiteral("custom");
+    out.design.pitch = num(*pitch);
+  }
+  const kelmo::DriveCheck c = kelmo::check_Drive(LayoutTable(out), true);
+  if (c.reason == kelmo::DriveCheck::Clash) {
+    // Pulleys that touch are no layout to write.
+    o.say_About(kelmo::tr("この歯数ではプーリが接触するか、含まれます。"));
+    return kRefused;
+  }
   if (write != "-") {
     o.print(QStringLiteral("半径\t%1").arg(r));
-    const kelmo::DriveCheck c = kelmo::check_Drive(LayoutTable(out), true);
     if (c.drive) {
       const double total = belt_Path(*c.drive).total;
       o.print(QStringLiteral("ベルトの長さ\t%1").arg(QString::fromStdString(shw_Num(total))));
       o.print(QStringLiteral("ベルトの歯数\t%1").arg(num(teeth_Of(total, *pitch))));
     } else {
-      o.say_About(c.reason == kelmo::DriveCheck::Clash
-                      ? kelmo::tr("この歯数ではプーリが接触するか、含まれます。")
-                      : kelmo::msg::drive_problem(c, kelmo::msg::Reader::File));
+      o.say_About(kelmo::msg::drive_problem(c, kelmo::msg::Reader::File));
     }
   }
   if (write.isEmpty()) return kDone;

@@ -845,3 +845,21 @@ TEST_F(Cli, OptionsThatWouldBeLostAreToldOrRefused) {
     EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.err))) << c.name << ": " << r.err.toStdString();
   }
 }
+
+// teeth: a pitch given on the command line is written with the layout; a
+// count that makes pulleys touch is refused and writes nothing.
+TEST_F(Cli, TeethWritesItsPitchAndRefusesPulleysThatTouch) {
+  const QString f = put("two.csv", QByteArray("0,0,30\n300,0,60\n"));
+  const CliRun t =
+      run_Cli({"teeth", f, "--pulley", "1", "--teeth", "40", "--pitch", "2", "--write", "-"});
+  ASSERT_EQ(t.code, 0) << t.err.toStdString();
+  const LayoutRead back = read_Layout(t.rawOut);
+  ASSERT_TRUE(back.layout);
+  EXPECT_EQ(back.layout->design.beltType, "custom");
+  EXPECT_EQ(back.layout->design.pitch, "2");
+  const QString out = file("touch.kelmo");
+  const CliRun touch =
+      run_Cli({"teeth", f, "--pulley", "1", "--teeth", "800", "--pitch", "2", "--write", out});
+  EXPECT_EQ(touch.code, 1) << touch.err.toStdString();
+  EXPECT_FALSE(QFile::exists(out));
+}
