@@ -400,6 +400,10 @@ Give another name.</translation>
       <translation>Cannot read %1 (%2).</translation>
     </message>
     <message>
+      <source>配置ファイル（.kelmo）ですが、JSON ではありません。</source>
+      <translation>It is named as a layout file (.kelmo) but is not JSON.</translation>
+    </message>
+    <message>
       <source>--min-idler-wrap には 0 から 360 までの数を指定してください。</source>
       <translation>--min-idler-wrap takes a number from 0 to 360.</translation>
     </message>

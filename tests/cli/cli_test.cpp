@@ -863,3 +863,10 @@ TEST_F(Cli, TeethWritesItsPitchAndRefusesPulleysThatTouch) {
   EXPECT_EQ(touch.code, 1) << touch.err.toStdString();
   EXPECT_FALSE(QFile::exists(out));
 }
+
+TEST_F(Cli, ALayoutFileThatIsNotJsonIsRefusedAsSuch) {
+  const CliRun r = run_Cli({"report", put("bad.kelmo", QByteArray("hello"))}, {}, "C");
+  EXPECT_EQ(r.code, 2);
+  EXPECT_TRUE(r.err.contains("bad.kelmo: It is named as a layout file (.kelmo) but is not JSON"))
+      << r.err.toStdString();
+}
