@@ -870,3 +870,13 @@ TEST_F(Cli, ALayoutFileThatIsNotJsonIsRefusedAsSuch) {
   EXPECT_TRUE(r.err.contains("bad.kelmo: It is named as a layout file (.kelmo) but is not JSON"))
       << r.err.toStdString();
 }
+
+TEST_F(Cli, TheHelpStatesTheUnitsInTheReadersLanguage) {
+  const CliRun ja = run_Cli({"--help"});
+  EXPECT_EQ(ja.code, 0);
+  EXPECT_TRUE(ja.out.contains(QStringLiteral("単位: 座標、半径、長さ、ピッチは mm")))
+      << ja.out.toStdString();
+  EXPECT_FALSE(ja.out.contains("Displays help")) << ja.out.toStdString();
+  const CliRun en = run_Cli({"--help"}, {}, "C");
+  EXPECT_TRUE(en.out.contains("Units: coordinates, radii, lengths and pitches in mm"));
+}
