@@ -584,8 +584,16 @@ Give another name.</translation>
       <translation> has %1 values; give 3 or 4: X, Y, radius[, cross].</translation>
     </message>
     <message>
+      <source>半径</source>
+      <translation>radius</translation>
+    </message>
+    <message>
       <source>の X, Y, 半径に数値でないものがあります。</source>
       <translation>: X, Y or the radius is not a number.</translation>
+    </message>
+    <message>
+      <source>%1 が「%2」です。</source>
+      <translation> %1 is "%2".</translation>
     </message>
     <message>
       <source>の値が長すぎます。</source>
@@ -634,10 +642,6 @@ Give another name.</translation>
       <translation>Cannot read the layout file.&#xd;
 %1&#xd;
 %2</translation>
-    </message>
-    <message>
-      <source>半径</source>
-      <translation>radius</translation>
     </message>
     <message>
       <source>プーリ%1 の %2</source>
