@@ -690,6 +690,15 @@ TEST_F(Cli, FitsBeyondTheAdjustmentRangeAreRefused) {
   const QJsonObject range = QJsonDocument::fromJson(j.rawOut).object()["range"].toObject();
   EXPECT_EQ(range["loEnd"].toObject()["kind"].toString(), "span");
   EXPECT_EQ(range["hiEnd"].toObject()["kind"].toString(), "contact");
+  // With --json the refusal is JSON too: why, and what the range reaches.
+  const CliRun past =
+      run_Cli(QStringList{"solve", tens} + arm + QStringList{"--length", "842", "--json"});
+  EXPECT_EQ(past.code, 1);
+  const QJsonObject refusal = QJsonDocument::fromJson(past.rawOut).object();
+  EXPECT_EQ(refusal["refused"].toString(), "pastEnd");
+  EXPECT_EQ(refusal["beyond"].toObject()["kind"].toString(), "span");
+  EXPECT_NEAR(refusal["reach"].toObject()["min"].toDouble(), 840, 1e-9);
+  EXPECT_LT(refusal["reach"].toObject()["max"].toDouble(), 842);
   // The same reach from the fitted layout as from the first one.
   const CliRun fitted = run_Cli(QStringList{"solve", serp} + up +
                                 QStringList{"--length", "960", "--write", file("fitted.kelmo")});
