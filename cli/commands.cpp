@@ -243,35 +243,37 @@ int run_Report(const Layout& layout, bool json, std::optional<double> pitchOverr
 namespace {
 
 // The fit found, as JSON or as the table.
+QJsonValue finite_Json(double v) { return std::isfinite(v) ? QJsonValue(v) : QJsonValue(); }
+
+QJsonObject end_Json(FitResult::End e, int pulley) {
+  const char* kind = e == FitResult::End::Touch     ? "touch"
+                     : e == FitResult::End::Contact ? "contact"
+                     : e == FitResult::End::Span    ? "span"
+                                                    : "open";
+  return QJsonObject{{"kind", kind},
+                     {"pulley", pulley >= 0 ? QJsonValue(pulley + 1) : QJsonValue()}};
+}
+
+// The adjustment range and the lengths at its ends, as JSON.
+void range_Json(const FitResult& r, QJsonObject& top) {
+  top["range"] = QJsonObject{{"lo", finite_Json(r.range.lo)},
+                             {"hi", finite_Json(r.range.hi)},
+                             {"loEnd", end_Json(r.loEnd, r.loPulley)},
+                             {"hiEnd", end_Json(r.hiEnd, r.hiPulley)}};
+  top["lengthAtRange"] =
+      QJsonObject{{"lo", finite_Json(r.lengthAtLo)}, {"hi", finite_Json(r.lengthAtHi)}};
+}
+
 void print_Fit(const FitResult& r, const SolveRequest& q, Out& o) {
   const QString x = r.textX.empty() ? num(r.X) : QString::fromStdString(r.textX);
   const QString y = r.textY.empty() ? num(r.Y) : QString::fromStdString(r.textY);
   if (q.json) {
-    const auto number = [](double v) { return std::isfinite(v) ? QJsonValue(v) : QJsonValue(); };
-    const auto end = [](FitResult::End e, int pulley) {
-      const char* kind = e == FitResult::End::Touch     ? "touch"
-                         : e == FitResult::End::Contact ? "contact"
-                         : e == FitResult::End::Span    ? "span"
-                                                        : "open";
-      return QJsonObject{{"kind", kind},
-                         {"pulley", pulley >= 0 ? QJsonValue(pulley + 1) : QJsonValue()}};
-    };
-    QJsonObject top{
-        {"pulley", q.pulley},
-        {q.pivot ? "angle" : "displacement", r.t},
-        {"x", r.X},
-        {"y", r.Y},
-        {"xText", x},
-        {"yText", y},
-        {"length", r.length},
-        {"lengthText", QString::fromStdString(shw_Num(r.length))},
-        {"exact", r.exact},
-        {"unchanged", r.unchanged},
-        {"range", QJsonObject{{"lo", number(r.range.lo)},
-                              {"hi", number(r.range.hi)},
-                              {"loEnd", end(r.loEnd, r.loPulley)},
-                              {"hiEnd", end(r.hiEnd, r.hiPulley)}}},
-        {"lengthAtRange", QJsonObject{{"lo", number(r.lengthAtLo)}, {"hi", number(r.lengthAtHi)}}}};
+    QJsonObject top{{"pulley", q.pulley}, {q.pivot ? "angle" : "displacement", r.t},
+                    {"x", r.X},           {"y", r.Y},
+                    {"xText", x},         {"yText", y},
+                    {"length", r.length}, {"lengthText", QString::fromStdString(shw_Num(r.length))},
+                    {"exact", r.exact},   {"unchanged", r.unchanged}};
+    range_Json(r, top);
     if (q.center) top["centerDistance"] = q.centerDistance;
     top["units"] = units_Json();
     o.out += QJsonDocument(top).toJson(QJsonDocument::Indented);
@@ -332,6 +334,22 @@ int run_Solve(const Layout& layout, const SolveRequest& request, Out& o) {
     case FitResult::OutOfReach:
     case FitResult::NoExactFit:
     case FitResult::PastEnd:
+      o.say(kelmo::msg::fit_refusal(r, target, num));
+      if (q.json && q.write != "-") {
+        // For programs: why, and what the range reaches.
+        QJsonObject top{{"pulley", q.pulley},
+                        {"refused", r.status == FitResult::OutOfReach ? "outOfReach"
+                                    : r.status == FitResult::PastEnd  ? "pastEnd"
+                                                                      : "noExactFit"},
+                        {"target", target},
+                        {"reach", QJsonObject{{"min", finite_Json(r.minLength)},
+                                              {"max", finite_Json(r.maxLength)}}}};
+        if (r.status == FitResult::PastEnd) top["beyond"] = end_Json(r.pastEnd, r.pastPulley);
+        range_Json(r, top);
+        top["units"] = units_Json();
+        o.out += QJsonDocument(top).toJson(QJsonDocument::Indented);
+      }
+      return kRefused;
     case FitResult::NoCase:
     case FitResult::TooCoarse:
       o.say(kelmo::msg::fit_refusal(r, target, num));
@@ -375,17 +393,25 @@ int run_Teeth(const Layout& layout, int pulley, long long teeth,
   const QString r =
       QString::fromStdString(exact_Num(pitch_Radius(static_cast<double>(teeth), *pitch)));
   out.rows[static_cast<size_t>(pulley - 1)].r = r;
+  // A pitch given here goes into the layout written, so that it reads the same.
+  if (pitchOverride && layout_Pitch(layout.design, std::nullopt) != pitch) {
+    out.design.beltType = QStringLiteral("custom");
+    out.design.pitch = num(*pitch);
+  }
+  const kelmo::DriveCheck c = kelmo::check_Drive(LayoutTable(out), true);
+  if (c.reason == kelmo::DriveCheck::Clash) {
+    // Pulleys that touch are no layout to write.
+    o.say_About(kelmo::tr("この歯数ではプーリが接触するか、含まれます。"));
+    return kRefused;
+  }
   if (write != "-") {
     o.print(QStringLiteral("半径\t%1").arg(r));
-    const kelmo::DriveCheck c = kelmo::check_Drive(LayoutTable(out), true);
     if (c.drive) {
       const double total = belt_Path(*c.drive).total;
       o.print(QStringLiteral("ベルトの長さ\t%1").arg(QString::fromStdString(shw_Num(total))));
       o.print(QStringLiteral("ベルトの歯数\t%1").arg(num(teeth_Of(total, *pitch))));
     } else {
-      o.say_About(c.reason == kelmo::DriveCheck::Clash
-                      ? kelmo::tr("この歯数ではプーリが接触するか、含まれます。")
-                      : kelmo::msg::drive_problem(c, kelmo::msg::Reader::File));
+      o.say_About(kelmo::msg::drive_problem(c, kelmo::msg::Reader::File));
     }
   }
   if (write.isEmpty()) return kDone;

@@ -289,6 +289,13 @@ int layout_Command(const QCommandLineParser& p, const QStringList& args,
   QString reason;
   const auto bytes = read_Input(args[1], reason, stdinStandIn, kLayoutFileMax, batchLine);
   if (!bytes) return fail(o, kelmo::tr("%1 を読めません。（%2）").arg(args[1], reason));
+  // A file named as a layout file is read as one, never as a table.
+  const QByteArray start = bytes->trimmed().left(1);
+  if (args[1].endsWith(QStringLiteral(".kelmo"), Qt::CaseInsensitive) && start != "{" &&
+      start != "[") {
+    o.say_About(kelmo::tr("配置ファイル（.kelmo）ですが、JSON ではありません。"));
+    return kUsage;
+  }
   LayoutRead read = read_Layout(*bytes);
   if (!read.layout) {
     o.say_About(read.problem);

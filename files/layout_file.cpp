@@ -330,7 +330,13 @@ LayoutRead read_Csv(const QByteArray& bytes) {
               .arg(f.size()));
     }
     if (!numbers) {
-      return refused(where + kelmo::tr("の X, Y, 半径に数値でないものがあります。"));
+      // The first field that is no number, named with its text.
+      const int k = !csv_Number(f[0]) ? 0 : !csv_Number(f[1]) ? 1 : 2;
+      const QString field = k == 0   ? QStringLiteral("X")
+                            : k == 1 ? QStringLiteral("Y")
+                                     : kelmo::tr("半径");
+      return refused(where + kelmo::tr("の X, Y, 半径に数値でないものがあります。") +
+                     kelmo::tr("%1 が「%2」です。").arg(field, f[k].trimmed().left(40)));
     }
     for (const QString& s : f) {
       if (s.size() > kLayoutTextMax) return refused(where + kelmo::tr("の値が長すぎます。"));

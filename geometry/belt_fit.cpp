@@ -567,7 +567,13 @@ FitResult fit_Belt(const Drive& drive, int m, double directionDeg, double target
   mo.size = drive_Size(drive, m);
   mo.movesX = ux != 0;
   mo.movesY = uy != 0;
-  return fit_Along(drive, m, mo, target);
+  res = fit_Along(drive, m, mo, target);
+  // The move to the centre as written: along an axis exactly the texts'
+  // difference (-4, not -3.99999999999998).
+  if (res.status == FitResult::Solved && !res.unchanged) {
+    res.t = (res.X - drive.X[m]) * ux + (res.Y - drive.Y[m]) * uy;
+  }
+  return res;
 }
 
 FitResult fit_Pivot(const Drive& drive, int m, double px, double py, double target) {

@@ -420,6 +420,10 @@ Give another name.</translation>
       <translation>Cannot read %1 (%2).</translation>
     </message>
     <message>
+      <source>配置ファイル（.kelmo）ですが、JSON ではありません。</source>
+      <translation>It is named as a layout file (.kelmo) but is not JSON.</translation>
+    </message>
+    <message>
       <source>--min-idler-wrap には 0 から 360 までの数を指定してください。</source>
       <translation>--min-idler-wrap takes a number from 0 to 360.</translation>
     </message>
@@ -628,8 +632,16 @@ Give another name.</translation>
       <translation> has %1 values; give 3 or 4: X, Y, radius[, cross].</translation>
     </message>
     <message>
+      <source>半径</source>
+      <translation>radius</translation>
+    </message>
+    <message>
       <source>の X, Y, 半径に数値でないものがあります。</source>
       <translation>: X, Y or the radius is not a number.</translation>
+    </message>
+    <message>
+      <source>%1 が「%2」です。</source>
+      <translation> %1 is "%2".</translation>
     </message>
     <message>
       <source>の値が長すぎます。</source>
@@ -678,10 +690,6 @@ Give another name.</translation>
       <translation>Cannot read the layout file.&#xd;
 %1&#xd;
 %2</translation>
-    </message>
-    <message>
-      <source>半径</source>
-      <translation>radius</translation>
     </message>
     <message>
       <source>プーリ%1 の %2</source>

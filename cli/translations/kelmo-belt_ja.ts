@@ -235,4 +235,15 @@ rpm、動力は kW、初張力は N、単位長さ質量は kg/m。結果は m/s
 どれも "units" にこれらの単位を書きます。</translation>
     </message>
   </context>
+  <context>
+    <name>QCommandLineParser</name>
+    <message>
+      <source>Displays help on commandline options.</source>
+      <translation>コマンドラインのオプションの説明を表示する。</translation>
+    </message>
+    <message>
+      <source>Displays help including Qt specific options.</source>
+      <translation>Qt のオプションも含めて説明を表示する。</translation>
+    </message>
+  </context>
 </TS>

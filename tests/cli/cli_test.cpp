@@ -777,6 +777,15 @@ TEST_F(Cli, FitsBeyondTheAdjustmentRangeAreRefused) {
   const QJsonObject range = QJsonDocument::fromJson(j.rawOut).object()["range"].toObject();
   EXPECT_EQ(range["loEnd"].toObject()["kind"].toString(), "span");
   EXPECT_EQ(range["hiEnd"].toObject()["kind"].toString(), "contact");
+  // With --json the refusal is JSON too: why, and what the range reaches.
+  const CliRun past =
+      run_Cli(QStringList{"solve", tens} + arm + QStringList{"--length", "842", "--json"});
+  EXPECT_EQ(past.code, 1);
+  const QJsonObject refusal = QJsonDocument::fromJson(past.rawOut).object();
+  EXPECT_EQ(refusal["refused"].toString(), "pastEnd");
+  EXPECT_EQ(refusal["beyond"].toObject()["kind"].toString(), "span");
+  EXPECT_NEAR(refusal["reach"].toObject()["min"].toDouble(), 840, 1e-9);
+  EXPECT_LT(refusal["reach"].toObject()["max"].toDouble(), 842);
   // The same reach from the fitted layout as from the first one.
   const CliRun fitted = run_Cli(QStringList{"solve", serp} + up +
                                 QStringList{"--length", "960", "--write", file("fitted.kelmo")});
@@ -930,4 +939,39 @@ TEST_F(Cli, OptionsThatWouldBeLostAreToldOrRefused) {
     EXPECT_EQ(r.code, c.code) << c.name << ": " << r.err.toStdString();
     EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.err))) << c.name << ": " << r.err.toStdString();
   }
+}
+
+// teeth: a pitch given on the command line is written with the layout; a
+// count that makes pulleys touch is refused and writes nothing.
+TEST_F(Cli, TeethWritesItsPitchAndRefusesPulleysThatTouch) {
+  const QString f = put("two.csv", QByteArray("0,0,30\n300,0,60\n"));
+  const CliRun t =
+      run_Cli({"teeth", f, "--pulley", "1", "--teeth", "40", "--pitch", "2", "--write", "-"});
+  ASSERT_EQ(t.code, 0) << t.err.toStdString();
+  const LayoutRead back = read_Layout(t.rawOut);
+  ASSERT_TRUE(back.layout);
+  EXPECT_EQ(back.layout->design.beltType, "custom");
+  EXPECT_EQ(back.layout->design.pitch, "2");
+  const QString out = file("touch.kelmo");
+  const CliRun touch =
+      run_Cli({"teeth", f, "--pulley", "1", "--teeth", "800", "--pitch", "2", "--write", out});
+  EXPECT_EQ(touch.code, 1) << touch.err.toStdString();
+  EXPECT_FALSE(QFile::exists(out));
+}
+
+TEST_F(Cli, ALayoutFileThatIsNotJsonIsRefusedAsSuch) {
+  const CliRun r = run_Cli({"report", put("bad.kelmo", QByteArray("hello"))}, {}, "C");
+  EXPECT_EQ(r.code, 2);
+  EXPECT_TRUE(r.err.contains("bad.kelmo: It is named as a layout file (.kelmo) but is not JSON"))
+      << r.err.toStdString();
+}
+
+TEST_F(Cli, TheHelpStatesTheUnitsInTheReadersLanguage) {
+  const CliRun ja = run_Cli({"--help"});
+  EXPECT_EQ(ja.code, 0);
+  EXPECT_TRUE(ja.out.contains(QStringLiteral("単位: 座標、半径、長さ、ピッチは mm")))
+      << ja.out.toStdString();
+  EXPECT_FALSE(ja.out.contains("Displays help")) << ja.out.toStdString();
+  const CliRun en = run_Cli({"--help"}, {}, "C");
+  EXPECT_TRUE(en.out.contains("Units: coordinates, radii, lengths and pitches in mm"));
 }

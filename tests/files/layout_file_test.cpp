@@ -170,13 +170,14 @@ TEST(LayoutFile, CsvTablesAsSpreadsheetsWriteThem) {
       {"0,0,10\n", QStringLiteral("CSV のプーリが 1 個です。2 個以上にしてください。")},
       {"0,0\n1,1,1\n", QStringLiteral("CSV の 1 行目の値が 2 個あります。X, Y, 半径[, クロス] の 3 "
                                       "個か 4 個にしてください。")},
-      {"0,0,1\n1,x,1\n", QStringLiteral("CSV の 2 行目の X, Y, 半径に数値でないものがあります。")},
+      {"0,0,1\n1,x,1\n",
+       QStringLiteral("CSV の 2 行目の X, Y, 半径に数値でないものがあります。Y が「x」です。")},
       {"0,0,1\n5,5,1,3\n",
        QStringLiteral("CSV の 2 行目のクロスは 0、1、2 のどれかにしてください。")},
       {QByteArray("0,0,1\n").repeated(11), QStringLiteral("CSV のプーリが 10 個を超えています。")},
       // A typo in the first row makes no header of it.
       {"O,0,50\n100,0,20\n30,40,5\n",
-       QStringLiteral("CSV の 1 行目の X, Y, 半径に数値でないものがあります。")},
+       QStringLiteral("CSV の 1 行目の X, Y, 半径に数値でないものがあります。X が「O」です。")},
       {QByteArray("\xFF\xFE"
                   "0\0,\0"
                   "0\0,\0"
