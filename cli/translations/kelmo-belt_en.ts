@@ -412,6 +412,14 @@ Give another name.</translation>
       <translation>Name the driving pulley with --driver N.</translation>
     </message>
     <message>
+      <source>--min-idler-wrap には 0 から 360 までの数を指定してください。</source>
+      <translation>--min-idler-wrap takes a number from 0 to 360.</translation>
+    </message>
+    <message>
+      <source>--smooth にはプーリの番号（1 から %1 まで）を , で区切って指定してください。</source>
+      <translation>Give --smooth pulley numbers (1 to %1) separated by commas.</translation>
+    </message>
+    <message>
       <source>標準入力</source>
       <translation>standard input</translation>
     </message>
@@ -422,14 +430,6 @@ Give another name.</translation>
     <message>
       <source>配置ファイル（.kelmo）ですが、JSON ではありません。</source>
       <translation>It is named as a layout file (.kelmo) but is not JSON.</translation>
-    </message>
-    <message>
-      <source>--min-idler-wrap には 0 から 360 までの数を指定してください。</source>
-      <translation>--min-idler-wrap takes a number from 0 to 360.</translation>
-    </message>
-    <message>
-      <source>--smooth にはプーリの番号（1 から %1 まで）を , で区切って指定してください。</source>
-      <translation>Give --smooth pulley numbers (1 to %1) separated by commas.</translation>
     </message>
     <message>
       <source>--pitch には数を指定してください。</source>
