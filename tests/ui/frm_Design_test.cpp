@@ -7,7 +7,10 @@
 #include <QImage>
 #include <QMenu>
 #include <QMimeData>
+#include <QRegularExpression>
+#include <QSplitter>
 #include <QSvgRenderer>
+#include <QTabWidget>
 #include <QUrl>
 #include <cmath>
 
@@ -33,6 +36,18 @@ class DesignWindow : public UiTest {
   FrmDesign& des() { return frm_Design(); }
   void settle() {
     for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+  }
+  // A control on a tab is clicked as the user clicks it: its tab brought forward first.
+  void click(QWidget* w) {
+    for (QWidget* p = w; p; p = p->parentWidget()) {
+      if (auto* tabs = qobject_cast<QTabWidget*>(
+              p->parentWidget() ? p->parentWidget()->parentWidget() : nullptr)) {
+        tabs->setCurrentWidget(p);
+        break;
+      }
+    }
+    settle();
+    UiTest::click(w);
   }
   // Two pulleys (0, 0, 10) and (100, 0, 20), the design window open.
   void open_Two() {
@@ -323,17 +338,26 @@ TEST_F(DesignWindow, EveryControlHasAJapaneseName) {
   open_Two();
   des().cmb_Type->setCurrentIndex(7);
   settle();
-  for (QWidget* w : des().findChildren<QWidget*>()) {
-    const bool control = qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) ||
-                         qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractSpinBox*>(w) ||
-                         qobject_cast<QTableWidget*>(w);
-    if (!control || w->parentWidget() != des().page || !w->isVisible()) continue;
-    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
-    ASSERT_NE(a, nullptr);
-    const QString name = a->text(QAccessible::Name);
-    EXPECT_FALSE(name.isEmpty()) << w->objectName().toStdString();
-    EXPECT_TRUE(std::any_of(name.begin(), name.end(), [](QChar c) { return c.unicode() > 0x2000; }))
-        << w->objectName().toStdString() << " " << name.toStdString();
+  auto* tabs = des().findChild<QTabWidget*>("tabs");
+  ASSERT_NE(tabs, nullptr);
+  // The controls the panels made (not the parts Qt builds them of), on every tab.
+  const QRegularExpression made(QStringLiteral("^(cmd|txt|cmb|opt|chk|spn|grd)_"));
+  for (int k = 0; k < tabs->count(); ++k) {
+    tabs->setCurrentIndex(k);
+    settle();
+    for (QWidget* w : des().findChildren<QWidget*>()) {
+      const bool control = qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) ||
+                           qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractSpinBox*>(w) ||
+                           qobject_cast<QTableWidget*>(w);
+      if (!control || !made.match(w->objectName()).hasMatch() || !w->isVisible()) continue;
+      QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+      ASSERT_NE(a, nullptr);
+      const QString name = a->text(QAccessible::Name);
+      EXPECT_FALSE(name.isEmpty()) << w->objectName().toStdString();
+      EXPECT_TRUE(
+          std::any_of(name.begin(), name.end(), [](QChar c) { return c.unicode() > 0x2000; }))
+          << w->objectName().toStdString() << " " << name.toStdString();
+    }
   }
 }
 
@@ -692,4 +716,28 @@ TEST_F(DesignWindow, ThePictureMarksWhatTheWarningsName) {
   EXPECT_NE(std::find(m.segments.begin(), m.segments.end(), 2), m.segments.end());
   EXPECT_TRUE(des().lbl_Check->text().contains(QStringLiteral("区間 3→1 の直線がプーリ2を通る")))
       << des().lbl_Check->text().toStdString();
+}
+
+// The workspace comes back as it was left: its size, the split and the tab.
+TEST_F(DesignWindow, TheSizeTheSplitAndTheTabAreRemembered) {
+  open_Two();
+  auto* tabs = des().findChild<QTabWidget*>("tabs");
+  auto* split = des().findChild<QSplitter*>("split");
+  ASSERT_TRUE(tabs && split);
+  tabs->setCurrentIndex(3);
+  des().resize(700, 500);
+  split->setSizes({380, 300});
+  settle();
+  const QList<int> sizes = split->sizes();
+  des().hide();
+  frm_Design.unload();
+  open_Design();
+  settle();
+  tabs = des().findChild<QTabWidget*>("tabs");
+  split = des().findChild<QSplitter*>("split");
+  EXPECT_EQ(tabs->currentIndex(), 3);
+  EXPECT_EQ(des().size(), QSize(700, 500));
+  EXPECT_EQ(split->sizes(), sizes);
+  tabs->setCurrentIndex(0);  // as the other tests expect to find it
+  des().hide();
 }

@@ -20,11 +20,11 @@ ExportsPanel::ExportsPanel(QWidget* page, QBoxLayout* body) {
        std::initializer_list<QWidget*>{cmd_Update, cmd_Dxf, cmd_Svg, cmd_Png, chk_White}) {
     row->addWidget(w);
   }
-  row->addStretch(1);
-  row->addWidget(cmd_Close);
-  body->addLayout(row);
   lbl_Written = new_Label(page, "lbl_Written", QString());
   lbl_Written->setAccessibleName(QStringLiteral("書き出したファイル"));
   lbl_Written->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  body->addWidget(lbl_Written);
+  // In the row itself: the picture keeps the height.
+  row->addWidget(lbl_Written, 1);
+  row->addWidget(cmd_Close);
+  body->addLayout(row);
 }

@@ -2,6 +2,9 @@
 
 #include <QScrollBar>
 #include <QShortcut>
+#include <QSplitter>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <cmath>
@@ -21,6 +24,7 @@
 #include "ui/frm_Design/lengths_panel.h"
 #include "ui/frm_Design/stock_panel.h"
 #include "ui/frm_Design/teeth_panel.h"
+#include "ui/frm_Design/workspace.h"
 #include "ui/shared/input_rows.h"
 
 DesignReading read_Design_Rows() {
@@ -33,31 +37,62 @@ DesignReading read_Design_Rows() {
   return {c.drive, kelmo::msg::drive_problem(c)};
 }
 
+namespace {
+
+// The widgets a layout holds, in its order, those of its inner layouts in their place.
+std::vector<QWidget*> layout_Widgets(QLayout* layout) {
+  std::vector<QWidget*> out;
+  for (int i = 0; i < layout->count(); ++i) {
+    QLayoutItem* item = layout->itemAt(i);
+    if (QWidget* w = item->widget()) {
+      out.push_back(w);
+    } else if (QLayout* inner = item->layout()) {
+      const std::vector<QWidget*> more = layout_Widgets(inner);
+      out.insert(out.end(), more.begin(), more.end());
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
 FrmDesign::FrmDesign() : Form("frm_Design") {
   setWindowTitle(QStringLiteral("ベルト設計"));
-  // The controls sit on a page laid out by Qt; on a screen too small for it
-  // the window is smaller and scrolls.
-  area = new QScrollArea(this);
-  area->setObjectName("area");
-  area->setFrameShape(QFrame::NoFrame);
-  area->setWidgetResizable(true);
-  page = new QWidget;
-  page->setObjectName("page");
-  auto* body = new QVBoxLayout(page);
+  // A workspace: the picture large on the left, the panels as tabs beside
+  // it, each tab scrolling inside itself on a small screen.
+  auto* outer = new QVBoxLayout(this);
   auto* top = new QHBoxLayout;
-  body->addLayout(top);
-  lengths_ = std::make_unique<LengthsPanel>(page, top, body);
-  teethPanel_ = std::make_unique<TeethPanel>(page, body);
-  view = new DriveView(page);
+  outer->addLayout(top);
+  split = new QSplitter(Qt::Horizontal, this);
+  split->setObjectName("split");
+  split->setChildrenCollapsible(false);
+  outer->addWidget(split, 1);
+  view = new DriveView(split);
   view->setObjectName("view");
   view->setAccessibleName(QStringLiteral("ベルトの図"));
-  body->addWidget(view, 2);
-  files_ = std::make_unique<FilesPanel>(page, top);
-  fitPanel_ = std::make_unique<FitPanel>(page, body);
-  stockPanel_ = std::make_unique<StockPanel>(page, body);
-  drivePanel_ = std::make_unique<DrivePanel>(page, body);
-  exports_ = std::make_unique<ExportsPanel>(page, body);
-  area->setWidget(page);
+  tabs = new QTabWidget(split);
+  tabs->setObjectName("tabs");
+  tabs->setAccessibleName(QStringLiteral("設計の項目"));
+  split->setStretchFactor(0, 3);
+  split->setStretchFactor(1, 2);
+  QBoxLayout* lengths = add_Tab(QStringLiteral("長さと巻き付け"), "tab_Lengths");
+  lengths_ = std::make_unique<LengthsPanel>(this, top, lengths);
+  QBoxLayout* fit = add_Tab(QStringLiteral("位置合わせ"), "tab_Fit");
+  fitPanel_ = std::make_unique<FitPanel>(fit->parentWidget(), fit);
+  QBoxLayout* teeth = add_Tab(QStringLiteral("歯数"), "tab_Teeth");
+  teethPanel_ = std::make_unique<TeethPanel>(teeth->parentWidget(), teeth);
+  QBoxLayout* stock = add_Tab(QStringLiteral("市販のベルト"), "tab_Stock");
+  stockPanel_ = std::make_unique<StockPanel>(stock->parentWidget(), stock);
+  QBoxLayout* drive = add_Tab(QStringLiteral("回転数・張力"), "tab_Drive");
+  drivePanel_ = std::make_unique<DrivePanel>(drive->parentWidget(), drive);
+  files_ = std::make_unique<FilesPanel>(this, top);
+  exports_ = std::make_unique<ExportsPanel>(this, outer);
+  for (int k = 0; k < tabs->count(); ++k) {
+    static_cast<QScrollArea*>(tabs->widget(k))
+        ->widget()
+        ->layout()
+        ->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding));
+  }
 
   const LengthsPanel& l = *lengths_;
   lbl_Type = l.lbl_Type, cmb_Type = l.cmb_Type, lbl_Pitch = l.lbl_Pitch, txt_Pitch = l.txt_Pitch;
@@ -86,21 +121,29 @@ FrmDesign::FrmDesign() : Form("frm_Design") {
   cmd_Open = files_->cmd_Open, cmd_Save = files_->cmd_Save, cmd_Recent = files_->cmd_Recent;
   files_->show_Recent([this](const QString& file) { open_File(file); });
 
-  area->setGeometry(rect());
-
-  for (QWidget* w : std::initializer_list<QWidget*>{
-           cmb_Type,  txt_Pitch,  grd_Pul,    grd_Seg,   cmb_Move,  txt_Dir,     cmd_DirX,
-           cmd_DirY,  opt_Len,    txt_Target, opt_Teeth, spn_Teeth, cmd_Below,   cmd_Above,
-           cmd_Solve, cmd_Apply,  cmb_Driver, txt_Rpm,   txt_Power, txt_Tension, cmb_Kind,
-           txt_Mu,    txt_Groove, txt_Mass,   chk_Cw,    grd_Load,  grd_Span,    cmd_Update,
-           cmd_Dxf,   cmd_Svg,    cmd_Png,    chk_White, cmd_Close}) {
-    tab_Append(w);
+  // The keyboard goes as the eye does: the top row, the picture, the tabs
+  // and the panel shown, then the last row.
+  for (QWidget* w : layout_Widgets(layout())) {
+    if (w == split) {
+      tab_Append(view);
+      tab_Append(tabs->tabBar());
+      for (int k = 0; k < tabs->count(); ++k) {
+        for (QWidget* c :
+             layout_Widgets(static_cast<QScrollArea*>(tabs->widget(k))->widget()->layout())) {
+          if (c->focusPolicy() & Qt::TabFocus) tab_Append(c);
+        }
+      }
+    } else if (w->focusPolicy() & Qt::TabFocus) {
+      tab_Append(w);
+    }
   }
   apply_Tabs();
   connect_Controls();
 }
 
-FrmDesign::~FrmDesign() = default;
+FrmDesign::~FrmDesign() {
+  if (isVisible()) save_Workspace();
+}
 
 void FrmDesign::connect_Controls() {
   connect(&rows_News(), &RowsNews::changed, this, &FrmDesign::ref_Later);
@@ -182,16 +225,14 @@ void FrmDesign::form_Load() {
   QStringList problems;
   stockPanel_->set_Series(stock_Belts(belts_File(), &problems), problems);
   stockPanel_->choose(belt_Type());
-  // The size the layout asks for with the fonts and style it will have, no
-  // larger than the screen's free area, with room for a frame (not known
-  // before the window is first shown).
-  page->ensurePolished();
-  page->layout()->activate();
-  // Room for the vertical scroll bar, so that a long warning scrolls the
-  // page down without covering its right edge.
-  const QSize want = page->sizeHint() + QSize(area->verticalScrollBar()->sizeHint().width(), 0);
+  // A workspace as large as the screen's free area allows, up to what a
+  // designer's screen commonly has, with room for a frame (not known before
+  // the window is first shown); then the size, split and tab last left.
   const QRect avail = available_Area();
-  resize(want.boundedTo((avail.size() - QSize(16, 48)).expandedTo(QSize(200, 150))));
+  const QSize room = (avail.size() - QSize(16, 48)).expandedTo(QSize(200, 150));
+  resize(QSize(1280, 800).boundedTo(room));
+  split->setSizes({width() * 5 / 8, width() - width() * 5 / 8});
+  restore_Workspace(room);
 }
 
 void FrmDesign::place_Beside(const QRectF& main) {
@@ -215,7 +256,23 @@ void FrmDesign::place_Beside(const QRectF& main) {
   set_Top(places[0].y());
 }
 
-void FrmDesign::form_Resize() { area->setGeometry(rect()); }
+QBoxLayout* FrmDesign::add_Tab(const QString& title, const char* name) {
+  auto* scroll = new QScrollArea;
+  scroll->setObjectName(name);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidgetResizable(true);
+  auto* page = new QWidget;
+  page->setObjectName(QLatin1String(name) + QLatin1String("_Page"));
+  auto* body = new QVBoxLayout(page);
+  scroll->setWidget(page);
+  tabs->addTab(scroll, title);
+  return body;
+}
+
+void FrmDesign::hideEvent(QHideEvent* e) {
+  save_Workspace();
+  Form::hideEvent(e);
+}
 
 void FrmDesign::showEvent(QShowEvent* e) {
   Form::showEvent(e);
@@ -314,4 +371,17 @@ void FrmDesign::clear_Fit() {
   lbl_Fit->set_Caption(QString());
   cmd_Apply->setEnabled(false);
   applied_.clear();
+}
+
+void FrmDesign::save_Workspace() const {
+  wrt_Workspace({size(), split->saveState(), tabs->currentIndex()});
+}
+
+void FrmDesign::restore_Workspace(const QSize& room) {
+  const std::optional<WorkspaceState> w = red_Workspace();
+  if (!w) return;
+  resize(w->size.boundedTo(room).expandedTo(minimumSizeHint()));
+  layout()->activate();  // the split is restored in the size it was saved in
+  split->restoreState(w->split);
+  tabs->setCurrentIndex(std::clamp(w->tab, 0, tabs->count() - 1));
 }

@@ -2,11 +2,14 @@
 // The belt design window: wrap angles, timing-belt teeth, the position of
 // one pulley for a belt of a given length, and the belt path for CAD and
 // pictures. It reads the rows anew on every change, as the commands do.
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QSpinBox>
+#include <QSplitter>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
 #include <functional>
@@ -89,14 +92,18 @@ class FrmDesign : public Form {
   QTableWidget* grd_Stock;
   QPushButton* cmd_Stock;
   DriveView* view = nullptr;  // the drive's picture
-  QScrollArea* area;
-  QWidget* page;  // the controls' parent
+  QSplitter* split;           // the picture and the panels
+  QTabWidget* tabs;           // the panels
 
  protected:
   void showEvent(QShowEvent* e) override;
-  void form_Resize() override;
+  void hideEvent(QHideEvent* e) override;
 
  private:
+  // A tab of its own for a panel: its controls' parent is the layout's widget.
+  QBoxLayout* add_Tab(const QString& title, const char* name);
+  void save_Workspace() const;
+  void restore_Workspace(const QSize& room);
   void connect_Controls();
   void ref_Later();
   void clear_Fit();

@@ -9,6 +9,8 @@ QTableWidget* new_Grid(QWidget* parent, const QStringList& headers) {
   g->verticalHeader()->hide();
   g->setEditTriggers(QAbstractItemView::NoEditTriggers);
   g->setSelectionMode(QAbstractItemView::NoSelection);
+  // Tab leaves the table for the next control; the arrows move in it.
+  g->setTabKeyNavigation(false);
   g->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   g->verticalHeader()->setDefaultSectionSize(g->fontMetrics().height() + 4);
   return g;

@@ -63,12 +63,11 @@ LengthsPanel::LengthsPanel(QWidget* page, QBoxLayout* top, QBoxLayout* body) {
   grd_Seg = named(new_Grid(page, {QStringLiteral("区間"), QStringLiteral("種類"),
                                   QStringLiteral("直線の長さ")}),
                   "grd_Seg", QStringLiteral("区間ごとの直線"));
-  // Ten rows and the header show without scrolling.
-  const int rows = grd_Pul->verticalHeader()->defaultSectionSize() * 11 + 8;
+  // Five rows and the header at the least; more pulleys scroll in the table.
+  const int rows = grd_Pul->verticalHeader()->defaultSectionSize() * 6 + 8;
   for (QTableWidget* g : {grd_Pul, grd_Seg}) g->setMinimumHeight(rows);
-  grd_Pul->setMinimumWidth(grd_Pul->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 56);
-  grd_Seg->setMinimumWidth(grd_Seg->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 32);
-  auto* tables = new QHBoxLayout;
+  grd_Pul->setMinimumWidth(grd_Pul->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 48);
+  auto* tables = new QVBoxLayout;
   tables->addWidget(grd_Pul, 5);
   tables->addWidget(grd_Seg, 3);
   body->addLayout(tables, 1);
