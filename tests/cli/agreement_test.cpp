@@ -9,6 +9,7 @@
 #include "files/layout_file.h"
 #include "geometry/number_text.h"
 #include "run_cli.h"
+#include "support/design_controls.h"
 #include "support/random_drive.h"
 #include "support/ui_fixture.h"
 #include "ui/frm_DXFOUT/frm_DXFOUT.h"
@@ -79,11 +80,12 @@ TEST_F(Agreement, TheBeltFileAndTheSolveAreTheDesignWindows) {
   EXPECT_EQ(read(dir.file("cli_belt.dxf")), read(dir.file("gui_belt.dxf")));
   // The same fit from both.
   FrmDesign& des = frm_Design();
-  des.cmb_Move->setCurrentIndex(3);
-  set_Text(des.txt_Dir, "90");
-  set_Text(des.txt_Target, "960");
+  design_Control<QComboBox>("cmb_Move")->setCurrentIndex(3);
+  set_Text(design_Control<QLineEdit>("txt_Dir"), "90");
+  set_Text(design_Control<QLineEdit>("txt_Target"), "960");
   des.cmd_Solve_Click();
-  ASSERT_TRUE(des.cmd_Apply->isEnabled()) << des.lbl_Fit->text().toStdString();
+  ASSERT_TRUE(design_Control<QPushButton>("cmd_Apply")->isEnabled())
+      << design_Control<QLabel>("lbl_Fit")->text().toStdString();
   const CliRun r =
       run_Cli({"solve", layout, "--pulley", "4", "--direction", "90", "--length", "960"});
   ASSERT_EQ(r.code, 0) << r.err.toStdString();
@@ -110,9 +112,11 @@ TEST_F(Agreement, TheDesignWindowAndTheReportGiveTheSameWarnings) {
     enter(rows, d.startReverse);
     open_Design();
     FrmDesign& des = frm_Design();
-    des.cmb_Type->setCurrentIndex(k % 3 == 0 ? 7 : 0);  // GT2 or a flat belt
+    design_Control<QComboBox>("cmb_Type")
+        ->setCurrentIndex(k % 3 == 0 ? 7 : 0);  // GT2 or a flat belt
     des.ref_Design();
-    const QStringList shown = des.lbl_Check->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList shown =
+        design_Control<QLabel>("lbl_Check")->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     const CliRun r = run_Cli({"report", save_Layout("warn.kelmo")});
     ASSERT_EQ(r.code, 0) << k << r.err.toStdString();
     QStringList told;
@@ -141,14 +145,14 @@ TEST_F(Agreement, TheDrivePanelAndTheDriveCommandGiveTheSameFigures) {
     enter(rows, d.startReverse);
     open_Design();
     FrmDesign& des = frm_Design();
-    des.cmb_Type->setCurrentIndex(0);
+    design_Control<QComboBox>("cmb_Type")->setCurrentIndex(0);
     des.ref_Design();
-    des.cmb_Driver->setCurrentIndex(k % n);
-    des.chk_Cw->setChecked(k % 2 == 1);
-    set_Text(des.txt_Rpm, QString::number(600 + 100 * k));
-    set_Text(des.txt_Power, QStringLiteral("1.5"));
-    set_Text(des.txt_Tension, QString::number(150 + 40 * k));
-    set_Text(des.txt_Mass, k % 2 ? QStringLiteral("0.08") : QString());
+    design_Control<QComboBox>("cmb_Driver")->setCurrentIndex(k % n);
+    design_Control<QCheckBox>("chk_Cw")->setChecked(k % 2 == 1);
+    set_Text(design_Control<QLineEdit>("txt_Rpm"), QString::number(600 + 100 * k));
+    set_Text(design_Control<QLineEdit>("txt_Power"), QStringLiteral("1.5"));
+    set_Text(design_Control<QLineEdit>("txt_Tension"), QString::number(150 + 40 * k));
+    set_Text(design_Control<QLineEdit>("txt_Mass"), k % 2 ? QStringLiteral("0.08") : QString());
     const CliRun r = run_Cli({"drive", save_Layout("drive.kelmo"), "--json"});
     ASSERT_NE(r.code, 2) << k << r.err.toStdString();
     const QJsonObject o = QJsonDocument::fromJson(r.rawOut).object();
@@ -157,14 +161,16 @@ TEST_F(Agreement, TheDrivePanelAndTheDriveCommandGiveTheSameFigures) {
     const auto one = [](double v) { return QString::number(v, 'f', 1); };
     for (int i = 0; i < n; ++i) {
       const QJsonObject p = pulleys[i].toObject();
-      EXPECT_EQ(des.grd_Load->item(i, 2)->text(), one(p["rpm"].toDouble())) << k;
-      EXPECT_EQ(des.grd_Load->item(i, 3)->text(),
+      EXPECT_EQ(design_Control<QTableWidget>("grd_Load")->item(i, 2)->text(),
+                one(p["rpm"].toDouble()))
+          << k;
+      EXPECT_EQ(design_Control<QTableWidget>("grd_Load")->item(i, 3)->text(),
                 p["direction"] == "cw" ? QStringLiteral("時計回り") : QStringLiteral("反時計回り"))
           << k;
-      EXPECT_EQ(des.grd_Load->item(i, 5)->text(),
+      EXPECT_EQ(design_Control<QTableWidget>("grd_Load")->item(i, 5)->text(),
                 one(p["hubLoad"].toObject()["magnitude"].toDouble()))
           << k;
-      EXPECT_EQ(des.grd_Span->item(i, 1)->text(),
+      EXPECT_EQ(design_Control<QTableWidget>("grd_Span")->item(i, 1)->text(),
                 one(o["segments"].toArray()[i].toObject()["tension"].toDouble()))
           << k;
     }
@@ -176,8 +182,9 @@ TEST_F(Agreement, TheDrivePanelAndTheDriveCommandGiveTheSameFigures) {
         told << line.mid(head.size());
       }
     }
-    const QStringList shown =
-        des.lbl_Drive_Warn->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList shown = design_Control<QLabel>("lbl_Drive_Warn")
+                                  ->text()
+                                  .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     EXPECT_EQ(told, shown) << k;
     EXPECT_EQ(r.code, shown.isEmpty() ? 0 : 1) << k;
     warned += shown.isEmpty() ? 0 : 1;

@@ -1,5 +1,7 @@
 #include "ui/frm_Design/exports_panel.h"
 
+#include <array>
+
 #include "ui/frm_Design/named.h"
 
 ExportsPanel::ExportsPanel(QWidget* page, QBoxLayout* body) {
@@ -27,4 +29,13 @@ ExportsPanel::ExportsPanel(QWidget* page, QBoxLayout* body) {
   row->addWidget(lbl_Written, 1);
   row->addWidget(cmd_Close);
   body->addLayout(row);
+}
+
+void ExportsPanel::on(Action action, const std::function<void()>& run) {
+  QPushButton* b = std::array{cmd_Update, cmd_Dxf, cmd_Svg, cmd_Png, cmd_Close}[action];
+  QObject::connect(b, &QPushButton::clicked, b, [run] { run(); });
+}
+
+void ExportsPanel::enable_Exports(bool on) {
+  for (QPushButton* b : {cmd_Dxf, cmd_Svg, cmd_Png}) b->setEnabled(on);
 }

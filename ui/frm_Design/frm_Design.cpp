@@ -94,31 +94,6 @@ FrmDesign::FrmDesign() : Form("frm_Design") {
         ->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding));
   }
 
-  const LengthsPanel& l = *lengths_;
-  lbl_Type = l.lbl_Type, cmb_Type = l.cmb_Type, lbl_Pitch = l.lbl_Pitch, txt_Pitch = l.txt_Pitch;
-  lbl_Note = l.lbl_Note, lbl_Total = l.lbl_Total, lbl_Check = l.lbl_Check;
-  grd_Pul = l.grd_Pul, grd_Seg = l.grd_Seg;
-  const FitPanel& f = *fitPanel_;
-  lbl_Fit_Head = f.lbl_Fit_Head, lbl_Move = f.lbl_Move, cmb_Move = f.cmb_Move;
-  lbl_Dir = f.lbl_Dir, txt_Dir = f.txt_Dir, cmd_DirX = f.cmd_DirX, cmd_DirY = f.cmd_DirY;
-  opt_Len = f.opt_Len, txt_Target = f.txt_Target, opt_Teeth = f.opt_Teeth;
-  spn_Teeth = f.spn_Teeth, cmd_Below = f.cmd_Below, cmd_Above = f.cmd_Above;
-  cmd_Solve = f.cmd_Solve, cmd_Apply = f.cmd_Apply, lbl_Fit = f.lbl_Fit;
-  opt_Line = f.opt_Line, opt_Pivot = f.opt_Pivot, txt_PivotX = f.txt_PivotX;
-  txt_PivotY = f.txt_PivotY, cmd_Center = f.cmd_Center;
-  const ExportsPanel& e = *exports_;
-  cmd_Update = e.cmd_Update, cmd_Dxf = e.cmd_Dxf, cmd_Svg = e.cmd_Svg, cmd_Png = e.cmd_Png;
-  chk_White = e.chk_White, cmd_Close = e.cmd_Close;
-  cmb_Teeth_Of = teethPanel_->cmb_Teeth_Of, spn_Pulley_Teeth = teethPanel_->spn_Pulley_Teeth;
-  cmd_Teeth = teethPanel_->cmd_Teeth;
-  cmb_Stock = stockPanel_->cmb_Stock, grd_Stock = stockPanel_->grd_Stock;
-  cmd_Stock = stockPanel_->cmd_Stock;
-  const DrivePanel& v = *drivePanel_;
-  cmb_Driver = v.cmb_Driver, chk_Cw = v.chk_Cw, txt_Rpm = v.txt_Rpm, txt_Power = v.txt_Power;
-  txt_Tension = v.txt_Tension, cmb_Kind = v.cmb_Kind, txt_Mu = v.txt_Mu, txt_Groove = v.txt_Groove;
-  txt_Mass = v.txt_Mass, grd_Load = v.grd_Load, grd_Span = v.grd_Span, lbl_Drive = v.lbl_Drive;
-  lbl_Drive_Warn = v.lbl_Drive_Warn;
-  cmd_Open = files_->cmd_Open, cmd_Save = files_->cmd_Save, cmd_Recent = files_->cmd_Recent;
   files_->show_Recent([this](const QString& file) { open_File(file); });
 
   // The keyboard goes as the eye does: the top row, the picture, the tabs
@@ -149,70 +124,32 @@ void FrmDesign::connect_Controls() {
   connect(&rows_News(), &RowsNews::changed, this, &FrmDesign::ref_Later);
   // The drive's inputs name the idlers, which the design's checks use too.
   drivePanel_->on_Change([this] { ref_Design(); });
-  connect(cmb_Type, &QComboBox::currentIndexChanged, this, [this] {
+  lengths_->on_Type_Change([this] {
     teethSet_ = false;
     ref_Design();
+    // The profile follows the belt type where the list has it.
+    stockPanel_->choose(belt_Type());
   });
-  connect(txt_Pitch, &QLineEdit::textChanged, this, [this] {
+  lengths_->on_Pitch_Edit([this] {
     teethSet_ = false;
     ref_Later();
   });
-  connect(cmd_DirX, &QPushButton::clicked, this, [this] { set_Text(txt_Dir, "0"); });
-  connect(cmd_DirY, &QPushButton::clicked, this, [this] { set_Text(txt_Dir, "90"); });
-  for (QPushButton* quick : {cmd_Below, cmd_Above}) {
-    connect(quick, &QPushButton::clicked, this, [this, quick] {
-      spn_Teeth->setValue(quick->property("teeth").toInt());
-      opt_Teeth->setChecked(true);
-    });
-  }
-  connect(spn_Teeth, &QSpinBox::valueChanged, this, [this] { opt_Teeth->setChecked(true); });
-  connect(txt_Target, &QLineEdit::textEdited, this, [this] { opt_Len->setChecked(true); });
-  // Choosing the kind of target (its key included) leads on to its box.
-  connect(opt_Len, &QRadioButton::clicked, this, [this] {
-    txt_Target->setFocus();
-    txt_Target->selectAll();
-  });
-  connect(opt_Teeth, &QRadioButton::clicked, this, [this] { spn_Teeth->setFocus(); });
   // A new question makes the last answer stale.
-  for (QLineEdit* box : {txt_Dir, txt_Target, txt_PivotX, txt_PivotY}) {
-    connect(box, &QLineEdit::textChanged, this, &FrmDesign::clear_Fit);
-  }
-  connect(opt_Pivot, &QRadioButton::toggled, this, &FrmDesign::clear_Fit);
-  // Typing a pivot means swinging about it.
-  for (QLineEdit* box : {txt_PivotX, txt_PivotY}) {
-    connect(box, &QLineEdit::textEdited, this, [this] { opt_Pivot->setChecked(true); });
-  }
-  connect(txt_Dir, &QLineEdit::textEdited, this, [this] { opt_Line->setChecked(true); });
-  connect(cmd_Center, &QPushButton::clicked, this, &FrmDesign::cmd_Center_Click);
-  connect(cmd_Teeth, &QPushButton::clicked, this, &FrmDesign::cmd_Teeth_Click);
-  connect(cmd_Stock, &QPushButton::clicked, this, &FrmDesign::cmd_Stock_Click);
+  fitPanel_->on_Question_Change([this] { clear_Fit(); });
+  fitPanel_->on_Solve([this] { cmd_Solve_Click(); });
+  fitPanel_->on_Apply([this] { cmd_Apply_Click(); });
+  fitPanel_->on_Center([this] { cmd_Center_Click(); });
+  teethPanel_->on_Apply([this] { cmd_Teeth_Click(); });
+  stockPanel_->on_Find([this] { cmd_Stock_Click(); });
   // A stock belt chosen becomes the target.
-  connect(grd_Stock, &QTableWidget::cellDoubleClicked, this, [this](int row) {
-    const kelmo::StockChoice* c = stockPanel_->choice(row);
-    if (!c) return;
-    if (c->teeth && opt_Teeth->isEnabled()) {
-      spn_Teeth->setValue(static_cast<int>(*c->teeth));
-      opt_Teeth->setChecked(true);
-    } else {
-      set_Text(txt_Target, QString::fromStdString(typed_Num(c->length)));
-      opt_Len->setChecked(true);
-    }
-  });
-  // The profile follows the belt type where the list has it.
-  connect(cmb_Type, &QComboBox::currentIndexChanged, this,
-          [this] { stockPanel_->choose(belt_Type()); });
-  connect(cmb_Move, &QComboBox::currentIndexChanged, this, &FrmDesign::clear_Fit);
-  connect(spn_Teeth, &QSpinBox::valueChanged, this, &FrmDesign::clear_Fit);
-  connect(opt_Len, &QRadioButton::toggled, this, &FrmDesign::clear_Fit);
-  connect(cmd_Solve, &QPushButton::clicked, this, &FrmDesign::cmd_Solve_Click);
-  connect(cmd_Apply, &QPushButton::clicked, this, &FrmDesign::cmd_Apply_Click);
-  connect(cmd_Update, &QPushButton::clicked, this, &FrmDesign::ref_Design);
-  connect(cmd_Dxf, &QPushButton::clicked, this, &FrmDesign::cmd_Dxf_Click);
-  connect(cmd_Svg, &QPushButton::clicked, this, &FrmDesign::cmd_Svg_Click);
-  connect(cmd_Png, &QPushButton::clicked, this, &FrmDesign::cmd_Png_Click);
-  connect(cmd_Close, &QPushButton::clicked, this, &QWidget::hide);
-  connect(cmd_Open, &QPushButton::clicked, this, &FrmDesign::cmd_Open_Click);
-  connect(cmd_Save, &QPushButton::clicked, this, &FrmDesign::cmd_Save_Click);
+  stockPanel_->on_Choose([this](const kelmo::StockChoice& c) { fitPanel_->take_Stock(c); });
+  exports_->on(ExportsPanel::Update, [this] { ref_Design(); });
+  exports_->on(ExportsPanel::Dxf, [this] { cmd_Dxf_Click(); });
+  exports_->on(ExportsPanel::Svg, [this] { cmd_Svg_Click(); });
+  exports_->on(ExportsPanel::Png, [this] { cmd_Png_Click(); });
+  exports_->on(ExportsPanel::Close, [this] { hide(); });
+  files_->on_Open([this] { cmd_Open_Click(); });
+  files_->on_Save([this] { cmd_Save_Click(); });
   const std::pair<QKeySequence, void (FrmDesign::*)()> keys[] = {
       {QKeySequence(Qt::CTRL | Qt::Key_O), &FrmDesign::cmd_Open_Click},
       {QKeySequence(Qt::CTRL | Qt::Key_S), &FrmDesign::cmd_Save_Click}};
@@ -312,14 +249,13 @@ void FrmDesign::ref_Design() {
   fitPanel_->set_Pulleys(drive_ ? drive_->count() : InputRows().rowsPresent());
   const BeltPath& path = design_.path;
   const bool belt = drive_ && path.noCase == 0 && std::isfinite(path.total);
-  cmd_Solve->setEnabled(belt);
-  cmd_Center->setEnabled(belt && drive_->count() == 2);
-  for (QPushButton* b : {cmd_Dxf, cmd_Svg, cmd_Png}) b->setEnabled(drive_.has_value());
+  fitPanel_->enable(belt, belt && drive_->count() == 2);
+  exports_->enable_Exports(drive_.has_value());
   const bool teeth = belt && design_.pitch.has_value();
   fitPanel_->offer_Teeth(teeth, teeth ? near_Counts(path.total, *design_.pitch) : NearCounts{},
                          !teethSet_);
   if (teeth) teethSet_ = true;
-  if (!fit_ && !applied_.isEmpty()) lbl_Fit->set_Caption(applied_);
+  if (!fit_ && !applied_.isEmpty()) fitPanel_->show_Text(applied_);
   drivePanel_->set_Pulleys(drive_ ? drive_->count() : InputRows().rowsPresent());
   teethPanel_->set_Pulleys(drive_ ? drive_->count() : InputRows().rowsPresent(),
                            p && std::isfinite(*p));
@@ -368,8 +304,8 @@ void FrmDesign::clear_Fit() {
     shownFit_.reset();
     if (view) ref_View();
   }
-  lbl_Fit->set_Caption(QString());
-  cmd_Apply->setEnabled(false);
+  fitPanel_->show_Text(QString());
+  fitPanel_->enable_Apply(false);
   applied_.clear();
 }
 

@@ -70,36 +70,14 @@ class FrmDesign : public Form {
   // pitch that is no positive number.
   std::optional<double> pitch() const;
 
-  // The controls, as the panels made them.
-  QComboBox *cmb_Type, *cmb_Move;
-  QLineEdit *txt_Pitch, *txt_Dir, *txt_Target, *txt_PivotX, *txt_PivotY;
-  Label *lbl_Type, *lbl_Pitch, *lbl_Note, *lbl_Total, *lbl_Check, *lbl_Fit_Head, *lbl_Move,
-      *lbl_Dir, *lbl_Fit;
-  QTableWidget *grd_Pul, *grd_Seg;
-  QRadioButton *opt_Len, *opt_Teeth, *opt_Line, *opt_Pivot;
-  QSpinBox *spn_Teeth, *spn_Pulley_Teeth;
-  QComboBox* cmb_Teeth_Of;
-  QPushButton *cmd_DirX, *cmd_DirY, *cmd_Below, *cmd_Above, *cmd_Solve, *cmd_Apply, *cmd_Update,
-      *cmd_Dxf, *cmd_Svg, *cmd_Png, *cmd_Close, *cmd_Open, *cmd_Save, *cmd_Center, *cmd_Teeth;
-  QToolButton* cmd_Recent;
-  QCheckBox *chk_White, *chk_Cw;
-  // The drive panel's.
-  QComboBox *cmb_Driver, *cmb_Kind;
-  QLineEdit *txt_Rpm, *txt_Power, *txt_Tension, *txt_Mu, *txt_Groove, *txt_Mass;
-  QTableWidget *grd_Load, *grd_Span;
-  Label *lbl_Drive, *lbl_Drive_Warn;
-  QComboBox* cmb_Stock;
-  QTableWidget* grd_Stock;
-  QPushButton* cmd_Stock;
-  DriveView* view = nullptr;  // the drive's picture
-  QSplitter* split;           // the picture and the panels
-  QTabWidget* tabs;           // the panels
-
  protected:
   void showEvent(QShowEvent* e) override;
   void hideEvent(QHideEvent* e) override;
 
  private:
+  DriveView* view = nullptr;  // the drive's picture
+  QSplitter* split;           // the picture and the panels
+  QTabWidget* tabs;           // the panels
   // A tab of its own for a panel: its controls' parent is the layout's widget.
   QBoxLayout* add_Tab(const QString& title, const char* name);
   void save_Workspace() const;
@@ -111,7 +89,6 @@ class FrmDesign : public Form {
   void ref_View();   // the picture, with the fit's way and the warnings marked
   // The target length the fit panel asks for, or nothing (the reason shown).
   std::optional<double> fit_Target();
-  FitMove fit_Move_Asked() const;  // along the direction or about the pivot, as chosen
   // The last 求める with a range to show: how the pulley was to move.
   struct ShownFit {
     FitResult fit;

@@ -85,6 +85,14 @@ std::optional<double> LengthsPanel::pitch() const {
   return type_Pitch(belt_Type().toStdString(), val_Num(txt_Pitch->text().toStdString()));
 }
 
+void LengthsPanel::on_Type_Change(const std::function<void()>& changed) {
+  QObject::connect(cmb_Type, &QComboBox::currentIndexChanged, cmb_Type, [changed] { changed(); });
+}
+
+void LengthsPanel::on_Pitch_Edit(const std::function<void()>& edited) {
+  QObject::connect(txt_Pitch, &QLineEdit::textChanged, txt_Pitch, [edited] { edited(); });
+}
+
 bool LengthsPanel::custom_Pitch() const {
   return cmb_Type->currentIndex() == cmb_Type->count() - 1;
 }

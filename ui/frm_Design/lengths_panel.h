@@ -5,6 +5,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QTableWidget>
+#include <functional>
 #include <optional>
 
 #include "design/drive_design.h"
@@ -28,6 +29,12 @@ class LengthsPanel {
   void show_Design(const kelmo::DriveDesign& design);
   void show_Note(const QString& text);
 
+  QString pitch_Text() const { return txt_Pitch->text(); }
+  // Called when the user chooses another belt type, or edits the pitch.
+  void on_Type_Change(const std::function<void()>& changed);
+  void on_Pitch_Edit(const std::function<void()>& edited);
+
+ private:
   Label *lbl_Type, *lbl_Pitch, *lbl_Note, *lbl_Total, *lbl_Check;
   QComboBox* cmb_Type;
   QLineEdit* txt_Pitch;
