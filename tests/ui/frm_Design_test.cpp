@@ -777,3 +777,97 @@ TEST_F(DesignWindow, TheSizeTheSplitAndTheTabAreRemembered) {
   tabs->setCurrentIndex(0);  // as the other tests expect to find it
   des().hide();
 }
+
+// Each change the window makes to the layout is a step: Ctrl+Z takes them
+// back one by one to the layout's very bytes, the input window following,
+// and Ctrl+Y or Ctrl+Shift+Z makes them again.
+TEST_F(DesignWindow, UndoAndRedoStepThroughTheWindowsChanges) {
+  open_Two();
+  design_Control<QComboBox>("cmb_Type")->setCurrentIndex(7);  // GT2
+  settle();
+  int saves = 0;
+  const auto saved = [&] {
+    files.answer = dir.file(QStringLiteral("step%1.kelmo").arg(saves++));
+    des().cmd_Save_Click();
+    QFile f(files.answer);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    return f.readAll();
+  };
+  std::vector<QByteArray> steps;
+  // A fit to 148 teeth, a pulley by its teeth, the centre distance, a layout
+  // opened; the questions asked once, before, as they go into the bytes too.
+  design_Control<QComboBox>("cmb_Move")->setCurrentIndex(1);
+  click(design_Control<QPushButton>("cmd_Above"));
+  click(design_Control<QPushButton>("cmd_Solve"));
+  steps.push_back(saved());
+  click(design_Control<QPushButton>("cmd_Apply"));
+  settle();
+  steps.push_back(saved());
+  design_Control<QSpinBox>("spn_Pulley_Teeth")->setValue(24);
+  click(design_Control<QPushButton>("cmd_Teeth"));
+  settle();
+  steps.push_back(saved());
+  // The same 148 teeth, now by the centre distance.
+  click(design_Control<QPushButton>("cmd_Center"));
+  click(design_Control<QPushButton>("cmd_Apply"));
+  settle();
+  const QString centred = in().txt_X[1]->text();
+  steps.push_back(saved());
+  Layout three;
+  three.count = "3";
+  three.rows = {{"0", "0", "10", 0}, {"120", "0", "20", 0}, {"60", "90", "5", 1}};
+  ASSERT_EQ(wrt_Layout(dir.file("three.kelmo"), three), WriteError::None);
+  des().open_File(dir.file("three.kelmo"));
+  settle();
+  EXPECT_EQ(in().rowsPresent(), 3);
+  steps.push_back(saved());
+  for (size_t i = 1; i < steps.size(); ++i) ASSERT_NE(steps[i], steps[i - 1]) << i;
+
+  QApplication::setActiveWindow(&des());
+  QWidget* view = design_Control<DriveView>("view");
+  view->setFocus();
+  for (size_t i = steps.size() - 1; i-- > 0;) {
+    QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
+    settle();
+    EXPECT_EQ(QString::fromUtf8(saved()).toStdString(), QString::fromUtf8(steps[i]).toStdString())
+        << "after undoing step " << i + 1;
+  }
+  EXPECT_EQ(in().rowsPresent(), 2);
+  EXPECT_EQ(in().txt_X[1]->text(), "100");
+  EXPECT_EQ(mnu().txt_Res->text(), " 295.248615452249");
+  QTest::keyClick(view, Qt::Key_Y, Qt::ControlModifier);
+  QTest::keyClick(view, Qt::Key_Y, Qt::ControlModifier);
+  QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  settle();
+  EXPECT_EQ(saved(), steps[3]);
+  EXPECT_EQ(in().txt_X[1]->text(), centred);
+  QTest::keyClick(view, Qt::Key_Y, Qt::ControlModifier);
+  settle();
+  EXPECT_EQ(saved(), steps[4]);
+  EXPECT_EQ(in().rowsPresent(), 3);
+}
+
+// Undo takes back only what the step changed: an edit made since in the
+// input window stays.
+TEST_F(DesignWindow, UndoKeepsAnEditMadeSince) {
+  open_Two();
+  design_Control<QComboBox>("cmb_Move")->setCurrentIndex(1);
+  set_Text(design_Control<QLineEdit>("txt_Target"),
+           QString::fromStdString(typed_Num(two_Pulley_Length(150))));
+  click(design_Control<QPushButton>("cmd_Solve"));
+  click(design_Control<QPushButton>("cmd_Apply"));
+  settle();
+  ASSERT_NE(in().txt_X[1]->text(), "100");
+  set_Text(in().txt_R[0], "12");
+  settle();
+  auto* undo = design_Control<QToolButton>("cmd_Undo");
+  ASSERT_TRUE(undo->isEnabled());
+  EXPECT_TRUE(undo->accessibleName().contains(QStringLiteral("プーリ2 の移動")))
+      << undo->accessibleName().toStdString();
+  click(undo);
+  settle();
+  EXPECT_EQ(in().txt_X[1]->text(), "100");
+  EXPECT_EQ(in().txt_R[0]->text(), "12");
+  EXPECT_FALSE(undo->isEnabled());
+  EXPECT_TRUE(design_Control<QToolButton>("cmd_Redo")->isEnabled());
+}

@@ -86,6 +86,7 @@ FrmDesign::FrmDesign() : Form("frm_Design") {
   QBoxLayout* drive = add_Tab(QStringLiteral("回転数・張力"), "tab_Drive");
   drivePanel_ = std::make_unique<DrivePanel>(drive->parentWidget(), drive);
   files_ = std::make_unique<FilesPanel>(this, top);
+  make_Undo(top);
   exports_ = std::make_unique<ExportsPanel>(this, outer);
   for (int k = 0; k < tabs->count(); ++k) {
     static_cast<QScrollArea*>(tabs->widget(k))

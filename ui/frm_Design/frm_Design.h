@@ -12,6 +12,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
+#include <QUndoStack>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -70,6 +71,9 @@ class FrmDesign : public Form {
   // pitch that is no positive number.
   std::optional<double> pitch() const;
 
+  // The rows and these settings as a layout file holds them.
+  Layout layout_Now() const;
+
  protected:
   void showEvent(QShowEvent* e) override;
   void hideEvent(QHideEvent* e) override;
@@ -82,6 +86,11 @@ class FrmDesign : public Form {
   QBoxLayout* add_Tab(const QString& title, const char* name);
   void save_Workspace() const;
   void restore_Workspace(const QSize& room);
+  // A change this window made to the layout, from `before` to as it stands,
+  // as a step to undo; `calculate`: the main window calculates after each.
+  void record(const QString& what, const Layout& before, bool calculate);
+  void make_Undo(QBoxLayout* row);  // the stack, its keys and its buttons
+  QUndoStack* undo_ = nullptr;
   void connect_Controls();
   void ref_Later();
   void clear_Fit();

@@ -122,8 +122,10 @@ void FrmDesign::open_File(const QString& file) {
     msg_Box(MsgKind::Critical, read.problem);
     return;
   }
+  const Layout before = layout_Now();
   emit program().layoutOpened(*read.layout);
   set_Design_Settings(read.layout->design);
+  record(QStringLiteral("%1 を開く").arg(QFileInfo(file).fileName()), before, false);
   remember(file);
 }
 

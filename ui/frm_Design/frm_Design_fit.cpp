@@ -67,6 +67,7 @@ void FrmDesign::cmd_Apply_Click() {
     fitPanel_->show_Text(QStringLiteral("ベルトはすでに目標の長さです。変更はありません。"));
     return;
   }
+  const Layout before = layout_Now();
   // A coordinate the move leaves alone keeps its text as typed.
   if (!r.textX.empty()) rows.setTextX(m, r.textX);
   if (!r.textY.empty()) rows.setTextY(m, r.textY);
@@ -77,6 +78,7 @@ void FrmDesign::cmd_Apply_Click() {
   // As the random command ends: the pulleys drawn anew, then calculated.
   emit program().calculateRequested();
   ref_Design();
+  record(QStringLiteral("%1 の移動").arg(kelmo::msg::pulley_name(m)), before, true);
   applied_ = done;
   fitPanel_->show_Text(done);
 }
@@ -114,9 +116,11 @@ void FrmDesign::cmd_Teeth_Click() {
   const int z = teethPanel_->teeth();
   // The radius in as many digits as it takes to read back as itself.
   const std::string r = exact_Num(pitch_Radius(z, *p));
+  const Layout before = layout_Now();
   rows.setTextR(k, r);
   emit program().calculateRequested();
   ref_Design();
+  record(QStringLiteral("%1 の歯数").arg(kelmo::msg::pulley_name(k)), before, true);
   applied_ = QStringLiteral("適用しました: %1 を %2 歯（半径 %3）にしました。")
                  .arg(kelmo::msg::pulley_name(k))
                  .arg(z)

@@ -26,6 +26,9 @@ LengthsPanel::LengthsPanel(QWidget* page, QBoxLayout* top, QBoxLayout* body) {
   }
   cmb_Type->addItem(QStringLiteral("ピッチを入力"));
   lbl_Type->setBuddy(cmb_Type);
+  // Narrower than its longest item where the row is short of room.
+  cmb_Type->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  cmb_Type->setMinimumContentsLength(10);
   lbl_Pitch = new_Label(page, "lbl_Pitch", QStringLiteral("ピッチ(&P)"));
   txt_Pitch =
       named(new_TextBox(page, "txt_Pitch", Qt::AlignRight), "txt_Pitch", QStringLiteral("ピッチ"));
