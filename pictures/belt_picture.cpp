@@ -143,9 +143,13 @@ PictureMap picture_Map(QSize size, const Drive& d) {
 }
 
 void paint_Drive(QPainter& p, QSize size, const Drive& d, const BeltPath& path, Background bg) {
+  paint_Drive(p, size, picture_Map(size, d), d, path, bg);
+}
+
+void paint_Drive(QPainter& p, QSize size, const PictureMap& m, const Drive& d, const BeltPath& path,
+                 Background bg) {
   const Colours c = colours(bg);
   p.fillRect(QRect(QPoint(0, 0), size), c.background);
-  const PictureMap m = picture_Map(size, d);
   if (!m.usable) return;
   Frame f;
   f.s = m.s;

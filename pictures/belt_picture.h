@@ -27,6 +27,10 @@ PictureMap picture_Map(QSize size, const Drive& drive);
 // Draws the drive into `size` pixels of the painter, whole and centred.
 void paint_Drive(QPainter& painter, QSize size, const Drive& drive, const BeltPath& path,
                  Background background);
+// The same through a map of the caller's (a view zoomed and panned), the
+// lines and numbers as thick and as large as for `size`.
+void paint_Drive(QPainter& painter, QSize size, const PictureMap& map, const Drive& drive,
+                 const BeltPath& path, Background background);
 
 // An SVG's extent in model units (mm): the drive's box and a small margin.
 struct SvgExtent {

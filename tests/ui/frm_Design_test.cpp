@@ -11,6 +11,7 @@
 #include <QSplitter>
 #include <QSvgRenderer>
 #include <QTabWidget>
+#include <QToolTip>
 #include <QUrl>
 #include <cmath>
 
@@ -870,4 +871,62 @@ TEST_F(DesignWindow, UndoKeepsAnEditMadeSince) {
   EXPECT_EQ(in().txt_R[0]->text(), "12");
   EXPECT_FALSE(undo->isEnabled());
   EXPECT_TRUE(design_Control<QToolButton>("cmd_Redo")->isEnabled());
+}
+
+// The picture as a CAD user expects: the wheel zooms about the pointer, a
+// drag pans with the model under the pointer, F and the button fit it, the
+// figures show under the pointer and a click chooses the row in the tables.
+TEST_F(DesignWindow, ThePictureZoomsAboutThePointerPansAndFits) {
+  open_Two();
+  auto* view = design_Control<DriveView>("view");
+  ASSERT_GT(view->width(), 100);
+  const Point2 fitted = view->model_At(QPointF(10, 10));
+  const auto near = [](Point2 a, Point2 b) {
+    return std::abs(a.x - b.x) < 1e-9 && std::abs(a.y - b.y) < 1e-9;
+  };
+  const QPointF at(view->width() * 0.3, view->height() * 0.6);
+  const Point2 under = view->model_At(at);
+  QWheelEvent wheel(at, view->mapToGlobal(at), QPoint(), QPoint(0, 240), Qt::NoButton,
+                    Qt::NoModifier, Qt::NoScrollPhase, false);
+  QCoreApplication::sendEvent(view, &wheel);
+  EXPECT_NEAR(view->zoom(), 1.5625, 1e-12);
+  EXPECT_TRUE(near(view->model_At(at), under));
+  // A drag: the model point where it started ends under the pointer.
+  const QPointF to = at + QPointF(37, -21);
+  QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, at.toPoint());
+  for (const QPointF& p : {at + QPointF(10, -5), to}) {
+    QMouseEvent move(QEvent::MouseMove, p, view->mapToGlobal(p), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(view, &move);
+  }
+  QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, to.toPoint());
+  EXPECT_TRUE(near(view->model_At(to), under));
+  EXPECT_FALSE(near(view->model_At(QPointF(10, 10)), fitted));
+  QApplication::setActiveWindow(&des());
+  view->setFocus();
+  QTest::keyClick(view, Qt::Key_F);
+  EXPECT_EQ(view->zoom(), 1);
+  EXPECT_TRUE(near(view->model_At(QPointF(10, 10)), fitted));
+  QTest::keyClick(view, Qt::Key_Plus);
+  click(view->findChild<QToolButton*>("cmd_Fit"));
+  EXPECT_TRUE(near(view->model_At(QPointF(10, 10)), fitted));
+
+  // Pulley 2 under the pointer: its figures, and a click chooses its row.
+  const QPoint second = view->map().at(100, 0).toPoint();
+  QHelpEvent help(QEvent::ToolTip, second, view->mapToGlobal(second));
+  QCoreApplication::sendEvent(view, &help);
+  EXPECT_TRUE(QToolTip::text().startsWith(QStringLiteral("プーリ2\n巻き付け角 ")))
+      << QToolTip::text().toStdString();
+  auto* tabs = des().findChild<QTabWidget*>("tabs");
+  tabs->setCurrentIndex(1);
+  QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, second);
+  EXPECT_EQ(tabs->currentWidget()->objectName(), "tab_Lengths");
+  auto* pulleys = design_Control<QTableWidget>("grd_Pul");
+  EXPECT_TRUE(pulleys->selectionModel()->isRowSelected(1, QModelIndex()));
+  // A span: its length.
+  const QPoint span = view->map().at(50, 14.9).toPoint();  // on the upper span, near x = 50
+  QHelpEvent spanHelp(QEvent::ToolTip, span, view->mapToGlobal(span));
+  QCoreApplication::sendEvent(view, &spanHelp);
+  EXPECT_TRUE(QToolTip::text().startsWith(QStringLiteral("区間 ")))
+      << QToolTip::text().toStdString();
 }

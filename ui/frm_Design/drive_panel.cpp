@@ -267,3 +267,8 @@ std::optional<kelmo::DriveAnalysis> DrivePanel::show(const Drive* drive, const B
   filling_ = false;
   return a;
 }
+
+void DrivePanel::select(bool span, int row) {
+  QTableWidget* g = span ? grd_Span : grd_Load;
+  if (row >= 0 && row < g->rowCount()) g->setCurrentCell(row, 0);
+}

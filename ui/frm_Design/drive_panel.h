@@ -29,6 +29,8 @@ class DrivePanel {
   // drive is not there or the inputs are not all given.
   std::optional<kelmo::DriveAnalysis> show(const Drive* drive, const BeltPath& path, bool pitched);
 
+  // A pulley's or a span's row made current, as a click on the picture asks.
+  void select(bool span, int row);
   // The least wrap an idler should have, as typed.
   QString idler_Wrap() const { return txt_IdlerWrap->text(); }
   void set_Idler_Wrap(const QString& text) { set_Text(txt_IdlerWrap, text); }

@@ -149,6 +149,15 @@ void FrmDesign::connect_Controls() {
   exports_->on(ExportsPanel::Svg, [this] { cmd_Svg_Click(); });
   exports_->on(ExportsPanel::Png, [this] { cmd_Png_Click(); });
   exports_->on(ExportsPanel::Close, [this] { hide(); });
+  // A pulley or span clicked in the picture: its rows in the tables.
+  view->on_Pick([this](const ViewPick& hit) {
+    const bool span = hit.kind == ViewPick::Span;
+    lengths_->select(span, hit.index);
+    drivePanel_->select(span, hit.index);
+    if (tabs->currentWidget()->objectName() != QLatin1String("tab_Drive")) {
+      tabs->setCurrentWidget(tabs->findChild<QWidget*>("tab_Lengths"));
+    }
+  });
   files_->on_Open([this] { cmd_Open_Click(); });
   files_->on_Save([this] { cmd_Save_Click(); });
   const std::pair<QKeySequence, void (FrmDesign::*)()> keys[] = {
@@ -296,6 +305,7 @@ void FrmDesign::ref_View() {
       if (f.fit.status == FitResult::Solved) marks.target = Point2{f.fit.X, f.fit.Y};
     }
   }
+  if (drive_) view_Tips(marks);
   view->show_Drive(drive_, design_.path, std::move(marks));
 }
 
@@ -321,4 +331,33 @@ void FrmDesign::restore_Workspace(const QSize& room) {
   layout()->activate();  // the split is restored in the size it was saved in
   split->restoreState(w->split);
   tabs->setCurrentIndex(std::clamp(w->tab, 0, tabs->count() - 1));
+}
+
+void FrmDesign::view_Tips(ViewMarks& marks) const {
+  const int n = drive_->count();
+  const auto fixed = [](double v, int decimals) { return QString::number(v, 'f', decimals); };
+  for (int i = 0; i < n && i < static_cast<int>(design_.pulleys.size()); ++i) {
+    const kelmo::PulleyFigures& f = design_.pulleys[static_cast<size_t>(i)];
+    QString tip = kelmo::msg::pulley_name(i);
+    if (f.fits) {
+      tip += QStringLiteral("\n巻き付け角 %1°\n接触長さ %2")
+                 .arg(fixed(f.wrapDeg, 2), fixed(f.arcLength, 3));
+    }
+    if (analysis_ && i < static_cast<int>(analysis_->pulleys.size())) {
+      const kelmo::PulleyLoad& l = analysis_->pulleys[static_cast<size_t>(i)];
+      tip += QStringLiteral("\n回転数 %1 rpm\n軸荷重 %2 N（%3°）")
+                 .arg(fixed(l.rpm, 1), fixed(l.hubMagnitude, 1), fixed(l.hubDirectionDeg, 1));
+    }
+    marks.pulleyTips.push_back(tip);
+  }
+  for (int i = 0; i < n && i < static_cast<int>(design_.path.spans.size()); ++i) {
+    const SpanPath& s = design_.path.spans[static_cast<size_t>(i)];
+    QString tip = QStringLiteral("区間 %1").arg(kelmo::msg::segment_name(i, n));
+    if (s.fits) tip += QStringLiteral("\n直線の長さ %1").arg(fixed(s.length, 3));
+    if (analysis_ && i < static_cast<int>(analysis_->spans.size())) {
+      tip += QStringLiteral("\n張力 %1 N")
+                 .arg(fixed(analysis_->spans[static_cast<size_t>(i)].tension, 1));
+    }
+    marks.spanTips.push_back(tip);
+  }
 }

@@ -31,6 +31,7 @@ class FilesPanel;
 class DrivePanel;
 class TeethPanel;
 class DriveView;
+struct ViewMarks;
 class StockPanel;
 
 class FrmDesign : public Form {
@@ -96,6 +97,7 @@ class FrmDesign : public Form {
   void clear_Fit();
   void ref_Drive();  // the drive panel's figures for the drive shown
   void ref_View();   // the picture, with the fit's way and the warnings marked
+  void view_Tips(ViewMarks& marks) const;  // the figures under the pointer
   // The target length the fit panel asks for, or nothing (the reason shown).
   std::optional<double> fit_Target();
   // The last 求める with a range to show: how the pulley was to move.

@@ -68,7 +68,12 @@ LengthsPanel::LengthsPanel(QWidget* page, QBoxLayout* top, QBoxLayout* body) {
                   "grd_Seg", QStringLiteral("区間ごとの直線"));
   // Five rows and the header at the least; more pulleys scroll in the table.
   const int rows = grd_Pul->verticalHeader()->defaultSectionSize() * 6 + 8;
-  for (QTableWidget* g : {grd_Pul, grd_Seg}) g->setMinimumHeight(rows);
+  for (QTableWidget* g : {grd_Pul, grd_Seg}) {
+    g->setMinimumHeight(rows);
+    // A row is chosen whole, from the picture too.
+    g->setSelectionMode(QAbstractItemView::SingleSelection);
+    g->setSelectionBehavior(QAbstractItemView::SelectRows);
+  }
   grd_Pul->setMinimumWidth(grd_Pul->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 48);
   auto* tables = new QVBoxLayout;
   tables->addWidget(grd_Pul, 5);
@@ -86,6 +91,13 @@ QString LengthsPanel::belt_Type() const {
 
 std::optional<double> LengthsPanel::pitch() const {
   return type_Pitch(belt_Type().toStdString(), val_Num(txt_Pitch->text().toStdString()));
+}
+
+void LengthsPanel::select(bool span, int row) {
+  QTableWidget* g = span ? grd_Seg : grd_Pul;
+  if (row < 0 || row >= g->rowCount()) return;
+  g->selectRow(row);
+  g->scrollTo(g->model()->index(row, 0));
 }
 
 void LengthsPanel::on_Type_Change(const std::function<void()>& changed) {

@@ -30,6 +30,8 @@ class LengthsPanel {
   void show_Note(const QString& text);
 
   QString pitch_Text() const { return txt_Pitch->text(); }
+  // A pulley's or a span's row chosen, as a click on the picture asks.
+  void select(bool span, int row);
   // Called when the user chooses another belt type, or edits the pitch.
   void on_Type_Change(const std::function<void()>& changed);
   void on_Pitch_Edit(const std::function<void()>& edited);
