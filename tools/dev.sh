@@ -10,7 +10,7 @@ packages=(cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-svg-dev 
   fonts-ipafont-gothic fonts-ipafont-mincho qt6-translations-l10n googletest libgtest-dev
   libx11-dev)
 [ "$what" = test ] && packages+=(clang clang-format clang-tidy libclang-rt-14-dev python3 python3-ezdxf desktop-file-utils xvfb openbox
-  x11-utils appstream shared-mime-info man-db groff-base dpkg-dev)
+  x11-utils appstream shared-mime-info man-db groff-base dpkg-dev poppler-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")

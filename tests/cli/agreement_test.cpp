@@ -3,6 +3,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <random>
 
 #include "app/design_entry.h"
@@ -193,4 +196,61 @@ TEST_F(Agreement, TheDrivePanelAndTheDriveCommandGiveTheSameFigures) {
   EXPECT_EQ(compared, 20);
   EXPECT_GT(warned, 3);  // slips and slack spans were compared too
   EXPECT_LT(warned, 18);
+}
+
+// The datasheet the design window writes is the one kelmo-belt sheet writes
+// from the saved layout: the same HTML bytes, the same text in the PDF.
+TEST_F(Agreement, TheDatasheetIsTheDesignWindows) {
+  const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+  if (pdftotext.isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+  enter({{"0", "0", "30"}, {"250", "40", "20"}, {"120", "160", "15", 1}, {"60", "70", "10", 1}});
+  open_Design();
+  set_Text(design_Control<QLineEdit>("txt_Rpm"), "1450");
+  set_Text(design_Control<QLineEdit>("txt_Power"), "0.75");
+  set_Text(design_Control<QLineEdit>("txt_Tension"), "300");
+  set_Text(design_Control<QLineEdit>("txt_Target"), "1000");
+  const QString layout = save_Layout("sheet.kelmo");
+  const auto text = [&](const QString& pdf) {
+    QProcess p;
+    p.start(pdftotext, {"-layout", pdf, "-"});
+    p.waitForFinished(60000);
+    // The words in order: the spacing follows each program's font metrics.
+    return QString::fromUtf8(p.readAllStandardOutput())
+        .split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)
+        .join(QLatin1Char(' '));
+  };
+  for (const char* suffix : {"html", "pdf"}) {
+    files.answer = dir.file(QStringLiteral("gui.%1").arg(suffix));
+    frm_Design().cmd_Sheet_Click();
+    ASSERT_TRUE(rec.shown.empty()) << suffix;
+    const QString cli = dir.file(QStringLiteral("cli.%1").arg(suffix));
+    const CliRun r = run_Cli({"sheet", layout, cli});
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    if (QLatin1String(suffix) == QLatin1String("html")) {
+      // The pictures' SVGs are drawn by two programs (their fonts' outlines
+      // may differ in the last digits): the text around them agrees.
+      const QRegularExpression picture(QStringLiteral("data:image/svg\\+xml;base64,[^\"]*"));
+      const QString a = QString::fromUtf8(read(cli)), b = QString::fromUtf8(read(files.answer));
+      EXPECT_TRUE(picture.match(a).hasMatch());
+      EXPECT_EQ(QString(a).remove(picture).toStdString(), QString(b).remove(picture).toStdString());
+    } else {
+      const QString shown = text(files.answer);
+      EXPECT_EQ(text(cli).toStdString(), shown.toStdString());
+      // The window's figures are on the sheet.
+      EXPECT_TRUE(shown.contains(design_Control<QLabel>("lbl_Total")->text()))
+          << shown.toStdString();
+      auto* grid = design_Control<QTableWidget>("grd_Pul");
+      auto* load = design_Control<QTableWidget>("grd_Load");
+      for (int k = 0; k < 4; ++k) {
+        EXPECT_TRUE(shown.contains(grid->item(k, 1)->text())) << k;
+        EXPECT_TRUE(shown.contains(load->item(k, 2)->text())) << k;
+        EXPECT_TRUE(shown.contains(load->item(k, 5)->text())) << k;
+      }
+    }
+  }
+  // Options over the file's drive settings, and a layout with no belt refused.
+  const CliRun faster = run_Cli({"sheet", layout, dir.file("fast.pdf"), "--rpm", "2900"});
+  ASSERT_EQ(faster.code, 0) << faster.err.toStdString();
+  EXPECT_TRUE(text(dir.file("fast.pdf")).contains("2900.0"));
+  EXPECT_EQ(run_Cli({"sheet", "-", dir.file("none.pdf")}, "0,0,10\n15,0,10\n").code, 1);
 }

@@ -1,6 +1,9 @@
 // The belt design window as a workspace on ordinary screens (1280 x 720,
 // 1024 x 600): the picture large, every panel reached by the keyboard
 // alone, nothing of the window cut off or scrolled as a whole.
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScreen>
@@ -8,6 +11,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <set>
 
 #include "app/design_entry.h"
@@ -87,4 +91,30 @@ TEST_F(Workspace, EveryPanelIsReachedByTheKeyboard) {
       EXPECT_TRUE(reached.count(w)) << "tab " << k << ": " << w->objectName().toStdString();
     }
   }
+}
+
+// 印刷 shows the datasheet in the print preview first, pages laid out.
+TEST_F(Workspace, PrintShowsAPreviewOfTheDatasheet) {
+  FrmDesign& d = show_Design();
+  auto* print = d.findChild<QPushButton*>("cmd_Print");
+  ASSERT_NE(print, nullptr);
+  watchdog.suspend();
+  int pages = -1;
+  QString title;
+  QTimer probe;
+  probe.setInterval(50);
+  QObject::connect(&probe, &QTimer::timeout, [&] {
+    auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+    if (!preview || !preview->isVisible()) return;
+    QTest::qWait(200);
+    title = preview->windowTitle();
+    if (auto* widget = preview->findChild<QPrintPreviewWidget*>()) pages = widget->pageCount();
+    preview->reject();
+  });
+  probe.start();
+  print->click();
+  watchdog.resume();
+  EXPECT_EQ(title, QStringLiteral("データシートの印刷プレビュー"));
+  EXPECT_GE(pages, 1);
+  EXPECT_LE(pages, 2);
 }

@@ -930,3 +930,25 @@ TEST_F(DesignWindow, ThePictureZoomsAboutThePointerPansAndFits) {
   EXPECT_TRUE(QToolTip::text().startsWith(QStringLiteral("区間 ")))
       << QToolTip::text().toStdString();
 }
+
+// The datasheet goes through the file dialog, as PDF or HTML by the name
+// chosen, and holds the figures the window shows.
+TEST_F(DesignWindow, TheDatasheetIsWrittenAsPdfOrHtml) {
+  open_Two();
+  files.answer = dir.file("drive.html");
+  click(design_Control<QPushButton>("cmd_Sheet"));
+  ASSERT_EQ(files.requests.size(), 1u);
+  EXPECT_EQ(files.requests[0].defaultSuffix, "pdf");
+  QFile html(files.answer);
+  ASSERT_TRUE(html.open(QIODevice::ReadOnly));
+  const QString page = QString::fromUtf8(html.readAll());
+  EXPECT_TRUE(page.startsWith("<!DOCTYPE html>"));
+  EXPECT_TRUE(page.contains(design_Control<QLabel>("lbl_Total")->text()));
+  EXPECT_TRUE(page.contains(cell(design_Control<QTableWidget>("grd_Pul"), 0, 1)));
+  files.answer = dir.file("drive.pdf");
+  click(design_Control<QPushButton>("cmd_Sheet"));
+  QFile pdf(files.answer);
+  ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(pdf.readAll().startsWith("%PDF-"));
+  EXPECT_TRUE(rec.shown.empty());
+}

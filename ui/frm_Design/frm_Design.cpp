@@ -22,6 +22,7 @@
 #include "ui/frm_Design/files_panel.h"
 #include "ui/frm_Design/fit_panel.h"
 #include "ui/frm_Design/lengths_panel.h"
+#include "ui/frm_Design/sheet_panel.h"
 #include "ui/frm_Design/stock_panel.h"
 #include "ui/frm_Design/teeth_panel.h"
 #include "ui/frm_Design/workspace.h"
@@ -85,6 +86,8 @@ FrmDesign::FrmDesign() : Form("frm_Design") {
   stockPanel_ = std::make_unique<StockPanel>(stock->parentWidget(), stock);
   QBoxLayout* drive = add_Tab(QStringLiteral("回転数・張力"), "tab_Drive");
   drivePanel_ = std::make_unique<DrivePanel>(drive->parentWidget(), drive);
+  QBoxLayout* sheet = add_Tab(QStringLiteral("データシート"), "tab_Sheet");
+  sheetPanel_ = std::make_unique<SheetPanel>(sheet->parentWidget(), sheet);
   files_ = std::make_unique<FilesPanel>(this, top);
   make_Undo(top);
   exports_ = std::make_unique<ExportsPanel>(this, outer);
@@ -148,6 +151,8 @@ void FrmDesign::connect_Controls() {
   exports_->on(ExportsPanel::Dxf, [this] { cmd_Dxf_Click(); });
   exports_->on(ExportsPanel::Svg, [this] { cmd_Svg_Click(); });
   exports_->on(ExportsPanel::Png, [this] { cmd_Png_Click(); });
+  sheetPanel_->on_Save([this] { cmd_Sheet_Click(); });
+  sheetPanel_->on_Print([this] { cmd_Print_Click(); });
   exports_->on(ExportsPanel::Close, [this] { hide(); });
   // A pulley or span clicked in the picture: its rows in the tables.
   view->on_Pick([this](const ViewPick& hit) {
@@ -261,6 +266,7 @@ void FrmDesign::ref_Design() {
   const bool belt = drive_ && path.noCase == 0 && std::isfinite(path.total);
   fitPanel_->enable(belt, belt && drive_->count() == 2);
   exports_->enable_Exports(drive_.has_value());
+  sheetPanel_->enable(drive_.has_value());
   const bool teeth = belt && design_.pitch.has_value();
   fitPanel_->offer_Teeth(teeth, teeth ? near_Counts(path.total, *design_.pitch) : NearCounts{},
                          !teethSet_);

@@ -33,6 +33,7 @@ class TeethPanel;
 class DriveView;
 struct ViewMarks;
 class StockPanel;
+class SheetPanel;
 
 class FrmDesign : public Form {
   Q_OBJECT
@@ -55,6 +56,9 @@ class FrmDesign : public Form {
   void cmd_Dxf_Click();
   void cmd_Svg_Click();
   void cmd_Png_Click();
+  // The drive's datasheet: saved as PDF or HTML, or printed after a preview.
+  void cmd_Sheet_Click();
+  void cmd_Print_Click();
   // The drive written to a file the user names, with a message if it fails.
   void export_As(const QString& title, const QString& filter, const QString& suffix,
                  const std::function<WriteError(const QString&)>& write);
@@ -111,6 +115,7 @@ class FrmDesign : public Form {
   std::unique_ptr<DrivePanel> drivePanel_;
   std::unique_ptr<TeethPanel> teethPanel_;
   std::unique_ptr<StockPanel> stockPanel_;
+  std::unique_ptr<SheetPanel> sheetPanel_;
   std::optional<kelmo::DriveAnalysis> analysis_;
   std::unique_ptr<FitPanel> fitPanel_;
   std::unique_ptr<ExportsPanel> exports_;
