@@ -38,10 +38,10 @@ void FrmDesign::make_Undo(QBoxLayout* row) {
     action->setIcon(style()->standardIcon(icon));
     b->setDefaultAction(action);
     b->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    const auto name_Of = [b, action] {
-      b->setAccessibleName(action->text());
-      b->setToolTip(action->text() + QStringLiteral(" (") +
-                    action->shortcut().toString(QKeySequence::NativeText) + QLatin1Char(')'));
+    const auto name_Of = [b, a = action] {
+      b->setAccessibleName(a->text());
+      b->setToolTip(a->text() + QStringLiteral(" (") +
+                    a->shortcut().toString(QKeySequence::NativeText) + QLatin1Char(')'));
     };
     connect(action, &QAction::changed, b, name_Of);
     name_Of();
