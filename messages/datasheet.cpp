@@ -8,6 +8,7 @@
 #include "geometry/number_text.h"
 #include "geometry/timing.h"
 #include "messages/messages.h"
+#include "pictures/picture_map.h"
 
 namespace kelmo {
 
@@ -116,6 +117,21 @@ QString analysis_Part(const Sheet& s) {
 
 }  // namespace
 
+SheetScale sheet_Scale(const Drive& drive, double widthMm) {
+  const QSize size = picture_Size(drive);
+  const PictureMap m = picture_Map(size, drive);
+  if (!m.usable) return {1, widthMm};
+  const double model = size.width() / m.s;  // the picture's width in model mm
+  // The smallest round ratio at which it fits.
+  const double want = model / widthMm;
+  const double decade = std::pow(10, std::floor(std::log10(want)));
+  double ratio = 10 * decade;
+  for (const double k : {5.0, 2.0, 1.0}) {
+    if (k * decade >= want) ratio = k * decade;
+  }
+  return {ratio, model / ratio};
+}
+
 SheetBuild build_Sheet(const Layout& layout, const QString& name) {
   const DriveCheck c = check_Drive(LayoutTable(layout), true);
   if (!c.drive) return {std::nullopt, msg::drive_problem(c)};
@@ -173,9 +189,15 @@ QString sheet_Html(const Sheet& s, const QString& picture, double pictureWidthMm
              rows);
 
   h += section(QStringLiteral("図"));
+  const SheetScale scale = sheet_Scale(s.drive, pictureWidthMm);
+  // Printed at 100 %, 96 CSS pixels are an inch.
   h += QStringLiteral("<p><img src=\"%1\" width=\"%2\"></p>\n")
            .arg(esc(picture))
-           .arg(std::lround(pictureWidthMm * 96 / 25.4));
+           .arg(std::lround(scale.widthMm * 96 / 25.4));
+  h += para(scale.modelPerPage >= 1 ? QStringLiteral("縮尺 1:%1（100 % で印刷したとき）")
+                                          .arg(QString::number(scale.modelPerPage, 'g', 6))
+                                    : QStringLiteral("縮尺 %1:1（100 % で印刷したとき）")
+                                          .arg(QString::number(1 / scale.modelPerPage, 'g', 6)));
 
   h += section(QStringLiteral("長さと巻き付け"));
   QString total = QStringLiteral("ベルトの長さ: %1").arg(typed(d.path.total));

@@ -29,7 +29,16 @@ struct SheetBuild {
 SheetBuild build_Sheet(const Layout& layout, const QString& name);
 
 // The sheet's HTML; `picture` is the picture's address (an image of the
-// drive drawn on white, `pictureWidthMm` wide on the page).
+// drive drawn on white as picture_Size gives it), shown to a round scale
+// at most `pictureWidthMm` wide on the page.
 QString sheet_Html(const Sheet& sheet, const QString& picture, double pictureWidthMm);
+
+// The round scale (1, 2 or 5 times a power of ten, model mm per page mm) at
+// which a picture of the drive is at most `widthMm` wide, and that width.
+struct SheetScale {
+  double modelPerPage = 1;
+  double widthMm = 0;
+};
+SheetScale sheet_Scale(const Drive& drive, double widthMm);
 
 }  // namespace kelmo

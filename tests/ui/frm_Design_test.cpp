@@ -18,6 +18,7 @@
 #include "app/design_entry.h"
 #include "geometry/angles.h"
 #include "geometry/number_text.h"
+#include "messages/datasheet.h"
 #include "support/design_controls.h"
 #include "support/ui_fixture.h"
 #include "ui/frm_Design/drive_view.h"
@@ -943,6 +944,7 @@ TEST_F(DesignWindow, TheDatasheetIsWrittenAsPdfOrHtml) {
   ASSERT_TRUE(html.open(QIODevice::ReadOnly));
   const QString page = QString::fromUtf8(html.readAll());
   EXPECT_TRUE(page.startsWith("<!DOCTYPE html>"));
+  EXPECT_TRUE(page.contains(QStringLiteral("縮尺 1:1")));
   EXPECT_TRUE(page.contains(design_Control<QLabel>("lbl_Total")->text()));
   EXPECT_TRUE(page.contains(cell(design_Control<QTableWidget>("grd_Pul"), 0, 1)));
   files.answer = dir.file("drive.pdf");
@@ -951,4 +953,22 @@ TEST_F(DesignWindow, TheDatasheetIsWrittenAsPdfOrHtml) {
   ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
   EXPECT_TRUE(pdf.readAll().startsWith("%PDF-"));
   EXPECT_TRUE(rec.shown.empty());
+}
+
+// The datasheet's picture is to a round scale, as large as fits the page.
+TEST(SheetScale, TheLargestRoundScaleThatFits) {
+  for (const double size : {0.1, 1.0, 3.0, 10.0, 47.0, 1000.0}) {
+    Drive d;
+    d.X = {0, 100 * size};
+    d.Y = {0, 0};
+    d.R = {10 * size, 20 * size};
+    d.cross = {0, 0};
+    const kelmo::SheetScale s = kelmo::sheet_Scale(d, 170);
+    const double mantissa = s.modelPerPage / std::pow(10, std::floor(std::log10(s.modelPerPage)));
+    EXPECT_TRUE(std::abs(mantissa - 1) < 1e-9 || std::abs(mantissa - 2) < 1e-9 ||
+                std::abs(mantissa - 5) < 1e-9)
+        << size << ": " << s.modelPerPage;
+    EXPECT_LE(s.widthMm, 170 * (1 + 1e-12)) << size;
+    EXPECT_GT(s.widthMm * 2.5, 170) << size;  // the next round scale up would not fit
+  }
 }
