@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "geometry/number_text.h"
@@ -83,24 +84,15 @@ FitPanel::FitPanel(QWidget* page, QBoxLayout* body) {
 
   body->addWidget(lbl_Fit_Head);
   auto* grid = new QGridLayout;
-  grid->addWidget(lbl_Move, 0, 0);
-  grid->addWidget(cmb_Move, 0, 1);
-  grid->addWidget(lbl_Dir, 0, 2);
-  grid->addWidget(txt_Dir, 0, 3);
-  grid->addWidget(cmd_DirX, 0, 4);
-  grid->addWidget(cmd_DirY, 0, 5);
-  grid->addWidget(opt_Len, 1, 0);
-  grid->addWidget(txt_Target, 1, 1);
-  grid->addWidget(opt_Teeth, 1, 2);
-  grid->addWidget(spn_Teeth, 1, 3);
-  grid->addWidget(cmd_Below, 1, 4);
-  grid->addWidget(cmd_Above, 1, 5);
-  grid->addWidget(opt_Line, 2, 0);
-  grid->addWidget(opt_Pivot, 2, 1);
-  grid->addWidget(txt_PivotX, 2, 2);
-  grid->addWidget(txt_PivotY, 2, 3);
-  grid->addWidget(cmd_Center, 2, 4, 1, 2);
-  grid->setColumnStretch(6, 1);
+  // Four columns: the panel is a column beside the picture.
+  const std::pair<QWidget*, std::array<int, 2>> cells[] = {
+      {lbl_Move, {0, 0}},  {cmb_Move, {0, 1}},  {lbl_Dir, {0, 2}},    {txt_Dir, {0, 3}},
+      {cmd_DirX, {1, 2}},  {cmd_DirY, {1, 3}},  {opt_Len, {2, 0}},    {txt_Target, {2, 1}},
+      {opt_Teeth, {2, 2}}, {spn_Teeth, {2, 3}}, {cmd_Below, {3, 2}},  {cmd_Above, {3, 3}},
+      {opt_Line, {4, 0}},  {opt_Pivot, {4, 1}}, {txt_PivotX, {4, 2}}, {txt_PivotY, {4, 3}},
+      {cmd_Center, {5, 2}}};
+  for (const auto& [w, at] : cells) grid->addWidget(w, at[0], at[1]);
+  grid->setColumnStretch(4, 1);
   body->addLayout(grid);
   auto* answer = new QHBoxLayout;
   auto* buttons = new QVBoxLayout;

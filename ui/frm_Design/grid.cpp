@@ -11,7 +11,11 @@ QTableWidget* new_Grid(QWidget* parent, const QStringList& headers) {
   g->setSelectionMode(QAbstractItemView::NoSelection);
   // Tab leaves the table for the next control; the arrows move in it.
   g->setTabKeyNavigation(false);
-  g->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  // Each column as wide as its header and cells, the last taking what is
+  // left: in a narrow column beside the picture the table scrolls instead of
+  // cutting its headers.
+  g->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  g->horizontalHeader()->setStretchLastSection(true);
   g->verticalHeader()->setDefaultSectionSize(g->fontMetrics().height() + 4);
   return g;
 }
