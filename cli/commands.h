@@ -91,6 +91,10 @@ int run_Random(int count, std::optional<quint64> seed, Out& o);
 int run_Drive(const Layout& layout, const DriveSettings& settings, bool json, const QString& dxf,
               Out& o);
 
+// The drive's datasheet (the layout named `name`) as a PDF or, for a file
+// ending in .html or .htm, HTML.
+int run_Sheet(const Layout& layout, const QString& name, const QString& file, Out& o);
+
 // What in a layout the calculate command would read otherwise than it
 // stands (a value text that is no number, a cross flag other than 0 or 1),
 // a message each, naming the pulley and the field (the caller names the

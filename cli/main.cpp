@@ -7,6 +7,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
@@ -61,6 +62,9 @@ const char* kUsageText =
     "      the pulleys as circles, byte for byte as Kelmo's DXF output; --belt: the belt path\n"
     "  svg FILE OUT.svg [--white]\n"
     "      a picture of pulleys and belt\n"
+    "  sheet FILE OUT.pdf|OUT.html [the drive options]\n"
+    "      the drive's datasheet, as the design window writes it: layout, picture, lengths and\n"
+    "      wraps, the fit asked for, speeds, tensions and shaft loads\n"
     "  random N [--seed S]\n"
     "      a random clear layout of N pulleys (2 to 10), printed as a layout file\n"
     "  batch FILE\n"
@@ -281,6 +285,9 @@ std::optional<QString> layout_Options(const QCommandLineParser& p, Layout& layou
   return std::nullopt;
 }
 
+const char* const kDriveOptions[] = {"driver", "rpm",  "power", "tension", "share", "cw",
+                                     "ccw",    "kind", "mu",    "groove",  "mass"};
+
 // The commands on a layout: the file read, then the command run on it.
 int layout_Command(const QCommandLineParser& p, const QStringList& args,
                    const QByteArray* stdinStandIn, bool batchLine, Out& o) {
@@ -386,6 +393,19 @@ int layout_Command(const QCommandLineParser& p, const QStringList& args,
     return run_Teeth(*read.layout, pulley, teeth, pitch, p.value("write"), o);
   }
   if (command == "dxf") return run_Dxf(*read.layout, args[2], p.isSet("belt"), o);
+  if (command == "sheet") {
+    // The drive's inputs as the file has them, the options over them.
+    const bool driveAsked = std::any_of(std::begin(kDriveOptions), std::end(kDriveOptions),
+                                        [&p](const char* option) { return p.isSet(option); });
+    DriveSettings& s = read.layout->design.drive;
+    if (driveAsked) {
+      if (const auto problem = drive_Settings(p, static_cast<int>(read.layout->rows.size()), s)) {
+        return fail(o, *problem);
+      }
+    }
+    return run_Sheet(*read.layout, args[1] == "-" ? QString() : QFileInfo(args[1]).fileName(),
+                     args[2], o);
+  }
   return run_Svg(*read.layout, args[2], p.isSet("white"), o);
 }
 
@@ -408,7 +428,7 @@ void add_Options(QCommandLineParser& p) {
   p.addHelpOption();
   p.addVersionOption();
   p.addPositionalArgument(
-      "command", help("report, solve, drive, size, pair, teeth, stock, dxf, svg, random or batch"));
+      "command", help("report, solve, drive, size, pair, teeth, stock, dxf, svg, sheet, random or batch"));
   p.addOptions({
       {"json", help("report, solve, drive, stock, size, pair: print JSON.")},
       {"strict",
@@ -525,6 +545,10 @@ int run_Args(const QStringList& arguments, Out& o, bool interactive,
       {"pair", 1, {"ratio", "center", "profile", "json", "write"}},
       {"dxf", 2, {"belt", "strict"}},
       {"svg", 2, {"white", "strict"}},
+      {"sheet",
+       2,
+       {"driver", "rpm", "power", "tension", "share", "cw", "ccw", "kind", "mu", "groove", "mass",
+        "strict", "min-idler-wrap"}},
       {"random", 1, {"seed"}},
       {"batch", interactive ? 1 : -1, {}},
   };
@@ -566,7 +590,8 @@ int main(int argc, char** argv) {
   bool picture = false;
   for (int i = 1; i < argc; ++i) {
     if (argv[i][0] == '-') continue;
-    picture = std::string(argv[i]) == "svg" || std::string(argv[i]) == "batch";
+    picture = std::string(argv[i]) == "svg" || std::string(argv[i]) == "sheet" ||
+              std::string(argv[i]) == "batch";
     break;
   }
   std::unique_ptr<QCoreApplication> app;

@@ -17,28 +17,6 @@
 
 namespace {
 
-struct Box {
-  double minX = 0, minY = 0, maxX = 0, maxY = 0;
-  double width() const { return maxX - minX; }
-  double height() const { return maxY - minY; }
-};
-
-Box world_Box(const Drive& d) {
-  Box b{INFINITY, INFINITY, -INFINITY, -INFINITY};
-  for (int i = 0; i < d.count(); ++i) {
-    const double r = std::abs(d.R[i]);
-    b.minX = std::min(b.minX, d.X[i] - r);
-    b.maxX = std::max(b.maxX, d.X[i] + r);
-    b.minY = std::min(b.minY, d.Y[i] - r);
-    b.maxY = std::max(b.maxY, d.Y[i] + r);
-  }
-  return b;
-}
-
-bool usable(const Box& b) {
-  return std::isfinite(b.width()) && std::isfinite(b.height()) && b.width() > 0 && b.height() > 0;
-}
-
 // The colours of the drawing window; on white, its white shows black and its
 // yellow darker, so that the belt stays visible.
 struct Colours {
@@ -50,12 +28,6 @@ Colours colours(Background b) {
 }
 
 }  // namespace
-
-QSize picture_Size(const Drive& drive) {
-  const Box b = world_Box(drive);
-  const double aspect = usable(b) ? b.height() / b.width() : 0.75;
-  return {1000, static_cast<int>(std::clamp(1000 * aspect, 300.0, 1500.0))};
-}
 
 namespace {
 
@@ -127,25 +99,14 @@ void paint_In(QPainter& p, const Frame& f, const Drive& d, const BeltPath& path,
 
 }  // namespace
 
-PictureMap picture_Map(QSize size, const Drive& d) {
-  PictureMap m;
-  const Box b = world_Box(d);
-  if (!usable(b)) return m;
-  const double margin = 0.05 * std::min(size.width(), size.height());
-  m.s =
-      std::min((size.width() - 2 * margin) / b.width(), (size.height() - 2 * margin) / b.height());
-  m.offX = (size.width() - m.s * b.width()) / 2;
-  m.offY = (size.height() - m.s * b.height()) / 2;
-  m.minX = b.minX;
-  m.maxY = b.maxY;
-  m.usable = m.s > 0 && std::isfinite(m.s);
-  return m;
+void paint_Drive(QPainter& p, QSize size, const Drive& d, const BeltPath& path, Background bg) {
+  paint_Drive(p, size, picture_Map(size, d), d, path, bg);
 }
 
-void paint_Drive(QPainter& p, QSize size, const Drive& d, const BeltPath& path, Background bg) {
+void paint_Drive(QPainter& p, QSize size, const PictureMap& m, const Drive& d, const BeltPath& path,
+                 Background bg) {
   const Colours c = colours(bg);
   p.fillRect(QRect(QPoint(0, 0), size), c.background);
-  const PictureMap m = picture_Map(size, d);
   if (!m.usable) return;
   Frame f;
   f.s = m.s;
@@ -156,8 +117,8 @@ void paint_Drive(QPainter& p, QSize size, const Drive& d, const BeltPath& path, 
 }
 
 SvgExtent svg_Extent(const Drive& drive) {
-  const Box b = world_Box(drive);
-  if (!usable(b)) return {0, 0, 1, 1};
+  const DriveBox b = drive_Box(drive);
+  if (!box_Usable(b)) return {0, 0, 1, 1};
   // Room for the belt's line and the numbers at the edges.
   const double m = 0.02 * std::max(b.width(), b.height());
   return {b.minX - m, b.minY - m, b.width() + 2 * m, b.height() + 2 * m};
@@ -180,7 +141,7 @@ QByteArray svg_Bytes(const Drive& drive, const BeltPath& path, Background backgr
     QPainter p(&svg);
     const Colours c = colours(background);
     p.fillRect(view, c.background);
-    if (usable(world_Box(drive))) {
+    if (box_Usable(drive_Box(drive))) {
       Frame f;
       f.at = [](double x, double y) { return QPointF(x, -y); };
       const double extent = std::max(e.width, e.height);

@@ -7,26 +7,19 @@
 
 #include "files/text_file.h"
 #include "geometry/belt_path.h"
+#include "pictures/picture_map.h"
 
 class QPainter;
 
 enum class Background { Black, White };
 
-// The picture's size in pixels for a drive: 1000 wide, the height following
-// the drive's shape (kept between 300 and 1500).
-QSize picture_Size(const Drive& drive);
-
-// Where a point of the model lands in a picture of `size` pixels.
-struct PictureMap {
-  double s = 1, offX = 0, offY = 0, minX = 0, maxY = 0;
-  bool usable = false;  // false: the drive has no extent to draw
-  QPointF at(double x, double y) const { return {offX + s * (x - minX), offY + s * (maxY - y)}; }
-};
-PictureMap picture_Map(QSize size, const Drive& drive);
-
 // Draws the drive into `size` pixels of the painter, whole and centred.
 void paint_Drive(QPainter& painter, QSize size, const Drive& drive, const BeltPath& path,
                  Background background);
+// The same through a map of the caller's (a view zoomed and panned), the
+// lines and numbers as thick and as large as for `size`.
+void paint_Drive(QPainter& painter, QSize size, const PictureMap& map, const Drive& drive,
+                 const BeltPath& path, Background background);
 
 // An SVG's extent in model units (mm): the drive's box and a small margin.
 struct SvgExtent {

@@ -25,6 +25,8 @@ PictureModule load() {
     if (!handle) continue;
     m.make_App = reinterpret_cast<MakeGuiApp>(dlsym(handle, "kelmo_make_gui_app"));
     m.svg = reinterpret_cast<SvgOf>(dlsym(handle, "kelmo_svg"));
+    m.sheet_Pdf = reinterpret_cast<SheetPdfOf>(dlsym(handle, "kelmo_sheet_pdf"));
+    m.sheet_Svg = reinterpret_cast<SheetSvgOf>(dlsym(handle, "kelmo_sheet_svg"));
     if (m) return m;
     m = {};
   }

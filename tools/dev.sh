@@ -10,7 +10,7 @@ packages=(cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-svg-dev 
   fonts-ipafont-gothic fonts-ipafont-mincho qt6-translations-l10n googletest libgtest-dev
   libx11-dev)
 [ "$what" = test ] && packages+=(clang clang-format clang-tidy libclang-rt-14-dev python3 python3-ezdxf desktop-file-utils xvfb openbox
-  x11-utils appstream shared-mime-info man-db groff-base dpkg-dev lintian parallel)
+  x11-utils appstream shared-mime-info man-db groff-base dpkg-dev lintian parallel poppler-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")
@@ -58,7 +58,11 @@ case "$what" in
     }
     start_display 1280x1024 "$work/display"
     start_display 1366x768 "$work/small-display"
+    # Two common laptop screens, for the design window's workspace.
+    start_display 1280x720 "$work/display-720"
+    start_display 1024x600 "$work/display-600"
     export KELMO_DISPLAY=:$(cat "$work/display") KELMO_SMALL_DISPLAY=:$(cat "$work/small-display")
+    export KELMO_DISPLAY_720=:$(cat "$work/display-720") KELMO_DISPLAY_600=:$(cat "$work/display-600")
     # 0. Every source as clang-format writes it, and the small clang-tidy set
     #    (.clang-tidy) with no finding, on the ordinary build's compile commands.
     git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror

@@ -33,6 +33,9 @@
       the pulleys as circles, byte for byte as Kelmo's DXF output; --belt: the belt path
   svg FILE OUT.svg [--white]
       a picture of pulleys and belt
+  sheet FILE OUT.pdf|OUT.html [the drive options]
+      the drive's datasheet, as the design window writes it: layout, picture, lengths and
+      wraps, the fit asked for, speeds, tensions and shaft loads
   random N [--seed S]
       a random clear layout of N pulleys (2 to 10), printed as a layout file
   batch FILE
@@ -71,6 +74,9 @@ touch, no solution), 2 bad usage, unreadable input or an output that could not b
       プーリを円として、Kelmo の DXF 出力とバイト単位で同じに書く。--belt: ベルトの経路
   svg FILE OUT.svg [--white]
       プーリとベルトの図
+  sheet FILE OUT.pdf|OUT.html [drive のオプション]
+      設計ウィンドウが書くものと同じ、駆動のデータシート: 配置、図、長さと巻き付け角、
+      指定した位置合わせ、回転数・張力・軸荷重
   random N [--seed S]
       N 個のプーリの、接触のないランダムな配置（配置ファイルとして出力）
   batch FILE
@@ -87,8 +93,8 @@ FILE は Kelmo の配置ファイル（.kelmo）か、X, Y, R[, cross] の CSV �
       <translation>Kelmo の配置ファイルについて、ベルトの長さ、巻き付け角、ベルトの合わせ込みと図。</translation>
     </message>
     <message>
-      <source>report, solve, drive, size, pair, teeth, stock, dxf, svg, random or batch</source>
-      <translation>report、solve、drive、size、pair、teeth、stock、dxf、svg、random、batch のどれか</translation>
+      <source>report, solve, drive, size, pair, teeth, stock, dxf, svg, sheet, random or batch</source>
+      <translation>report、solve、drive、size、pair、teeth、stock、dxf、svg、sheet、random、batch のどれか</translation>
     </message>
     <message>
       <source>report, solve, drive, stock, size, pair: print JSON.</source>

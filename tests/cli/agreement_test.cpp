@@ -3,12 +3,16 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <random>
 
 #include "app/design_entry.h"
 #include "files/layout_file.h"
 #include "geometry/number_text.h"
 #include "run_cli.h"
+#include "support/design_controls.h"
 #include "support/random_drive.h"
 #include "support/ui_fixture.h"
 #include "ui/frm_DXFOUT/frm_DXFOUT.h"
@@ -79,11 +83,12 @@ TEST_F(Agreement, TheBeltFileAndTheSolveAreTheDesignWindows) {
   EXPECT_EQ(read(dir.file("cli_belt.dxf")), read(dir.file("gui_belt.dxf")));
   // The same fit from both.
   FrmDesign& des = frm_Design();
-  des.cmb_Move->setCurrentIndex(3);
-  set_Text(des.txt_Dir, "90");
-  set_Text(des.txt_Target, "960");
+  design_Control<QComboBox>("cmb_Move")->setCurrentIndex(3);
+  set_Text(design_Control<QLineEdit>("txt_Dir"), "90");
+  set_Text(design_Control<QLineEdit>("txt_Target"), "960");
   des.cmd_Solve_Click();
-  ASSERT_TRUE(des.cmd_Apply->isEnabled()) << des.lbl_Fit->text().toStdString();
+  ASSERT_TRUE(design_Control<QPushButton>("cmd_Apply")->isEnabled())
+      << design_Control<QLabel>("lbl_Fit")->text().toStdString();
   const CliRun r =
       run_Cli({"solve", layout, "--pulley", "4", "--direction", "90", "--length", "960"});
   ASSERT_EQ(r.code, 0) << r.err.toStdString();
@@ -110,9 +115,11 @@ TEST_F(Agreement, TheDesignWindowAndTheReportGiveTheSameWarnings) {
     enter(rows, d.startReverse);
     open_Design();
     FrmDesign& des = frm_Design();
-    des.cmb_Type->setCurrentIndex(k % 3 == 0 ? 7 : 0);  // GT2 or a flat belt
+    design_Control<QComboBox>("cmb_Type")
+        ->setCurrentIndex(k % 3 == 0 ? 7 : 0);  // GT2 or a flat belt
     des.ref_Design();
-    const QStringList shown = des.lbl_Check->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList shown =
+        design_Control<QLabel>("lbl_Check")->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     const CliRun r = run_Cli({"report", save_Layout("warn.kelmo")});
     ASSERT_EQ(r.code, 0) << k << r.err.toStdString();
     QStringList told;
@@ -141,14 +148,14 @@ TEST_F(Agreement, TheDrivePanelAndTheDriveCommandGiveTheSameFigures) {
     enter(rows, d.startReverse);
     open_Design();
     FrmDesign& des = frm_Design();
-    des.cmb_Type->setCurrentIndex(0);
+    design_Control<QComboBox>("cmb_Type")->setCurrentIndex(0);
     des.ref_Design();
-    des.cmb_Driver->setCurrentIndex(k % n);
-    des.chk_Cw->setChecked(k % 2 == 1);
-    set_Text(des.txt_Rpm, QString::number(600 + 100 * k));
-    set_Text(des.txt_Power, QStringLiteral("1.5"));
-    set_Text(des.txt_Tension, QString::number(150 + 40 * k));
-    set_Text(des.txt_Mass, k % 2 ? QStringLiteral("0.08") : QString());
+    design_Control<QComboBox>("cmb_Driver")->setCurrentIndex(k % n);
+    design_Control<QCheckBox>("chk_Cw")->setChecked(k % 2 == 1);
+    set_Text(design_Control<QLineEdit>("txt_Rpm"), QString::number(600 + 100 * k));
+    set_Text(design_Control<QLineEdit>("txt_Power"), QStringLiteral("1.5"));
+    set_Text(design_Control<QLineEdit>("txt_Tension"), QString::number(150 + 40 * k));
+    set_Text(design_Control<QLineEdit>("txt_Mass"), k % 2 ? QStringLiteral("0.08") : QString());
     const CliRun r = run_Cli({"drive", save_Layout("drive.kelmo"), "--json"});
     ASSERT_NE(r.code, 2) << k << r.err.toStdString();
     const QJsonObject o = QJsonDocument::fromJson(r.rawOut).object();
@@ -157,14 +164,16 @@ TEST_F(Agreement, TheDrivePanelAndTheDriveCommandGiveTheSameFigures) {
     const auto one = [](double v) { return QString::number(v, 'f', 1); };
     for (int i = 0; i < n; ++i) {
       const QJsonObject p = pulleys[i].toObject();
-      EXPECT_EQ(des.grd_Load->item(i, 2)->text(), one(p["rpm"].toDouble())) << k;
-      EXPECT_EQ(des.grd_Load->item(i, 3)->text(),
+      EXPECT_EQ(design_Control<QTableWidget>("grd_Load")->item(i, 2)->text(),
+                one(p["rpm"].toDouble()))
+          << k;
+      EXPECT_EQ(design_Control<QTableWidget>("grd_Load")->item(i, 3)->text(),
                 p["direction"] == "cw" ? QStringLiteral("時計回り") : QStringLiteral("反時計回り"))
           << k;
-      EXPECT_EQ(des.grd_Load->item(i, 5)->text(),
+      EXPECT_EQ(design_Control<QTableWidget>("grd_Load")->item(i, 5)->text(),
                 one(p["hubLoad"].toObject()["magnitude"].toDouble()))
           << k;
-      EXPECT_EQ(des.grd_Span->item(i, 1)->text(),
+      EXPECT_EQ(design_Control<QTableWidget>("grd_Span")->item(i, 1)->text(),
                 one(o["segments"].toArray()[i].toObject()["tension"].toDouble()))
           << k;
     }
@@ -176,8 +185,9 @@ TEST_F(Agreement, TheDrivePanelAndTheDriveCommandGiveTheSameFigures) {
         told << line.mid(head.size());
       }
     }
-    const QStringList shown =
-        des.lbl_Drive_Warn->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList shown = design_Control<QLabel>("lbl_Drive_Warn")
+                                  ->text()
+                                  .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     EXPECT_EQ(told, shown) << k;
     EXPECT_EQ(r.code, shown.isEmpty() ? 0 : 1) << k;
     warned += shown.isEmpty() ? 0 : 1;
@@ -201,12 +211,12 @@ TEST_F(Agreement, TheSizingPanelAndTheSizeCommandGiveTheSameFigures) {
     enter(rows, d.startReverse);
     open_Design();
     FrmDesign& des = frm_Design();
-    des.cmb_Type->setCurrentIndex(0);
+    design_Control<QComboBox>("cmb_Type")->setCurrentIndex(0);
     des.ref_Design();
-    des.cmb_Driver->setCurrentIndex(0);
-    set_Text(des.txt_Rpm, QString::number(700 + 150 * k));
-    set_Text(des.txt_Power, QStringLiteral("0.4"));
-    set_Text(des.txt_Tension, QStringLiteral("100"));
+    design_Control<QComboBox>("cmb_Driver")->setCurrentIndex(0);
+    set_Text(design_Control<QLineEdit>("txt_Rpm"), QString::number(700 + 150 * k));
+    set_Text(design_Control<QLineEdit>("txt_Power"), QStringLiteral("0.4"));
+    set_Text(design_Control<QLineEdit>("txt_Tension"), QStringLiteral("100"));
     auto* profile = des.findChild<QComboBox*>("cmb_Profile");
     ASSERT_NE(profile, nullptr);
     profile->setCurrentIndex(profile->findData(QString::fromLatin1(profiles[k % 5])));
@@ -277,4 +287,61 @@ TEST_F(Agreement, PairWritesALayoutThatSizeReads) {
       2);
   EXPECT_EQ(run_Cli({"pair", "--ratio", "2", "--profile", "GT2"}).code, 2);
   EXPECT_EQ(run_Cli({"pair", "--ratio", "2", "--center", "100", "--profile", "nothing"}).code, 2);
+}
+
+// The datasheet the design window writes is the one kelmo-belt sheet writes
+// from the saved layout: the same HTML bytes, the same text in the PDF.
+TEST_F(Agreement, TheDatasheetIsTheDesignWindows) {
+  const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+  if (pdftotext.isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+  enter({{"0", "0", "30"}, {"250", "40", "20"}, {"120", "160", "15", 1}, {"60", "70", "10", 1}});
+  open_Design();
+  set_Text(design_Control<QLineEdit>("txt_Rpm"), "1450");
+  set_Text(design_Control<QLineEdit>("txt_Power"), "0.75");
+  set_Text(design_Control<QLineEdit>("txt_Tension"), "300");
+  set_Text(design_Control<QLineEdit>("txt_Target"), "1000");
+  const QString layout = save_Layout("sheet.kelmo");
+  const auto text = [&](const QString& pdf) {
+    QProcess p;
+    p.start(pdftotext, {"-layout", pdf, "-"});
+    p.waitForFinished(60000);
+    // The words in order: the spacing follows each program's font metrics.
+    return QString::fromUtf8(p.readAllStandardOutput())
+        .split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)
+        .join(QLatin1Char(' '));
+  };
+  for (const char* suffix : {"html", "pdf"}) {
+    files.answer = dir.file(QStringLiteral("gui.%1").arg(suffix));
+    frm_Design().cmd_Sheet_Click();
+    ASSERT_TRUE(rec.shown.empty()) << suffix;
+    const QString cli = dir.file(QStringLiteral("cli.%1").arg(suffix));
+    const CliRun r = run_Cli({"sheet", layout, cli});
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    if (QLatin1String(suffix) == QLatin1String("html")) {
+      // The pictures' SVGs are drawn by two programs (their fonts' outlines
+      // may differ in the last digits): the text around them agrees.
+      const QRegularExpression picture(QStringLiteral("data:image/svg\\+xml;base64,[^\"]*"));
+      const QString a = QString::fromUtf8(read(cli)), b = QString::fromUtf8(read(files.answer));
+      EXPECT_TRUE(picture.match(a).hasMatch());
+      EXPECT_EQ(QString(a).remove(picture).toStdString(), QString(b).remove(picture).toStdString());
+    } else {
+      const QString shown = text(files.answer);
+      EXPECT_EQ(text(cli).toStdString(), shown.toStdString());
+      // The window's figures are on the sheet.
+      EXPECT_TRUE(shown.contains(design_Control<QLabel>("lbl_Total")->text()))
+          << shown.toStdString();
+      auto* grid = design_Control<QTableWidget>("grd_Pul");
+      auto* load = design_Control<QTableWidget>("grd_Load");
+      for (int k = 0; k < 4; ++k) {
+        EXPECT_TRUE(shown.contains(grid->item(k, 1)->text())) << k;
+        EXPECT_TRUE(shown.contains(load->item(k, 2)->text())) << k;
+        EXPECT_TRUE(shown.contains(load->item(k, 5)->text())) << k;
+      }
+    }
+  }
+  // Options over the file's drive settings, and a layout with no belt refused.
+  const CliRun faster = run_Cli({"sheet", layout, dir.file("fast.pdf"), "--rpm", "2900"});
+  ASSERT_EQ(faster.code, 0) << faster.err.toStdString();
+  EXPECT_TRUE(text(dir.file("fast.pdf")).contains("2900.0"));
+  EXPECT_EQ(run_Cli({"sheet", "-", dir.file("none.pdf")}, "0,0,10\n15,0,10\n").code, 1);
 }

@@ -11,9 +11,12 @@
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();  // no display needed to list
+  // KELMO_USE_DISPLAY names another of the test command's displays.
+  const QByteArray other = qgetenv("KELMO_USE_DISPLAY");
   const QByteArray display =
-      qgetenv(qEnvironmentVariableIsSet("KELMO_USE_SMALL_DISPLAY") ? "KELMO_SMALL_DISPLAY"
-                                                                   : "KELMO_DISPLAY");
+      qgetenv(!other.isEmpty()                                       ? other.constData()
+              : qEnvironmentVariableIsSet("KELMO_USE_SMALL_DISPLAY") ? "KELMO_SMALL_DISPLAY"
+                                                                     : "KELMO_DISPLAY");
   if (display.isEmpty()) {
     qputenv("QT_QPA_PLATFORM", "offscreen");  // every test skips itself
   } else {

@@ -3,7 +3,6 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QScreen>
-#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
@@ -100,8 +99,8 @@ TEST_F(Screens, EveryWindowFitsTheScreen) {
   files.install();
 }
 
-// The belt design window, larger than a small scaled screen, comes up
-// smaller and scrolls; on an ordinary screen it shows whole.
+// The belt design window fits the screen, even a small scaled one: it
+// never scrolls as a whole, its tabs scroll inside themselves.
 TEST_F(Screens, TheDesignWindowFitsTheScreen) {
   ASSERT_TRUE(Main());
   open_Design();
@@ -110,9 +109,6 @@ TEST_F(Screens, TheDesignWindowFitsTheScreen) {
   ASSERT_TRUE(wait_For([&] { return d.frameGeometry() != d.geometry(); }, 3000));
   QTest::qWait(100);
   EXPECT_TRUE(inside(d.frameGeometry()));
-  const bool scrolls = d.area->verticalScrollBar()->isVisible();
-  EXPECT_EQ(scrolls, d.page->height() > d.area->viewport()->height());
   const QRect r = d.frameGeometry();
-  std::printf("design window outer %d x %d at (%d, %d), %s\n", r.width(), r.height(), r.x(), r.y(),
-              scrolls ? "scrolling" : "whole");
+  std::printf("design window outer %d x %d at (%d, %d)\n", r.width(), r.height(), r.x(), r.y());
 }

@@ -9,13 +9,19 @@
 #include <QImage>
 #include <QMenu>
 #include <QMimeData>
+#include <QRegularExpression>
+#include <QSplitter>
 #include <QSvgRenderer>
+#include <QTabWidget>
+#include <QToolTip>
 #include <QUrl>
 #include <cmath>
 
 #include "app/design_entry.h"
 #include "geometry/angles.h"
 #include "geometry/number_text.h"
+#include "messages/datasheet.h"
+#include "support/design_controls.h"
 #include "support/ui_fixture.h"
 #include "ui/frm_Design/drive_view.h"
 #include "ui/frm_fig/frm_fig.h"
@@ -35,6 +41,18 @@ class DesignWindow : public UiTest {
   FrmDesign& des() { return frm_Design(); }
   void settle() {
     for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+  }
+  // A control on a tab is clicked as the user clicks it: its tab brought forward first.
+  void click(QWidget* w) {
+    for (QWidget* p = w; p; p = p->parentWidget()) {
+      if (auto* tabs = qobject_cast<QTabWidget*>(
+              p->parentWidget() ? p->parentWidget()->parentWidget() : nullptr)) {
+        tabs->setCurrentWidget(p);
+        break;
+      }
+    }
+    settle();
+    UiTest::click(w);
   }
   // Two pulleys (0, 0, 10) and (100, 0, 20), the design window open.
   void open_Two() {
@@ -84,7 +102,7 @@ TEST_F(DesignWindow, CtrlBOpensItFromEveryWindowAndLeavesTextBoxesAlone) {
   EXPECT_TRUE(des().isVisible());
   EXPECT_EQ(in().txt_X[1]->text(), before);
   EXPECT_EQ(des().windowTitle(), QStringLiteral("ベルト設計"));
-  des().cmd_Close->click();
+  design_Control<QPushButton>("cmd_Close")->click();
   EXPECT_FALSE(des().isVisible());
   click(mnu().cmd_disp);
   press_Ctrl_B(&frm_fig());
@@ -111,24 +129,26 @@ TEST_F(DesignWindow, TheContextMenusOfTheResultBoxAndTheDrawingOpenIt) {
 TEST_F(DesignWindow, ShowsWrapsSpansAndTheSameLengthAsTheCalculateCommand) {
   open_Two();
   click(mnu().cmd_Cal);
-  EXPECT_EQ(des().lbl_Total->text(),
+  EXPECT_EQ(design_Control<QLabel>("lbl_Total")->text(),
             QStringLiteral("ベルトの長さ: ") + mnu().txt_Res->text().trimmed());
   EXPECT_EQ(mnu().txt_Res->text(), " 295.248615452249");
-  ASSERT_EQ(des().grd_Pul->rowCount(), 2);
+  ASSERT_EQ(design_Control<QTableWidget>("grd_Pul")->rowCount(), 2);
   const double g = std::asin(0.1) * 180 / dbl_PI;
-  EXPECT_EQ(cell(des().grd_Pul, 0, 1), QString::number(180 - 2 * g, 'f', 2));
-  EXPECT_EQ(cell(des().grd_Pul, 1, 1), QString::number(180 + 2 * g, 'f', 2));
-  EXPECT_EQ(cell(des().grd_Pul, 0, 3), QStringLiteral("－"));
-  EXPECT_EQ(cell(des().grd_Seg, 0, 0), QStringLiteral("1→2"));
-  EXPECT_EQ(cell(des().grd_Seg, 1, 1), QStringLiteral("オープン"));
-  EXPECT_EQ(cell(des().grd_Seg, 1, 2), QStringLiteral("99.499"));
-  EXPECT_TRUE(des().lbl_Check->text().isEmpty());
+  EXPECT_EQ(cell(design_Control<QTableWidget>("grd_Pul"), 0, 1),
+            QString::number(180 - 2 * g, 'f', 2));
+  EXPECT_EQ(cell(design_Control<QTableWidget>("grd_Pul"), 1, 1),
+            QString::number(180 + 2 * g, 'f', 2));
+  EXPECT_EQ(cell(design_Control<QTableWidget>("grd_Pul"), 0, 3), QStringLiteral("－"));
+  EXPECT_EQ(cell(design_Control<QTableWidget>("grd_Seg"), 0, 0), QStringLiteral("1→2"));
+  EXPECT_EQ(cell(design_Control<QTableWidget>("grd_Seg"), 1, 1), QStringLiteral("オープン"));
+  EXPECT_EQ(cell(design_Control<QTableWidget>("grd_Seg"), 1, 2), QStringLiteral("99.499"));
+  EXPECT_TRUE(design_Control<QLabel>("lbl_Check")->text().isEmpty());
   // An edit in the input window shows at once, without 更新.
   set_Text(in().txt_R[1], "70");
   in().chk_Crs[0]->set_Value(1);
   in().chk_Crs[1]->set_Value(1);
   settle();
-  EXPECT_EQ(cell(des().grd_Seg, 0, 1), QStringLiteral("クロス"));
+  EXPECT_EQ(cell(design_Control<QTableWidget>("grd_Seg"), 0, 1), QStringLiteral("クロス"));
   // The design window never touches the check's message.
   EXPECT_TRUE(msg_Chk.empty());
 }
@@ -138,115 +158,130 @@ TEST_F(DesignWindow, TheLimitingPulleyIsMarked) {
   enter({{"0", "0", "10"}, {"100", "0", "70"}});
   open_Design();
   settle();
-  EXPECT_TRUE(warned(des().grd_Pul, 0, 1));
-  EXPECT_FALSE(warned(des().grd_Pul, 1, 1));
-  EXPECT_TRUE(
-      des().lbl_Check->text().contains(QStringLiteral("巻き付け角が 120° 未満です（プーリ1")));
+  EXPECT_TRUE(warned(design_Control<QTableWidget>("grd_Pul"), 0, 1));
+  EXPECT_FALSE(warned(design_Control<QTableWidget>("grd_Pul"), 1, 1));
+  EXPECT_TRUE(design_Control<QLabel>("lbl_Check")
+                  ->text()
+                  .contains(QStringLiteral("巻き付け角が 120° 未満です（プーリ1")));
   // GT2 (pitch 2): radius 3 gives 9.42 teeth, fewer than 6 in mesh.
-  des().cmb_Type->setCurrentIndex(7);
+  design_Control<QComboBox>("cmb_Type")->setCurrentIndex(7);
   settle();
-  EXPECT_TRUE(des().lbl_Note->text().contains(QStringLiteral("ピッチ円")));
+  EXPECT_TRUE(design_Control<QLabel>("lbl_Note")->text().contains(QStringLiteral("ピッチ円")));
   set_Text(in().txt_R[0], "3");
   settle();
-  EXPECT_TRUE(warned(des().grd_Pul, 0, 4));
+  EXPECT_TRUE(warned(design_Control<QTableWidget>("grd_Pul"), 0, 4));
+  EXPECT_TRUE(design_Control<QLabel>("lbl_Check")
+                  ->text()
+                  .contains(QStringLiteral("かみ合い歯数が 6 未満です（プーリ1")));
+  EXPECT_TRUE(cell(design_Control<QTableWidget>("grd_Pul"), 0, 3).endsWith(QStringLiteral("※")));
   EXPECT_TRUE(
-      des().lbl_Check->text().contains(QStringLiteral("かみ合い歯数が 6 未満です（プーリ1")));
-  EXPECT_TRUE(cell(des().grd_Pul, 0, 3).endsWith(QStringLiteral("※")));
-  EXPECT_TRUE(des().lbl_Total->text().contains(QStringLiteral("整数ではありません")));
+      design_Control<QLabel>("lbl_Total")->text().contains(QStringLiteral("整数ではありません")));
   // A typed pitch that is no number is named.
-  des().cmb_Type->setCurrentIndex(des().cmb_Type->count() - 1);
-  set_Text(des().txt_Pitch, "abc");
+  design_Control<QComboBox>("cmb_Type")
+      ->setCurrentIndex(design_Control<QComboBox>("cmb_Type")->count() - 1);
+  set_Text(design_Control<QLineEdit>("txt_Pitch"), "abc");
   settle();
-  EXPECT_TRUE(des().lbl_Check->text().contains(QStringLiteral("ピッチには正の数")));
+  EXPECT_TRUE(
+      design_Control<QLabel>("lbl_Check")->text().contains(QStringLiteral("ピッチには正の数")));
 }
 
 TEST_F(DesignWindow, SolveAndApplyMoveThePulleyAndTheMainWindowAgrees) {
   open_Two();
-  des().cmb_Move->setCurrentIndex(1);
-  des().cmd_DirX->click();
+  design_Control<QComboBox>("cmb_Move")->setCurrentIndex(1);
+  design_Control<QPushButton>("cmd_DirX")->click();
   const double target = two_Pulley_Length(150);
-  des().txt_Target->setFocus();
-  QTest::keyClicks(des().txt_Target, QString::fromStdString(typed_Num(target)));
-  click(des().cmd_Solve);
-  EXPECT_TRUE(des().lbl_Fit->text().startsWith(QStringLiteral("移動量 t = 50.000 → プーリ2")))
-      << des().lbl_Fit->text().toStdString();
-  EXPECT_TRUE(des().lbl_Fit->text().contains(QStringLiteral("調整範囲: t = -70.000 ～ 制限なし")));
-  ASSERT_TRUE(des().cmd_Apply->isEnabled());
-  click(des().cmd_Apply);
+  design_Control<QLineEdit>("txt_Target")->setFocus();
+  QTest::keyClicks(design_Control<QLineEdit>("txt_Target"),
+                   QString::fromStdString(typed_Num(target)));
+  click(design_Control<QPushButton>("cmd_Solve"));
+  EXPECT_TRUE(design_Control<QLabel>("lbl_Fit")->text().startsWith(
+      QStringLiteral("移動量 t = 50.000 → プーリ2")))
+      << design_Control<QLabel>("lbl_Fit")->text().toStdString();
+  EXPECT_TRUE(design_Control<QLabel>("lbl_Fit")->text().contains(
+      QStringLiteral("調整範囲: t = -70.000 ～ 制限なし")));
+  ASSERT_TRUE(design_Control<QPushButton>("cmd_Apply")->isEnabled());
+  click(design_Control<QPushButton>("cmd_Apply"));
   settle();
   EXPECT_TRUE(rec.shown.empty());
   EXPECT_NEAR(val_Num(in().txt_X[1]->text().toStdString()), 150, 1e-9);
   EXPECT_EQ(in().txt_Y[1]->text(), "0");
   EXPECT_NEAR(val_Num(mnu().txt_Res->text().toStdString()), target, 1e-9 * target);
-  EXPECT_EQ(des().lbl_Total->text(),
+  EXPECT_EQ(design_Control<QLabel>("lbl_Total")->text(),
             QStringLiteral("ベルトの長さ: ") + mnu().txt_Res->text().trimmed());
-  EXPECT_TRUE(des().lbl_Fit->text().startsWith(QStringLiteral("適用しました")));
-  EXPECT_FALSE(des().cmd_Apply->isEnabled());
+  EXPECT_TRUE(design_Control<QLabel>("lbl_Fit")->text().startsWith(QStringLiteral("適用しました")));
+  EXPECT_FALSE(design_Control<QPushButton>("cmd_Apply")->isEnabled());
 }
 
 TEST_F(DesignWindow, AWholeToothCountIsOfferedAndFitted) {
   open_Two();
-  des().cmb_Type->setCurrentIndex(7);  // GT2
+  design_Control<QComboBox>("cmb_Type")->setCurrentIndex(7);  // GT2
   settle();
   // 295.25 mm is 147.62 teeth.
-  EXPECT_EQ(des().cmd_Below->text(), QStringLiteral("147歯"));
-  EXPECT_EQ(des().cmd_Above->text(), QStringLiteral("148歯"));
-  des().cmb_Move->setCurrentIndex(1);
-  click(des().cmd_Above);
-  EXPECT_TRUE(des().opt_Teeth->isChecked());
-  EXPECT_EQ(des().spn_Teeth->value(), 148);
-  click(des().cmd_Solve);
-  click(des().cmd_Apply);
+  EXPECT_EQ(design_Control<QPushButton>("cmd_Below")->text(), QStringLiteral("147歯"));
+  EXPECT_EQ(design_Control<QPushButton>("cmd_Above")->text(), QStringLiteral("148歯"));
+  design_Control<QComboBox>("cmb_Move")->setCurrentIndex(1);
+  click(design_Control<QPushButton>("cmd_Above"));
+  EXPECT_TRUE(design_Control<QRadioButton>("opt_Teeth")->isChecked());
+  EXPECT_EQ(design_Control<QSpinBox>("spn_Teeth")->value(), 148);
+  click(design_Control<QPushButton>("cmd_Solve"));
+  click(design_Control<QPushButton>("cmd_Apply"));
   settle();
   EXPECT_NEAR(val_Num(mnu().txt_Res->text().toStdString()), 296, 296e-9);
-  EXPECT_TRUE(des().lbl_Total->text().contains(QStringLiteral("歯数: 148.000")));
-  EXPECT_FALSE(des().lbl_Total->text().contains(QStringLiteral("整数ではありません")));
+  EXPECT_TRUE(
+      design_Control<QLabel>("lbl_Total")->text().contains(QStringLiteral("歯数: 148.000")));
+  EXPECT_FALSE(
+      design_Control<QLabel>("lbl_Total")->text().contains(QStringLiteral("整数ではありません")));
 }
 
 TEST_F(DesignWindow, RefusalsAreShownInTheWindow) {
   open_Two();
-  des().cmb_Move->setCurrentIndex(1);
-  set_Text(des().txt_Target, "100");
-  click(des().cmd_Solve);
-  EXPECT_TRUE(des().lbl_Fit->text().startsWith(
+  design_Control<QComboBox>("cmb_Move")->setCurrentIndex(1);
+  set_Text(design_Control<QLineEdit>("txt_Target"), "100");
+  click(design_Control<QPushButton>("cmd_Solve"));
+  EXPECT_TRUE(design_Control<QLabel>("lbl_Fit")->text().startsWith(
       QStringLiteral("目標の長さ 100 はこの方向では届きません。届く長さは 157.613 以上です。")))
-      << des().lbl_Fit->text().toStdString();
-  EXPECT_FALSE(des().cmd_Apply->isEnabled());
-  set_Text(des().txt_Target, "");
-  click(des().cmd_Solve);
-  EXPECT_EQ(des().lbl_Fit->text(), QStringLiteral("目標の長さに正の数を入力してください。"));
+      << design_Control<QLabel>("lbl_Fit")->text().toStdString();
+  EXPECT_FALSE(design_Control<QPushButton>("cmd_Apply")->isEnabled());
+  set_Text(design_Control<QLineEdit>("txt_Target"), "");
+  click(design_Control<QPushButton>("cmd_Solve"));
+  EXPECT_EQ(design_Control<QLabel>("lbl_Fit")->text(),
+            QStringLiteral("目標の長さに正の数を入力してください。"));
   // Touching pulleys: the check's lines, nothing to solve or write.
   set_Text(in().txt_X[1], "30");
   settle();
-  EXPECT_TRUE(des().lbl_Check->text().contains(QStringLiteral("円２ と 円１ は接触しています。")));
-  EXPECT_EQ(des().grd_Pul->rowCount(), 0);
-  EXPECT_FALSE(des().cmd_Solve->isEnabled());
-  EXPECT_FALSE(des().cmd_Dxf->isEnabled());
+  EXPECT_TRUE(design_Control<QLabel>("lbl_Check")
+                  ->text()
+                  .contains(QStringLiteral("円２ と 円１ は接触しています。")));
+  EXPECT_EQ(design_Control<QTableWidget>("grd_Pul")->rowCount(), 0);
+  EXPECT_FALSE(design_Control<QPushButton>("cmd_Solve")->isEnabled());
+  EXPECT_FALSE(design_Control<QPushButton>("cmd_Dxf")->isEnabled());
   // A count that the rows do not have.
   set_Text(in().txt_X[1], "100");
   set_Text(in().txt_Num, "5");
   settle();
-  EXPECT_TRUE(des().lbl_Check->text().contains(
-      QStringLiteral("プーリの数が座標入力の行の数を超えています")));
+  EXPECT_TRUE(design_Control<QLabel>("lbl_Check")
+                  ->text()
+                  .contains(QStringLiteral("プーリの数が座標入力の行の数を超えています")));
   // A grey flag: the segments it breaks are named, no fit.
   set_Text(in().txt_Num, "2");
   in().chk_Crs[1]->set_Value(2);
   settle();
-  EXPECT_EQ(cell(des().grd_Seg, 0, 1), QStringLiteral("該当なし"));
-  EXPECT_TRUE(des().lbl_Check->text().contains(QStringLiteral("灰色の区間")));
-  EXPECT_FALSE(des().cmd_Solve->isEnabled());
+  EXPECT_EQ(cell(design_Control<QTableWidget>("grd_Seg"), 0, 1), QStringLiteral("該当なし"));
+  EXPECT_TRUE(design_Control<QLabel>("lbl_Check")->text().contains(QStringLiteral("灰色の区間")));
+  EXPECT_FALSE(design_Control<QPushButton>("cmd_Solve")->isEnabled());
   EXPECT_TRUE(rec.shown.empty());
 }
 
 TEST_F(DesignWindow, ApplyRefusesWhenTheRowsChangedSinceSolve) {
   open_Two();
-  des().cmb_Move->setCurrentIndex(1);
-  set_Text(des().txt_Target, QString::fromStdString(typed_Num(two_Pulley_Length(150))));
-  click(des().cmd_Solve);
-  ASSERT_TRUE(des().cmd_Apply->isEnabled());
+  design_Control<QComboBox>("cmb_Move")->setCurrentIndex(1);
+  set_Text(design_Control<QLineEdit>("txt_Target"),
+           QString::fromStdString(typed_Num(two_Pulley_Length(150))));
+  click(design_Control<QPushButton>("cmd_Solve"));
+  ASSERT_TRUE(design_Control<QPushButton>("cmd_Apply")->isEnabled());
   set_Text(in().txt_R[0], "11");
   settle();
-  EXPECT_FALSE(des().cmd_Apply->isEnabled());
+  EXPECT_FALSE(design_Control<QPushButton>("cmd_Apply")->isEnabled());
   des().cmd_Apply_Click();  // as a click that raced the change would
   EXPECT_EQ(in().txt_X[1]->text(), "100");
 }
@@ -254,7 +289,7 @@ TEST_F(DesignWindow, ApplyRefusesWhenTheRowsChangedSinceSolve) {
 TEST_F(DesignWindow, ExportsGoThroughTheFileDialogAndReadBack) {
   open_Two();
   files.answer = dir.file("belt.dxf");
-  click(des().cmd_Dxf);
+  click(design_Control<QPushButton>("cmd_Dxf"));
   ASSERT_EQ(files.requests.size(), 1u);
   EXPECT_TRUE(files.requests[0].save);
   EXPECT_EQ(files.requests[0].defaultSuffix, "dxf");
@@ -266,22 +301,22 @@ TEST_F(DesignWindow, ExportsGoThroughTheFileDialogAndReadBack) {
   EXPECT_EQ(bytes.count("\r\nLINE\r\n"), 2);
 
   files.answer = dir.file("belt.svg");
-  click(des().cmd_Svg);
+  click(design_Control<QPushButton>("cmd_Svg"));
   QSvgRenderer svg(files.answer);
   EXPECT_TRUE(svg.isValid());
 
   files.answer = dir.file("belt.png");
-  des().chk_White->setChecked(true);
-  click(des().cmd_Png);
+  design_Control<QCheckBox>("chk_White")->setChecked(true);
+  click(design_Control<QPushButton>("cmd_Png"));
   QImage png(files.answer);
   ASSERT_FALSE(png.isNull());
   EXPECT_EQ(QColor(png.pixel(2, 2)), QColor(Qt::white));
 
   // Cancelled: nothing written. A folder that is not there: one message.
   files.answer.clear();
-  click(des().cmd_Png);
+  click(design_Control<QPushButton>("cmd_Png"));
   files.answer = dir.file("no/such/belt.png");
-  click(des().cmd_Png);
+  click(design_Control<QPushButton>("cmd_Png"));
   ASSERT_EQ(rec.shown.size(), 1u);
   EXPECT_EQ(rec.shown[0].first, MsgKind::Critical);
   EXPECT_TRUE(rec.shown[0].second.startsWith(QStringLiteral("ファイルを書き込めませんでした。")));
@@ -323,19 +358,28 @@ TEST_F(DesignWindow, ThePathsPiecesAreTheLinesTheDrawingWindowDraws) {
 
 TEST_F(DesignWindow, EveryControlHasAJapaneseName) {
   open_Two();
-  des().cmb_Type->setCurrentIndex(7);
+  design_Control<QComboBox>("cmb_Type")->setCurrentIndex(7);
   settle();
-  for (QWidget* w : des().findChildren<QWidget*>()) {
-    const bool control = qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) ||
-                         qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractSpinBox*>(w) ||
-                         qobject_cast<QTableWidget*>(w);
-    if (!control || w->parentWidget() != des().page || !w->isVisible()) continue;
-    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
-    ASSERT_NE(a, nullptr);
-    const QString name = a->text(QAccessible::Name);
-    EXPECT_FALSE(name.isEmpty()) << w->objectName().toStdString();
-    EXPECT_TRUE(std::any_of(name.begin(), name.end(), [](QChar c) { return c.unicode() > 0x2000; }))
-        << w->objectName().toStdString() << " " << name.toStdString();
+  auto* tabs = des().findChild<QTabWidget*>("tabs");
+  ASSERT_NE(tabs, nullptr);
+  // The controls the panels made (not the parts Qt builds them of), on every tab.
+  const QRegularExpression made(QStringLiteral("^(cmd|txt|cmb|opt|chk|spn|grd)_"));
+  for (int k = 0; k < tabs->count(); ++k) {
+    tabs->setCurrentIndex(k);
+    settle();
+    for (QWidget* w : des().findChildren<QWidget*>()) {
+      const bool control = qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) ||
+                           qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractSpinBox*>(w) ||
+                           qobject_cast<QTableWidget*>(w);
+      if (!control || !made.match(w->objectName()).hasMatch() || !w->isVisible()) continue;
+      QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+      ASSERT_NE(a, nullptr);
+      const QString name = a->text(QAccessible::Name);
+      EXPECT_FALSE(name.isEmpty()) << w->objectName().toStdString();
+      EXPECT_TRUE(
+          std::any_of(name.begin(), name.end(), [](QChar c) { return c.unicode() > 0x2000; }))
+          << w->objectName().toStdString() << " " << name.toStdString();
+    }
   }
 }
 
@@ -365,19 +409,19 @@ TEST_F(DesignWindow, ALayoutSavedAndOpenedGivesTheSameTableAndSettings) {
   set_Text(in().txt_Num, "7");  // typed, not applied: kept as it stands
   open_Design();
   settle();
-  des().cmb_Type->setCurrentIndex(9);  // HTD 3M
-  des().cmb_Move->setCurrentIndex(2);
-  set_Text(des().txt_Dir, "45");
-  set_Text(des().txt_Target, "400");
+  design_Control<QComboBox>("cmb_Type")->setCurrentIndex(9);  // HTD 3M
+  design_Control<QComboBox>("cmb_Move")->setCurrentIndex(2);
+  set_Text(design_Control<QLineEdit>("txt_Dir"), "45");
+  set_Text(design_Control<QLineEdit>("txt_Target"), "400");
   files.answer = dir.file("drive.kelmo");
-  click(des().cmd_Save);
+  click(design_Control<QPushButton>("cmd_Save"));
   ASSERT_TRUE(rec.shown.empty());
   ASSERT_EQ(files.requests.back().defaultSuffix, "kelmo");
 
   // Another table and other settings, then the file again.
   enter({{"0", "0", "1"}, {"50", "50", "2"}});
-  des().cmb_Type->setCurrentIndex(0);
-  set_Text(des().txt_Dir, "0");
+  design_Control<QComboBox>("cmb_Type")->setCurrentIndex(0);
+  set_Text(design_Control<QLineEdit>("txt_Dir"), "0");
   files.answer = dir.file("drive.kelmo");
   QApplication::setActiveWindow(&des());
   QTest::keyClick(&des(), Qt::Key_O, Qt::ControlModifier);  // 開く by its key
@@ -394,10 +438,10 @@ TEST_F(DesignWindow, ALayoutSavedAndOpenedGivesTheSameTableAndSettings) {
   EXPECT_EQ(f.chk_Crs[2]->value(), 1);
   EXPECT_EQ(f.chk_Crs[0]->value(), 0);
   EXPECT_EQ(f.chk_Rev->value(), 1);
-  EXPECT_EQ(des().cmb_Type->currentIndex(), 9);
-  EXPECT_EQ(des().cmb_Move->currentIndex(), 2);
-  EXPECT_EQ(des().txt_Dir->text(), "45");
-  EXPECT_EQ(des().txt_Target->text(), "400");
+  EXPECT_EQ(design_Control<QComboBox>("cmb_Type")->currentIndex(), 9);
+  EXPECT_EQ(design_Control<QComboBox>("cmb_Move")->currentIndex(), 2);
+  EXPECT_EQ(design_Control<QLineEdit>("txt_Dir")->text(), "45");
+  EXPECT_EQ(design_Control<QLineEdit>("txt_Target")->text(), "400");
 }
 
 TEST_F(DesignWindow, AFileThatIsNoLayoutChangesNothing) {
@@ -407,7 +451,7 @@ TEST_F(DesignWindow, AFileThatIsNoLayoutChangesNothing) {
   bad.write(R"({"format": "Kelmo layout", "version": 3})");
   bad.close();
   files.answer = bad.fileName();
-  click(des().cmd_Open);
+  click(design_Control<QPushButton>("cmd_Open"));
   ASSERT_EQ(rec.shown.size(), 1u);
   EXPECT_EQ(rec.shown[0].first, MsgKind::Critical);
   EXPECT_TRUE(rec.shown[0].second.startsWith(QStringLiteral("配置ファイルを読めません。\r\n") +
@@ -422,7 +466,7 @@ TEST_F(DesignWindow, AFileThatIsNoLayoutChangesNothing) {
   csv.write("X;Y;R\n0;0;10\n120,5;0;20\n60;80;15;0\n");
   csv.close();
   files.answer = csv.fileName();
-  click(des().cmd_Open);
+  click(design_Control<QPushButton>("cmd_Open"));
   EXPECT_EQ(rec.shown.size(), 1u);
   EXPECT_EQ(in().rowsPresent(), 3);
   EXPECT_EQ(in().txt_X[1]->text(), "120.5");
@@ -438,7 +482,7 @@ TEST_F(DesignWindow, OpenRefusesAPipeOrAFolderWithoutWaiting) {
   for (const QString& file : {pipe, dir.dir.path()}) {
     rec.shown.clear();
     files.answer = file;
-    click(des().cmd_Open);
+    click(design_Control<QPushButton>("cmd_Open"));
     ASSERT_EQ(rec.shown.size(), 1u) << file.toStdString();
     EXPECT_TRUE(rec.shown[0].second.contains(QStringLiteral("通常のファイルではありません")));
     EXPECT_EQ(in().rowsPresent(), 2);
@@ -450,7 +494,8 @@ TEST_F(DesignWindow, OpenRefusesAPipeOrAFolderWithoutWaiting) {
 // refused at the save with the reader's reason, and no file is written.
 TEST_F(DesignWindow, SaveRefusesWhatOpenWouldRefuse) {
   open_Two();
-  des().cmb_Type->setCurrentIndex(des().cmb_Type->count() - 1);
+  design_Control<QComboBox>("cmb_Type")
+      ->setCurrentIndex(design_Control<QComboBox>("cmb_Type")->count() - 1);
   const struct {
     const char* name;
     QString pitch;
@@ -461,18 +506,18 @@ TEST_F(DesignWindow, SaveRefusesWhatOpenWouldRefuse) {
   };
   for (const auto& c : cases) {
     rec.shown.clear();
-    set_Text(des().txt_Pitch, c.pitch);
+    set_Text(design_Control<QLineEdit>("txt_Pitch"), c.pitch);
     files.answer = dir.file("refused.kelmo");
-    click(des().cmd_Save);
+    click(design_Control<QPushButton>("cmd_Save"));
     ASSERT_EQ(rec.shown.size(), 1u) << c.name;
     EXPECT_TRUE(rec.shown[0].second.startsWith(QStringLiteral("配置ファイルに保存できません。")))
         << c.name;
     EXPECT_TRUE(rec.shown[0].second.contains(QString::fromUtf8(c.reason))) << c.name;
     EXPECT_FALSE(QFile::exists(files.answer)) << c.name;
   }
-  set_Text(des().txt_Pitch, QStringLiteral("5"));
+  set_Text(design_Control<QLineEdit>("txt_Pitch"), QStringLiteral("5"));
   rec.shown.clear();
-  click(des().cmd_Save);
+  click(design_Control<QPushButton>("cmd_Save"));
   EXPECT_TRUE(rec.shown.empty());
   EXPECT_TRUE(red_Layout(files.answer).layout.has_value());
 }
@@ -486,7 +531,9 @@ TEST_F(DesignWindow, ExportsRefuseAPipeADeviceAndAReadOnlyPlace) {
   QDir(dir.dir.path()).mkdir("ro");
   chmod(dir.file("ro").toLocal8Bit().constData(), 0555);
   for (const QString& file : {pipe, QStringLiteral("/dev/null"), dir.file("ro/new.dxf")}) {
-    for (QPushButton* b : {des().cmd_Dxf, des().cmd_Svg, des().cmd_Png}) {
+    for (QPushButton* b :
+         {design_Control<QPushButton>("cmd_Dxf"), design_Control<QPushButton>("cmd_Svg"),
+          design_Control<QPushButton>("cmd_Png")}) {
       rec.shown.clear();
       files.answer = file;
       click(b);
@@ -504,15 +551,20 @@ TEST_F(DesignWindow, ExportsRefuseAPipeADeviceAndAReadOnlyPlace) {
 TEST_F(DesignWindow, ALayoutOpenedIsRememberedAndNamesTheExports) {
   open_Two();
   files.answer = dir.file("drive one.kelmo");
-  click(des().cmd_Save);
+  click(design_Control<QPushButton>("cmd_Save"));
   ASSERT_TRUE(rec.shown.empty());
-  ASSERT_FALSE(des().cmd_Recent->menu()->actions().isEmpty());
-  EXPECT_TRUE(des().cmd_Recent->menu()->actions()[0]->text().endsWith(files.answer));
+  ASSERT_FALSE(design_Control<QToolButton>("cmd_Recent")->menu()->actions().isEmpty());
+  EXPECT_TRUE(design_Control<QToolButton>("cmd_Recent")
+                  ->menu()
+                  ->actions()[0]
+                  ->text()
+                  .endsWith(files.answer));
   files.requests.clear();
   files.answer.clear();  // cancelled: only the request is looked at
   for (const auto& [button, name] :
-       {std::pair{des().cmd_Dxf, "drive one.dxf"}, std::pair{des().cmd_Svg, "drive one.svg"},
-        std::pair{des().cmd_Png, "drive one.png"}}) {
+       {std::pair{design_Control<QPushButton>("cmd_Dxf"), "drive one.dxf"},
+        std::pair{design_Control<QPushButton>("cmd_Svg"), "drive one.svg"},
+        std::pair{design_Control<QPushButton>("cmd_Png"), "drive one.png"}}) {
     click(button);
     ASSERT_FALSE(files.requests.empty());
     EXPECT_EQ(files.requests.back().name, QString::fromUtf8(name));
@@ -520,7 +572,7 @@ TEST_F(DesignWindow, ALayoutOpenedIsRememberedAndNamesTheExports) {
   }
   // The rows change; the recent item brings the saved layout back.
   type(in().txt_X[1], "150");
-  des().cmd_Recent->menu()->actions()[0]->trigger();
+  design_Control<QToolButton>("cmd_Recent")->menu()->actions()[0]->trigger();
   settle();
   EXPECT_EQ(in().txt_X[1]->text(), "100");
 }
@@ -554,61 +606,69 @@ TEST_F(DesignWindow, AFileDroppedOnAWindowOpens) {
 TEST_F(DesignWindow, TheDrivePanelShowsSpeedsTensionsAndLoadsAndKeepsItsInputs) {
   open_Two();
   FrmDesign& d = des();
-  EXPECT_TRUE(d.lbl_Drive->text().startsWith(QStringLiteral("回転数、動力、初張力を入れると")));
-  d.cmb_Driver->setCurrentIndex(0);
-  set_Text(d.txt_Rpm, "1000");
-  set_Text(d.txt_Power, "0.5");
-  set_Text(d.txt_Tension, "100");
+  EXPECT_TRUE(design_Control<QLabel>("lbl_Drive")
+                  ->text()
+                  .startsWith(QStringLiteral("回転数、動力、初張力を入れると")));
+  design_Control<QComboBox>("cmb_Driver")->setCurrentIndex(0);
+  set_Text(design_Control<QLineEdit>("txt_Rpm"), "1000");
+  set_Text(design_Control<QLineEdit>("txt_Power"), "0.5");
+  set_Text(design_Control<QLineEdit>("txt_Tension"), "100");
   settle();
   // The driven pulley has twice the radius: half the speed.
-  EXPECT_EQ(cell(d.grd_Load, 1, 2), "500.0");
-  EXPECT_EQ(cell(d.grd_Load, 0, 3), QStringLiteral("反時計回り"));
-  EXPECT_TRUE(d.lbl_Drive->text().contains(QStringLiteral("滑らない最小初張力")));
+  EXPECT_EQ(cell(design_Control<QTableWidget>("grd_Load"), 1, 2), "500.0");
+  EXPECT_EQ(cell(design_Control<QTableWidget>("grd_Load"), 0, 3), QStringLiteral("反時計回り"));
+  EXPECT_TRUE(
+      design_Control<QLabel>("lbl_Drive")->text().contains(QStringLiteral("滑らない最小初張力")));
   // Too little tension: the slipping pulley in red, the reason in words.
-  EXPECT_TRUE(d.lbl_Drive_Warn->text().contains(QStringLiteral("プーリ1 が滑ります。")))
-      << d.lbl_Drive_Warn->text().toStdString();
-  EXPECT_TRUE(warned(d.grd_Load, 0, 2));
-  set_Text(d.txt_Tension, "2000");
+  EXPECT_TRUE(design_Control<QLabel>("lbl_Drive_Warn")
+                  ->text()
+                  .contains(QStringLiteral("プーリ1 が滑ります。")))
+      << design_Control<QLabel>("lbl_Drive_Warn")->text().toStdString();
+  EXPECT_TRUE(warned(design_Control<QTableWidget>("grd_Load"), 0, 2));
+  set_Text(design_Control<QLineEdit>("txt_Tension"), "2000");
   settle();
-  EXPECT_TRUE(d.lbl_Drive_Warn->text().isEmpty()) << d.lbl_Drive_Warn->text().toStdString();
-  EXPECT_FALSE(warned(d.grd_Load, 0, 2));
+  EXPECT_TRUE(design_Control<QLabel>("lbl_Drive_Warn")->text().isEmpty())
+      << design_Control<QLabel>("lbl_Drive_Warn")->text().toStdString();
+  EXPECT_FALSE(warned(design_Control<QTableWidget>("grd_Load"), 0, 2));
   // The picture shows each shaft's load, the two pulling towards each other.
-  ASSERT_EQ(d.view->marks().loads.size(), 2u);
-  EXPECT_GT(d.view->marks().loads[0].second.x, 0);
-  EXPECT_LT(d.view->marks().loads[1].second.x, 100);
+  ASSERT_EQ(design_Control<DriveView>("view")->marks().loads.size(), 2u);
+  EXPECT_GT(design_Control<DriveView>("view")->marks().loads[0].second.x, 0);
+  EXPECT_LT(design_Control<DriveView>("view")->marks().loads[1].second.x, 100);
   // The share typed into its cell, as a user edits a table.
   QApplication::setActiveWindow(&d);
-  d.grd_Load->setFocus();
-  d.grd_Load->setCurrentCell(1, 1);
-  QTest::keyClick(d.grd_Load, Qt::Key_9);  // the first key opens the cell's editor
+  design_Control<QTableWidget>("grd_Load")->setFocus();
+  design_Control<QTableWidget>("grd_Load")->setCurrentCell(1, 1);
+  QTest::keyClick(design_Control<QTableWidget>("grd_Load"),
+                  Qt::Key_9);  // the first key opens the cell's editor
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_0);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
   settle();
-  EXPECT_EQ(cell(d.grd_Load, 1, 1), "90");
-  EXPECT_TRUE(d.lbl_Drive_Warn->text().contains(QStringLiteral("合計が 90 %")))
-      << d.lbl_Drive_Warn->text().toStdString();
-  d.grd_Load->item(1, 1)->setText("100");
+  EXPECT_EQ(cell(design_Control<QTableWidget>("grd_Load"), 1, 1), "90");
+  EXPECT_TRUE(
+      design_Control<QLabel>("lbl_Drive_Warn")->text().contains(QStringLiteral("合計が 90 %")))
+      << design_Control<QLabel>("lbl_Drive_Warn")->text().toStdString();
+  design_Control<QTableWidget>("grd_Load")->item(1, 1)->setText("100");
   settle();
-  EXPECT_TRUE(d.lbl_Drive_Warn->text().isEmpty());
+  EXPECT_TRUE(design_Control<QLabel>("lbl_Drive_Warn")->text().isEmpty());
 
   // The loads go into the belt DXF; the inputs into the layout file and back.
   files.answer = dir.file("loads.dxf");
-  click(d.cmd_Dxf);
+  click(design_Control<QPushButton>("cmd_Dxf"));
   QFile dxf(files.answer);
   ASSERT_TRUE(dxf.open(QIODevice::ReadOnly));
   EXPECT_TRUE(dxf.readAll().contains("LOADS\r\n"));
   files.answer = dir.file("drive.kelmo");
-  click(d.cmd_Save);
+  click(design_Control<QPushButton>("cmd_Save"));
   ASSERT_TRUE(rec.shown.empty());
-  set_Text(d.txt_Rpm, "");
-  set_Text(d.txt_Tension, "");
-  d.grd_Load->item(1, 1)->setText("");
+  set_Text(design_Control<QLineEdit>("txt_Rpm"), "");
+  set_Text(design_Control<QLineEdit>("txt_Tension"), "");
+  design_Control<QTableWidget>("grd_Load")->item(1, 1)->setText("");
   d.open_File(dir.file("drive.kelmo"));
   settle();
-  EXPECT_EQ(d.txt_Rpm->text(), "1000");
-  EXPECT_EQ(d.txt_Tension->text(), "2000");
-  EXPECT_EQ(cell(d.grd_Load, 1, 1), "100");
-  EXPECT_EQ(cell(d.grd_Load, 1, 2), "500.0");
+  EXPECT_EQ(design_Control<QLineEdit>("txt_Rpm")->text(), "1000");
+  EXPECT_EQ(design_Control<QLineEdit>("txt_Tension")->text(), "2000");
+  EXPECT_EQ(cell(design_Control<QTableWidget>("grd_Load"), 1, 1), "100");
+  EXPECT_EQ(cell(design_Control<QTableWidget>("grd_Load"), 1, 2), "500.0");
 }
 
 TEST_F(DesignWindow, AToothCountFitReadsExactlyAndTheAxisTextStays) {
@@ -618,26 +678,26 @@ TEST_F(DesignWindow, AToothCountFitReadsExactlyAndTheAxisTextStays) {
   click(mnu().cmd_Cal);
   open_Design();
   settle();
-  FrmDesign& d = des();
-  d.cmb_Type->setCurrentIndex(7);  // GT2
-  d.cmb_Move->setCurrentIndex(1);
-  set_Text(d.txt_Dir, "180");
-  d.spn_Teeth->setValue(150);
-  d.opt_Teeth->setChecked(true);
-  click(d.cmd_Solve);
-  ASSERT_TRUE(d.cmd_Apply->isEnabled()) << d.lbl_Fit->text().toStdString();
+  design_Control<QComboBox>("cmb_Type")->setCurrentIndex(7);  // GT2
+  design_Control<QComboBox>("cmb_Move")->setCurrentIndex(1);
+  set_Text(design_Control<QLineEdit>("txt_Dir"), "180");
+  design_Control<QSpinBox>("spn_Teeth")->setValue(150);
+  design_Control<QRadioButton>("opt_Teeth")->setChecked(true);
+  click(design_Control<QPushButton>("cmd_Solve"));
+  ASSERT_TRUE(design_Control<QPushButton>("cmd_Apply")->isEnabled())
+      << design_Control<QLabel>("lbl_Fit")->text().toStdString();
   // The picture shows the way the pulley goes and where it lands.
-  EXPECT_GT(d.view->marks().way.size(), 1u);
-  EXPECT_TRUE(d.view->marks().target.has_value());
-  click(d.cmd_Apply);
+  EXPECT_GT(design_Control<DriveView>("view")->marks().way.size(), 1u);
+  EXPECT_TRUE(design_Control<DriveView>("view")->marks().target.has_value());
+  click(design_Control<QPushButton>("cmd_Apply"));
   settle();
   EXPECT_EQ(mnu().txt_Res->text(), " 300");
   EXPECT_EQ(in().txt_Y[1]->text(), " 0.0") << "a move along X leaves Y as typed";
   // The present length as the target: nothing moves.
   const QString x = in().txt_X[1]->text();
-  set_Text(d.txt_Dir, "37");
-  click(d.cmd_Solve);
-  click(d.cmd_Apply);
+  set_Text(design_Control<QLineEdit>("txt_Dir"), "37");
+  click(design_Control<QPushButton>("cmd_Solve"));
+  click(design_Control<QPushButton>("cmd_Apply"));
   settle();
   EXPECT_EQ(in().txt_X[1]->text(), x);
 }
@@ -645,35 +705,35 @@ TEST_F(DesignWindow, AToothCountFitReadsExactlyAndTheAxisTextStays) {
 TEST_F(DesignWindow, PulleysByTeethStockBeltsAndASwungArm) {
   open_Two();
   FrmDesign& d = des();
-  d.cmb_Type->setCurrentIndex(7);  // GT2
+  design_Control<QComboBox>("cmb_Type")->setCurrentIndex(7);  // GT2
   settle();
-  ASSERT_TRUE(d.cmd_Teeth->isEnabled());
-  d.cmb_Teeth_Of->setCurrentIndex(0);
-  d.spn_Pulley_Teeth->setValue(20);
-  click(d.cmd_Teeth);
+  ASSERT_TRUE(design_Control<QPushButton>("cmd_Teeth")->isEnabled());
+  design_Control<QComboBox>("cmb_Teeth_Of")->setCurrentIndex(0);
+  design_Control<QSpinBox>("spn_Pulley_Teeth")->setValue(20);
+  click(design_Control<QPushButton>("cmd_Teeth"));
   settle();
   EXPECT_EQ(in().txt_X[0]->text(), "0");
   EXPECT_EQ(val_Num(in().txt_R[0]->text().toStdString()), 20 * 2 / (2 * dbl_PI));
-  EXPECT_EQ(cell(d.grd_Pul, 0, 3), "20.000");
+  EXPECT_EQ(cell(design_Control<QTableWidget>("grd_Pul"), 0, 3), "20.000");
   // The stock belts nearest, and one of them taken as the target.
-  d.cmb_Move->setCurrentIndex(1);
-  set_Text(d.txt_Dir, "0");
-  click(d.cmd_Stock);
-  ASSERT_EQ(d.grd_Stock->rowCount(), 4);
-  EXPECT_EQ(cell(d.grd_Stock, 0, 0), QStringLiteral("短い"));
-  EXPECT_EQ(cell(d.grd_Stock, 3, 4), QStringLiteral("はい"));
-  const int teeth = cell(d.grd_Stock, 2, 2).toInt();
-  emit d.grd_Stock->cellDoubleClicked(2, 0);
-  EXPECT_TRUE(d.opt_Teeth->isChecked());
-  EXPECT_EQ(d.spn_Teeth->value(), teeth);
+  design_Control<QComboBox>("cmb_Move")->setCurrentIndex(1);
+  set_Text(design_Control<QLineEdit>("txt_Dir"), "0");
+  click(design_Control<QPushButton>("cmd_Stock"));
+  ASSERT_EQ(design_Control<QTableWidget>("grd_Stock")->rowCount(), 4);
+  EXPECT_EQ(cell(design_Control<QTableWidget>("grd_Stock"), 0, 0), QStringLiteral("短い"));
+  EXPECT_EQ(cell(design_Control<QTableWidget>("grd_Stock"), 3, 4), QStringLiteral("はい"));
+  const int teeth = cell(design_Control<QTableWidget>("grd_Stock"), 2, 2).toInt();
+  emit design_Control<QTableWidget>("grd_Stock")->cellDoubleClicked(2, 0);
+  EXPECT_TRUE(design_Control<QRadioButton>("opt_Teeth")->isChecked());
+  EXPECT_EQ(design_Control<QSpinBox>("spn_Teeth")->value(), teeth);
   // Swung about a pivot instead of moved along X.
-  QTest::keyClicks(d.txt_PivotX, "100");
-  QTest::keyClicks(d.txt_PivotY, "40");
-  EXPECT_TRUE(d.opt_Pivot->isChecked());
-  click(d.cmd_Solve);
-  EXPECT_TRUE(d.lbl_Fit->text().startsWith(QStringLiteral("回転角 θ = ")))
-      << d.lbl_Fit->text().toStdString();
-  click(d.cmd_Apply);
+  QTest::keyClicks(design_Control<QLineEdit>("txt_PivotX"), "100");
+  QTest::keyClicks(design_Control<QLineEdit>("txt_PivotY"), "40");
+  EXPECT_TRUE(design_Control<QRadioButton>("opt_Pivot")->isChecked());
+  click(design_Control<QPushButton>("cmd_Solve"));
+  EXPECT_TRUE(design_Control<QLabel>("lbl_Fit")->text().startsWith(QStringLiteral("回転角 θ = ")))
+      << design_Control<QLabel>("lbl_Fit")->text().toStdString();
+  click(design_Control<QPushButton>("cmd_Apply"));
   settle();
   EXPECT_EQ(val_Num(mnu().txt_Res->text().toStdString()), teeth * 2.0);
   EXPECT_NEAR(std::hypot(val_Num(in().txt_X[1]->text().toStdString()) - 100,
@@ -681,7 +741,7 @@ TEST_F(DesignWindow, PulleysByTeethStockBeltsAndASwungArm) {
               40, 1e-9);
   // An export names the file it wrote.
   files.answer = dir.file("arm.svg");
-  click(d.cmd_Svg);
+  click(design_Control<QPushButton>("cmd_Svg"));
   EXPECT_TRUE(d.findChild<QLabel*>("lbl_Written")->text().endsWith("arm.svg"));
 }
 
@@ -689,11 +749,230 @@ TEST_F(DesignWindow, ThePictureMarksWhatTheWarningsName) {
   enter({{"0", "0", "10"}, {"100", "0", "10"}, {"200", "0", "10"}});
   open_Design();
   settle();
-  const ViewMarks& m = des().view->marks();
+  const ViewMarks& m = design_Control<DriveView>("view")->marks();
   EXPECT_NE(std::find(m.pulleys.begin(), m.pulleys.end(), 1), m.pulleys.end());
   EXPECT_NE(std::find(m.segments.begin(), m.segments.end(), 2), m.segments.end());
-  EXPECT_TRUE(des().lbl_Check->text().contains(QStringLiteral("区間 3→1 の直線がプーリ2を通る")))
-      << des().lbl_Check->text().toStdString();
+  EXPECT_TRUE(design_Control<QLabel>("lbl_Check")
+                  ->text()
+                  .contains(QStringLiteral("区間 3→1 の直線がプーリ2を通る")))
+      << design_Control<QLabel>("lbl_Check")->text().toStdString();
+}
+
+// The workspace comes back as it was left: its size, the split and the tab.
+TEST_F(DesignWindow, TheSizeTheSplitAndTheTabAreRemembered) {
+  open_Two();
+  auto* tabs = des().findChild<QTabWidget*>("tabs");
+  auto* split = des().findChild<QSplitter*>("split");
+  ASSERT_TRUE(tabs && split);
+  tabs->setCurrentIndex(3);
+  des().resize(700, 500);
+  split->setSizes({380, 300});
+  settle();
+  const QList<int> sizes = split->sizes();
+  des().hide();
+  frm_Design.unload();
+  open_Design();
+  settle();
+  tabs = des().findChild<QTabWidget*>("tabs");
+  split = des().findChild<QSplitter*>("split");
+  EXPECT_EQ(tabs->currentIndex(), 3);
+  EXPECT_EQ(des().size(), QSize(700, 500));
+  EXPECT_EQ(split->sizes(), sizes);
+  tabs->setCurrentIndex(0);  // as the other tests expect to find it
+  des().hide();
+}
+
+// Each change the window makes to the layout is a step: Ctrl+Z takes them
+// back one by one to the layout's very bytes, the input window following,
+// and Ctrl+Y or Ctrl+Shift+Z makes them again.
+TEST_F(DesignWindow, UndoAndRedoStepThroughTheWindowsChanges) {
+  open_Two();
+  design_Control<QComboBox>("cmb_Type")->setCurrentIndex(7);  // GT2
+  settle();
+  int saves = 0;
+  const auto saved = [&] {
+    files.answer = dir.file(QStringLiteral("step%1.kelmo").arg(saves++));
+    des().cmd_Save_Click();
+    QFile f(files.answer);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    return f.readAll();
+  };
+  std::vector<QByteArray> steps;
+  // A fit to 148 teeth, a pulley by its teeth, the centre distance, a layout
+  // opened; the questions asked once, before, as they go into the bytes too.
+  design_Control<QComboBox>("cmb_Move")->setCurrentIndex(1);
+  click(design_Control<QPushButton>("cmd_Above"));
+  click(design_Control<QPushButton>("cmd_Solve"));
+  steps.push_back(saved());
+  click(design_Control<QPushButton>("cmd_Apply"));
+  settle();
+  steps.push_back(saved());
+  design_Control<QSpinBox>("spn_Pulley_Teeth")->setValue(24);
+  click(design_Control<QPushButton>("cmd_Teeth"));
+  settle();
+  steps.push_back(saved());
+  // The same 148 teeth, now by the centre distance.
+  click(design_Control<QPushButton>("cmd_Center"));
+  click(design_Control<QPushButton>("cmd_Apply"));
+  settle();
+  const QString centred = in().txt_X[1]->text();
+  steps.push_back(saved());
+  Layout three;
+  three.count = "3";
+  three.rows = {{"0", "0", "10", 0}, {"120", "0", "20", 0}, {"60", "90", "5", 1}};
+  ASSERT_EQ(wrt_Layout(dir.file("three.kelmo"), three), WriteError::None);
+  des().open_File(dir.file("three.kelmo"));
+  settle();
+  EXPECT_EQ(in().rowsPresent(), 3);
+  steps.push_back(saved());
+  for (size_t i = 1; i < steps.size(); ++i) ASSERT_NE(steps[i], steps[i - 1]) << i;
+
+  QApplication::setActiveWindow(&des());
+  QWidget* view = design_Control<DriveView>("view");
+  view->setFocus();
+  for (size_t i = steps.size() - 1; i-- > 0;) {
+    QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
+    settle();
+    EXPECT_EQ(QString::fromUtf8(saved()).toStdString(), QString::fromUtf8(steps[i]).toStdString())
+        << "after undoing step " << i + 1;
+  }
+  EXPECT_EQ(in().rowsPresent(), 2);
+  EXPECT_EQ(in().txt_X[1]->text(), "100");
+  EXPECT_EQ(mnu().txt_Res->text(), " 295.248615452249");
+  QTest::keyClick(view, Qt::Key_Y, Qt::ControlModifier);
+  QTest::keyClick(view, Qt::Key_Y, Qt::ControlModifier);
+  QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  settle();
+  EXPECT_EQ(saved(), steps[3]);
+  EXPECT_EQ(in().txt_X[1]->text(), centred);
+  QTest::keyClick(view, Qt::Key_Y, Qt::ControlModifier);
+  settle();
+  EXPECT_EQ(saved(), steps[4]);
+  EXPECT_EQ(in().rowsPresent(), 3);
+}
+
+// Undo takes back only what the step changed: an edit made since in the
+// input window stays.
+TEST_F(DesignWindow, UndoKeepsAnEditMadeSince) {
+  open_Two();
+  design_Control<QComboBox>("cmb_Move")->setCurrentIndex(1);
+  set_Text(design_Control<QLineEdit>("txt_Target"),
+           QString::fromStdString(typed_Num(two_Pulley_Length(150))));
+  click(design_Control<QPushButton>("cmd_Solve"));
+  click(design_Control<QPushButton>("cmd_Apply"));
+  settle();
+  ASSERT_NE(in().txt_X[1]->text(), "100");
+  set_Text(in().txt_R[0], "12");
+  settle();
+  auto* undo = design_Control<QToolButton>("cmd_Undo");
+  ASSERT_TRUE(undo->isEnabled());
+  EXPECT_TRUE(undo->accessibleName().contains(QStringLiteral("プーリ2 の移動")))
+      << undo->accessibleName().toStdString();
+  click(undo);
+  settle();
+  EXPECT_EQ(in().txt_X[1]->text(), "100");
+  EXPECT_EQ(in().txt_R[0]->text(), "12");
+  EXPECT_FALSE(undo->isEnabled());
+  EXPECT_TRUE(design_Control<QToolButton>("cmd_Redo")->isEnabled());
+}
+
+// The picture as a CAD user expects: the wheel zooms about the pointer, a
+// drag pans with the model under the pointer, F and the button fit it, the
+// figures show under the pointer and a click chooses the row in the tables.
+TEST_F(DesignWindow, ThePictureZoomsAboutThePointerPansAndFits) {
+  open_Two();
+  auto* view = design_Control<DriveView>("view");
+  ASSERT_GT(view->width(), 100);
+  const Point2 fitted = view->model_At(QPointF(10, 10));
+  const auto near = [](Point2 a, Point2 b) {
+    return std::abs(a.x - b.x) < 1e-9 && std::abs(a.y - b.y) < 1e-9;
+  };
+  const QPointF at(view->width() * 0.3, view->height() * 0.6);
+  const Point2 under = view->model_At(at);
+  QWheelEvent wheel(at, view->mapToGlobal(at), QPoint(), QPoint(0, 240), Qt::NoButton,
+                    Qt::NoModifier, Qt::NoScrollPhase, false);
+  QCoreApplication::sendEvent(view, &wheel);
+  EXPECT_NEAR(view->zoom(), 1.5625, 1e-12);
+  EXPECT_TRUE(near(view->model_At(at), under));
+  // A drag: the model point where it started ends under the pointer.
+  const QPointF to = at + QPointF(37, -21);
+  QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, at.toPoint());
+  for (const QPointF& p : {at + QPointF(10, -5), to}) {
+    QMouseEvent move(QEvent::MouseMove, p, view->mapToGlobal(p), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(view, &move);
+  }
+  QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, to.toPoint());
+  EXPECT_TRUE(near(view->model_At(to), under));
+  EXPECT_FALSE(near(view->model_At(QPointF(10, 10)), fitted));
+  QApplication::setActiveWindow(&des());
+  view->setFocus();
+  QTest::keyClick(view, Qt::Key_F);
+  EXPECT_EQ(view->zoom(), 1);
+  EXPECT_TRUE(near(view->model_At(QPointF(10, 10)), fitted));
+  QTest::keyClick(view, Qt::Key_Plus);
+  click(view->findChild<QToolButton*>("cmd_Fit"));
+  EXPECT_TRUE(near(view->model_At(QPointF(10, 10)), fitted));
+
+  // Pulley 2 under the pointer: its figures, and a click chooses its row.
+  const QPoint second = view->map().at(100, 0).toPoint();
+  QHelpEvent help(QEvent::ToolTip, second, view->mapToGlobal(second));
+  QCoreApplication::sendEvent(view, &help);
+  EXPECT_TRUE(QToolTip::text().startsWith(QStringLiteral("プーリ2\n巻き付け角 ")))
+      << QToolTip::text().toStdString();
+  auto* tabs = des().findChild<QTabWidget*>("tabs");
+  tabs->setCurrentIndex(1);
+  QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, second);
+  EXPECT_EQ(tabs->currentWidget()->objectName(), "tab_Lengths");
+  auto* pulleys = design_Control<QTableWidget>("grd_Pul");
+  EXPECT_TRUE(pulleys->selectionModel()->isRowSelected(1, QModelIndex()));
+  // A span: its length.
+  const QPoint span = view->map().at(50, 14.9).toPoint();  // on the upper span, near x = 50
+  QHelpEvent spanHelp(QEvent::ToolTip, span, view->mapToGlobal(span));
+  QCoreApplication::sendEvent(view, &spanHelp);
+  EXPECT_TRUE(QToolTip::text().startsWith(QStringLiteral("区間 ")))
+      << QToolTip::text().toStdString();
+}
+
+// The datasheet goes through the file dialog, as PDF or HTML by the name
+// chosen, and holds the figures the window shows.
+TEST_F(DesignWindow, TheDatasheetIsWrittenAsPdfOrHtml) {
+  open_Two();
+  files.answer = dir.file("drive.html");
+  click(design_Control<QPushButton>("cmd_Sheet"));
+  ASSERT_EQ(files.requests.size(), 1u);
+  EXPECT_EQ(files.requests[0].defaultSuffix, "pdf");
+  QFile html(files.answer);
+  ASSERT_TRUE(html.open(QIODevice::ReadOnly));
+  const QString page = QString::fromUtf8(html.readAll());
+  EXPECT_TRUE(page.startsWith("<!DOCTYPE html>"));
+  EXPECT_TRUE(page.contains(QStringLiteral("縮尺 1:1")));
+  EXPECT_TRUE(page.contains(design_Control<QLabel>("lbl_Total")->text()));
+  EXPECT_TRUE(page.contains(cell(design_Control<QTableWidget>("grd_Pul"), 0, 1)));
+  files.answer = dir.file("drive.pdf");
+  click(design_Control<QPushButton>("cmd_Sheet"));
+  QFile pdf(files.answer);
+  ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(pdf.readAll().startsWith("%PDF-"));
+  EXPECT_TRUE(rec.shown.empty());
+}
+
+// The datasheet's picture is to a round scale, as large as fits the page.
+TEST(SheetScale, TheLargestRoundScaleThatFits) {
+  for (const double size : {0.1, 1.0, 3.0, 10.0, 47.0, 1000.0}) {
+    Drive d;
+    d.X = {0, 100 * size};
+    d.Y = {0, 0};
+    d.R = {10 * size, 20 * size};
+    d.cross = {0, 0};
+    const kelmo::SheetScale s = kelmo::sheet_Scale(d, 170);
+    const double mantissa = s.modelPerPage / std::pow(10, std::floor(std::log10(s.modelPerPage)));
+    EXPECT_TRUE(std::abs(mantissa - 1) < 1e-9 || std::abs(mantissa - 2) < 1e-9 ||
+                std::abs(mantissa - 5) < 1e-9)
+        << size << ": " << s.modelPerPage;
+    EXPECT_LE(s.widthMm, 170 * (1 + 1e-12)) << size;
+    EXPECT_GT(s.widthMm * 2.5, 170) << size;  // the next round scale up would not fit
+  }
 }
 
 // A belts.csv of nothing but bad lines (a catalogue with ; between its

@@ -95,20 +95,19 @@ DrivePanel::DrivePanel(QWidget* page, QBoxLayout* body) {
       {lbl_Driver, cmb_Driver},   {lbl_Rpm, txt_Rpm},   {lbl_Power, txt_Power},
       {lbl_Tension, txt_Tension}, {lbl_Kind, cmb_Kind}, {lbl_Mu, txt_Mu},
       {lbl_Groove, txt_Groove},   {lbl_Mass, txt_Mass}};
+  // Two pairs a row: the panel is a column beside the picture.
   for (int i = 0; i < 8; ++i) {
-    grid->addWidget(cells[i].first, i / 4, (i % 4) * 2);
-    grid->addWidget(cells[i].second, i / 4, (i % 4) * 2 + 1);
+    grid->addWidget(cells[i].first, i / 2, (i % 2) * 2);
+    grid->addWidget(cells[i].second, i / 2, (i % 2) * 2 + 1);
   }
-  grid->addWidget(chk_Cw, 2, 1);
-  grid->addWidget(lbl_IdlerWrap, 2, 2, 1, 3, Qt::AlignRight);
-  grid->addWidget(txt_IdlerWrap, 2, 5);
+  grid->addWidget(chk_Cw, 4, 1);
+  grid->addWidget(lbl_IdlerWrap, 5, 0, 1, 3, Qt::AlignRight);
+  grid->addWidget(txt_IdlerWrap, 5, 3);
   body->addLayout(grid);
   body->addWidget(lbl_Drive);
   body->addWidget(lbl_Drive_Warn);
-  auto* tables = new QHBoxLayout;
-  tables->addWidget(grd_Load, 3);
-  tables->addWidget(grd_Span, 1);
-  body->addLayout(tables);
+  body->addWidget(grd_Load, 3);
+  body->addWidget(grd_Span, 2);
   set_Pulleys(kMinPulleys);
 }
 
@@ -267,4 +266,9 @@ std::optional<kelmo::DriveAnalysis> DrivePanel::show(const Drive* drive, const B
   }
   filling_ = false;
   return a;
+}
+
+void DrivePanel::select(bool span, int row) {
+  QTableWidget* g = span ? grd_Span : grd_Load;
+  if (row >= 0 && row < g->rowCount()) g->setCurrentCell(row, 0);
 }

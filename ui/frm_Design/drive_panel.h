@@ -29,14 +29,19 @@ class DrivePanel {
   // drive is not there or the inputs are not all given.
   std::optional<kelmo::DriveAnalysis> show(const Drive* drive, const BeltPath& path, bool pitched);
 
+  // A pulley's or a span's row made current, as a click on the picture asks.
+  void select(bool span, int row);
+  // The least wrap an idler should have, as typed.
+  QString idler_Wrap() const { return txt_IdlerWrap->text(); }
+  void set_Idler_Wrap(const QString& text) { set_Text(txt_IdlerWrap, text); }
+
+ private:
   Label *lbl_Drive_Head, *lbl_Driver, *lbl_Rpm, *lbl_Power, *lbl_Tension, *lbl_Kind, *lbl_Mu,
       *lbl_Groove, *lbl_Mass, *lbl_Drive, *lbl_Drive_Warn, *lbl_IdlerWrap;
   QComboBox *cmb_Driver, *cmb_Kind;
   QCheckBox* chk_Cw;
   QLineEdit *txt_Rpm, *txt_Power, *txt_Tension, *txt_Mu, *txt_Groove, *txt_Mass, *txt_IdlerWrap;
   QTableWidget *grd_Load, *grd_Span;
-
- private:
   QString share(int row) const;
   bool filling_ = false;
   std::vector<QString> shares_;  // kept for rows not shown

@@ -1,19 +1,33 @@
 #pragma once
 // The design window's picture of the drive: pulleys, spans and arcs as the
 // belt DXF has them, the moved pulley's way and its range, the pulleys and
-// spans that a warning names, and the shaft loads.
+// spans that a warning names, and the shaft loads. It zooms with the wheel
+// about the pointer, pans by dragging, fits the window on F, Home or its
+// button, and shows a scale bar, a legend, the figures of what is under the
+// pointer, and hands a click on a pulley or span to the window.
+#include <QToolButton>
 #include <QWidget>
+#include <functional>
 #include <optional>
 #include <vector>
 
 #include "design/drive_design.h"
 #include "geometry/belt_path.h"
+#include "pictures/belt_picture.h"
 
 struct ViewMarks {
   std::vector<int> pulleys, segments;            // named by a warning
   std::vector<Point2> way;                       // the moved pulley's centre over its range
   std::optional<Point2> target;                  // where the fit puts it
   std::vector<std::pair<Point2, Point2>> loads;  // from the centre, scaled to the drive
+  // The figures shown under the pointer, a text per pulley and per span.
+  std::vector<QString> pulleyTips, spanTips;
+};
+
+// A pulley or a span of the picture.
+struct ViewPick {
+  enum Kind { Pulley, Span } kind;
+  int index;
 };
 
 class DriveView : public QWidget {
@@ -22,14 +36,44 @@ class DriveView : public QWidget {
   void show_Drive(const std::optional<Drive>& drive, const BeltPath& path, ViewMarks marks);
   const ViewMarks& marks() const { return marks_; }
 
+  // Where the model is drawn: the fitted picture zoomed and panned.
+  PictureMap map() const;
+  Point2 model_At(QPointF at) const;
+  // The pulley or span at a point of the widget, if any.
+  std::optional<ViewPick> pick_At(QPointF at) const;
+  void zoom_At(QPointF at, double factor);  // the model point under `at` stays
+  void fit();                               // the whole drive, centred
+  double zoom() const { return zoom_; }
+  void on_Pick(std::function<void(const ViewPick&)> picked) { picked_ = std::move(picked); }
+
  protected:
   void paintEvent(QPaintEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+  void wheelEvent(QWheelEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  bool event(QEvent* e) override;
 
  private:
+  void paint_Scale(QPainter& p, const PictureMap& m);
+  void paint_Legend(QPainter& p);
   std::optional<Drive> drive_;
   BeltPath path_;
   ViewMarks marks_;
+  double zoom_ = 1;
+  QPointF pan_;
+  std::optional<QPointF> pressed_, last_;  // a drag under way
+  bool dragged_ = false;
+  QToolButton* cmd_Fit;
+  std::function<void(const ViewPick&)> picked_;
 };
 
 // The pulleys and segments the warnings name.
 void mark_Warnings(const std::vector<kelmo::Warning>& warnings, ViewMarks& marks);
+
+// The picture's colours for what the design window adds.
+inline const QColor kViewWarn(255, 140, 0);  // a warning's pulley or span
+inline const QColor kViewWay(0, 200, 255);   // the moved pulley's way and place
+inline const QColor kViewLoad(0, 255, 160);  // the shaft loads

@@ -1,5 +1,7 @@
 #include "ui/frm_Design/exports_panel.h"
 
+#include <array>
+
 #include "ui/frm_Design/named.h"
 
 ExportsPanel::ExportsPanel(QWidget* page, QBoxLayout* body) {
@@ -20,11 +22,20 @@ ExportsPanel::ExportsPanel(QWidget* page, QBoxLayout* body) {
        std::initializer_list<QWidget*>{cmd_Update, cmd_Dxf, cmd_Svg, cmd_Png, chk_White}) {
     row->addWidget(w);
   }
-  row->addStretch(1);
-  row->addWidget(cmd_Close);
-  body->addLayout(row);
   lbl_Written = new_Label(page, "lbl_Written", QString());
   lbl_Written->setAccessibleName(QStringLiteral("書き出したファイル"));
   lbl_Written->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  body->addWidget(lbl_Written);
+  // In the row itself: the picture keeps the height.
+  row->addWidget(lbl_Written, 1);
+  row->addWidget(cmd_Close);
+  body->addLayout(row);
+}
+
+void ExportsPanel::on(Action action, const std::function<void()>& run) {
+  QPushButton* b = std::array{cmd_Update, cmd_Dxf, cmd_Svg, cmd_Png, cmd_Close}[action];
+  QObject::connect(b, &QPushButton::clicked, b, [run] { run(); });
+}
+
+void ExportsPanel::enable_Exports(bool on) {
+  for (QPushButton* b : {cmd_Dxf, cmd_Svg, cmd_Png}) b->setEnabled(on);
 }

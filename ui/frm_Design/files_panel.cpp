@@ -30,3 +30,11 @@ void FilesPanel::show_Recent(const std::function<void(const QString&)>& open) {
   }
   cmd_Recent->setEnabled(!files.isEmpty());
 }
+
+void FilesPanel::on_Open(const std::function<void()>& open) {
+  QObject::connect(cmd_Open, &QPushButton::clicked, cmd_Open, [open] { open(); });
+}
+
+void FilesPanel::on_Save(const std::function<void()>& save) {
+  QObject::connect(cmd_Save, &QPushButton::clicked, cmd_Save, [save] { save(); });
+}

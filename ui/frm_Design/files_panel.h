@@ -11,6 +11,11 @@ class FilesPanel {
   FilesPanel(QWidget* page, QBoxLayout* top);
   // The recent layouts' menu made anew; choosing one calls `open`.
   void show_Recent(const std::function<void(const QString&)>& open);
+  // Called on 開く and 保存.
+  void on_Open(const std::function<void()>& open);
+  void on_Save(const std::function<void()>& save);
+
+ private:
   QPushButton *cmd_Open, *cmd_Save;
   QToolButton* cmd_Recent;
   QMenu* mnu_Recent;

@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "geometry/number_text.h"
@@ -83,24 +84,15 @@ FitPanel::FitPanel(QWidget* page, QBoxLayout* body) {
 
   body->addWidget(lbl_Fit_Head);
   auto* grid = new QGridLayout;
-  grid->addWidget(lbl_Move, 0, 0);
-  grid->addWidget(cmb_Move, 0, 1);
-  grid->addWidget(lbl_Dir, 0, 2);
-  grid->addWidget(txt_Dir, 0, 3);
-  grid->addWidget(cmd_DirX, 0, 4);
-  grid->addWidget(cmd_DirY, 0, 5);
-  grid->addWidget(opt_Len, 1, 0);
-  grid->addWidget(txt_Target, 1, 1);
-  grid->addWidget(opt_Teeth, 1, 2);
-  grid->addWidget(spn_Teeth, 1, 3);
-  grid->addWidget(cmd_Below, 1, 4);
-  grid->addWidget(cmd_Above, 1, 5);
-  grid->addWidget(opt_Line, 2, 0);
-  grid->addWidget(opt_Pivot, 2, 1);
-  grid->addWidget(txt_PivotX, 2, 2);
-  grid->addWidget(txt_PivotY, 2, 3);
-  grid->addWidget(cmd_Center, 2, 4, 1, 2);
-  grid->setColumnStretch(6, 1);
+  // Four columns: the panel is a column beside the picture.
+  const std::pair<QWidget*, std::array<int, 2>> cells[] = {
+      {lbl_Move, {0, 0}},  {cmb_Move, {0, 1}},  {lbl_Dir, {0, 2}},    {txt_Dir, {0, 3}},
+      {cmd_DirX, {1, 2}},  {cmd_DirY, {1, 3}},  {opt_Len, {2, 0}},    {txt_Target, {2, 1}},
+      {opt_Teeth, {2, 2}}, {spn_Teeth, {2, 3}}, {cmd_Below, {3, 2}},  {cmd_Above, {3, 3}},
+      {opt_Line, {4, 0}},  {opt_Pivot, {4, 1}}, {txt_PivotX, {4, 2}}, {txt_PivotY, {4, 3}},
+      {cmd_Center, {5, 2}}};
+  for (const auto& [w, at] : cells) grid->addWidget(w, at[0], at[1]);
+  grid->setColumnStretch(4, 1);
   body->addLayout(grid);
   auto* answer = new QHBoxLayout;
   auto* buttons = new QVBoxLayout;
@@ -110,7 +102,104 @@ FitPanel::FitPanel(QWidget* page, QBoxLayout* body) {
   answer->addLayout(buttons);
   answer->addWidget(lbl_Fit, 1);
   body->addLayout(answer);
+
+  QObject::connect(cmd_DirX, &QPushButton::clicked, txt_Dir, [this] { set_Text(txt_Dir, "0"); });
+  QObject::connect(cmd_DirY, &QPushButton::clicked, txt_Dir, [this] { set_Text(txt_Dir, "90"); });
+  for (QPushButton* quick : {cmd_Below, cmd_Above}) {
+    QObject::connect(quick, &QPushButton::clicked, spn_Teeth, [this, quick] {
+      spn_Teeth->setValue(quick->property("teeth").toInt());
+      opt_Teeth->setChecked(true);
+    });
+  }
+  QObject::connect(spn_Teeth, &QSpinBox::valueChanged, opt_Teeth,
+                   [this] { opt_Teeth->setChecked(true); });
+  QObject::connect(txt_Target, &QLineEdit::textEdited, opt_Len,
+                   [this] { opt_Len->setChecked(true); });
+  // Choosing the kind of target (its key included) leads on to its box.
+  QObject::connect(opt_Len, &QRadioButton::clicked, txt_Target, [this] {
+    txt_Target->setFocus();
+    txt_Target->selectAll();
+  });
+  QObject::connect(opt_Teeth, &QRadioButton::clicked, spn_Teeth, [this] { spn_Teeth->setFocus(); });
+  // Typing a pivot means swinging about it; typing a direction, moving along it.
+  for (QLineEdit* box : {txt_PivotX, txt_PivotY}) {
+    QObject::connect(box, &QLineEdit::textEdited, opt_Pivot,
+                     [this] { opt_Pivot->setChecked(true); });
+  }
+  QObject::connect(txt_Dir, &QLineEdit::textEdited, opt_Line,
+                   [this] { opt_Line->setChecked(true); });
 }
+
+void FitPanel::on_Question_Change(const std::function<void()>& changed) {
+  const auto call = [changed] { changed(); };
+  for (QLineEdit* box : {txt_Dir, txt_Target, txt_PivotX, txt_PivotY}) {
+    QObject::connect(box, &QLineEdit::textChanged, box, call);
+  }
+  QObject::connect(opt_Pivot, &QRadioButton::toggled, opt_Pivot, call);
+  QObject::connect(cmb_Move, &QComboBox::currentIndexChanged, cmb_Move, call);
+  QObject::connect(spn_Teeth, &QSpinBox::valueChanged, spn_Teeth, call);
+  QObject::connect(opt_Len, &QRadioButton::toggled, opt_Len, call);
+}
+
+void FitPanel::on_Solve(const std::function<void()>& solve) {
+  QObject::connect(cmd_Solve, &QPushButton::clicked, cmd_Solve, [solve] { solve(); });
+}
+
+void FitPanel::on_Apply(const std::function<void()>& apply) {
+  QObject::connect(cmd_Apply, &QPushButton::clicked, cmd_Apply, [apply] { apply(); });
+}
+
+void FitPanel::on_Center(const std::function<void()>& center) {
+  QObject::connect(cmd_Center, &QPushButton::clicked, cmd_Center, [center] { center(); });
+}
+
+void FitPanel::set_Pulley(int k) {
+  cmb_Move->setCurrentIndex(std::clamp(k, 0, std::max(cmb_Move->count() - 1, 0)));
+}
+
+FitMove FitPanel::move() const {
+  return {swing(), val_Num(txt_Dir->text().toStdString()),
+          val_Num(txt_PivotX->text().toStdString()), val_Num(txt_PivotY->text().toStdString())};
+}
+
+bool FitPanel::pivot_Given() const {
+  return !txt_PivotX->text().trimmed().isEmpty() && !txt_PivotY->text().trimmed().isEmpty();
+}
+
+QString FitPanel::target_Text() const { return txt_Target->text(); }
+
+QString FitPanel::direction_Text() const { return txt_Dir->text(); }
+
+void FitPanel::set_Question(const QString& direction, const QString& length, int teeth) {
+  set_Text(txt_Dir, direction);
+  set_Text(txt_Target, length);
+  if (teeth > 0) spn_Teeth->setValue(teeth);
+}
+
+void FitPanel::set_By_Teeth(bool on) {
+  (on && opt_Teeth->isEnabled() ? opt_Teeth : opt_Len)->setChecked(true);
+}
+
+void FitPanel::take_Stock(const kelmo::StockChoice& c) {
+  if (c.teeth && opt_Teeth->isEnabled()) {
+    spn_Teeth->setValue(static_cast<int>(*c.teeth));
+    opt_Teeth->setChecked(true);
+  } else {
+    set_Text(txt_Target, QString::fromStdString(typed_Num(c.length)));
+    opt_Len->setChecked(true);
+  }
+}
+
+void FitPanel::show_Text(const QString& text) { lbl_Fit->set_Caption(text); }
+
+QString FitPanel::text() const { return lbl_Fit->text(); }
+
+void FitPanel::enable(bool solve, bool center) {
+  cmd_Solve->setEnabled(solve);
+  cmd_Center->setEnabled(center);
+}
+
+void FitPanel::enable_Apply(bool on) { cmd_Apply->setEnabled(on); }
 
 void FitPanel::set_Pulleys(int n) {
   const int keep = cmb_Move->currentIndex();

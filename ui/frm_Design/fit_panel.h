@@ -6,7 +6,9 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <functional>
 
+#include "design/stock_belts.h"
 #include "geometry/belt_fit.h"
 #include "geometry/timing.h"
 #include "ui/platform/controls.h"
@@ -27,6 +29,34 @@ class FitPanel {
   // The move asked for: along the direction, or swung about the pivot.
   bool swing() const { return opt_Pivot->isChecked(); }
 
+  // The question as typed.
+  int pulley() const { return cmb_Move->currentIndex(); }
+  void set_Pulley(int k);
+  FitMove move() const;      // the direction and the pivot read as numbers
+  bool pivot_Given() const;  // both of the pivot's coordinates typed
+  bool by_Teeth() const { return opt_Teeth->isChecked(); }
+  int teeth() const { return spn_Teeth->value(); }
+  QString target_Text() const;
+  QString direction_Text() const;
+  // The direction and the target length; a tooth count of 0 keeps the box's.
+  void set_Question(const QString& direction, const QString& length, int teeth);
+  void set_By_Teeth(bool on);  // by the teeth where they can be asked for
+  // A stock belt as the target: by its teeth where they can be, else its length.
+  void take_Stock(const kelmo::StockChoice& choice);
+
+  // The answer's words, and the buttons that can act on the rows shown.
+  void show_Text(const QString& text);
+  QString text() const;
+  void enable(bool solve, bool center);
+  void enable_Apply(bool on);
+
+  // Called when the question changes (its last answer is stale), and on the buttons.
+  void on_Question_Change(const std::function<void()>& changed);
+  void on_Solve(const std::function<void()>& solve);
+  void on_Apply(const std::function<void()>& apply);
+  void on_Center(const std::function<void()>& center);
+
+ private:
   Label *lbl_Fit_Head, *lbl_Move, *lbl_Dir, *lbl_Fit;
   QComboBox* cmb_Move;
   QLineEdit *txt_Dir, *txt_Target, *txt_PivotX, *txt_PivotY;

@@ -2,6 +2,9 @@
 
 #include <QScrollBar>
 #include <QShortcut>
+#include <QSplitter>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <cmath>
@@ -21,8 +24,10 @@
 #include "ui/frm_Design/fit_panel.h"
 #include "ui/frm_Design/lengths_panel.h"
 #include "ui/frm_Design/sizing_panel.h"
+#include "ui/frm_Design/sheet_panel.h"
 #include "ui/frm_Design/stock_panel.h"
 #include "ui/frm_Design/teeth_panel.h"
+#include "ui/frm_Design/workspace.h"
 #include "ui/shared/input_rows.h"
 #include "ui/shared/program.h"
 
@@ -36,75 +41,93 @@ DesignReading read_Design_Rows() {
   return {c.drive, kelmo::msg::drive_problem(c)};
 }
 
+namespace {
+
+// The widgets a layout holds, in its order, those of its inner layouts in their place.
+std::vector<QWidget*> layout_Widgets(QLayout* layout) {
+  std::vector<QWidget*> out;
+  for (int i = 0; i < layout->count(); ++i) {
+    QLayoutItem* item = layout->itemAt(i);
+    if (QWidget* w = item->widget()) {
+      out.push_back(w);
+    } else if (QLayout* inner = item->layout()) {
+      const std::vector<QWidget*> more = layout_Widgets(inner);
+      out.insert(out.end(), more.begin(), more.end());
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
 FrmDesign::FrmDesign() : Form("frm_Design") {
   setWindowTitle(QStringLiteral("ベルト設計"));
-  // The controls sit on a page laid out by Qt; on a screen too small for it
-  // the window is smaller and scrolls.
-  area = new QScrollArea(this);
-  area->setObjectName("area");
-  area->setFrameShape(QFrame::NoFrame);
-  area->setWidgetResizable(true);
-  page = new QWidget;
-  page->setObjectName("page");
-  auto* body = new QVBoxLayout(page);
+  // A workspace: the picture large on the left, the panels as tabs beside
+  // it, each tab scrolling inside itself on a small screen.
+  auto* outer = new QVBoxLayout(this);
   auto* top = new QHBoxLayout;
-  body->addLayout(top);
-  lengths_ = std::make_unique<LengthsPanel>(page, top, body);
-  teethPanel_ = std::make_unique<TeethPanel>(page, body);
-  view = new DriveView(page);
+  outer->addLayout(top);
+  split = new QSplitter(Qt::Horizontal, this);
+  split->setObjectName("split");
+  split->setChildrenCollapsible(false);
+  outer->addWidget(split, 1);
+  view = new DriveView(split);
   view->setObjectName("view");
   view->setAccessibleName(QStringLiteral("ベルトの図"));
-  body->addWidget(view, 2);
-  files_ = std::make_unique<FilesPanel>(page, top);
-  fitPanel_ = std::make_unique<FitPanel>(page, body);
-  stockPanel_ = std::make_unique<StockPanel>(page, body);
-  drivePanel_ = std::make_unique<DrivePanel>(page, body);
-  sizingPanel_ = std::make_unique<SizingPanel>(page, body);
-  exports_ = std::make_unique<ExportsPanel>(page, body);
-  area->setWidget(page);
+  tabs = new QTabWidget(split);
+  tabs->setObjectName("tabs");
+  tabs->setAccessibleName(QStringLiteral("設計の項目"));
+  split->setStretchFactor(0, 3);
+  split->setStretchFactor(1, 2);
+  QBoxLayout* lengths = add_Tab(QStringLiteral("長さと巻き付け"), "tab_Lengths");
+  lengths_ = std::make_unique<LengthsPanel>(this, top, lengths);
+  QBoxLayout* fit = add_Tab(QStringLiteral("位置合わせ"), "tab_Fit");
+  fitPanel_ = std::make_unique<FitPanel>(fit->parentWidget(), fit);
+  QBoxLayout* teeth = add_Tab(QStringLiteral("歯数"), "tab_Teeth");
+  teethPanel_ = std::make_unique<TeethPanel>(teeth->parentWidget(), teeth);
+  QBoxLayout* stock = add_Tab(QStringLiteral("市販のベルト"), "tab_Stock");
+  stockPanel_ = std::make_unique<StockPanel>(stock->parentWidget(), stock);
+  QBoxLayout* drive = add_Tab(QStringLiteral("回転数・張力"), "tab_Drive");
+  drivePanel_ = std::make_unique<DrivePanel>(drive->parentWidget(), drive);
+  QBoxLayout* sizing = add_Tab(QStringLiteral("ベルトの選定"), "tab_Sizing");
+  sizingPanel_ = std::make_unique<SizingPanel>(sizing->parentWidget(), sizing);
+  QBoxLayout* sheet = add_Tab(QStringLiteral("データシート"), "tab_Sheet");
+  sheetPanel_ = std::make_unique<SheetPanel>(sheet->parentWidget(), sheet);
+  files_ = std::make_unique<FilesPanel>(this, top);
+  make_Undo(top);
+  exports_ = std::make_unique<ExportsPanel>(this, outer);
+  for (int k = 0; k < tabs->count(); ++k) {
+    static_cast<QScrollArea*>(tabs->widget(k))
+        ->widget()
+        ->layout()
+        ->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding));
+  }
 
-  const LengthsPanel& l = *lengths_;
-  lbl_Type = l.lbl_Type, cmb_Type = l.cmb_Type, lbl_Pitch = l.lbl_Pitch, txt_Pitch = l.txt_Pitch;
-  lbl_Note = l.lbl_Note, lbl_Total = l.lbl_Total, lbl_Check = l.lbl_Check;
-  grd_Pul = l.grd_Pul, grd_Seg = l.grd_Seg;
-  const FitPanel& f = *fitPanel_;
-  lbl_Fit_Head = f.lbl_Fit_Head, lbl_Move = f.lbl_Move, cmb_Move = f.cmb_Move;
-  lbl_Dir = f.lbl_Dir, txt_Dir = f.txt_Dir, cmd_DirX = f.cmd_DirX, cmd_DirY = f.cmd_DirY;
-  opt_Len = f.opt_Len, txt_Target = f.txt_Target, opt_Teeth = f.opt_Teeth;
-  spn_Teeth = f.spn_Teeth, cmd_Below = f.cmd_Below, cmd_Above = f.cmd_Above;
-  cmd_Solve = f.cmd_Solve, cmd_Apply = f.cmd_Apply, lbl_Fit = f.lbl_Fit;
-  opt_Line = f.opt_Line, opt_Pivot = f.opt_Pivot, txt_PivotX = f.txt_PivotX;
-  txt_PivotY = f.txt_PivotY, cmd_Center = f.cmd_Center;
-  const ExportsPanel& e = *exports_;
-  cmd_Update = e.cmd_Update, cmd_Dxf = e.cmd_Dxf, cmd_Svg = e.cmd_Svg, cmd_Png = e.cmd_Png;
-  chk_White = e.chk_White, cmd_Close = e.cmd_Close;
-  cmb_Teeth_Of = teethPanel_->cmb_Teeth_Of, spn_Pulley_Teeth = teethPanel_->spn_Pulley_Teeth;
-  cmd_Teeth = teethPanel_->cmd_Teeth;
-  cmb_Stock = stockPanel_->cmb_Stock, grd_Stock = stockPanel_->grd_Stock;
-  cmd_Stock = stockPanel_->cmd_Stock;
-  const DrivePanel& v = *drivePanel_;
-  cmb_Driver = v.cmb_Driver, chk_Cw = v.chk_Cw, txt_Rpm = v.txt_Rpm, txt_Power = v.txt_Power;
-  txt_Tension = v.txt_Tension, cmb_Kind = v.cmb_Kind, txt_Mu = v.txt_Mu, txt_Groove = v.txt_Groove;
-  txt_Mass = v.txt_Mass, grd_Load = v.grd_Load, grd_Span = v.grd_Span, lbl_Drive = v.lbl_Drive;
-  lbl_Drive_Warn = v.lbl_Drive_Warn;
-  cmd_Open = files_->cmd_Open, cmd_Save = files_->cmd_Save, cmd_Recent = files_->cmd_Recent;
   files_->show_Recent([this](const QString& file) { open_File(file); });
 
-  area->setGeometry(rect());
-
-  for (QWidget* w : std::initializer_list<QWidget*>{
-           cmb_Type,  txt_Pitch,  grd_Pul,    grd_Seg,   cmb_Move,  txt_Dir,     cmd_DirX,
-           cmd_DirY,  opt_Len,    txt_Target, opt_Teeth, spn_Teeth, cmd_Below,   cmd_Above,
-           cmd_Solve, cmd_Apply,  cmb_Driver, txt_Rpm,   txt_Power, txt_Tension, cmb_Kind,
-           txt_Mu,    txt_Groove, txt_Mass,   chk_Cw,    grd_Load,  grd_Span,    cmd_Update,
-           cmd_Dxf,   cmd_Svg,    cmd_Png,    chk_White, cmd_Close}) {
-    tab_Append(w);
+  // The keyboard goes as the eye does: the top row, the picture, the tabs
+  // and the panel shown, then the last row.
+  for (QWidget* w : layout_Widgets(layout())) {
+    if (w == split) {
+      tab_Append(view);
+      tab_Append(tabs->tabBar());
+      for (int k = 0; k < tabs->count(); ++k) {
+        for (QWidget* c :
+             layout_Widgets(static_cast<QScrollArea*>(tabs->widget(k))->widget()->layout())) {
+          if (c->focusPolicy() & Qt::TabFocus) tab_Append(c);
+        }
+      }
+    } else if (w->focusPolicy() & Qt::TabFocus) {
+      tab_Append(w);
+    }
   }
   apply_Tabs();
   connect_Controls();
 }
 
-FrmDesign::~FrmDesign() = default;
+FrmDesign::~FrmDesign() {
+  if (isVisible()) save_Workspace();
+}
 
 void FrmDesign::connect_Controls() {
   connect(&rows_News(), &RowsNews::changed, this, &FrmDesign::ref_Later);
@@ -113,78 +136,53 @@ void FrmDesign::connect_Controls() {
   sizingPanel_->on_Change([this] { ref_Design(); });
   // A pair chosen becomes the layout, as if opened; the other settings stay.
   sizingPanel_->on_Pair([this](const Layout& pair) {
+    const Layout before = layout_Now();
     Layout l = pair;
     l.design = design_Settings();
     if (pair.design.beltType != "none") l.design.beltType = pair.design.beltType;
     l.design.sizing.profile = pair.design.sizing.profile;
     emit program().layoutOpened(l);
     set_Design_Settings(l.design);
+    record(QStringLiteral("プーリの組を配置にする"), before, false);
   });
   lengths_->on_Smooth([this] { ref_Design(); });
-  connect(cmb_Type, &QComboBox::currentIndexChanged, this, [this] {
+  lengths_->on_Type_Change([this] {
     teethSet_ = false;
     ref_Design();
+    // The profile follows the belt type where the list has it.
+    stockPanel_->choose(belt_Type());
   });
-  connect(txt_Pitch, &QLineEdit::textChanged, this, [this] {
+  lengths_->on_Pitch_Edit([this] {
     teethSet_ = false;
     ref_Later();
   });
-  connect(cmd_DirX, &QPushButton::clicked, this, [this] { set_Text(txt_Dir, "0"); });
-  connect(cmd_DirY, &QPushButton::clicked, this, [this] { set_Text(txt_Dir, "90"); });
-  for (QPushButton* quick : {cmd_Below, cmd_Above}) {
-    connect(quick, &QPushButton::clicked, this, [this, quick] {
-      spn_Teeth->setValue(quick->property("teeth").toInt());
-      opt_Teeth->setChecked(true);
-    });
-  }
-  connect(spn_Teeth, &QSpinBox::valueChanged, this, [this] { opt_Teeth->setChecked(true); });
-  connect(txt_Target, &QLineEdit::textEdited, this, [this] { opt_Len->setChecked(true); });
-  // Choosing the kind of target (its key included) leads on to its box.
-  connect(opt_Len, &QRadioButton::clicked, this, [this] {
-    txt_Target->setFocus();
-    txt_Target->selectAll();
-  });
-  connect(opt_Teeth, &QRadioButton::clicked, this, [this] { spn_Teeth->setFocus(); });
   // A new question makes the last answer stale.
-  for (QLineEdit* box : {txt_Dir, txt_Target, txt_PivotX, txt_PivotY}) {
-    connect(box, &QLineEdit::textChanged, this, &FrmDesign::clear_Fit);
-  }
-  connect(opt_Pivot, &QRadioButton::toggled, this, &FrmDesign::clear_Fit);
-  // Typing a pivot means swinging about it.
-  for (QLineEdit* box : {txt_PivotX, txt_PivotY}) {
-    connect(box, &QLineEdit::textEdited, this, [this] { opt_Pivot->setChecked(true); });
-  }
-  connect(txt_Dir, &QLineEdit::textEdited, this, [this] { opt_Line->setChecked(true); });
-  connect(cmd_Center, &QPushButton::clicked, this, &FrmDesign::cmd_Center_Click);
-  connect(cmd_Teeth, &QPushButton::clicked, this, &FrmDesign::cmd_Teeth_Click);
-  connect(cmd_Stock, &QPushButton::clicked, this, &FrmDesign::cmd_Stock_Click);
+  fitPanel_->on_Question_Change([this] { clear_Fit(); });
+  fitPanel_->on_Solve([this] { cmd_Solve_Click(); });
+  fitPanel_->on_Apply([this] { cmd_Apply_Click(); });
+  fitPanel_->on_Center([this] { cmd_Center_Click(); });
+  teethPanel_->on_Apply([this] { cmd_Teeth_Click(); });
+  stockPanel_->on_Find([this] { cmd_Stock_Click(); });
   // A stock belt chosen becomes the target.
-  connect(grd_Stock, &QTableWidget::cellDoubleClicked, this, [this](int row) {
-    const kelmo::StockChoice* c = stockPanel_->choice(row);
-    if (!c) return;
-    if (c->teeth && opt_Teeth->isEnabled()) {
-      spn_Teeth->setValue(static_cast<int>(*c->teeth));
-      opt_Teeth->setChecked(true);
-    } else {
-      set_Text(txt_Target, QString::fromStdString(typed_Num(c->length)));
-      opt_Len->setChecked(true);
+  stockPanel_->on_Choose([this](const kelmo::StockChoice& c) { fitPanel_->take_Stock(c); });
+  exports_->on(ExportsPanel::Update, [this] { ref_Design(); });
+  exports_->on(ExportsPanel::Dxf, [this] { cmd_Dxf_Click(); });
+  exports_->on(ExportsPanel::Svg, [this] { cmd_Svg_Click(); });
+  exports_->on(ExportsPanel::Png, [this] { cmd_Png_Click(); });
+  sheetPanel_->on_Save([this] { cmd_Sheet_Click(); });
+  sheetPanel_->on_Print([this] { cmd_Print_Click(); });
+  exports_->on(ExportsPanel::Close, [this] { hide(); });
+  // A pulley or span clicked in the picture: its rows in the tables.
+  view->on_Pick([this](const ViewPick& hit) {
+    const bool span = hit.kind == ViewPick::Span;
+    lengths_->select(span, hit.index);
+    drivePanel_->select(span, hit.index);
+    if (tabs->currentWidget()->objectName() != QLatin1String("tab_Drive")) {
+      tabs->setCurrentWidget(tabs->findChild<QWidget*>("tab_Lengths"));
     }
   });
-  // The profile follows the belt type where the list has it.
-  connect(cmb_Type, &QComboBox::currentIndexChanged, this,
-          [this] { stockPanel_->choose(belt_Type()); });
-  connect(cmb_Move, &QComboBox::currentIndexChanged, this, &FrmDesign::clear_Fit);
-  connect(spn_Teeth, &QSpinBox::valueChanged, this, &FrmDesign::clear_Fit);
-  connect(opt_Len, &QRadioButton::toggled, this, &FrmDesign::clear_Fit);
-  connect(cmd_Solve, &QPushButton::clicked, this, &FrmDesign::cmd_Solve_Click);
-  connect(cmd_Apply, &QPushButton::clicked, this, &FrmDesign::cmd_Apply_Click);
-  connect(cmd_Update, &QPushButton::clicked, this, &FrmDesign::ref_Design);
-  connect(cmd_Dxf, &QPushButton::clicked, this, &FrmDesign::cmd_Dxf_Click);
-  connect(cmd_Svg, &QPushButton::clicked, this, &FrmDesign::cmd_Svg_Click);
-  connect(cmd_Png, &QPushButton::clicked, this, &FrmDesign::cmd_Png_Click);
-  connect(cmd_Close, &QPushButton::clicked, this, &QWidget::hide);
-  connect(cmd_Open, &QPushButton::clicked, this, &FrmDesign::cmd_Open_Click);
-  connect(cmd_Save, &QPushButton::clicked, this, &FrmDesign::cmd_Save_Click);
+  files_->on_Open([this] { cmd_Open_Click(); });
+  files_->on_Save([this] { cmd_Save_Click(); });
   const std::pair<QKeySequence, void (FrmDesign::*)()> keys[] = {
       {QKeySequence(Qt::CTRL | Qt::Key_O), &FrmDesign::cmd_Open_Click},
       {QKeySequence(Qt::CTRL | Qt::Key_S), &FrmDesign::cmd_Save_Click}};
@@ -200,16 +198,14 @@ void FrmDesign::form_Load() {
   const kelmo::Profiles profiles = belt_Profiles(profiles_File(), &profileProblems);
   sizingPanel_->set_Profiles(profiles, profileProblems);
   stockPanel_->choose(belt_Type());
-  // The size the layout asks for with the fonts and style it will have, no
-  // larger than the screen's free area, with room for a frame (not known
-  // before the window is first shown).
-  page->ensurePolished();
-  page->layout()->activate();
-  // Room for the vertical scroll bar, so that a long warning scrolls the
-  // page down without covering its right edge.
-  const QSize want = page->sizeHint() + QSize(area->verticalScrollBar()->sizeHint().width(), 0);
+  // A workspace as large as the screen's free area allows, up to what a
+  // designer's screen commonly has, with room for a frame (not known before
+  // the window is first shown); then the size, split and tab last left.
   const QRect avail = available_Area();
-  resize(want.boundedTo((avail.size() - QSize(16, 48)).expandedTo(QSize(200, 150))));
+  const QSize room = (avail.size() - QSize(16, 48)).expandedTo(QSize(200, 150));
+  resize(QSize(1280, 800).boundedTo(room));
+  split->setSizes({width() * 5 / 8, width() - width() * 5 / 8});
+  restore_Workspace(room);
 }
 
 void FrmDesign::place_Beside(const QRectF& main) {
@@ -233,7 +229,23 @@ void FrmDesign::place_Beside(const QRectF& main) {
   set_Top(places[0].y());
 }
 
-void FrmDesign::form_Resize() { area->setGeometry(rect()); }
+QBoxLayout* FrmDesign::add_Tab(const QString& title, const char* name) {
+  auto* scroll = new QScrollArea;
+  scroll->setObjectName(name);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidgetResizable(true);
+  auto* page = new QWidget;
+  page->setObjectName(QLatin1String(name) + QLatin1String("_Page"));
+  auto* body = new QVBoxLayout(page);
+  scroll->setWidget(page);
+  tabs->addTab(scroll, title);
+  return body;
+}
+
+void FrmDesign::hideEvent(QHideEvent* e) {
+  save_Workspace();
+  Form::hideEvent(e);
+}
 
 void FrmDesign::showEvent(QShowEvent* e) {
   Form::showEvent(e);
@@ -273,14 +285,14 @@ void FrmDesign::ref_Design() {
   fitPanel_->set_Pulleys(drive_ ? drive_->count() : InputRows().rowsPresent());
   const BeltPath& path = design_.path;
   const bool belt = drive_ && path.noCase == 0 && std::isfinite(path.total);
-  cmd_Solve->setEnabled(belt);
-  cmd_Center->setEnabled(belt && drive_->count() == 2);
-  for (QPushButton* b : {cmd_Dxf, cmd_Svg, cmd_Png}) b->setEnabled(drive_.has_value());
+  fitPanel_->enable(belt, belt && drive_->count() == 2);
+  exports_->enable_Exports(drive_.has_value());
+  sheetPanel_->enable(drive_.has_value());
   const bool teeth = belt && design_.pitch.has_value();
   fitPanel_->offer_Teeth(teeth, teeth ? near_Counts(path.total, *design_.pitch) : NearCounts{},
                          !teethSet_);
   if (teeth) teethSet_ = true;
-  if (!fit_ && !applied_.isEmpty()) lbl_Fit->set_Caption(applied_);
+  if (!fit_ && !applied_.isEmpty()) fitPanel_->show_Text(applied_);
   drivePanel_->set_Pulleys(drive_ ? drive_->count() : InputRows().rowsPresent());
   teethPanel_->set_Pulleys(drive_ ? drive_->count() : InputRows().rowsPresent(),
                            p && std::isfinite(*p));
@@ -322,6 +334,7 @@ void FrmDesign::ref_View() {
       if (f.fit.status == FitResult::Solved) marks.target = Point2{f.fit.X, f.fit.Y};
     }
   }
+  if (drive_) view_Tips(marks);
   view->show_Drive(drive_, design_.path, std::move(marks));
 }
 
@@ -331,9 +344,51 @@ void FrmDesign::clear_Fit() {
     shownFit_.reset();
     if (view) ref_View();
   }
-  lbl_Fit->set_Caption(QString());
-  cmd_Apply->setEnabled(false);
+  fitPanel_->show_Text(QString());
+  fitPanel_->enable_Apply(false);
   applied_.clear();
   // The stock belts were chosen and fitted for the drive that was.
   if (stockPanel_) stockPanel_->show_Choices({}, false);
+}
+
+void FrmDesign::save_Workspace() const {
+  wrt_Workspace({size(), split->saveState(), tabs->currentIndex()});
+}
+
+void FrmDesign::restore_Workspace(const QSize& room) {
+  const std::optional<WorkspaceState> w = red_Workspace();
+  if (!w) return;
+  resize(w->size.boundedTo(room).expandedTo(minimumSizeHint()));
+  layout()->activate();  // the split is restored in the size it was saved in
+  split->restoreState(w->split);
+  tabs->setCurrentIndex(std::clamp(w->tab, 0, tabs->count() - 1));
+}
+
+void FrmDesign::view_Tips(ViewMarks& marks) const {
+  const int n = drive_->count();
+  const auto fixed = [](double v, int decimals) { return QString::number(v, 'f', decimals); };
+  for (int i = 0; i < n && i < static_cast<int>(design_.pulleys.size()); ++i) {
+    const kelmo::PulleyFigures& f = design_.pulleys[static_cast<size_t>(i)];
+    QString tip = kelmo::msg::pulley_name(i);
+    if (f.fits) {
+      tip += QStringLiteral("\n巻き付け角 %1°\n接触長さ %2")
+                 .arg(fixed(f.wrapDeg, 2), fixed(f.arcLength, 3));
+    }
+    if (analysis_ && i < static_cast<int>(analysis_->pulleys.size())) {
+      const kelmo::PulleyLoad& l = analysis_->pulleys[static_cast<size_t>(i)];
+      tip += QStringLiteral("\n回転数 %1 rpm\n軸荷重 %2 N（%3°）")
+                 .arg(fixed(l.rpm, 1), fixed(l.hubMagnitude, 1), fixed(l.hubDirectionDeg, 1));
+    }
+    marks.pulleyTips.push_back(tip);
+  }
+  for (int i = 0; i < n && i < static_cast<int>(design_.path.spans.size()); ++i) {
+    const SpanPath& s = design_.path.spans[static_cast<size_t>(i)];
+    QString tip = QStringLiteral("区間 %1").arg(kelmo::msg::segment_name(i, n));
+    if (s.fits) tip += QStringLiteral("\n直線の長さ %1").arg(fixed(s.length, 3));
+    if (analysis_ && i < static_cast<int>(analysis_->spans.size())) {
+      tip += QStringLiteral("\n張力 %1 N")
+                 .arg(fixed(analysis_->spans[static_cast<size_t>(i)].tension, 1));
+    }
+    marks.spanTips.push_back(tip);
+  }
 }

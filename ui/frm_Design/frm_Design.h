@@ -2,13 +2,17 @@
 // The belt design window: wrap angles, timing-belt teeth, the position of
 // one pulley for a belt of a given length, and the belt path for CAD and
 // pictures. It reads the rows anew on every change, as the commands do.
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QSpinBox>
+#include <QSplitter>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
+#include <QUndoStack>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -28,7 +32,9 @@ class DrivePanel;
 class SizingPanel;
 class TeethPanel;
 class DriveView;
+struct ViewMarks;
 class StockPanel;
+class SheetPanel;
 
 class FrmDesign : public Form {
   Q_OBJECT
@@ -51,6 +57,9 @@ class FrmDesign : public Form {
   void cmd_Dxf_Click();
   void cmd_Svg_Click();
   void cmd_Png_Click();
+  // The drive's datasheet: saved as PDF or HTML, or printed after a preview.
+  void cmd_Sheet_Click();
+  void cmd_Print_Click();
   // The drive written to a file the user names, with a message if it fails.
   void export_As(const QString& title, const QString& filter, const QString& suffix,
                  const std::function<WriteError(const QString&)>& write);
@@ -68,44 +77,34 @@ class FrmDesign : public Form {
   // pitch that is no positive number.
   std::optional<double> pitch() const;
 
-  // The controls, as the panels made them.
-  QComboBox *cmb_Type, *cmb_Move;
-  QLineEdit *txt_Pitch, *txt_Dir, *txt_Target, *txt_PivotX, *txt_PivotY;
-  Label *lbl_Type, *lbl_Pitch, *lbl_Note, *lbl_Total, *lbl_Check, *lbl_Fit_Head, *lbl_Move,
-      *lbl_Dir, *lbl_Fit;
-  QTableWidget *grd_Pul, *grd_Seg;
-  QRadioButton *opt_Len, *opt_Teeth, *opt_Line, *opt_Pivot;
-  QSpinBox *spn_Teeth, *spn_Pulley_Teeth;
-  QComboBox* cmb_Teeth_Of;
-  QPushButton *cmd_DirX, *cmd_DirY, *cmd_Below, *cmd_Above, *cmd_Solve, *cmd_Apply, *cmd_Update,
-      *cmd_Dxf, *cmd_Svg, *cmd_Png, *cmd_Close, *cmd_Open, *cmd_Save, *cmd_Center, *cmd_Teeth;
-  QToolButton* cmd_Recent;
-  QCheckBox *chk_White, *chk_Cw;
-  // The drive panel's.
-  QComboBox *cmb_Driver, *cmb_Kind;
-  QLineEdit *txt_Rpm, *txt_Power, *txt_Tension, *txt_Mu, *txt_Groove, *txt_Mass;
-  QTableWidget *grd_Load, *grd_Span;
-  Label *lbl_Drive, *lbl_Drive_Warn;
-  QComboBox* cmb_Stock;
-  QTableWidget* grd_Stock;
-  QPushButton* cmd_Stock;
-  DriveView* view = nullptr;  // the drive's picture
-  QScrollArea* area;
-  QWidget* page;  // the controls' parent
+  // The rows and these settings as a layout file holds them.
+  Layout layout_Now() const;
 
  protected:
   void showEvent(QShowEvent* e) override;
-  void form_Resize() override;
+  void hideEvent(QHideEvent* e) override;
 
  private:
+  DriveView* view = nullptr;  // the drive's picture
+  QSplitter* split;           // the picture and the panels
+  QTabWidget* tabs;           // the panels
+  // A tab of its own for a panel: its controls' parent is the layout's widget.
+  QBoxLayout* add_Tab(const QString& title, const char* name);
+  void save_Workspace() const;
+  void restore_Workspace(const QSize& room);
+  // A change this window made to the layout, from `before` to as it stands,
+  // as a step to undo; `calculate`: the main window calculates after each.
+  void record(const QString& what, const Layout& before, bool calculate);
+  void make_Undo(QBoxLayout* row);  // the stack, its keys and its buttons
+  QUndoStack* undo_ = nullptr;
   void connect_Controls();
   void ref_Later();
   void clear_Fit();
   void ref_Drive();  // the drive panel's figures for the drive shown
   void ref_View();   // the picture, with the fit's way and the warnings marked
+  void view_Tips(ViewMarks& marks) const;  // the figures under the pointer
   // The target length the fit panel asks for, or nothing (the reason shown).
   std::optional<double> fit_Target();
-  FitMove fit_Move_Asked() const;  // along the direction or about the pivot, as chosen
   // The last 求める with a range to show: how the pulley was to move.
   struct ShownFit {
     FitResult fit;
@@ -118,6 +117,7 @@ class FrmDesign : public Form {
   std::unique_ptr<SizingPanel> sizingPanel_;
   std::unique_ptr<TeethPanel> teethPanel_;
   std::unique_ptr<StockPanel> stockPanel_;
+  std::unique_ptr<SheetPanel> sheetPanel_;
   std::optional<kelmo::DriveAnalysis> analysis_;
   std::unique_ptr<FitPanel> fitPanel_;
   std::unique_ptr<ExportsPanel> exports_;

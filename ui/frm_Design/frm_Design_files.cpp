@@ -39,9 +39,7 @@ QString ask_File(QWidget* owner, const QString& title, const QString& filter, co
   return show_File_Dialog(owner, request);
 }
 
-Background background(const QCheckBox* white) {
-  return white->isChecked() ? Background::White : Background::Black;
-}
+Background background(bool white) { return white ? Background::White : Background::Black; }
 
 }  // namespace
 
@@ -53,7 +51,7 @@ void FrmDesign::export_As(const QString& title, const QString& filter, const QSt
   if (file.isEmpty()) return;
   const WriteError e = write(file);
   tell_Write(e, file);
-  exports_->lbl_Written->set_Caption(
+  exports_->show_Written(
       e == WriteError::None
           ? QStringLiteral("書き出しました: %1").arg(QDir::toNativeSeparators(file))
           : QString());
@@ -70,29 +68,29 @@ void FrmDesign::cmd_Dxf_Click() {
 void FrmDesign::cmd_Svg_Click() {
   export_As(QStringLiteral("図をSVGで保存"), QStringLiteral("SVGファイル (*.[Ss][Vv][Gg])"), "svg",
             [this](const QString& file) {
-              return wrt_Svg(file, *drive_, design_.path, background(chk_White));
+              return wrt_Svg(file, *drive_, design_.path, background(exports_->white()));
             });
 }
 
 void FrmDesign::cmd_Png_Click() {
   export_As(QStringLiteral("図をPNGで保存"), QStringLiteral("PNGファイル (*.[Pp][Nn][Gg])"), "png",
             [this](const QString& file) {
-              return wrt_Png(file, *drive_, design_.path, background(chk_White));
+              return wrt_Png(file, *drive_, design_.path, background(exports_->white()));
             });
 }
 
 DesignSettings FrmDesign::design_Settings() const {
   DesignSettings d;
   d.beltType = belt_Type();
-  d.pitch = txt_Pitch->text();
-  d.pulley = std::max(cmb_Move->currentIndex(), 0) + 1;
-  d.direction = txt_Dir->text();
-  d.byTeeth = opt_Teeth->isChecked();
-  d.length = txt_Target->text();
-  d.teeth = spn_Teeth->value();
+  d.pitch = lengths_->pitch_Text();
+  d.pulley = std::max(fitPanel_->pulley(), 0) + 1;
+  d.direction = fitPanel_->direction_Text();
+  d.byTeeth = fitPanel_->by_Teeth();
+  d.length = fitPanel_->target_Text();
+  d.teeth = fitPanel_->teeth();
   d.drive = drivePanel_->settings();
   d.sizing = sizingPanel_->settings();
-  d.minIdlerWrap = drivePanel_->txt_IdlerWrap->text();
+  d.minIdlerWrap = drivePanel_->idler_Wrap();
   // The marks of pulleys the rows still have.
   const int rows = drive_ ? drive_->count() : kMaxPulleys;
   for (const int k : lengths_->smooth()) {
@@ -104,18 +102,14 @@ DesignSettings FrmDesign::design_Settings() const {
 void FrmDesign::set_Design_Settings(const DesignSettings& d) {
   lengths_->set_Belt_Type(d.beltType, d.pitch);
   lengths_->set_Smooth(d.smooth);
-  set_Text(txt_Dir, d.direction);
-  set_Text(txt_Target, d.length);
-  if (d.teeth > 0) {
-    spn_Teeth->setValue(d.teeth);
-    teethSet_ = true;
-  }
+  fitPanel_->set_Question(d.direction, d.length, d.teeth);
+  if (d.teeth > 0) teethSet_ = true;
   ref_Design();
-  cmb_Move->setCurrentIndex(std::clamp(d.pulley - 1, 0, std::max(cmb_Move->count() - 1, 0)));
-  (d.byTeeth && opt_Teeth->isEnabled() ? opt_Teeth : opt_Len)->setChecked(true);
+  fitPanel_->set_Pulley(d.pulley - 1);
+  fitPanel_->set_By_Teeth(d.byTeeth);
   drivePanel_->set_Settings(d.drive);
   sizingPanel_->set_Settings(d.sizing);
-  set_Text(drivePanel_->txt_IdlerWrap, d.minIdlerWrap);
+  drivePanel_->set_Idler_Wrap(d.minIdlerWrap);
   ref_Design();
 }
 
@@ -137,8 +131,10 @@ void FrmDesign::open_File(const QString& file) {
     msg_Box(MsgKind::Critical, read.problem);
     return;
   }
+  const Layout before = layout_Now();
   emit program().layoutOpened(*read.layout);
   set_Design_Settings(read.layout->design);
+  record(QStringLiteral("%1 を開く").arg(QFileInfo(file).fileName()), before, false);
   remember(file);
 }
 

@@ -7,36 +7,32 @@
 #include "ui/frm_Design/fit_panel.h"
 #include "ui/frm_Design/frm_Design.h"
 #include "ui/frm_Design/stock_panel.h"
+#include "ui/frm_Design/teeth_panel.h"
 #include "ui/shared/input_rows.h"
 #include "ui/shared/program.h"
 
 std::optional<double> FrmDesign::fit_Target() {
   const std::optional<double> p = pitch();
-  if (opt_Teeth->isChecked() && p && std::isfinite(*p)) return spn_Teeth->value() * *p;
-  const double target = val_Num(txt_Target->text().toStdString());
-  if (txt_Target->text().trimmed().isEmpty() || !(target > 0)) {
-    lbl_Fit->set_Caption(QStringLiteral("目標の長さに正の数を入力してください。"));
+  if (fitPanel_->by_Teeth() && p && std::isfinite(*p)) return fitPanel_->teeth() * *p;
+  const QString text = fitPanel_->target_Text();
+  const double target = val_Num(text.toStdString());
+  if (text.trimmed().isEmpty() || !(target > 0)) {
+    fitPanel_->show_Text(QStringLiteral("目標の長さに正の数を入力してください。"));
     return std::nullopt;
   }
   return target;
 }
 
-FitMove FrmDesign::fit_Move_Asked() const {
-  return {fitPanel_->swing(), val_Num(txt_Dir->text().toStdString()),
-          val_Num(txt_PivotX->text().toStdString()), val_Num(txt_PivotY->text().toStdString())};
-}
-
 void FrmDesign::cmd_Solve_Click() {
   ref_Design();
   if (!drive_) return;
-  const int m = cmb_Move->currentIndex();
+  const int m = fitPanel_->pulley();
   const std::optional<double> target = fit_Target();
   if (!target) return;
-  const FitMove move = fit_Move_Asked();
+  const FitMove move = fitPanel_->move();
   if (move.swing &&
-      (txt_PivotX->text().trimmed().isEmpty() || txt_PivotY->text().trimmed().isEmpty() ||
-       (move.pivotX == drive_->X[m] && move.pivotY == drive_->Y[m]))) {
-    lbl_Fit->set_Caption(
+      (!fitPanel_->pivot_Given() || (move.pivotX == drive_->X[m] && move.pivotY == drive_->Y[m]))) {
+    fitPanel_->show_Text(
         QStringLiteral("支点の X と Y を、動かすプーリの中心とは別の点で入力してください。"));
     return;
   }
@@ -52,7 +48,7 @@ void FrmDesign::cmd_Solve_Click() {
     fitDrive_ = *drive_;
     fitPulley_ = m;
   }
-  cmd_Apply->setEnabled(r.status == FitResult::Solved);
+  fitPanel_->enable_Apply(r.status == FitResult::Solved);
 }
 
 void FrmDesign::cmd_Apply_Click() {
@@ -60,7 +56,7 @@ void FrmDesign::cmd_Apply_Click() {
   const DesignReading now = read_Design_Rows();
   if (now.drive != fitDrive_) {
     clear_Fit();
-    lbl_Fit->set_Caption(
+    fitPanel_->show_Text(
         QStringLiteral("配置が変わりました。もう一度「求める」を押してください。"));
     return;
   }
@@ -68,9 +64,10 @@ void FrmDesign::cmd_Apply_Click() {
   const int m = fitPulley_;
   InputRows rows;
   if (r.unchanged) {
-    lbl_Fit->set_Caption(QStringLiteral("ベルトはすでに目標の長さです。変更はありません。"));
+    fitPanel_->show_Text(QStringLiteral("ベルトはすでに目標の長さです。変更はありません。"));
     return;
   }
+  const Layout before = layout_Now();
   // A coordinate the move leaves alone keeps its text as typed.
   if (!r.textX.empty()) rows.setTextX(m, r.textX);
   if (!r.textY.empty()) rows.setTextY(m, r.textY);
@@ -81,8 +78,9 @@ void FrmDesign::cmd_Apply_Click() {
   // As the random command ends: the pulleys drawn anew, then calculated.
   emit program().calculateRequested();
   ref_Design();
+  record(QStringLiteral("%1 の移動").arg(kelmo::msg::pulley_name(m)), before, true);
   applied_ = done;
-  lbl_Fit->set_Caption(done);
+  fitPanel_->show_Text(done);
 }
 
 void FrmDesign::cmd_Center_Click() {
@@ -99,41 +97,43 @@ void FrmDesign::cmd_Center_Click() {
     ref_View();
   }
   if (r.status == FitResult::Solved) {
-    lbl_Fit->set_Caption(QStringLiteral("軸間距離 %1\n")
+    fitPanel_->show_Text(QStringLiteral("軸間距離 %1\n")
                              .arg(QString::fromStdString(
                                  typed_Num(std::hypot(r.X - drive_->X[0], r.Y - drive_->Y[0])))) +
-                         lbl_Fit->text());
+                         fitPanel_->text());
     fit_ = r;
     fitDrive_ = *drive_;
     fitPulley_ = 1;
   }
-  cmd_Apply->setEnabled(r.status == FitResult::Solved);
+  fitPanel_->enable_Apply(r.status == FitResult::Solved);
 }
 
 void FrmDesign::cmd_Teeth_Click() {
   const std::optional<double> p = pitch();
-  const int k = cmb_Teeth_Of->currentIndex();
+  const int k = teethPanel_->pulley();
   InputRows rows;
   if (!p || !std::isfinite(*p) || k < 0 || k >= rows.rowsPresent()) return;
-  const int z = spn_Pulley_Teeth->value();
+  const int z = teethPanel_->teeth();
   // The radius in as many digits as it takes to read back as itself.
   const std::string r = exact_Num(pitch_Radius(z, *p));
+  const Layout before = layout_Now();
   rows.setTextR(k, r);
   emit program().calculateRequested();
   ref_Design();
+  record(QStringLiteral("%1 の歯数").arg(kelmo::msg::pulley_name(k)), before, true);
   applied_ = QStringLiteral("適用しました: %1 を %2 歯（半径 %3）にしました。")
                  .arg(kelmo::msg::pulley_name(k))
                  .arg(z)
                  .arg(QString::fromStdString(r));
-  lbl_Fit->set_Caption(applied_);
+  fitPanel_->show_Text(applied_);
 }
 
 void FrmDesign::cmd_Stock_Click() {
   ref_Design();
   const kelmo::StockSeries* series = stockPanel_->chosen();
   if (!drive_ || !series || !std::isfinite(design_.path.total)) return;
-  const int m = cmb_Move->currentIndex();
-  const FitMove move = fit_Move_Asked();
+  const int m = fitPanel_->pulley();
+  const FitMove move = fitPanel_->move();
   const Drive drive = *drive_;
   const auto fit = [&](double target) { return fit_Move(drive, m, move, target); };
   stockPanel_->show_Choices(kelmo::nearest_Stock(*series, design_.path.total, 2, fit), move.swing);

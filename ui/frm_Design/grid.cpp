@@ -9,7 +9,13 @@ QTableWidget* new_Grid(QWidget* parent, const QStringList& headers) {
   g->verticalHeader()->hide();
   g->setEditTriggers(QAbstractItemView::NoEditTriggers);
   g->setSelectionMode(QAbstractItemView::NoSelection);
-  g->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  // Tab leaves the table for the next control; the arrows move in it.
+  g->setTabKeyNavigation(false);
+  // Each column as wide as its header and cells, the last taking what is
+  // left: in a narrow column beside the picture the table scrolls instead of
+  // cutting its headers.
+  g->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  g->horizontalHeader()->setStretchLastSection(true);
   g->verticalHeader()->setDefaultSectionSize(g->fontMetrics().height() + 4);
   return g;
 }

@@ -38,6 +38,9 @@ LengthsPanel::LengthsPanel(QWidget* page, QBoxLayout* top, QBoxLayout* body) {
   }
   cmb_Type->addItem(QStringLiteral("ピッチを入力"));
   lbl_Type->setBuddy(cmb_Type);
+  // Narrower than its longest item where the row is short of room.
+  cmb_Type->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  cmb_Type->setMinimumContentsLength(10);
   lbl_Pitch = new_Label(page, "lbl_Pitch", QStringLiteral("ピッチ(&P)"));
   txt_Pitch =
       named(new_TextBox(page, "txt_Pitch", Qt::AlignRight), "txt_Pitch", QStringLiteral("ピッチ"));
@@ -89,12 +92,16 @@ LengthsPanel::LengthsPanel(QWidget* page, QBoxLayout* top, QBoxLayout* body) {
   grd_Seg = named(new_Grid(page, {QStringLiteral("区間"), QStringLiteral("種類"),
                                   QStringLiteral("直線の長さ")}),
                   "grd_Seg", QStringLiteral("区間ごとの直線"));
-  // Ten rows and the header show without scrolling.
-  const int rows = grd_Pul->verticalHeader()->defaultSectionSize() * 11 + 8;
-  for (QTableWidget* g : {grd_Pul, grd_Seg}) g->setMinimumHeight(rows);
-  grd_Pul->setMinimumWidth(grd_Pul->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 56);
-  grd_Seg->setMinimumWidth(grd_Seg->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 32);
-  auto* tables = new QHBoxLayout;
+  // Five rows and the header at the least; more pulleys scroll in the table.
+  const int rows = grd_Pul->verticalHeader()->defaultSectionSize() * 6 + 8;
+  for (QTableWidget* g : {grd_Pul, grd_Seg}) {
+    g->setMinimumHeight(rows);
+    // A row is chosen whole, from the picture too.
+    g->setSelectionMode(QAbstractItemView::SingleSelection);
+    g->setSelectionBehavior(QAbstractItemView::SelectRows);
+  }
+  grd_Pul->setMinimumWidth(grd_Pul->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 48);
+  auto* tables = new QVBoxLayout;
   tables->addWidget(grd_Pul, 5);
   tables->addWidget(grd_Seg, 3);
   body->addLayout(tables, 1);
@@ -110,6 +117,21 @@ QString LengthsPanel::belt_Type() const {
 
 std::optional<double> LengthsPanel::pitch() const {
   return type_Pitch(belt_Type().toStdString(), val_Num(txt_Pitch->text().toStdString()));
+}
+
+void LengthsPanel::select(bool span, int row) {
+  QTableWidget* g = span ? grd_Seg : grd_Pul;
+  if (row < 0 || row >= g->rowCount()) return;
+  g->selectRow(row);
+  g->scrollTo(g->model()->index(row, 0));
+}
+
+void LengthsPanel::on_Type_Change(const std::function<void()>& changed) {
+  QObject::connect(cmb_Type, &QComboBox::currentIndexChanged, cmb_Type, [changed] { changed(); });
+}
+
+void LengthsPanel::on_Pitch_Edit(const std::function<void()>& edited) {
+  QObject::connect(txt_Pitch, &QLineEdit::textChanged, txt_Pitch, [edited] { edited(); });
 }
 
 bool LengthsPanel::custom_Pitch() const {

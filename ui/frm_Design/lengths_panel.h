@@ -35,6 +35,14 @@ class LengthsPanel {
   void set_Smooth(const std::vector<int>& smooth) { smooth_ = smooth; }
   void on_Smooth(std::function<void()> changed) { smoothChanged_ = std::move(changed); }
 
+  QString pitch_Text() const { return txt_Pitch->text(); }
+  // A pulley's or a span's row chosen, as a click on the picture asks.
+  void select(bool span, int row);
+  // Called when the user chooses another belt type, or edits the pitch.
+  void on_Type_Change(const std::function<void()>& changed);
+  void on_Pitch_Edit(const std::function<void()>& edited);
+
+ private:
   Label *lbl_Type, *lbl_Pitch, *lbl_Note, *lbl_Total, *lbl_Check;
   QComboBox* cmb_Type;
   QLineEdit* txt_Pitch;

@@ -84,6 +84,16 @@ void StockPanel::show_Choices(const std::vector<kelmo::StockChoice>& choices, bo
   }
 }
 
+void StockPanel::on_Find(const std::function<void()>& find) {
+  QObject::connect(cmd_Stock, &QPushButton::clicked, cmd_Stock, [find] { find(); });
+}
+
+void StockPanel::on_Choose(const std::function<void(const kelmo::StockChoice&)>& choose) {
+  QObject::connect(grd_Stock, &QTableWidget::cellDoubleClicked, grd_Stock, [this, choose](int row) {
+    if (const kelmo::StockChoice* c = choice(row)) choose(*c);
+  });
+}
+
 const kelmo::StockChoice* StockPanel::choice(int row) const {
   return row >= 0 && row < static_cast<int>(choices_.size()) ? &choices_[static_cast<size_t>(row)]
                                                              : nullptr;

@@ -5,6 +5,7 @@
 #include <QLayout>
 #include <QPushButton>
 #include <QTableWidget>
+#include <functional>
 #include <vector>
 
 #include "design/stock_belts.h"
@@ -21,13 +22,15 @@ class StockPanel {
   void show_Choices(const std::vector<kelmo::StockChoice>& choices, bool swing);
   // The belt of a row: its length, and teeth for a timing belt.
   const kelmo::StockChoice* choice(int row) const;
+  // Called on the search button, and with the belt of a row double-clicked.
+  void on_Find(const std::function<void()>& find);
+  void on_Choose(const std::function<void(const kelmo::StockChoice&)>& choose);
 
+ private:
   Label *lbl_Stock, *lbl_Stock_Note;
   QComboBox* cmb_Stock;
   QPushButton* cmd_Stock;
   QTableWidget* grd_Stock;
-
- private:
   std::vector<kelmo::StockSeries> series_;
   std::vector<kelmo::StockChoice> choices_;
 };

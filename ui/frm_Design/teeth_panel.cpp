@@ -24,6 +24,10 @@ TeethPanel::TeethPanel(QWidget* page, QBoxLayout* body) {
   body->addLayout(row);
 }
 
+void TeethPanel::on_Apply(const std::function<void()>& apply) {
+  QObject::connect(cmd_Teeth, &QPushButton::clicked, cmd_Teeth, [apply] { apply(); });
+}
+
 void TeethPanel::set_Pulleys(int count, bool pitched) {
   if (cmb_Teeth_Of->count() != count) {
     const int keep = std::max(cmb_Teeth_Of->currentIndex(), 0);

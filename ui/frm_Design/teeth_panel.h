@@ -5,6 +5,7 @@
 #include <QLayout>
 #include <QPushButton>
 #include <QSpinBox>
+#include <functional>
 
 #include "ui/platform/controls.h"
 
@@ -13,7 +14,12 @@ class TeethPanel {
   TeethPanel(QWidget* page, QBoxLayout* body);
   // The pulleys to choose from; all of it only with a pitch.
   void set_Pulleys(int count, bool pitched);
+  int pulley() const { return cmb_Teeth_Of->currentIndex(); }
+  int teeth() const { return spn_Pulley_Teeth->value(); }
+  // Called on the button that types the radius in.
+  void on_Apply(const std::function<void()>& apply);
 
+ private:
   Label* lbl_Teeth_Of;
   QComboBox* cmb_Teeth_Of;
   QSpinBox* spn_Pulley_Teeth;

@@ -1,0 +1,237 @@
+#include "messages/datasheet.h"
+
+#include <cmath>
+
+#include "design/drive_check.h"
+#include "files/drive_settings.h"
+#include "geometry/belt_fit.h"
+#include "geometry/number_text.h"
+#include "geometry/timing.h"
+#include "messages/messages.h"
+#include "pictures/picture_map.h"
+
+namespace kelmo {
+
+namespace {
+
+QString fixed(double v, int decimals) {
+  return std::isfinite(v) ? QString::number(v, 'f', decimals) : QStringLiteral("－");
+}
+QString typed(double v) { return QString::fromStdString(typed_Num(v)); }
+QString esc(const QString& text) { return text.toHtmlEscaped(); }
+
+QString row(const QStringList& cells, bool head = false) {
+  const QString tag = head ? QStringLiteral("th") : QStringLiteral("td");
+  QString out = QStringLiteral("<tr>");
+  for (const QString& c : cells) out += QStringLiteral("<%1>%2</%1>").arg(tag, esc(c));
+  return out + QStringLiteral("</tr>\n");
+}
+
+QString table(const QStringList& head, const std::vector<QStringList>& rows) {
+  QString out = QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">\n") +
+                row(head, true);
+  for (const QStringList& r : rows) out += row(r);
+  return out + QStringLiteral("</table>\n");
+}
+
+QString section(const QString& title) { return QStringLiteral("<h2>%1</h2>\n").arg(esc(title)); }
+
+QString para(const QString& text) {
+  return QStringLiteral("<p>%1</p>\n").arg(esc(text).replace(QLatin1Char('\n'), "<br>"));
+}
+
+QString cross_Name(int cross) {
+  return cross == 1   ? QStringLiteral("クロス")
+         : cross == 0 ? QStringLiteral("オープン")
+                      : QStringLiteral("なし");
+}
+
+// The fit the settings ask for: the pulley, the way and the target, and the answer.
+QString fit_Part(const Sheet& s) {
+  const DesignSettings& d = s.layout.design;
+  const int m = d.pulley - 1;
+  const int n = s.drive.count();
+  double target = NAN;
+  QString asked;
+  if (d.byTeeth && d.teeth > 0 && s.pitch && std::isfinite(*s.pitch)) {
+    target = d.teeth * *s.pitch;
+    asked = QStringLiteral("目標 %1 歯（長さ %2）").arg(d.teeth).arg(typed(target));
+  } else if (!d.length.trimmed().isEmpty()) {
+    target = val_Num(d.length.toStdString());
+    asked = QStringLiteral("目標の長さ %1").arg(d.length.trimmed());
+  }
+  if (std::isnan(target) || m < 0 || m >= n)
+    return para(QStringLiteral("目標は指定されていません。"));
+  const FitMove move{false, val_Num(d.direction.toStdString()), 0, 0};
+  QString out = para(QStringLiteral("%1 を方向 %2° に動かす。%3")
+                         .arg(msg::pulley_name(m), d.direction.trimmed(), asked));
+  if (!(target > 0) || !std::isfinite(s.design.path.total)) return out;
+  const FitResult r = fit_Move(s.drive, m, move, target);
+  if (r.status == FitResult::Solved) {
+    out += para(
+        QStringLiteral("移動量 t = %1 → 新しい中心 X %2, Y %3（長さ %4）")
+            .arg(fixed(r.t, 3), r.textX.empty() ? typed(r.X) : QString::fromStdString(r.textX),
+                 r.textY.empty() ? typed(r.Y) : QString::fromStdString(r.textY), typed(r.length)));
+  } else {
+    out += para(msg::fit_refusal(r, target, [](double v) { return fixed(v, 3); }));
+  }
+  return out;
+}
+
+QString analysis_Part(const Sheet& s) {
+  if (!s.analysis) {
+    return para(s.analysisProblem.isEmpty()
+                    ? QStringLiteral("回転数、動力、初張力が指定されていません。")
+                    : s.analysisProblem);
+  }
+  const DriveAnalysis& a = *s.analysis;
+  const int n = s.drive.count();
+  QString out = para(QStringLiteral("ベルト速度 %1 m/s　有効張力 %2 N")
+                         .arg(fixed(a.beltSpeed, 3), fixed(a.effectivePull, 1)) +
+                     (a.minimumTension
+                          ? QStringLiteral("　滑らない最小初張力 %1 N（%2）")
+                                .arg(fixed(*a.minimumTension, 1), msg::pulley_name(a.minimumPulley))
+                          : QString()));
+  std::vector<QStringList> loads, spans;
+  for (int k = 0; k < n; ++k) {
+    const PulleyLoad& p = a.pulleys[static_cast<size_t>(k)];
+    loads.push_back({QString::number(k + 1), fixed(p.rpm, 1),
+                     p.clockwise ? QStringLiteral("時計回り") : QStringLiteral("反時計回り"),
+                     fixed(p.torque, 2), fixed(p.hubMagnitude, 1), fixed(p.hubDirectionDeg, 1)});
+    const SpanLoad& sp = a.spans[static_cast<size_t>(k)];
+    spans.push_back({msg::segment_name(k, n), fixed(sp.tension, 1),
+                     sp.frequency ? fixed(*sp.frequency, 1) : QStringLiteral("－")});
+  }
+  out += table(
+      {QStringLiteral("プーリ"), QStringLiteral("回転数(rpm)"), QStringLiteral("回転方向"),
+       QStringLiteral("トルク(N·m)"), QStringLiteral("軸荷重(N)"), QStringLiteral("荷重の方向(°)")},
+      loads);
+  out += QStringLiteral("<br>\n") + table({QStringLiteral("区間"), QStringLiteral("張力(N)"),
+                                           QStringLiteral("固有振動数(Hz)")},
+                                          spans);
+  QStringList warnings;
+  for (const Warning& w : a.warnings) warnings << msg::warning(w, n);
+  if (!warnings.isEmpty()) out += para(warnings.join(QLatin1Char('\n')));
+  return out;
+}
+
+}  // namespace
+
+SheetScale sheet_Scale(const Drive& drive, double widthMm) {
+  const QSize size = picture_Size(drive);
+  const PictureMap m = picture_Map(size, drive);
+  if (!m.usable) return {1, widthMm};
+  const double model = size.width() / m.s;  // the picture's width in model mm
+  // The smallest round ratio at which it fits.
+  const double want = model / widthMm;
+  const double decade = std::pow(10, std::floor(std::log10(want)));
+  double ratio = 10 * decade;
+  for (const double k : {5.0, 2.0, 1.0}) {
+    if (k * decade >= want) ratio = k * decade;
+  }
+  return {ratio, model / ratio};
+}
+
+SheetBuild build_Sheet(const Layout& layout, const QString& name) {
+  const DriveCheck c = check_Drive(LayoutTable(layout), true);
+  if (!c.drive) return {std::nullopt, msg::drive_problem(c)};
+  Sheet s;
+  s.name = name;
+  s.layout = layout;
+  s.drive = *c.drive;
+  s.pitch =
+      type_Pitch(layout.design.beltType.toStdString(), val_Num(layout.design.pitch.toStdString()));
+  s.design = design_Drive(s.drive, s.pitch, design_Rules(layout.design, s.drive.count()));
+  const DriveSettings& d = layout.design.drive;
+  if (std::isfinite(s.design.path.total) && !d.rpm.trimmed().isEmpty() &&
+      !d.power.trimmed().isEmpty() && !d.tension.trimmed().isEmpty()) {
+    const bool pitched = s.pitch && std::isfinite(*s.pitch);
+    DriveSettings given = d;
+    if (given.driver == 0) given.driver = 1;
+    DriveAnalysis a =
+        analyse_Drive(s.drive, s.design.path, drive_Load(given, s.drive.count(), pitched));
+    if (a.reason == DriveAnalysis::None) {
+      s.analysis = std::move(a);
+    } else {
+      s.analysisProblem = msg::analysis_problem(a);
+    }
+  }
+  return {std::move(s), QString()};
+}
+
+QString sheet_Html(const Sheet& s, const QString& picture, double pictureWidthMm) {
+  const int n = s.drive.count();
+  const DriveDesign& d = s.design;
+  QString h = QStringLiteral(
+      "<!DOCTYPE html>\n<html lang=\"ja\"><head><meta charset=\"utf-8\">\n"
+      "<title>ベルト駆動のデータシート</title>\n"
+      "<style>body{font-family:sans-serif;font-size:10pt} table{border-collapse:collapse}"
+      " th,td{padding:2px 6px;text-align:right} h1{font-size:15pt} h2{font-size:12pt}</style>\n"
+      "</head><body>\n");
+  h += QStringLiteral("<h1>%1</h1>\n").arg(esc(QStringLiteral("ベルト駆動のデータシート")));
+  if (!s.name.isEmpty()) h += para(QStringLiteral("配置ファイル: %1").arg(s.name));
+  h += para(QStringLiteral("ベルトの種類: %1%2")
+                .arg(s.layout.design.beltType == "none" ? QStringLiteral("平ベルト・Vベルト")
+                                                        : s.layout.design.beltType,
+                     s.pitch && std::isfinite(*s.pitch)
+                         ? QStringLiteral("（ピッチ %1）").arg(typed(*s.pitch))
+                         : QString()));
+
+  h += section(QStringLiteral("配置"));
+  std::vector<QStringList> rows;
+  for (int i = 0; i < n && i < static_cast<int>(s.layout.rows.size()); ++i) {
+    const LayoutRow& r = s.layout.rows[static_cast<size_t>(i)];
+    rows.push_back(
+        {QString::number(i + 1), r.x.trimmed(), r.y.trimmed(), r.r.trimmed(), cross_Name(r.cross)});
+  }
+  h += table({QStringLiteral("プーリ"), QStringLiteral("X"), QStringLiteral("Y"),
+              QStringLiteral("半径"), QStringLiteral("次の区間")},
+             rows);
+
+  h += section(QStringLiteral("図"));
+  const SheetScale scale = sheet_Scale(s.drive, pictureWidthMm);
+  // Printed at 100 %, 96 CSS pixels are an inch.
+  h += QStringLiteral("<p><img src=\"%1\" width=\"%2\"></p>\n")
+           .arg(esc(picture))
+           .arg(std::lround(scale.widthMm * 96 / 25.4));
+  h += para(scale.modelPerPage >= 1 ? QStringLiteral("縮尺 1:%1（100 % で印刷したとき）")
+                                          .arg(QString::number(scale.modelPerPage, 'g', 6))
+                                    : QStringLiteral("縮尺 %1:1（100 % で印刷したとき）")
+                                          .arg(QString::number(1 / scale.modelPerPage, 'g', 6)));
+
+  h += section(QStringLiteral("長さと巻き付け"));
+  QString total = QStringLiteral("ベルトの長さ: %1").arg(typed(d.path.total));
+  if (d.pitch) total += QStringLiteral("　歯数: %1").arg(fixed(d.beltTeeth, 3));
+  h += QStringLiteral("<p><b>%1</b></p>\n").arg(esc(total));
+  std::vector<QStringList> pulleys, spans;
+  for (int i = 0; i < n; ++i) {
+    const PulleyFigures& f = d.pulleys[static_cast<size_t>(i)];
+    pulleys.push_back(f.fits ? QStringList{QString::number(i + 1), fixed(f.wrapDeg, 2),
+                                           fixed(f.arcLength, 3),
+                                           d.pitch ? fixed(f.teeth, 3) : QStringLiteral("－"),
+                                           d.pitch ? fixed(f.teethInMesh, 2) : QStringLiteral("－")}
+                             : QStringList{QString::number(i + 1), QStringLiteral("該当なし"),
+                                           QStringLiteral("該当なし"), QStringLiteral("該当なし"),
+                                           QStringLiteral("該当なし")});
+    const SpanPath& sp = d.path.spans[static_cast<size_t>(i)];
+    spans.push_back({msg::segment_name(i, n), QString::fromStdString(span_Kind(sp)),
+                     sp.fits ? fixed(sp.length, 3) : QStringLiteral("－")});
+  }
+  h += table({QStringLiteral("プーリ"), QStringLiteral("巻き付け角(°)"), QStringLiteral("接触長さ"),
+              QStringLiteral("歯数"), QStringLiteral("かみ合い歯数")},
+             pulleys);
+  h += QStringLiteral("<br>\n") +
+       table({QStringLiteral("区間"), QStringLiteral("種類"), QStringLiteral("直線の長さ")}, spans);
+  QStringList warnings;
+  for (const Warning& w : d.warnings) warnings << msg::warning(w, n);
+  if (!warnings.isEmpty()) h += para(warnings.join(QLatin1Char('\n')));
+
+  h += section(QStringLiteral("位置合わせ"));
+  h += fit_Part(s);
+  h += section(QStringLiteral("回転数・張力・軸荷重"));
+  h += analysis_Part(s);
+  h += para(QStringLiteral("Kelmo で作成しました。"));
+  return h + QStringLiteral("</body></html>\n");
+}
+
+}  // namespace kelmo

@@ -1,0 +1,44 @@
+#pragma once
+// A drive's datasheet, the same from the design window and kelmo-belt: the
+// layout, the picture, lengths and wraps, the fit asked for and the drive
+// analysis, as HTML that a browser shows and Qt lays out on A4 pages.
+#include <QString>
+#include <optional>
+
+#include "design/drive_analysis.h"
+#include "design/drive_design.h"
+#include "files/layout_file.h"
+
+namespace kelmo {
+
+struct Sheet {
+  QString name;  // the layout's file name, or empty
+  Layout layout;
+  Drive drive;
+  DriveDesign design;
+  std::optional<double> pitch;
+  std::optional<DriveAnalysis> analysis;  // with the drive's inputs all given
+  QString analysisProblem;                // why there is none, when they are given
+};
+
+struct SheetBuild {
+  std::optional<Sheet> sheet;
+  QString problem;  // when the rows give no belt
+};
+// The sheet of a layout's rows and its design window settings.
+SheetBuild build_Sheet(const Layout& layout, const QString& name);
+
+// The sheet's HTML; `picture` is the picture's address (an image of the
+// drive drawn on white as picture_Size gives it), shown to a round scale
+// at most `pictureWidthMm` wide on the page.
+QString sheet_Html(const Sheet& sheet, const QString& picture, double pictureWidthMm);
+
+// The round scale (1, 2 or 5 times a power of ten, model mm per page mm) at
+// which a picture of the drive is at most `widthMm` wide, and that width.
+struct SheetScale {
+  double modelPerPage = 1;
+  double widthMm = 0;
+};
+SheetScale sheet_Scale(const Drive& drive, double widthMm);
+
+}  // namespace kelmo

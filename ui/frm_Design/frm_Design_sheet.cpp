@@ -1,0 +1,49 @@
+// The design window's datasheet: the drive shown, as kelmo-belt sheet
+// writes it, saved as PDF or HTML or printed through the print dialog.
+#include <QFileInfo>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QTextDocument>
+
+#include "messages/datasheet.h"
+#include "pictures/sheet_pdf.h"
+#include "ui/frm_Design/frm_Design.h"
+
+void FrmDesign::cmd_Sheet_Click() {
+  const QString name = QFileInfo(layoutFile_).fileName();
+  export_As(
+      QStringLiteral("データシートを保存"),
+      QStringLiteral("PDF・HTML (*.[Pp][Dd][Ff] *.[Hh][Tt][Mm] *.[Hh][Tt][Mm][Ll])"), "pdf",
+      [this, name](const QString& file) {
+        const kelmo::SheetBuild b = kelmo::build_Sheet(layout_Now(), name);
+        if (!b.sheet) return WriteError::Io;
+        const kelmo::Sheet& s = *b.sheet;
+        const QString suffix = QFileInfo(file).suffix().toLower();
+        if (suffix == "html" || suffix == "htm") {
+          return wrt_Bytes(
+              file, kelmo::sheet_Html(s, sheet_Svg_Address(s.drive, s.design.path), kSheetPictureMm)
+                        .toUtf8());
+        }
+        return wrt_Bytes(file, sheet_Pdf(kelmo::sheet_Html(s, QString::fromLatin1(kSheetPicture),
+                                                           kSheetPictureMm),
+                                         s.drive, s.design.path));
+      });
+}
+
+void FrmDesign::cmd_Print_Click() {
+  ref_Design();
+  const kelmo::SheetBuild b = kelmo::build_Sheet(layout_Now(), QFileInfo(layoutFile_).fileName());
+  if (!b.sheet) return;
+  QTextDocument doc;
+  sheet_Document(doc,
+                 kelmo::sheet_Html(*b.sheet, QString::fromLatin1(kSheetPicture), kSheetPictureMm),
+                 b.sheet->drive, b.sheet->design.path);
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setPageSize(QPageSize(QPageSize::A4));
+  printer.setDocName(QStringLiteral("ベルト駆動のデータシート"));
+  QPrintPreviewDialog preview(&printer, this);
+  preview.setWindowTitle(QStringLiteral("データシートの印刷プレビュー"));
+  connect(&preview, &QPrintPreviewDialog::paintRequested, this,
+          [&doc](QPrinter* p) { doc.print(p); });
+  preview.exec();
+}

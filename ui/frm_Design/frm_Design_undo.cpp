@@ -1,0 +1,71 @@
+// The design window's undo and redo: each change it makes to the layout a
+// step, the input window following each step back and forth.
+#include <QAction>
+#include <QStyle>
+#include <QToolButton>
+#include <tuple>
+
+#include "ui/frm_Design/frm_Design.h"
+#include "ui/frm_Design/layout_undo.h"
+#include "ui/frm_Design/named.h"
+#include "ui/shared/input_rows.h"
+#include "ui/shared/program.h"
+
+namespace {
+
+bool same_Design(const DesignSettings& a, const DesignSettings& b) {
+  Layout x, y;
+  x.design = a;
+  y.design = b;
+  return layout_Json(x) == layout_Json(y);
+}
+
+}  // namespace
+
+void FrmDesign::make_Undo(QBoxLayout* row) {
+  undo_ = new QUndoStack(this);
+  QAction* undo = undo_->createUndoAction(this, QStringLiteral("元に戻す"));
+  QAction* redo = undo_->createRedoAction(this, QStringLiteral("やり直す"));
+  undo->setShortcut(QKeySequence::Undo);
+  redo->setShortcuts(
+      {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+  // Arrows, as small as the row needs on a small screen; the names say which step.
+  for (const auto& [action, name, icon] : {std::tuple{undo, "cmd_Undo", QStyle::SP_ArrowBack},
+                                           std::tuple{redo, "cmd_Redo", QStyle::SP_ArrowForward}}) {
+    action->setShortcutContext(Qt::WindowShortcut);
+    addAction(action);
+    auto* b = named(new QToolButton(this), name, action->text());
+    action->setIcon(style()->standardIcon(icon));
+    b->setDefaultAction(action);
+    b->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    const auto name_Of = [b, a = action] {
+      b->setAccessibleName(a->text());
+      b->setToolTip(a->text() + QStringLiteral(" (") +
+                    a->shortcut().toString(QKeySequence::NativeText) + QLatin1Char(')'));
+    };
+    connect(action, &QAction::changed, b, name_Of);
+    name_Of();
+    row->addWidget(b);
+  }
+}
+
+Layout FrmDesign::layout_Now() const {
+  Layout l = layout_Of(InputRows());
+  l.design = design_Settings();
+  return l;
+}
+
+void FrmDesign::record(const QString& what, const Layout& before, bool calculate) {
+  Layout after = layout_Now();
+  if (layout_Json(after) == layout_Json(before)) return;
+  const auto write = [this, calculate](const Layout& l) {
+    // As 開く puts a layout in: the input window takes the rows.
+    emit program().layoutOpened(l);
+    if (!same_Design(l.design, design_Settings())) set_Design_Settings(l.design);
+    if (calculate) emit program().calculateRequested();
+    clear_Fit();
+    ref_Design();
+  };
+  undo_->push(
+      new LayoutStep(what, before, std::move(after), {[this] { return layout_Now(); }, write}));
+}

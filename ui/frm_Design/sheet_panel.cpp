@@ -1,0 +1,33 @@
+#include "ui/frm_Design/sheet_panel.h"
+
+#include "ui/frm_Design/named.h"
+
+SheetPanel::SheetPanel(QWidget* page, QBoxLayout* body) {
+  lbl_Sheet = new_Label(page, "lbl_Sheet",
+                        QStringLiteral("配置、図、長さと巻き付け角、位置合わせ、回転数・張力・"
+                                       "軸荷重を A4 にまとめます。"));
+  lbl_Sheet->setWordWrap(true);
+  cmd_Sheet = named(new_Button(page, "cmd_Sheet", QStringLiteral("PDF・HTMLで保存(&B)...")),
+                    "cmd_Sheet", QStringLiteral("データシートをPDFかHTMLで保存"));
+  cmd_Print = named(new_Button(page, "cmd_Print", QStringLiteral("印刷(&J)...")), "cmd_Print",
+                    QStringLiteral("データシートを印刷（プレビュー付き）"));
+  body->addWidget(lbl_Sheet);
+  auto* row = new QHBoxLayout;
+  row->addWidget(cmd_Sheet);
+  row->addWidget(cmd_Print);
+  row->addStretch(1);
+  body->addLayout(row);
+}
+
+void SheetPanel::on_Save(const std::function<void()>& save) {
+  QObject::connect(cmd_Sheet, &QPushButton::clicked, cmd_Sheet, [save] { save(); });
+}
+
+void SheetPanel::on_Print(const std::function<void()>& print) {
+  QObject::connect(cmd_Print, &QPushButton::clicked, cmd_Print, [print] { print(); });
+}
+
+void SheetPanel::enable(bool on) {
+  cmd_Sheet->setEnabled(on);
+  cmd_Print->setEnabled(on);
+}
