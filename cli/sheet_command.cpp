@@ -1,9 +1,9 @@
 // kelmo-belt sheet: the drive's datasheet as the design window writes it,
 // a PDF or, for a name ending in .html or .htm, an HTML file.
 #include "cli/commands.h"
-#include "files/translate.h"
 #include "messages/datasheet.h"
 #include "pictures/picture_module.h"
+#include "system/translate.h"
 
 int run_Sheet(const Layout& layout, const QString& name, const QString& file, Out& o) {
   const auto d = checked(layout, true, o);

@@ -1005,7 +1005,7 @@ TEST_F(DesignWindow, ANamedPipeWhereAUserFileIsKeptIsPassedOver) {
       << text.toStdString();
   const QString saved = dir.file("two.kelmo");
   files.answer = saved;
-  click(des().cmd_Save);
+  click(design_Control<QPushButton>("cmd_Save"));
   settle();
   EXPECT_TRUE(QFileInfo(saved).isFile());
   struct stat st {};
@@ -1023,43 +1023,44 @@ TEST_F(DesignWindow, AFitBeyondTheRangeIsRefusedWithTheLengthsAtItsEnds) {
          {"400", "0", "6.366197723675814", 0}});
   open_Design();
   settle();
-  FrmDesign& d = des();
-  d.cmb_Move->setCurrentIndex(1);
-  QTest::keyClicks(d.txt_PivotX, "230");
-  QTest::keyClicks(d.txt_PivotY, "-25");
-  set_Text(d.txt_Target, "842");
-  click(d.cmd_Solve);
-  const QString text = d.lbl_Fit->text();
+  design_Control<QComboBox>("cmb_Move")->setCurrentIndex(1);
+  QTest::keyClicks(design_Control<QLineEdit>("txt_PivotX"), "230");
+  QTest::keyClicks(design_Control<QLineEdit>("txt_PivotY"), "-25");
+  set_Text(design_Control<QLineEdit>("txt_Target"), "842");
+  click(design_Control<QPushButton>("cmd_Solve"));
+  const QString text = design_Control<QLabel>("lbl_Fit")->text();
   EXPECT_TRUE(text.contains(QStringLiteral("調整範囲の端（ベルトの区間がプーリ2に触れる）より先")))
       << text.toStdString();
   EXPECT_TRUE(text.contains(QStringLiteral("～ 840.000）"))) << text.toStdString();
-  EXPECT_FALSE(d.cmd_Apply->isEnabled());
-  set_Text(d.txt_Target, "840.5");
-  click(d.cmd_Solve);
-  EXPECT_TRUE(d.lbl_Fit->text().startsWith(QStringLiteral("回転角 θ = ")))
-      << d.lbl_Fit->text().toStdString();
-  EXPECT_TRUE(d.cmd_Apply->isEnabled());
+  EXPECT_FALSE(design_Control<QPushButton>("cmd_Apply")->isEnabled());
+  set_Text(design_Control<QLineEdit>("txt_Target"), "840.5");
+  click(design_Control<QPushButton>("cmd_Solve"));
+  EXPECT_TRUE(design_Control<QLabel>("lbl_Fit")->text().startsWith(QStringLiteral("回転角 θ = ")))
+      << design_Control<QLabel>("lbl_Fit")->text().toStdString();
+  EXPECT_TRUE(design_Control<QPushButton>("cmd_Apply")->isEnabled());
 }
 
 TEST_F(DesignWindow, ADriveBeyondTheNumbersNamesTheInput) {
   open_Two();
-  FrmDesign& d = des();
-  d.cmb_Driver->setCurrentIndex(0);
-  set_Text(d.txt_Rpm, "1e308");
-  set_Text(d.txt_Power, "5");
-  set_Text(d.txt_Tension, "800");
+  design_Control<QComboBox>("cmb_Driver")->setCurrentIndex(0);
+  set_Text(design_Control<QLineEdit>("txt_Rpm"), "1e308");
+  set_Text(design_Control<QLineEdit>("txt_Power"), "5");
+  set_Text(design_Control<QLineEdit>("txt_Tension"), "800");
   settle();
-  EXPECT_TRUE(d.lbl_Drive_Warn->text().contains(
-      QStringLiteral("回転数 1E+308 rpm では結果が数値の範囲を超える")))
-      << d.lbl_Drive_Warn->text().toStdString();
-  EXPECT_FALSE(d.lbl_Drive->text().contains(QStringLiteral("有効張力")))
-      << d.lbl_Drive->text().toStdString();
+  EXPECT_TRUE(design_Control<QLabel>("lbl_Drive_Warn")
+                  ->text()
+                  .contains(QStringLiteral("回転数 1E+308 rpm では結果が数値の範囲を超える")))
+      << design_Control<QLabel>("lbl_Drive_Warn")->text().toStdString();
+  EXPECT_FALSE(design_Control<QLabel>("lbl_Drive")->text().contains(QStringLiteral("有効張力")))
+      << design_Control<QLabel>("lbl_Drive")->text().toStdString();
   // Fast but within the numbers: the results, and the warning.
-  set_Text(d.txt_Rpm, "1e6");
-  set_Text(d.txt_Tension, "1e6");
+  set_Text(design_Control<QLineEdit>("txt_Rpm"), "1e6");
+  set_Text(design_Control<QLineEdit>("txt_Tension"), "1e6");
   settle();
-  EXPECT_TRUE(d.lbl_Drive_Warn->text().contains(QStringLiteral("どのベルトの速さの限度")))
-      << d.lbl_Drive_Warn->text().toStdString();
+  EXPECT_TRUE(design_Control<QLabel>("lbl_Drive_Warn")
+                  ->text()
+                  .contains(QStringLiteral("どのベルトの速さの限度")))
+      << design_Control<QLabel>("lbl_Drive_Warn")->text().toStdString();
 }
 
 TEST_F(DesignWindow, ASmoothPulleyMarkedInTheTableLeavesTheToothCountsAndIsSaved) {
@@ -1068,23 +1069,26 @@ TEST_F(DesignWindow, ASmoothPulleyMarkedInTheTableLeavesTheToothCountsAndIsSaved
          {"200", "0", "19.098593171027442", 0}});
   open_Design();
   settle();
-  FrmDesign& d = des();
-  d.cmb_Type->setCurrentIndex(7);  // GT2
+  design_Control<QComboBox>("cmb_Type")->setCurrentIndex(7);  // GT2
   settle();
-  EXPECT_TRUE(d.lbl_Check->text().contains(QStringLiteral("歯数が整数でないプーリ")))
-      << d.lbl_Check->text().toStdString();
+  EXPECT_TRUE(design_Control<QLabel>("lbl_Check")
+                  ->text()
+                  .contains(QStringLiteral("歯数が整数でないプーリ")))
+      << design_Control<QLabel>("lbl_Check")->text().toStdString();
   // The user ticks pulley 2's 歯なし cell.
-  QTableWidgetItem* mark = d.grd_Pul->item(1, 5);
+  QTableWidgetItem* mark = design_Control<QTableWidget>("grd_Pul")->item(1, 5);
   ASSERT_NE(mark, nullptr);
   ASSERT_TRUE(mark->flags() & Qt::ItemIsUserCheckable);
   mark->setCheckState(Qt::Checked);
   settle();
-  EXPECT_EQ(cell(d.grd_Pul, 1, 3), QStringLiteral("歯なし"));
-  EXPECT_EQ(d.grd_Pul->item(1, 5)->checkState(), Qt::Checked);
-  EXPECT_FALSE(d.lbl_Check->text().contains(QStringLiteral("歯数が整数でないプーリ")))
-      << d.lbl_Check->text().toStdString();
+  EXPECT_EQ(cell(design_Control<QTableWidget>("grd_Pul"), 1, 3), QStringLiteral("歯なし"));
+  EXPECT_EQ(design_Control<QTableWidget>("grd_Pul")->item(1, 5)->checkState(), Qt::Checked);
+  EXPECT_FALSE(design_Control<QLabel>("lbl_Check")
+                   ->text()
+                   .contains(QStringLiteral("歯数が整数でないプーリ")))
+      << design_Control<QLabel>("lbl_Check")->text().toStdString();
   files.answer = dir.file("smooth.kelmo");
-  click(d.cmd_Save);
+  click(design_Control<QPushButton>("cmd_Save"));
   ASSERT_TRUE(rec.shown.empty());
   QFile saved(files.answer);
   ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
@@ -1095,14 +1099,13 @@ TEST_F(DesignWindow, ASmoothPulleyMarkedInTheTableLeavesTheToothCountsAndIsSaved
 
 TEST_F(DesignWindow, TheStockListGoesWhenTheDriveChanges) {
   open_Two();
-  FrmDesign& d = des();
-  d.cmb_Type->setCurrentIndex(7);  // GT2
-  d.cmb_Move->setCurrentIndex(1);
-  set_Text(d.txt_Dir, "0");
-  click(d.cmd_Stock);
-  ASSERT_EQ(d.grd_Stock->rowCount(), 4);
+  design_Control<QComboBox>("cmb_Type")->setCurrentIndex(7);  // GT2
+  design_Control<QComboBox>("cmb_Move")->setCurrentIndex(1);
+  set_Text(design_Control<QLineEdit>("txt_Dir"), "0");
+  click(design_Control<QPushButton>("cmd_Stock"));
+  ASSERT_EQ(design_Control<QTableWidget>("grd_Stock")->rowCount(), 4);
   // Another layout: the old list would stand beside another belt.
   enter({{"0", "0", "10"}, {"300", "0", "20"}});
   settle();
-  EXPECT_EQ(d.grd_Stock->rowCount(), 0);
+  EXPECT_EQ(design_Control<QTableWidget>("grd_Stock")->rowCount(), 0);
 }

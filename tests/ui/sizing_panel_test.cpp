@@ -3,6 +3,7 @@
 
 #include "app/design_entry.h"
 #include "files/profile_file.h"
+#include "support/design_controls.h"
 #include "support/ui_fixture.h"
 #include "ui/frm_Design/frm_Design.h"
 #include "ui/shared/input_rows.h"
@@ -22,11 +23,10 @@ class SizingPanelTest : public UiTest {
   void open_Drive() {
     enter({{"0", "0", "62.5"}, {"600", "0", "125"}});
     open_Design();
-    FrmDesign& des = frm_Design();
-    des.cmb_Driver->setCurrentIndex(0);
-    type(des.txt_Rpm, "1450");
-    type(des.txt_Power, "4");
-    type(des.txt_Tension, "300");
+    design_Control<QComboBox>("cmb_Driver")->setCurrentIndex(0);
+    type(design_Control<QLineEdit>("txt_Rpm"), "1450");
+    type(design_Control<QLineEdit>("txt_Power"), "4");
+    type(design_Control<QLineEdit>("txt_Tension"), "300");
     settle();
   }
   void choose(const char* profile) {
@@ -96,7 +96,7 @@ TEST_F(SizingPanelTest, APairChosenBecomesTheLayout) {
   EXPECT_NEAR(std::stod(rows.textR(0)), driver * 5 / (2 * dbl_PI), 1e-9);
   EXPECT_NEAR(std::stod(rows.textR(1)), driven * 5 / (2 * dbl_PI), 1e-9);
   EXPECT_NEAR(std::stod(rows.textX(1)), 180, 0.25 * 180);
-  EXPECT_TRUE(frm_Design().cmb_Type->currentText().startsWith(QStringLiteral("HTD 5M")));
+  EXPECT_TRUE(design_Control<QComboBox>("cmb_Type")->currentText().startsWith(QStringLiteral("HTD 5M")));
 }
 
 TEST_F(SizingPanelTest, AProfilesFileAddsAndNamesItsBadLines) {
