@@ -96,7 +96,8 @@ TEST_F(SizingPanelTest, APairChosenBecomesTheLayout) {
   EXPECT_NEAR(std::stod(rows.textR(0)), driver * 5 / (2 * dbl_PI), 1e-9);
   EXPECT_NEAR(std::stod(rows.textR(1)), driven * 5 / (2 * dbl_PI), 1e-9);
   EXPECT_NEAR(std::stod(rows.textX(1)), 180, 0.25 * 180);
-  EXPECT_TRUE(design_Control<QComboBox>("cmb_Type")->currentText().startsWith(QStringLiteral("HTD 5M")));
+  EXPECT_TRUE(
+      design_Control<QComboBox>("cmb_Type")->currentText().startsWith(QStringLiteral("HTD 5M")));
 }
 
 TEST_F(SizingPanelTest, AProfilesFileAddsAndNamesItsBadLines) {
