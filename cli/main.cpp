@@ -428,7 +428,8 @@ void add_Options(QCommandLineParser& p) {
   p.addHelpOption();
   p.addVersionOption();
   p.addPositionalArgument(
-      "command", help("report, solve, drive, size, pair, teeth, stock, dxf, svg, sheet, random or batch"));
+      "command",
+      help("report, solve, drive, size, pair, teeth, stock, dxf, svg, sheet, random or batch"));
   p.addOptions({
       {"json", help("report, solve, drive, stock, size, pair: print JSON.")},
       {"strict",
