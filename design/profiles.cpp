@@ -54,13 +54,14 @@ std::vector<double> lengths_Of(const std::string& name, std::vector<double> fall
   return fallback;
 }
 
-// Narrow sections. Rating constants: SPZ and SPB those published for the
-// RMA narrow sections of nearly the same top width (3V, 5V; Machinery's
-// Handbook, "V-belt horsepower formula" constants); SPA and SPC scaled from
-// 3V and 5V by similarity on the top width (c1, c3, c4 as its square, c2 as
-// its cube), which reproduces 5V from 3V to a few percent.
+// Narrow sections. Rating constants (estimates, not yet checked against a
+// published table): SPZ and SPB carry the constants given as the RMA/MPTA
+// ones for the narrow sections of nearly the same top width (3V, 5V; the
+// V-belt horsepower formula of Machinery's Handbook); SPA and SPC are scaled
+// from 3V and 5V by similarity on the top width (c1, c3, c4 as its square,
+// c2 as its cube), which reproduces 5V from 3V to a few percent.
 // Dimensions: ISO 4184; datum offset: ISO 4183 (b min); masses, least
-// diameters and speed limits: typical catalogue figures.
+// diameters, speed limits and reference lengths: typical catalogue figures.
 std::vector<VSection> v_Sections() {
   return {
       {"SPZ", 9.7, 8, 2.0, 0.074, 63, 40, 1600, 1.1691, 1.5295, 1.5229e-4, 0.1596,
@@ -71,8 +72,8 @@ std::vector<VSection> v_Sections() {
        lengths_Of("SPB", {})},
       {"SPC", 22, 18, 4.8, 0.377, 224, 40, 5600, 6.325, 20.61, 6.975e-4, 0.8298,
        lengths_Of("SPC", {})},
-      // Classical: A, B, C, D as published for the RMA classical sections
-      // (Machinery's Handbook); Z scaled from A as above.
+      // Classical (estimates as above): A, B, C, D the constants given as
+      // the RMA/MPTA classical ones (Machinery's Handbook); Z scaled from A.
       {"Z", 10, 6, 2.0, 0.06, 50, 30, 1000, 0.5055, 0.611, 1.442e-4, 0.1008,
        lengths_Of("Z", {405, 475, 530, 625, 700, 780, 920, 1080, 1330, 1420, 1540})},
       {"A", 13, 8, 2.75, 0.11, 75, 30, 1700, 0.8542, 1.342, 2.436e-4, 0.1703, lengths_Of("A", {})},

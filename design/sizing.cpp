@@ -68,6 +68,8 @@ double service_Factor(Duty duty, bool highTorqueDriver, double hoursPerDay) {
   return table[highTorqueDriver ? 1 : 0][static_cast<int>(duty)][column];
 }
 
+// The speed-ratio factor Kr by ratio band (an estimate standing for the
+// RMA/MPTA table, not yet checked against a published copy).
 double ratio_Factor(double ratio) {
   static const double upper[] = {1.01, 1.04, 1.07, 1.10, 1.14, 1.20, 1.27, 1.39, 1.64, 2.00};
   static const double factor[] = {1.0000, 1.0112, 1.0226, 1.0344, 1.0463, 1.0586,
@@ -77,11 +79,16 @@ double ratio_Factor(double ratio) {
   return factor[i];
 }
 
+// The arc-of-contact factor: Shigley's curve fit to the makers' table
+// (Shigley's Mechanical Engineering Design, 8th ed., table 17-13 footnote;
+// 0.944 at 156.5° in the solution of its problem 17-18).
 double wrap_Factor(double wrapDeg) {
   const double t = std::min(wrapDeg, 180.0);
   return std::max(0.0, 0.143543 + 0.007468 * t - 0.000015052 * t * t);
 }
 
+// The length factor: a power law of our own (an estimate), within 0.05 of
+// a maker's published table for A, B and C and above it for short belts.
 double length_Factor(double length, double refLength) { return std::pow(length / refLength, 0.18); }
 
 double v_Rating(const VSection& s, double d, double rpm, double ratio) {

@@ -113,6 +113,27 @@ TEST(Sizing, Factors) {
   EXPECT_DOUBLE_EQ(kelmo::service_Factor(kelmo::Duty::Medium, false, 12), 1.2);
 }
 
+// Published figures the factors are held to. Wrap: Shigley's Mechanical
+// Engineering Design (8th ed.), problem 17-18: 156.5° gives K1 = 0.944.
+// Length: a maker's published length-correction table for classical belts
+// (nominal length in inches; pitch length = nominal + 1.3 (A), + 1.8 (B),
+// + 2.9 (C)); the power law is an estimate, held within 0.05 of it.
+TEST(Sizing, FactorsAgainstPublishedTables) {
+  EXPECT_NEAR(kelmo::wrap_Factor(156.5), 0.944, 5e-4);
+  const struct {
+    const char* section;
+    double pitchInches, factor;
+  } lengths[] = {{"A", 27.3, 0.81},  {"A", 36.3, 0.87}, {"A", 47.3, 0.92}, {"A", 91.3, 1.06},
+                 {"A", 113.3, 1.11}, {"B", 36.8, 0.81}, {"B", 47.8, 0.87}, {"B", 91.8, 1.00},
+                 {"B", 113.8, 1.05}, {"C", 92.9, 0.91}, {"C", 114.9, 0.95}};
+  for (const auto& l : lengths) {
+    const auto* s = kelmo::find_V(builtin(), l.section);
+    ASSERT_NE(s, nullptr);
+    EXPECT_NEAR(kelmo::length_Factor(l.pitchInches * 25.4, s->refLength), l.factor, 0.05)
+        << l.section << " " << l.pitchInches;
+  }
+}
+
 // Section A, 127 mm at 1750 rpm: x = 5 in × 1.75 = 8.75,
 // P = 8.75 (0.8542 - 1.342/5 - 2.436e-4 × 8.75² - 0.1703 lg 8.75) hp
 //   = 3.5588 hp = 2.65383 kW; ratio 2: + 1.342 × 1.75 × (1 - 1/1.1106) hp = 0.17440 kW.
