@@ -743,6 +743,18 @@ TEST_F(Cli, ReportWarnsOfInterferenceAndTheSvgIsInMillimetres) {
   EXPECT_NEAR(renderer.viewBoxF().width(), 130 + 2 * m, 1e-9);
 }
 
+// The pulley numbers are drawn in a named face, not the one the locale's
+// fallback picks: the SVG is the same bytes under any locale.
+TEST_F(Cli, ThePictureIsTheSameUnderEveryLocale) {
+  const QString in = put("two.kelmo", two());
+  const CliRun c = run_Cli({"svg", in, "-"}, QByteArray(), QStringLiteral("C"));
+  const CliRun ja = run_Cli({"svg", in, "-"}, QByteArray(), QStringLiteral("ja_JP.UTF-8"));
+  ASSERT_EQ(c.code, 0) << c.err.toStdString();
+  ASSERT_EQ(ja.code, 0) << ja.err.toStdString();
+  EXPECT_TRUE(c.rawOut.contains("<path")) << "the numbers are outlines";
+  EXPECT_EQ(c.rawOut, ja.rawOut);
+}
+
 // A range end's length is the belt's there; a fit met only beyond an end of
 // the adjustment range is refused with the lengths it reaches, nothing written.
 TEST_F(Cli, FitsBeyondTheAdjustmentRangeAreRefused) {
