@@ -17,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "cli/standard_output.h"
 #include "files/layout_file.h"
 #include "random/random_search.h"
 #include "system/translate.h"
@@ -299,7 +300,7 @@ int run_Batch_File(const QString& file, Out& o, const RunRequest& run) {
                                 static_cast<size_t>(bytes.size() - done));
       if (n < 0 && errno == EINTR) continue;
       if (n < 0) {
-        reason = QString::fromLocal8Bit(std::strerror(errno));
+        reason = standard_Output_Reason(errno);
         return false;
       }
       done += n;

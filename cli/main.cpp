@@ -20,6 +20,7 @@
 #include "cli/commands.h"
 #include "cli/locale.h"
 #include "cli/sizing_commands.h"
+#include "cli/standard_output.h"
 #include "files/drive_settings.h"
 #include "files/in_place.h"
 #include "geometry/pulley_table.h"
@@ -583,6 +584,7 @@ int run_Args(const QStringList& arguments, Out& o, bool interactive,
 }
 
 int main(int argc, char** argv) {
+  hold_Standard_Output();
   qInstallMessageHandler(quiet_Qt);
   // Past a file-size limit a write fails and is told, instead of ending the program.
   ignore_File_Size_Signal();
@@ -619,10 +621,11 @@ int main(int argc, char** argv) {
   // closed output); a reader that went away ends the program by SIGPIPE as
   // usual.
   std::fwrite(o.out.constData(), 1, static_cast<size_t>(o.out.size()), stdout);
-  if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+  const bool flushed = std::fflush(stdout) == 0;
+  const int err = errno;
+  if (!flushed || std::ferror(stdout)) {
     Out e;
-    fail(e, kelmo::tr("標準出力に書き込めませんでした（%1）。")
-                .arg(QString::fromLocal8Bit(std::strerror(errno))));
+    fail(e, kelmo::tr("標準出力に書き込めませんでした（%1）。").arg(standard_Output_Reason(err)));
     std::fwrite(e.err.constData(), 1, static_cast<size_t>(e.err.size()), stderr);
     return kUsage;
   }

@@ -71,7 +71,11 @@ void paint_In(QPainter& p, const Frame& f, const Drive& d, const BeltPath& path,
     p.setPen(QPen(c.open, f.pen * 1.5));
     p.drawPath(curve);
   }
-  QFont font(QStringLiteral("ＭＳ 明朝"));
+  // The window's label face, then named stand-ins: a face left to the system's
+  // fallback follows the locale, and the picture (and its SVG bytes) with it.
+  QFont font;
+  font.setFamilies(
+      {QStringLiteral("ＭＳ 明朝"), QStringLiteral("IPAMincho"), QStringLiteral("DejaVu Serif")});
   if (!f.textAsPaths) {
     font.setPixelSize(std::max(1, static_cast<int>(f.label)));
     p.setFont(font);

@@ -823,5 +823,9 @@ Correct them first.</translation>
       <source>v、sync、flat のどれかで始め、数を順に並べてください</source>
       <translation>start it with v, sync or flat, then the numbers in order</translation>
     </message>
+    <message>
+      <source>標準出力が閉じています</source>
+      <translation>standard output is closed</translation>
+    </message>
   </context>
 </TS>

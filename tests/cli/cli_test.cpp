@@ -254,10 +254,13 @@ TEST_F(Cli, PicturesAndTheBeltPathGoToFiles) {
 
 // Output that does not reach its reader is no success: a full disk
 // (/dev/full) and a closed standard output give a message and status 2, for
-// every command that writes to standard output.
+// every command that writes to standard output. A closed one is named as
+// such, not by the reason of a write to whatever took its place.
 TEST_F(Cli, AnOutputThatCannotBeWrittenIsAFailure) {
   const QString ok = put("two.kelmo", two());
+  const QString lines = put("lines.jsonl", "{\"args\": [\"report\", \"" + ok.toUtf8() + "\"]}\n");
   const QList<QStringList> commands = {
+      {"batch", lines},
       {"report", ok},
       {"report", ok, "--json"},
       {"dxf", ok, "-"},
@@ -284,8 +287,23 @@ TEST_F(Cli, AnOutputThatCannotBeWrittenIsAFailure) {
       EXPECT_EQ(p.exitCode(), 2) << args.join(' ').toStdString() << " " << how;
       EXPECT_TRUE(err.contains(QStringLiteral("標準出力に書き込めませんでした")))
           << args.join(' ').toStdString() << " " << how << ": " << err.toStdString();
+      EXPECT_EQ(err.contains(QStringLiteral("（標準出力が閉じています）")),
+                std::string(how) == "closed")
+          << args.join(' ').toStdString() << " " << how << ": " << err.toStdString();
     }
   }
+  QProcess p;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.remove("LC_ALL");
+  env.remove("LC_MESSAGES");
+  env.insert("LANG", "C");
+  p.setProcessEnvironment(env);
+  p.start(QStringLiteral("/bin/sh"),
+          {"-c", "exec >&-; exec \"$0\" \"$@\"", QStringLiteral(KELMO_BELT), "report", ok});
+  ASSERT_TRUE(p.waitForFinished(30000));
+  EXPECT_EQ(p.exitCode(), 2);
+  EXPECT_TRUE(QString::fromUtf8(p.readAllStandardError())
+                  .contains("Could not write to standard output (standard output is closed)."));
 }
 
 // Past a file-size limit a write fails and is told (status 2), and the
@@ -723,6 +741,18 @@ TEST_F(Cli, ReportWarnsOfInterferenceAndTheSvgIsInMillimetres) {
   QSvgRenderer renderer(svg.rawOut);
   EXPECT_TRUE(renderer.isValid());
   EXPECT_NEAR(renderer.viewBoxF().width(), 130 + 2 * m, 1e-9);
+}
+
+// The pulley numbers are drawn in a named face, not the one the locale's
+// fallback picks: the SVG is the same bytes under any locale.
+TEST_F(Cli, ThePictureIsTheSameUnderEveryLocale) {
+  const QString in = put("two.kelmo", two());
+  const CliRun c = run_Cli({"svg", in, "-"}, QByteArray(), QStringLiteral("C"));
+  const CliRun ja = run_Cli({"svg", in, "-"}, QByteArray(), QStringLiteral("ja_JP.UTF-8"));
+  ASSERT_EQ(c.code, 0) << c.err.toStdString();
+  ASSERT_EQ(ja.code, 0) << ja.err.toStdString();
+  EXPECT_TRUE(c.rawOut.contains("<path")) << "the numbers are outlines";
+  EXPECT_EQ(c.rawOut, ja.rawOut);
 }
 
 // A range end's length is the belt's there; a fit met only beyond an end of

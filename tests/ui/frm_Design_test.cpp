@@ -619,14 +619,21 @@ TEST_F(DesignWindow, TheDrivePanelShowsSpeedsTensionsAndLoadsAndKeepsItsInputs) 
   EXPECT_EQ(cell(design_Control<QTableWidget>("grd_Load"), 0, 3), QStringLiteral("反時計回り"));
   EXPECT_TRUE(
       design_Control<QLabel>("lbl_Drive")->text().contains(QStringLiteral("滑らない最小初張力")));
-  // Too little tension: the slipping pulley in red, the reason in words.
+  // Too little tension: the slipping pulley's number in red (its figures are
+  // right, so they stay plain), the reason in words.
   EXPECT_TRUE(design_Control<QLabel>("lbl_Drive_Warn")
                   ->text()
                   .contains(QStringLiteral("プーリ1 が滑ります。")))
       << design_Control<QLabel>("lbl_Drive_Warn")->text().toStdString();
-  EXPECT_TRUE(warned(design_Control<QTableWidget>("grd_Load"), 0, 2));
+  QTableWidget* load = design_Control<QTableWidget>("grd_Load");
+  // Both slip at 100 N.
+  for (int k = 0; k < 2; ++k) {
+    EXPECT_TRUE(warned(load, k, 0)) << k;
+    for (int c = 1; c < load->columnCount(); ++c) EXPECT_FALSE(warned(load, k, c)) << k << c;
+  }
   set_Text(design_Control<QLineEdit>("txt_Tension"), "2000");
   settle();
+  EXPECT_FALSE(warned(load, 0, 0));
   EXPECT_TRUE(design_Control<QLabel>("lbl_Drive_Warn")->text().isEmpty())
       << design_Control<QLabel>("lbl_Drive_Warn")->text().toStdString();
   EXPECT_FALSE(warned(design_Control<QTableWidget>("grd_Load"), 0, 2));

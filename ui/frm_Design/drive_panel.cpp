@@ -20,6 +20,13 @@ const char* const kKinds[] = {"", "flat", "v", "timing"};
 
 constexpr int kShareColumn = 1;
 
+// The pulley's number, read only; red where the pulley slips, the one cell
+// that carries the fault.
+void pulley_Cell(QTableWidget* g, int row, bool slips) {
+  set_Cell(g, row, 0, QString::number(row + 1), slips);
+  g->item(row, 0)->setFlags(Qt::ItemIsEnabled);
+}
+
 }  // namespace
 
 DrivePanel::DrivePanel(QWidget* page, QBoxLayout* body) {
@@ -126,8 +133,7 @@ void DrivePanel::set_Pulleys(int count) {
   grd_Load->setRowCount(count);
   grd_Span->setRowCount(count);
   for (int k = 0; k < count; ++k) {
-    set_Cell(grd_Load, k, 0, QString::number(k + 1));
-    grd_Load->item(k, 0)->setFlags(Qt::ItemIsEnabled);
+    pulley_Cell(grd_Load, k, false);
     if (!grd_Load->item(k, kShareColumn)) {
       set_Cell(grd_Load, k, kShareColumn, shares_[static_cast<size_t>(k)]);
     }
@@ -205,6 +211,7 @@ std::optional<kelmo::DriveAnalysis> DrivePanel::show(const Drive* drive, const B
                                                      bool pitched) {
   filling_ = true;
   for (int k = 0; k < grd_Load->rowCount(); ++k) {
+    pulley_Cell(grd_Load, k, false);
     for (int c = kShareColumn + 1; c < grd_Load->columnCount(); ++c) set_Cell(grd_Load, k, c, {});
     grd_Load->item(k, kShareColumn)
         ->setFlags(Qt::ItemIsEnabled | Qt::ItemIsEditable | Qt::ItemIsSelectable);
@@ -251,13 +258,13 @@ std::optional<kelmo::DriveAnalysis> DrivePanel::show(const Drive* drive, const B
   filling_ = true;
   for (int k = 0; k < n && k < grd_Load->rowCount(); ++k) {
     const kelmo::PulleyLoad& p = a.pulleys[static_cast<size_t>(k)];
-    const bool warn = slips[static_cast<size_t>(k)];
-    set_Cell(grd_Load, k, 2, fixed(p.rpm, 1), warn);
+    pulley_Cell(grd_Load, k, slips[static_cast<size_t>(k)]);
+    set_Cell(grd_Load, k, 2, fixed(p.rpm, 1));
     set_Cell(grd_Load, k, 3,
-             p.clockwise ? QStringLiteral("時計回り") : QStringLiteral("反時計回り"), warn);
-    set_Cell(grd_Load, k, 4, fixed(p.torque, 2), warn);
-    set_Cell(grd_Load, k, 5, fixed(p.hubMagnitude, 1), warn);
-    set_Cell(grd_Load, k, 6, fixed(p.hubDirectionDeg, 1), warn);
+             p.clockwise ? QStringLiteral("時計回り") : QStringLiteral("反時計回り"));
+    set_Cell(grd_Load, k, 4, fixed(p.torque, 2));
+    set_Cell(grd_Load, k, 5, fixed(p.hubMagnitude, 1));
+    set_Cell(grd_Load, k, 6, fixed(p.hubDirectionDeg, 1));
     const kelmo::SpanLoad& sp = a.spans[static_cast<size_t>(k)];
     const bool low = slack[static_cast<size_t>(k)];
     set_Cell(grd_Span, k, 0, kelmo::msg::segment_name(k, n), low);
