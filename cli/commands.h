@@ -93,7 +93,10 @@ int run_Drive(const Layout& layout, const DriveSettings& settings, bool json, co
 
 // The drive's datasheet (the layout named `name`) as a PDF or, for a file
 // ending in .html or .htm, HTML.
-int run_Sheet(const Layout& layout, const QString& name, const QString& file, Out& o);
+// `sizeAsked`: the command line gave size options, so a sizing they make
+// impossible is refused as size refuses it.
+int run_Sheet(const Layout& layout, const QString& name, const QString& file, bool sizeAsked,
+              Out& o);
 
 // What in a layout the calculate command would read otherwise than it
 // stands (a value text that is no number, a cross flag other than 0 or 1),

@@ -23,9 +23,11 @@
 #include "cli/standard_output.h"
 #include "files/drive_settings.h"
 #include "files/in_place.h"
+#include "files/sizing_settings.h"
 #include "geometry/pulley_table.h"
 #include "geometry/timing.h"
 #include "messages/messages.h"
+#include "messages/sizing_messages.h"
 #include "pictures/picture_module.h"
 #include "system/process_signals.h"
 #include "system/services.h"
@@ -63,9 +65,10 @@ const char* kUsageText =
     "      the pulleys as circles, byte for byte as Kelmo's DXF output; --belt: the belt path\n"
     "  svg FILE OUT.svg [--white]\n"
     "      a picture of pulleys and belt\n"
-    "  sheet FILE OUT.pdf|OUT.html [the drive options]\n"
+    "  sheet FILE OUT.pdf|OUT.html [the drive and size options]\n"
     "      the drive's datasheet, as the design window writes it: layout, picture, lengths and\n"
-    "      wraps, the fit asked for, speeds, tensions and shaft loads\n"
+    "      wraps, the fit asked for, speeds, tensions and shaft loads, and with a profile the\n"
+    "      sizing (typical values)\n"
     "  random N [--seed S]\n"
     "      a random clear layout of N pulleys (2 to 10), printed as a layout file\n"
     "  batch FILE\n"
@@ -404,8 +407,19 @@ int layout_Command(const QCommandLineParser& p, const QStringList& args,
         return fail(o, *problem);
       }
     }
+    // The sizing's likewise; options that cannot be read are refused as size refuses them.
+    SizingSettings& z = read.layout->design.sizing;
+    const SizingSettings given = sizing_Options(p, z);
+    const bool sizeAsked = given != z;
+    if (sizeAsked) {
+      const SizingRead sized = sizing_Input(given);
+      if (sized.problem != SizingRead::None) {
+        return fail(o, kelmo::msg::sizing_input_problem(sized.problem));
+      }
+      z = given;
+    }
     return run_Sheet(*read.layout, args[1] == "-" ? QString() : QFileInfo(args[1]).fileName(),
-                     args[2], o);
+                     args[2], sizeAsked, o);
   }
   return run_Svg(*read.layout, args[2], p.isSet("white"), o);
 }
@@ -550,7 +564,8 @@ int run_Args(const QStringList& arguments, Out& o, bool interactive,
       {"sheet",
        2,
        {"driver", "rpm", "power", "tension", "share", "cw", "ccw", "kind", "mu", "groove", "mass",
-        "strict", "min-idler-wrap"}},
+        "profile", "service-factor", "duty", "hours", "width", "belts", "strict",
+        "min-idler-wrap"}},
       {"random", 1, {"seed"}},
       {"batch", interactive ? 1 : -1, {}},
   };

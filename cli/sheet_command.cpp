@@ -5,10 +5,15 @@
 #include "pictures/picture_module.h"
 #include "system/translate.h"
 
-int run_Sheet(const Layout& layout, const QString& name, const QString& file, Out& o) {
+int run_Sheet(const Layout& layout, const QString& name, const QString& file, bool sizeAsked,
+              Out& o) {
   const auto d = checked(layout, true, o);
   if (!d) return kRefused;
   const kelmo::SheetBuild b = kelmo::build_Sheet(layout, name);
+  if (sizeAsked && b.sheet && b.sheet->sizingRefused) {
+    o.say(b.sheet->sizingProblem);
+    return kUsage;
+  }
   const PictureModule& pictures = picture_Module();
   const bool html = file.endsWith(QLatin1String(".html"), Qt::CaseInsensitive) ||
                     file.endsWith(QLatin1String(".htm"), Qt::CaseInsensitive);

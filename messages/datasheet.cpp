@@ -4,10 +4,12 @@
 
 #include "design/drive_check.h"
 #include "files/drive_settings.h"
+#include "files/profile_file.h"
 #include "geometry/belt_fit.h"
 #include "geometry/number_text.h"
 #include "geometry/timing.h"
 #include "messages/messages.h"
+#include "messages/sizing_messages.h"
 #include "pictures/picture_map.h"
 
 namespace kelmo {
@@ -115,6 +117,77 @@ QString analysis_Part(const Sheet& s) {
   return out;
 }
 
+// The belts or width the design power needs, the pulleys to make and the
+// installation values, as the window's sizing tab shows them.
+QString sizing_Part(const Sheet& s) {
+  if (!s.sizing) return para(s.sizingProblem);
+  const Sizing& z = *s.sizing;
+  const int n = s.drive.count();
+  const Installation& in = z.installation;
+  QStringList head;
+  head << QStringLiteral("設計動力 %1 kW（使用係数 %2%3）")
+              .arg(fixed(z.designPower, 3), fixed(s.sizingInput.input.serviceFactor, 2),
+                   s.sizingInput.fromTable ? QStringLiteral("・表から") : QString());
+  head << QStringLiteral("断面・歯形・材質 %1").arg(QString::fromStdString(z.profile));
+  head << (z.kind == BeltKind::V ? QStringLiteral("必要本数 %1 本（1 本あたり %2 kW）")
+                                       .arg(z.beltsNeeded)
+                                       .arg(fixed(z.powerPerBelt, 3))
+                                 : QStringLiteral("幅 %1 mm（必要 %2 mm）")
+                                       .arg(fixed(z.width, 1), fixed(z.widthNeeded, 2)));
+  head.back() += QStringLiteral("　余裕 %1 %").arg(fixed(z.margin * 100, 1));
+  head << QStringLiteral(
+              "初張力（1 本あたり）新品 %1 N・なじみ後 %2 N　たわみ %3 mm（区間 %4）に %5 N")
+              .arg(fixed(in.tensionNew, 1), fixed(in.tensionRunIn, 1), fixed(in.deflection, 2),
+                   msg::segment_name(in.deflectionSpan, n), fixed(in.deflectionForce, 2));
+  QString out = para(head.join(QLatin1Char('\n')));
+  std::vector<QStringList> pulleys, spans;
+  for (int k = 0; k < n; ++k) {
+    const SizedPulley& p = z.pulleys[static_cast<size_t>(k)];
+    pulleys.push_back({QString::number(k + 1) + (p.back ? QStringLiteral("（背面）") : QString()),
+                       fixed(p.pitchDiameter, 2), fixed(p.outsideDiameter, 2),
+                       fixed(p.shaftLoadRest, 1), fixed(p.shaftLoadRunning, 1)});
+    const SpanInstallation& sp = in.spans[static_cast<size_t>(k)];
+    spans.push_back(
+        {msg::segment_name(sp.segment, n), fixed(sp.frequencyNew, 1), fixed(sp.frequencyRunIn, 1)});
+  }
+  out +=
+      table({QStringLiteral("プーリ"), QStringLiteral("ピッチ径(mm)"), QStringLiteral("外径(mm)"),
+             QStringLiteral("静止時の軸荷重(N)"), QStringLiteral("運転時の軸荷重(N)")},
+            pulleys);
+  out +=
+      QStringLiteral("<br>\n") + table({QStringLiteral("区間"), QStringLiteral("振動数・新品(Hz)"),
+                                        QStringLiteral("振動数・なじみ後(Hz)")},
+                                       spans);
+  QStringList warnings;
+  for (const SizingWarning& w : z.warnings) {
+    // With a pitch the design warnings above already name a pulley below the least teeth.
+    if (!(s.pitch && std::isfinite(*s.pitch) && w.kind == SizingWarning::BelowMinTeeth)) {
+      warnings << msg::sizing_warning(w);
+    }
+  }
+  if (!warnings.isEmpty()) out += para(warnings.join(QLatin1Char('\n')));
+  return out + para(msg::sizing_typical());
+}
+
+// The sizing of the settings' profile at the drive's speed and power.
+void size_Sheet(Sheet& s, const DriveSettings& given) {
+  s.sizingInput = sizing_Input(s.layout.design.sizing);
+  if (s.sizingInput.problem != SizingRead::None) {
+    s.sizingProblem = msg::sizing_input_problem(s.sizingInput.problem);
+    s.sizingRefused = true;
+    return;
+  }
+  const bool pitched = s.pitch && std::isfinite(*s.pitch);
+  Sizing z = size_Drive(s.drive, s.design.path, drive_Load(given, s.drive.count(), pitched),
+                        s.sizingInput.input, belt_Profiles(profiles_File(), nullptr));
+  if (z.reason == Sizing::None) {
+    s.sizing = std::move(z);
+  } else {
+    s.sizingProblem = msg::sizing_problem(z);
+    s.sizingRefused = z.reason != Sizing::Analysis && z.reason != Sizing::NoPower;
+  }
+}
+
 }  // namespace
 
 SheetScale sheet_Scale(const Drive& drive, double widthMm) {
@@ -143,11 +216,12 @@ SheetBuild build_Sheet(const Layout& layout, const QString& name) {
       type_Pitch(layout.design.beltType.toStdString(), val_Num(layout.design.pitch.toStdString()));
   s.design = design_Drive(s.drive, s.pitch, design_Rules(layout.design, s.drive.count()));
   const DriveSettings& d = layout.design.drive;
-  if (std::isfinite(s.design.path.total) && !d.rpm.trimmed().isEmpty() &&
-      !d.power.trimmed().isEmpty() && !d.tension.trimmed().isEmpty()) {
+  DriveSettings given = d;
+  if (given.driver == 0) given.driver = 1;
+  const bool moving = std::isfinite(s.design.path.total) && !d.rpm.trimmed().isEmpty() &&
+                      !d.power.trimmed().isEmpty();
+  if (moving && !d.tension.trimmed().isEmpty()) {
     const bool pitched = s.pitch && std::isfinite(*s.pitch);
-    DriveSettings given = d;
-    if (given.driver == 0) given.driver = 1;
     DriveAnalysis a =
         analyse_Drive(s.drive, s.design.path, drive_Load(given, s.drive.count(), pitched));
     if (a.reason == DriveAnalysis::None) {
@@ -156,6 +230,8 @@ SheetBuild build_Sheet(const Layout& layout, const QString& name) {
       s.analysisProblem = msg::analysis_problem(a);
     }
   }
+  s.sizingAsked = moving && !layout.design.sizing.profile.trimmed().isEmpty();
+  if (s.sizingAsked) size_Sheet(s, given);
   return {std::move(s), QString()};
 }
 
@@ -230,6 +306,10 @@ QString sheet_Html(const Sheet& s, const QString& picture, double pictureWidthMm
   h += fit_Part(s);
   h += section(QStringLiteral("回転数・張力・軸荷重"));
   h += analysis_Part(s);
+  if (s.sizingAsked) {
+    h += section(QStringLiteral("ベルトの選定（代表値）"));
+    h += sizing_Part(s);
+  }
   h += para(QStringLiteral("Kelmo で作成しました。"));
   return h + QStringLiteral("</body></html>\n");
 }

@@ -1,13 +1,15 @@
 #pragma once
 // A drive's datasheet, the same from the design window and kelmo-belt: the
-// layout, the picture, lengths and wraps, the fit asked for and the drive
-// analysis, as HTML that a browser shows and Qt lays out on A4 pages.
+// layout, the picture, lengths and wraps, the fit asked for, the drive
+// analysis and the sizing, as HTML that a browser shows and Qt lays out on A4 pages.
 #include <QString>
 #include <optional>
 
 #include "design/drive_analysis.h"
 #include "design/drive_design.h"
+#include "design/sizing.h"
 #include "files/layout_file.h"
+#include "files/sizing_settings.h"
 
 namespace kelmo {
 
@@ -19,6 +21,12 @@ struct Sheet {
   std::optional<double> pitch;
   std::optional<DriveAnalysis> analysis;  // with the drive's inputs all given
   QString analysisProblem;                // why there is none, when they are given
+  // The sizing, when a profile and the drive's speed and power are given.
+  bool sizingAsked = false;
+  SizingRead sizingInput;
+  std::optional<Sizing> sizing;
+  QString sizingProblem;       // why there is none, when asked
+  bool sizingRefused = false;  // for the sizing's inputs, not the drive
 };
 
 struct SheetBuild {

@@ -33,9 +33,10 @@
       the pulleys as circles, byte for byte as Kelmo's DXF output; --belt: the belt path
   svg FILE OUT.svg [--white]
       a picture of pulleys and belt
-  sheet FILE OUT.pdf|OUT.html [the drive options]
+  sheet FILE OUT.pdf|OUT.html [the drive and size options]
       the drive's datasheet, as the design window writes it: layout, picture, lengths and
-      wraps, the fit asked for, speeds, tensions and shaft loads
+      wraps, the fit asked for, speeds, tensions and shaft loads, and with a profile the
+      sizing (typical values)
   random N [--seed S]
       a random clear layout of N pulleys (2 to 10), printed as a layout file
   batch FILE
@@ -74,9 +75,10 @@ touch, no solution), 2 bad usage, unreadable input or an output that could not b
       プーリを円として、Kelmo の DXF 出力とバイト単位で同じに書く。--belt: ベルトの経路
   svg FILE OUT.svg [--white]
       プーリとベルトの図
-  sheet FILE OUT.pdf|OUT.html [drive のオプション]
+  sheet FILE OUT.pdf|OUT.html [drive と size のオプション]
       設計ウィンドウが書くものと同じ、駆動のデータシート: 配置、図、長さと巻き付け角、
-      指定した位置合わせ、回転数・張力・軸荷重
+      指定した位置合わせ、回転数・張力・軸荷重、断面・歯形を指定したときはベルトの選定
+      （代表値）
   random N [--seed S]
       N 個のプーリの、接触のないランダムな配置（配置ファイルとして出力）
   batch FILE

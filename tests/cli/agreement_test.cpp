@@ -310,13 +310,14 @@ TEST_F(Agreement, TheDatasheetIsTheDesignWindows) {
         .split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)
         .join(QLatin1Char(' '));
   };
-  for (const char* suffix : {"html", "pdf"}) {
+  // The window's sheet and kelmo-belt's of `layout`; the PDF's words.
+  const auto both = [&](const QString& layout, const char* suffix) {
     files.answer = dir.file(QStringLiteral("gui.%1").arg(suffix));
     frm_Design().cmd_Sheet_Click();
-    ASSERT_TRUE(rec.shown.empty()) << suffix;
+    EXPECT_TRUE(rec.shown.empty()) << suffix;
     const QString cli = dir.file(QStringLiteral("cli.%1").arg(suffix));
     const CliRun r = run_Cli({"sheet", layout, cli});
-    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_EQ(r.code, 0) << r.err.toStdString();
     if (QLatin1String(suffix) == QLatin1String("html")) {
       // The pictures' SVGs are drawn by two programs (their fonts' outlines
       // may differ in the last digits): the text around them agrees.
@@ -324,9 +325,18 @@ TEST_F(Agreement, TheDatasheetIsTheDesignWindows) {
       const QString a = QString::fromUtf8(read(cli)), b = QString::fromUtf8(read(files.answer));
       EXPECT_TRUE(picture.match(a).hasMatch());
       EXPECT_EQ(QString(a).remove(picture).toStdString(), QString(b).remove(picture).toStdString());
-    } else {
-      const QString shown = text(files.answer);
-      EXPECT_EQ(text(cli).toStdString(), shown.toStdString());
+      return a;
+    }
+    const QString shown = text(files.answer);
+    EXPECT_EQ(text(cli).toStdString(), shown.toStdString());
+    return shown;
+  };
+  const QString sizingHead = QStringLiteral("ベルトの選定（代表値）");
+  for (const char* suffix : {"html", "pdf"}) {
+    const QString shown = both(layout, suffix);
+    // No profile chosen: no sizing.
+    EXPECT_FALSE(shown.contains(sizingHead)) << suffix;
+    if (QLatin1String(suffix) == QLatin1String("pdf")) {
       // The window's figures are on the sheet.
       EXPECT_TRUE(shown.contains(design_Control<QLabel>("lbl_Total")->text()))
           << shown.toStdString();
@@ -344,4 +354,50 @@ TEST_F(Agreement, TheDatasheetIsTheDesignWindows) {
   ASSERT_EQ(faster.code, 0) << faster.err.toStdString();
   EXPECT_TRUE(text(dir.file("fast.pdf")).contains("2900.0"));
   EXPECT_EQ(run_Cli({"sheet", "-", dir.file("none.pdf")}, "0,0,10\n15,0,10\n").code, 1);
+
+  // A sized drive: the sizing tab's figures on both sheets, alike.
+  for (const char* profile : {"SPZ", "polyamide"}) {
+    auto* choice = design_Control<QComboBox>("cmb_Profile");
+    choice->setCurrentIndex(choice->findData(QString::fromLatin1(profile)));
+    set_Text(design_Control<QLineEdit>("txt_Ks"), QStringLiteral("1.4"));
+    frm_Design().ref_Design();
+    const QString sized = save_Layout("sized.kelmo");
+    auto* grid = design_Control<QTableWidget>("grd_Sized");
+    auto* install = design_Control<QTableWidget>("grd_Install");
+    ASSERT_EQ(grid->rowCount(), 4) << profile;
+    for (const char* suffix : {"html", "pdf"}) {
+      const QString shown = both(sized, suffix);
+      EXPECT_TRUE(shown.contains(sizingHead)) << suffix;
+      EXPECT_TRUE(shown.contains(QString::fromLatin1(profile))) << suffix;
+      if (QLatin1String(suffix) != QLatin1String("pdf")) continue;
+      // The caption's figures (the page wraps its lines elsewhere than the label).
+      const QString caption = design_Control<QLabel>("lbl_Sizing")->text();
+      int figures = 0;
+      for (const auto& m : QRegularExpression(QStringLiteral("\\d+\\.\\d+")).globalMatch(caption)) {
+        EXPECT_TRUE(shown.contains(m.captured())) << m.captured().toStdString();
+        ++figures;
+      }
+      EXPECT_GE(figures, 6) << caption.toStdString();
+      for (int k = 0; k < 4; ++k) {
+        for (int c = 1; c < 5; ++c) EXPECT_TRUE(shown.contains(grid->item(k, c)->text())) << k;
+        for (int c = 1; c < 3; ++c) EXPECT_TRUE(shown.contains(install->item(k, c)->text())) << k;
+      }
+    }
+  }
+  // The size options over the file's sizing settings; one that cannot be read refused.
+  const CliRun byOption =
+      run_Cli({"sheet", layout, dir.file("sized.html"), "--profile", "SPZ", "--belts", "3"});
+  ASSERT_EQ(byOption.code, 0) << byOption.err.toStdString();
+  const QString html = QString::fromUtf8(read(dir.file("sized.html")));
+  EXPECT_TRUE(html.contains(sizingHead));
+  EXPECT_TRUE(html.contains(QStringLiteral("SPZ")));
+  const std::vector<QStringList> refused = {{"--profile", "SPZ", "--service-factor", "x"},
+                                            {"--profile", "SPZ", "--duty", "huge"},
+                                            {"--profile", "nothing"},
+                                            {"--belts", "2"}};  // no profile
+  for (const QStringList& options : refused) {
+    const CliRun r = run_Cli(QStringList{"sheet", layout, dir.file("bad.pdf")} + options);
+    EXPECT_EQ(r.code, 2) << options.join(' ').toStdString();
+    EXPECT_FALSE(QFileInfo::exists(dir.file("bad.pdf")));
+  }
 }

@@ -5,7 +5,8 @@
 SheetPanel::SheetPanel(QWidget* page, QBoxLayout* body) {
   lbl_Sheet = new_Label(page, "lbl_Sheet",
                         QStringLiteral("配置、図、長さと巻き付け角、位置合わせ、回転数・張力・"
-                                       "軸荷重を A4 にまとめます。"));
+                                       "軸荷重、ベルトの選定（断面・歯形を選んだとき）を A4 に"
+                                       "まとめます。"));
   lbl_Sheet->setWordWrap(true);
   cmd_Sheet = named(new_Button(page, "cmd_Sheet", QStringLiteral("PDF・HTMLで保存(&B)...")),
                     "cmd_Sheet", QStringLiteral("データシートをPDFかHTMLで保存"));
