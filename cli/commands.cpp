@@ -47,9 +47,9 @@ std::optional<Drive> checked(const Layout& layout, bool belt, Out& o) {
   const kelmo::DriveCheck c = kelmo::check_Drive(LayoutTable(layout), belt);
   if (c.reason == kelmo::DriveCheck::Clash) {
     // The calculate command's faults, each pair once, the file named.
-    for (const kelmo::ClashPair& pair : c.clashes) o.say_About(kelmo::msg::clash_line(pair));
+    for (const kelmo::ClashPair& pair : c.clashes) o.say_About(kelmo::msg::clash_Line(pair));
   } else if (c.reason != kelmo::DriveCheck::None) {
-    o.say_About(kelmo::msg::drive_problem(c, kelmo::msg::Reader::File));
+    o.say_About(kelmo::msg::drive_Problem(c, kelmo::msg::Reader::File));
   }
   return c.drive;
 }
@@ -147,22 +147,22 @@ int run_Report(const Layout& layout, bool json, std::optional<double> pitchOverr
   const Drive& d = *drive;
   const std::optional<double> pitch = layout_Pitch(layout.design, pitchOverride);
   if (pitch && std::isnan(*pitch)) {
-    o.say(kelmo::msg::pitch_not_positive());
+    o.say(kelmo::msg::pitch_Not_Positive());
     return kUsage;
   }
   const kelmo::DesignRules rules =
       design_Rules(layout.design, d.count(), pitchOverride ? pitch : std::nullopt);
   const kelmo::DriveDesign design = kelmo::design_Drive(d, pitch, rules);
   const BeltPath& p = design.path;
-  for (int i = 0; i < p.noCase; ++i) o.say(kelmo::msg::no_case());
+  for (int i = 0; i < p.noCase; ++i) o.say(kelmo::msg::no_Case());
   if (!std::isfinite(p.total)) {
-    o.say(kelmo::msg::out_of_range());
+    o.say(kelmo::msg::out_Of_Range());
     return kRefused;
   }
   if (d.count() < kMinPulleys) {
     kelmo::DriveCheck one;
     one.reason = kelmo::DriveCheck::OnePulley;
-    o.say_About(kelmo::msg::drive_problem(one, kelmo::msg::Reader::File));
+    o.say_About(kelmo::msg::drive_Problem(one, kelmo::msg::Reader::File));
     return kRefused;
   }
   if (pitch && !std::isfinite(teeth_Of(p.total, *pitch))) {
@@ -334,7 +334,7 @@ int run_Solve(const Layout& layout, const SolveRequest& request, Out& o) {
     case FitResult::OutOfReach:
     case FitResult::NoExactFit:
     case FitResult::PastEnd:
-      o.say(kelmo::msg::fit_refusal(r, target, num));
+      o.say(kelmo::msg::fit_Refusal(r, target, num));
       if (q.json && q.write != "-") {
         // For programs: why, and what the range reaches.
         QJsonObject top{{"pulley", q.pulley},
@@ -352,14 +352,14 @@ int run_Solve(const Layout& layout, const SolveRequest& request, Out& o) {
       return kRefused;
     case FitResult::NoCase:
     case FitResult::TooCoarse:
-      o.say(kelmo::msg::fit_refusal(r, target, num));
+      o.say(kelmo::msg::fit_Refusal(r, target, num));
       return kRefused;
     case FitResult::NotClear:
     case FitResult::BadInput:
-      o.say(kelmo::msg::fit_refusal(FitResult{}, target, num));
+      o.say(kelmo::msg::fit_Refusal(FitResult{}, target, num));
       return kUsage;
   }
-  for (const QString& note : kelmo::msg::fit_notes(r)) o.say(note);
+  for (const QString& note : kelmo::msg::fit_Notes(r)) o.say(note);
   if (q.center) q.centerDistance = std::hypot(r.X - d->X[0], r.Y - d->Y[0]);
   // With the layout on standard output, nothing else goes there.
   if (q.write != "-") print_Fit(r, q, o);
@@ -411,7 +411,7 @@ int run_Teeth(const Layout& layout, int pulley, long long teeth,
       o.print(QStringLiteral("ベルトの長さ\t%1").arg(QString::fromStdString(shw_Num(total))));
       o.print(QStringLiteral("ベルトの歯数\t%1").arg(num(teeth_Of(total, *pitch))));
     } else {
-      o.say_About(kelmo::msg::drive_problem(c, kelmo::msg::Reader::File));
+      o.say_About(kelmo::msg::drive_Problem(c, kelmo::msg::Reader::File));
     }
   }
   if (write.isEmpty()) return kDone;
@@ -447,10 +447,10 @@ int put_Output(const QString& file, const QByteArray& bytes, Out& o) {
     case WriteError::None:
       return kDone;
     case WriteError::NotAFile:
-      o.say(kelmo::msg::not_a_file(file));
+      o.say(kelmo::msg::not_A_File(file));
       return kUsage;
     default:
-      o.say(kelmo::msg::write_failed(file));
+      o.say(kelmo::msg::write_Failed(file));
       return kUsage;
   }
 }
@@ -464,7 +464,7 @@ int run_Dxf(const Layout& layout, const QString& file, bool belt, Out& o) {
   const LayoutTable t(layout);
   const int n = cnv_Int(val_Num(t.countText()));
   if (cnt_Problem(n, t.rowsPresent(), true)) {
-    o.say(kelmo::msg::count_problem(n, t.rowsPresent()));
+    o.say(kelmo::msg::count_Problem(n, t.rowsPresent()));
     return kRefused;
   }
   if (const auto beyond = dxf_Not_Finite(t, n); !beyond.empty()) {

@@ -91,14 +91,14 @@ int run_Drive(const Layout& layout, const DriveSettings& settings, bool json, co
   const kelmo::DriveDesign design =
       kelmo::design_Drive(*d, pitch, design_Rules(withDrive, d->count()));
   if (!std::isfinite(design.path.total)) {
-    o.say(kelmo::msg::out_of_range());
+    o.say(kelmo::msg::out_Of_Range());
     return kRefused;
   }
   const int n = d->count();
   const kelmo::DriveLoad load = drive_Load(settings, n, pitch && std::isfinite(*pitch));
   const kelmo::DriveAnalysis a = kelmo::analyse_Drive(*d, design.path, load);
   if (a.reason != kelmo::DriveAnalysis::None) {
-    o.say(kelmo::msg::analysis_problem(a));
+    o.say(kelmo::msg::analysis_Problem(a));
     const bool layoutFault = a.reason == kelmo::DriveAnalysis::NotClosed ||
                              a.reason == kelmo::DriveAnalysis::OddCrossings ||
                              a.reason == kelmo::DriveAnalysis::ZeroRadius;

@@ -414,7 +414,7 @@ int layout_Command(const QCommandLineParser& p, const QStringList& args,
     if (sizeAsked) {
       const SizingRead sized = sizing_Input(given);
       if (sized.problem != SizingRead::None) {
-        return fail(o, kelmo::msg::sizing_input_problem(sized.problem));
+        return fail(o, kelmo::msg::sizing_Input_Problem(sized.problem));
       }
       z = given;
     }

@@ -50,7 +50,7 @@ int run_Pair(const PairRequestText& q, Out& o) {
   }
   request.gap = kelmo::pair_Gap(profiles, *series);
   const auto found = kelmo::pair_Candidates(request, sizes, *series);
-  o.say(kelmo::msg::stock_typical());
+  o.say(kelmo::msg::stock_Typical());
   if (found.empty()) {
     o.say(kelmo::tr("比と軸間距離に合うプーリの組がありません。"));
     return kRefused;

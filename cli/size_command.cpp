@@ -29,7 +29,7 @@ QJsonArray sizing_Warnings_Json(const kelmo::Sizing& s) {
     QJsonObject o{{"kind", kinds[w.kind]},
                   {"value", finite(w.value)},
                   {"limit", finite(w.limit)},
-                  {"message", kelmo::msg::sizing_warning(w)}};
+                  {"message", kelmo::msg::sizing_Warning(w)}};
     if (w.pulley >= 0) o["pulley"] = w.pulley + 1;
     if (!w.next.empty()) o["next"] = QString::fromStdString(w.next);
     out.append(o);
@@ -137,7 +137,7 @@ int run_Size(const Layout& layout, const DriveSettings& settings, const SizingSe
              bool json, Out& o) {
   const SizingRead read = sizing_Input(sizing);
   if (read.problem != SizingRead::None) {
-    o.say(kelmo::msg::sizing_input_problem(read.problem));
+    o.say(kelmo::msg::sizing_Input_Problem(read.problem));
     return kUsage;
   }
   const auto d = checked(layout, true, o);
@@ -148,7 +148,7 @@ int run_Size(const Layout& layout, const DriveSettings& settings, const SizingSe
   const kelmo::DriveDesign design =
       kelmo::design_Drive(*d, pitch, design_Rules(withDrive, d->count()));
   if (!std::isfinite(design.path.total)) {
-    o.say(kelmo::msg::out_of_range());
+    o.say(kelmo::msg::out_Of_Range());
     return kRefused;
   }
   QStringList problems;
@@ -157,7 +157,7 @@ int run_Size(const Layout& layout, const DriveSettings& settings, const SizingSe
   const kelmo::DriveLoad load = drive_Load(settings, d->count(), pitch && std::isfinite(*pitch));
   const kelmo::Sizing s = kelmo::size_Drive(*d, design.path, load, read.input, profiles);
   if (s.reason != kelmo::Sizing::None) {
-    o.say(kelmo::msg::sizing_problem(s));
+    o.say(kelmo::msg::sizing_Problem(s));
     const bool layoutFault = s.reason == kelmo::Sizing::Analysis &&
                              (s.analysis.reason == kelmo::DriveAnalysis::NotClosed ||
                               s.analysis.reason == kelmo::DriveAnalysis::OddCrossings ||
@@ -172,8 +172,8 @@ int run_Size(const Layout& layout, const DriveSettings& settings, const SizingSe
     }
   }
   const std::vector<kelmo::Warning> told = warn(designWarnings, d->count(), o);
-  for (const kelmo::SizingWarning& w : s.warnings) o.say(kelmo::msg::sizing_warning(w));
-  o.say(kelmo::msg::sizing_typical());
+  for (const kelmo::SizingWarning& w : s.warnings) o.say(kelmo::msg::sizing_Warning(w));
+  o.say(kelmo::msg::sizing_Typical());
   if (json) {
     print_Json(s, read.input.serviceFactor, warnings_Json(told), o);
   } else {

@@ -40,7 +40,7 @@ int run_Stock(const Layout& layout, const StockRequest& q, Out& o) {
   }
   const double present = belt_Path(*d).total;
   if (!std::isfinite(present)) {
-    o.say(kelmo::msg::out_of_range());
+    o.say(kelmo::msg::out_Of_Range());
     return kRefused;
   }
   std::function<FitResult(double)> fit;
@@ -51,7 +51,7 @@ int run_Stock(const Layout& layout, const StockRequest& q, Out& o) {
   }
   const std::vector<kelmo::StockChoice> choices = kelmo::nearest_Stock(*series, present, 2, fit);
   if (q.json) {
-    o.say(kelmo::msg::stock_typical());
+    o.say(kelmo::msg::stock_Typical());
     QJsonArray belts;
     for (const kelmo::StockChoice& c : choices) {
       QJsonObject b{{"length", c.length},
@@ -72,7 +72,7 @@ int run_Stock(const Layout& layout, const StockRequest& q, Out& o) {
                  .toJson(QJsonDocument::Indented);
     return kDone;
   }
-  o.say(kelmo::msg::stock_typical());
+  o.say(kelmo::msg::stock_Typical());
   o.print(QStringLiteral("ベルト\t%1").arg(QString::fromStdString(series->name)));
   o.print(QStringLiteral("今の長さ\t%1").arg(num(present)));
   o.print(fit ? QStringLiteral("\t長さ\t歯数\t%1\t調整範囲内")

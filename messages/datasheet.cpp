@@ -66,7 +66,7 @@ QString fit_Part(const Sheet& s) {
     return para(QStringLiteral("目標は指定されていません。"));
   const FitMove move{false, val_Num(d.direction.toStdString()), 0, 0};
   QString out = para(QStringLiteral("%1 を方向 %2° に動かす。%3")
-                         .arg(msg::pulley_name(m), d.direction.trimmed(), asked));
+                         .arg(msg::pulley_Name(m), d.direction.trimmed(), asked));
   if (!(target > 0) || !std::isfinite(s.design.path.total)) return out;
   const FitResult r = fit_Move(s.drive, m, move, target);
   if (r.status == FitResult::Solved) {
@@ -75,7 +75,7 @@ QString fit_Part(const Sheet& s) {
             .arg(fixed(r.t, 3), r.textX.empty() ? typed(r.X) : QString::fromStdString(r.textX),
                  r.textY.empty() ? typed(r.Y) : QString::fromStdString(r.textY), typed(r.length)));
   } else {
-    out += para(msg::fit_refusal(r, target, [](double v) { return fixed(v, 3); }));
+    out += para(msg::fit_Refusal(r, target, [](double v) { return fixed(v, 3); }));
   }
   return out;
 }
@@ -92,7 +92,7 @@ QString analysis_Part(const Sheet& s) {
                          .arg(fixed(a.beltSpeed, 3), fixed(a.effectivePull, 1)) +
                      (a.minimumTension
                           ? QStringLiteral("　滑らない最小初張力 %1 N（%2）")
-                                .arg(fixed(*a.minimumTension, 1), msg::pulley_name(a.minimumPulley))
+                                .arg(fixed(*a.minimumTension, 1), msg::pulley_Name(a.minimumPulley))
                           : QString()));
   std::vector<QStringList> loads, spans;
   for (int k = 0; k < n; ++k) {
@@ -101,7 +101,7 @@ QString analysis_Part(const Sheet& s) {
                      p.clockwise ? QStringLiteral("時計回り") : QStringLiteral("反時計回り"),
                      fixed(p.torque, 2), fixed(p.hubMagnitude, 1), fixed(p.hubDirectionDeg, 1)});
     const SpanLoad& sp = a.spans[static_cast<size_t>(k)];
-    spans.push_back({msg::segment_name(k, n), fixed(sp.tension, 1),
+    spans.push_back({msg::segment_Name(k, n), fixed(sp.tension, 1),
                      sp.frequency ? fixed(*sp.frequency, 1) : QStringLiteral("－")});
   }
   out += table(
@@ -138,7 +138,7 @@ QString sizing_Part(const Sheet& s) {
   head << QStringLiteral(
               "初張力（1 本あたり）新品 %1 N・なじみ後 %2 N　たわみ %3 mm（区間 %4）に %5 N")
               .arg(fixed(in.tensionNew, 1), fixed(in.tensionRunIn, 1), fixed(in.deflection, 2),
-                   msg::segment_name(in.deflectionSpan, n), fixed(in.deflectionForce, 2));
+                   msg::segment_Name(in.deflectionSpan, n), fixed(in.deflectionForce, 2));
   QString out = para(head.join(QLatin1Char('\n')));
   std::vector<QStringList> pulleys, spans;
   for (int k = 0; k < n; ++k) {
@@ -148,7 +148,7 @@ QString sizing_Part(const Sheet& s) {
                        fixed(p.shaftLoadRest, 1), fixed(p.shaftLoadRunning, 1)});
     const SpanInstallation& sp = in.spans[static_cast<size_t>(k)];
     spans.push_back(
-        {msg::segment_name(sp.segment, n), fixed(sp.frequencyNew, 1), fixed(sp.frequencyRunIn, 1)});
+        {msg::segment_Name(sp.segment, n), fixed(sp.frequencyNew, 1), fixed(sp.frequencyRunIn, 1)});
   }
   out +=
       table({QStringLiteral("プーリ"), QStringLiteral("ピッチ径(mm)"), QStringLiteral("外径(mm)"),
@@ -162,18 +162,18 @@ QString sizing_Part(const Sheet& s) {
   for (const SizingWarning& w : z.warnings) {
     // With a pitch the design warnings above already name a pulley below the least teeth.
     if (!(s.pitch && std::isfinite(*s.pitch) && w.kind == SizingWarning::BelowMinTeeth)) {
-      warnings << msg::sizing_warning(w);
+      warnings << msg::sizing_Warning(w);
     }
   }
   if (!warnings.isEmpty()) out += para(warnings.join(QLatin1Char('\n')));
-  return out + para(msg::sizing_typical());
+  return out + para(msg::sizing_Typical());
 }
 
 // The sizing of the settings' profile at the drive's speed and power.
 void size_Sheet(Sheet& s, const DriveSettings& given) {
   s.sizingInput = sizing_Input(s.layout.design.sizing);
   if (s.sizingInput.problem != SizingRead::None) {
-    s.sizingProblem = msg::sizing_input_problem(s.sizingInput.problem);
+    s.sizingProblem = msg::sizing_Input_Problem(s.sizingInput.problem);
     s.sizingRefused = true;
     return;
   }
@@ -183,7 +183,7 @@ void size_Sheet(Sheet& s, const DriveSettings& given) {
   if (z.reason == Sizing::None) {
     s.sizing = std::move(z);
   } else {
-    s.sizingProblem = msg::sizing_problem(z);
+    s.sizingProblem = msg::sizing_Problem(z);
     s.sizingRefused = z.reason != Sizing::Analysis && z.reason != Sizing::NoPower;
   }
 }
@@ -207,7 +207,7 @@ SheetScale sheet_Scale(const Drive& drive, double widthMm) {
 
 SheetBuild build_Sheet(const Layout& layout, const QString& name) {
   const DriveCheck c = check_Drive(LayoutTable(layout), true);
-  if (!c.drive) return {std::nullopt, msg::drive_problem(c)};
+  if (!c.drive) return {std::nullopt, msg::drive_Problem(c)};
   Sheet s;
   s.name = name;
   s.layout = layout;
@@ -227,7 +227,7 @@ SheetBuild build_Sheet(const Layout& layout, const QString& name) {
     if (a.reason == DriveAnalysis::None) {
       s.analysis = std::move(a);
     } else {
-      s.analysisProblem = msg::analysis_problem(a);
+      s.analysisProblem = msg::analysis_Problem(a);
     }
   }
   s.sizingAsked = moving && !layout.design.sizing.profile.trimmed().isEmpty();
@@ -290,7 +290,7 @@ QString sheet_Html(const Sheet& s, const QString& picture, double pictureWidthMm
                                            QStringLiteral("該当なし"), QStringLiteral("該当なし"),
                                            QStringLiteral("該当なし")});
     const SpanPath& sp = d.path.spans[static_cast<size_t>(i)];
-    spans.push_back({msg::segment_name(i, n), QString::fromStdString(span_Kind(sp)),
+    spans.push_back({msg::segment_Name(i, n), QString::fromStdString(span_Kind(sp)),
                      sp.fits ? fixed(sp.length, 3) : QStringLiteral("－")});
   }
   h += table({QStringLiteral("プーリ"), QStringLiteral("巻き付け角(°)"), QStringLiteral("接触長さ"),

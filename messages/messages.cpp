@@ -8,23 +8,23 @@
 
 namespace kelmo::msg {
 
-QString pulley_name(int index) { return kelmo::tr("プーリ%1").arg(index + 1); }
+QString pulley_Name(int index) { return kelmo::tr("プーリ%1").arg(index + 1); }
 
-QString segment_name(int index, int count) {
+QString segment_Name(int index, int count) {
   return kelmo::tr("%1→%2").arg(index + 1).arg(next_Index(index, count) + 1);
 }
 
-QString out_of_range() {
+QString out_Of_Range() {
   return kelmo::tr(
       "計算結果が数値の範囲を超えました。\r\n"
       "座標と半径の値を確かめてください。");
 }
 
-QString no_case() { return kelmo::tr("ベルト計算の条件に該当しません｡"); }
+QString no_Case() { return kelmo::tr("ベルト計算の条件に該当しません｡"); }
 
-QString pitch_not_positive() { return kelmo::tr("ピッチには正の数を指定してください。"); }
+QString pitch_Not_Positive() { return kelmo::tr("ピッチには正の数を指定してください。"); }
 
-QString write_failed(const QString& file) {
+QString write_Failed(const QString& file) {
   return kelmo::tr(
              "ファイルを書き込めませんでした。\r\n%1\r\n"
              "フォルダがあるか、書き込みできるかを確認してください。")
@@ -40,14 +40,14 @@ QString recovered(const QString& file, bool newKept) {
       .arg(file);
 }
 
-QString not_a_file(const QString& file) {
+QString not_A_File(const QString& file) {
   return kelmo::tr(
              "%1\r\nは通常のファイルではありません（装置、パイプ、フォルダなど）。"
              "\r\n別の名前を指定してください。")
       .arg(file);
 }
 
-QString count_problem(int count, int rows) {
+QString count_Problem(int count, int rows) {
   return count > rows
              ? kelmo::tr(
                    "プーリの数が座標入力の行の数を超えています（count %1、行 %2）。"
@@ -59,11 +59,11 @@ QString count_problem(int count, int rows) {
                    .arg(count);
 }
 
-QString drive_problem(const DriveCheck& check, Reader reader) {
+QString drive_Problem(const DriveCheck& check, Reader reader) {
   const bool file = reader == Reader::File;
   switch (check.reason) {
     case DriveCheck::Count:
-      return file ? count_problem(check.count, check.rows)
+      return file ? count_Problem(check.count, check.rows)
                   : QString::fromStdString(check.countProblem);
     case DriveCheck::OnePulley:
       return file ? kelmo::tr("プーリが1個ではベルトになりません。count を 2 以上にしてください。")
@@ -93,7 +93,7 @@ QString pulley_Digits(int number) {
 
 void set_Plain_Numbers(bool plain) { plain_Numbers = plain; }
 
-QString clash_line(const ClashPair& c) {
+QString clash_Line(const ClashPair& c) {
   const QString a = pulley_Digits(c.a + 1), b = pulley_Digits(c.b + 1);
   return c.kind == ClashPair::Touch ? kelmo::tr("円%1 と 円%2 は接触しています。").arg(a, b)
                                     : kelmo::tr("円%1 は 円%2 に含まれています。").arg(a, b);
@@ -105,31 +105,31 @@ QString warning(const Warning& w, int count) {
     case Warning::FewTeethInMesh:
       return kelmo::tr("かみ合い歯数が %1 未満です（%2: %3）。")
           .arg(w.limit)
-          .arg(pulley_name(w.pulley), fixed(w.value, 2));
+          .arg(pulley_Name(w.pulley), fixed(w.value, 2));
     case Warning::SmallWrap:
       return kelmo::tr("巻き付け角が %1° 未満です（%2: %3°）。")
           .arg(w.limit)
-          .arg(pulley_name(w.pulley), fixed(w.value, 1));
+          .arg(pulley_Name(w.pulley), fixed(w.value, 1));
     case Warning::SegmentsLeftOut: {
       QStringList names;
-      for (int s : w.segments) names << segment_name(s, count);
+      for (int s : w.segments) names << segment_Name(s, count);
       return kelmo::tr("クロスの指定が灰色の区間はベルトに含めません（区間 %1）。")
           .arg(names.join(kelmo::tr("、")));
     }
     case Warning::TeethNotWhole:
       return kelmo::tr("※ 歯数が整数でないプーリがあります。");
     case Warning::NotFinite:
-      return out_of_range();
+      return out_Of_Range();
     case Warning::Slips:
       return std::isinf(w.value)
                  ? kelmo::tr("%1 は巻き付け角か摩擦係数が 0 のため、どの初張力でも滑ります。")
-                       .arg(pulley_name(w.pulley))
+                       .arg(pulley_Name(w.pulley))
                  : kelmo::tr("%1 が滑ります。初張力を %2 N 以上にしてください（いまは %3 N）。")
-                       .arg(pulley_name(w.pulley), fixed(w.value, 1), fixed(w.limit, 1));
+                       .arg(pulley_Name(w.pulley), fixed(w.value, 1), fixed(w.limit, 1));
     case Warning::SpanThroughPulley:
       return kelmo::tr("区間 %1 の直線が%2を通るか、触れています。")
-          .arg(segment_name(w.segments.empty() ? 0 : w.segments.front(), count),
-               pulley_name(w.pulley));
+          .arg(segment_Name(w.segments.empty() ? 0 : w.segments.front(), count),
+               pulley_Name(w.pulley));
     case Warning::SpansCross: {
       const QString text =
           w.value == 1
@@ -137,21 +137,21 @@ QString warning(const Warning& w, int count) {
                     "区間 %1 と区間 %2 "
                     "の直線が交差しています（クロスの区間がオープンの区間を横切ります）。")
               : kelmo::tr("区間 %1 と区間 %2 の直線が交差しています（クロスの指定がありません）。");
-      return text.arg(segment_name(w.segments.size() > 0 ? w.segments[0] : 0, count),
-                      segment_name(w.segments.size() > 1 ? w.segments[1] : 0, count));
+      return text.arg(segment_Name(w.segments.size() > 0 ? w.segments[0] : 0, count),
+                      segment_Name(w.segments.size() > 1 ? w.segments[1] : 0, count));
     }
     case Warning::OddCrossings:
       return kelmo::tr("クロスの区間が %1 個（奇数）です。ベルトが一周でつながりません。")
           .arg(w.value);
     case Warning::IdlerWrap:
       return kelmo::tr("%1（アイドラ）の巻き付け角が %2° 未満です（%3°）。")
-          .arg(pulley_name(w.pulley))
+          .arg(pulley_Name(w.pulley))
           .arg(w.limit)
           .arg(fixed(w.value, 1));
     case Warning::BelowMinTeeth:
       return kelmo::tr(
                  "%1 の歯数 %2 は、このベルトでふつう作られる最小の %3 歯より少なくなっています。")
-          .arg(pulley_name(w.pulley), fixed(w.value, 2))
+          .arg(pulley_Name(w.pulley), fixed(w.value, 2))
           .arg(w.limit);
     case Warning::TooFast:
       return kelmo::tr(
@@ -161,12 +161,12 @@ QString warning(const Warning& w, int count) {
           .arg(w.limit);
     case Warning::SlackSpan:
       return kelmo::tr("区間 %1 の張力が負です（%2 N）。初張力を上げてください。")
-          .arg(segment_name(w.segments.empty() ? 0 : w.segments.front(), count), fixed(w.value, 1));
+          .arg(segment_Name(w.segments.empty() ? 0 : w.segments.front(), count), fixed(w.value, 1));
   }
   return {};
 }
 
-QString analysis_problem(const DriveAnalysis& a) {
+QString analysis_Problem(const DriveAnalysis& a) {
   switch (a.reason) {
     case DriveAnalysis::NotClosed:
       return kelmo::tr("クロスの指定が灰色の区間があるため、ベルトが一周しません。");
@@ -175,7 +175,7 @@ QString analysis_problem(const DriveAnalysis& a) {
           "クロスの区間の数が奇数のため、ベルトの向きが一周でそろいません。クロスの指定を直してくだ"
           "さい。");
     case DriveAnalysis::ZeroRadius:
-      return kelmo::tr("%1 の半径が 0 のため、回転数を求められません。").arg(pulley_name(a.pulley));
+      return kelmo::tr("%1 の半径が 0 のため、回転数を求められません。").arg(pulley_Name(a.pulley));
     case DriveAnalysis::BadDriver:
       return kelmo::tr("駆動プーリを指定してください。");
     case DriveAnalysis::NoSpeed:
@@ -186,10 +186,10 @@ QString analysis_problem(const DriveAnalysis& a) {
       return kelmo::tr("初張力には 0 以上の数を指定してください。");
     case DriveAnalysis::BadShare:
       return kelmo::tr("%1 の動力の割合には 0 以上の数を指定してください。")
-          .arg(pulley_name(a.pulley));
+          .arg(pulley_Name(a.pulley));
     case DriveAnalysis::DriverShare:
       return kelmo::tr("駆動プーリ（%1）からは動力を取り出せません。割合を 0 にしてください。")
-          .arg(pulley_name(a.pulley));
+          .arg(pulley_Name(a.pulley));
     case DriveAnalysis::SharesNot100:
       return kelmo::tr("動力の割合の合計が %1 % です。合計を 100 % にしてください。")
           .arg(QString::fromStdString(typed_Num(a.value)));
@@ -227,11 +227,11 @@ QString analysis_problem(const DriveAnalysis& a) {
   return {};
 }
 
-QString stock_typical() {
+QString stock_Typical() {
   return kelmo::tr("市販のベルトの表は代表的な値です。メーカーのカタログで確かめてください。");
 }
 
-QStringList fit_notes(const FitResult& r) {
+QStringList fit_Notes(const FitResult& r) {
   QStringList notes;
   if (r.unchanged) notes << kelmo::tr("ベルトはすでに目標の長さです。プーリは動かしません。");
   if (!r.exact) {
@@ -240,14 +240,14 @@ QStringList fit_notes(const FitResult& r) {
   return notes;
 }
 
-QString range_end(FitResult::End end, int pulley) {
+QString range_End(FitResult::End end, int pulley) {
   switch (end) {
     case FitResult::End::Touch:
-      return kelmo::tr("%1に触れる").arg(pulley_name(pulley));
+      return kelmo::tr("%1に触れる").arg(pulley_Name(pulley));
     case FitResult::End::Contact:
-      return kelmo::tr("%1からベルトが離れる").arg(pulley_name(pulley));
+      return kelmo::tr("%1からベルトが離れる").arg(pulley_Name(pulley));
     case FitResult::End::Span:
-      return kelmo::tr("ベルトの区間が%1に触れる").arg(pulley_name(pulley));
+      return kelmo::tr("ベルトの区間が%1に触れる").arg(pulley_Name(pulley));
     case FitResult::End::Open:
       break;
   }
@@ -263,7 +263,7 @@ QString reach(const FitResult& r, const Number& number) {
 }
 }  // namespace
 
-QString fit_refusal(const FitResult& r, double target, const Number& number) {
+QString fit_Refusal(const FitResult& r, double target, const Number& number) {
   switch (r.status) {
     case FitResult::OutOfReach:
       return kelmo::tr("目標の長さ %1 はこの方向では届きません。%2")
@@ -272,7 +272,7 @@ QString fit_refusal(const FitResult& r, double target, const Number& number) {
       return kelmo::tr(
                  "目標の長さ %1 は調整範囲の端（%2）より先でしか届かないため、合わせられません。"
                  "%3")
-          .arg(QString::fromStdString(typed_Num(target)), range_end(r.pastEnd, r.pastPulley),
+          .arg(QString::fromStdString(typed_Num(target)), range_End(r.pastEnd, r.pastPulley),
                reach(r, number));
     case FitResult::NoExactFit: {
       const QString text = kelmo::tr(

@@ -18,15 +18,15 @@ namespace kelmo::msg {
 using Number = std::function<QString(double)>;
 
 // "プーリ3" for pulley index 2.
-QString pulley_name(int index);
+QString pulley_Name(int index);
 // "2→3" for segment index 1 of a drive of n pulleys.
-QString segment_name(int index, int count);
+QString segment_Name(int index, int count);
 
-QString out_of_range();
-QString no_case();
-QString pitch_not_positive();
-QString write_failed(const QString& file);
-QString not_a_file(const QString& file);
+QString out_Of_Range();
+QString no_Case();
+QString pitch_Not_Positive();
+QString write_Failed(const QString& file);
+QString not_A_File(const QString& file);
 // A file whose write was cut short (the program killed, the machine down),
 // found again: its new content had been written whole, or its old content
 // was put back.
@@ -36,32 +36,32 @@ QString recovered(const QString& file, bool newKept);
 // clearance check's own lines say it for a clash. The window's words point
 // to its boxes; a file's to its fields.
 enum class Reader { Window, File };
-QString drive_problem(const DriveCheck& check, Reader reader = Reader::Window);
+QString drive_Problem(const DriveCheck& check, Reader reader = Reader::Window);
 // A file's count that its rows cannot serve (more than the rows, or none).
-QString count_problem(int count, int rows);
+QString count_Problem(int count, int rows);
 
 // Numbers of pulleys in the clearance check's words: full-width digits, or
 // plain ones where the texts are translated.
 void set_Plain_Numbers(bool plain);
 
 // One fault of the clearance check, as the check words it.
-QString clash_line(const ClashPair& clash);
+QString clash_Line(const ClashPair& clash);
 
 // A design warning; `number` writes the figures it quotes.
 QString warning(const Warning& warning, int count);
 
 // Why the drive cannot be analysed (not for None).
-QString analysis_problem(const DriveAnalysis& analysis);
+QString analysis_Problem(const DriveAnalysis& analysis);
 
 // What a designer should know of a fit found: nothing moved, past the
 // range, not exact.
-QStringList fit_notes(const FitResult& fit);
+QStringList fit_Notes(const FitResult& fit);
 // That the stock belts are typical values, to be checked.
-QString stock_typical();
+QString stock_Typical();
 // Why the adjustment range ends there.
-QString range_end(FitResult::End end, int pulley);
+QString range_End(FitResult::End end, int pulley);
 
 // Why a fit found no position (not for Solved).
-QString fit_refusal(const FitResult& fit, double target, const Number& number);
+QString fit_Refusal(const FitResult& fit, double target, const Number& number);
 
 }  // namespace kelmo::msg

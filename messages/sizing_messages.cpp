@@ -9,13 +9,13 @@ namespace {
 QString fixed(double v, int decimals) { return QString::number(v, 'f', decimals); }
 }  // namespace
 
-QString sizing_typical() {
+QString sizing_Typical() {
   return kelmo::tr(
       "断面・定格・許容張力は代表値です。メーカーのカタログで確かめてください（メーカーの定格が優先"
       "します）。");
 }
 
-QString sizing_input_problem(SizingRead::Problem problem) {
+QString sizing_Input_Problem(SizingRead::Problem problem) {
   switch (problem) {
     case SizingRead::NoProfile:
       return kelmo::tr(
@@ -40,19 +40,19 @@ QString sizing_input_problem(SizingRead::Problem problem) {
   return {};
 }
 
-QString sizing_problem(const Sizing& s) {
+QString sizing_Problem(const Sizing& s) {
   switch (s.reason) {
     case Sizing::UnknownProfile:
       return kelmo::tr("「%1」という断面・歯形・材質は知りません。")
           .arg(QString::fromStdString(s.profile));
     case Sizing::BadServiceFactor:
-      return sizing_input_problem(SizingRead::BadServiceFactor);
+      return sizing_Input_Problem(SizingRead::BadServiceFactor);
     case Sizing::BadBelts:
-      return sizing_input_problem(SizingRead::BadBelts);
+      return sizing_Input_Problem(SizingRead::BadBelts);
     case Sizing::BadWidth:
-      return sizing_input_problem(SizingRead::BadWidth);
+      return sizing_Input_Problem(SizingRead::BadWidth);
     case Sizing::Analysis:
-      return analysis_problem(s.analysis);
+      return analysis_Problem(s.analysis);
     case Sizing::NoPower:
       return kelmo::tr("動力が 0 です。伝える動力を指定してください。");
     case Sizing::None:
@@ -61,14 +61,14 @@ QString sizing_problem(const Sizing& s) {
   return {};
 }
 
-QString sizing_warning(const SizingWarning& w) {
+QString sizing_Warning(const SizingWarning& w) {
   switch (w.kind) {
     case SizingWarning::BelowMinDiameter:
       return kelmo::tr("%1 の呼び径 %2 mm は、この断面の最小 %3 mm より小さくなっています。")
-          .arg(pulley_name(w.pulley), fixed(w.value, 1), fixed(w.limit, 1));
+          .arg(pulley_Name(w.pulley), fixed(w.value, 1), fixed(w.limit, 1));
     case SizingWarning::BelowMinTeeth:
       return kelmo::tr("%1 の歯数 %2 は、この歯形の最小 %3 歯より少なくなっています。")
-          .arg(pulley_name(w.pulley), fixed(w.value, 2), fixed(w.limit, 0));
+          .arg(pulley_Name(w.pulley), fixed(w.value, 2), fixed(w.limit, 0));
     case SizingWarning::TooFast:
       return kelmo::tr("ベルト速度 %1 m/s が、この断面の上限 %2 m/s を超えています。")
           .arg(fixed(w.value, 2), fixed(w.limit, 1));
@@ -81,7 +81,7 @@ QString sizing_warning(const SizingWarning& w) {
                        .arg(fixed(w.value, 0), fixed(w.limit, 0), QString::fromStdString(w.next));
     case SizingWarning::NoCapacity:
       return kelmo::tr("%1 では、この速度と大きさのベルトは動力を伝えられません。")
-          .arg(pulley_name(w.pulley));
+          .arg(pulley_Name(w.pulley));
     case SizingWarning::Overloaded:
       return kelmo::tr("選んだ本数・幅 %1 は、必要な %2 に足りません。")
           .arg(fixed(w.value, 1), fixed(w.limit, 2));

@@ -8,11 +8,11 @@
 namespace kelmo::msg {
 
 // That the profiles and ratings are typical values and the maker's rule.
-QString sizing_typical();
+QString sizing_Typical();
 // Why the sizing's inputs cannot be read (not for None).
-QString sizing_input_problem(SizingRead::Problem problem);
+QString sizing_Input_Problem(SizingRead::Problem problem);
 // Why the drive cannot be sized (not for None).
-QString sizing_problem(const Sizing& sizing);
-QString sizing_warning(const SizingWarning& warning);
+QString sizing_Problem(const Sizing& sizing);
+QString sizing_Warning(const SizingWarning& warning);
 
 }  // namespace kelmo::msg

@@ -63,7 +63,7 @@ DriveCheck check(DriveCheck::Reason reason, int pulley = -1, std::string lines =
   return c;
 }
 
-QString problem(DriveCheck c, msg::Reader reader) { return msg::drive_problem(c, reader); }
+QString problem(DriveCheck c, msg::Reader reader) { return msg::drive_Problem(c, reader); }
 
 std::vector<Case> cases() {
   using W = Warning;
@@ -73,7 +73,7 @@ std::vector<Case> cases() {
     FitResult r = fit(F::OutOfReach);
     r.minLength = lo;
     r.maxLength = hi;
-    return msg::fit_refusal(r, 250.5, one);
+    return msg::fit_Refusal(r, 250.5, one);
   };
   const auto refused = [](FitResult::Status status, FitResult::End end, int pulley) {
     FitResult r = fit(status);
@@ -81,32 +81,32 @@ std::vector<Case> cases() {
     r.pastPulley = pulley;
     r.minLength = 300;
     r.maxLength = 400;
-    return msg::fit_refusal(r, 250.5, one);
+    return msg::fit_Refusal(r, 250.5, one);
   };
   const double inf = std::numeric_limits<double>::infinity();
   return {
-      {"pulley name", [] { return msg::pulley_name(2); }, "プーリ3", "pulley 3"},
-      {"segment name", [] { return msg::segment_name(1, 3); }, "2→3", {}},
-      {"last segment closes the belt", [] { return msg::segment_name(9, 10); }, "10→1", {}},
-      {"out of range", msg::out_of_range,
+      {"pulley name", [] { return msg::pulley_Name(2); }, "プーリ3", "pulley 3"},
+      {"segment name", [] { return msg::segment_Name(1, 3); }, "2→3", {}},
+      {"last segment closes the belt", [] { return msg::segment_Name(9, 10); }, "10→1", {}},
+      {"out of range", msg::out_Of_Range,
        "計算結果が数値の範囲を超えました。\r\n座標と半径の値を確かめてください。",
        "The result is beyond the range of numbers.\r\nCheck the coordinates and radii."},
-      {"no case", msg::no_case, "ベルト計算の条件に該当しません｡",
+      {"no case", msg::no_Case, "ベルト計算の条件に該当しません｡",
        "A segment fits no case of the belt calculation (its cross flags)."},
-      {"pitch", msg::pitch_not_positive, "ピッチには正の数を指定してください。",
+      {"pitch", msg::pitch_Not_Positive, "ピッチには正の数を指定してください。",
        "Give the pitch as a positive number."},
-      {"write failed", [] { return msg::write_failed("/x/a.dxf"); },
+      {"write failed", [] { return msg::write_Failed("/x/a.dxf"); },
        "ファイルを書き込めませんでした。\r\n/x/a.dxf\r\n"
        "フォルダがあるか、書き込みできるかを確認してください。",
        "Could not write the file.\r\n/x/a.dxf\r\nCheck that the folder exists and can be written."},
-      {"not a file", [] { return msg::not_a_file("/dev/null"); },
+      {"not a file", [] { return msg::not_A_File("/dev/null"); },
        "/dev/null\r\nは通常のファイルではありません（装置、パイプ、フォルダなど）。"
        "\r\n別の名前を指定してください。",
        "/dev/null\r\nis not an ordinary file (a device, a pipe, a folder…).\r\nGive another name."},
-      {"count above the rows", [] { return msg::count_problem(5, 3); },
+      {"count above the rows", [] { return msg::count_Problem(5, 3); },
        "プーリの数が座標入力の行の数を超えています（count 5、行 3）。count を直してください。",
        "The count of pulleys is more than the rows (count 5, rows 3). Correct the count."},
-      {"count of none", [] { return msg::count_problem(0, 3); },
+      {"count of none", [] { return msg::count_Problem(0, 3); },
        "プーリの数 0 が正しくありません。count を 2 以上 10 以下にしてください。",
        "The count of pulleys 0 is not right. Make the count 2 to 10."},
       {"count in the window",
@@ -145,12 +145,12 @@ std::vector<Case> cases() {
        {}},
       {"touch",
        [] {
-         return msg::clash_line({ClashPair::Touch, 0, 1});
+         return msg::clash_Line({ClashPair::Touch, 0, 1});
        },
        "円１ と 円２ は接触しています。", "Pulleys 1 and 2 touch."},
       {"inside",
        [] {
-         return msg::clash_line({ClashPair::Inside, 2, 9});
+         return msg::clash_Line({ClashPair::Inside, 2, 9});
        },
        "円３ は 円１０ に含まれています。", "Pulley 3 lies inside pulley 10."},
       {"few teeth in mesh", [] { return msg::warning(warned(W::FewTeethInMesh, 1, 4.5, 6), 3); },
@@ -201,45 +201,45 @@ std::vector<Case> cases() {
        "プーリ1 の歯数 9.50 は、このベルトでふつう作られる最小の 12 歯より少なくなっています。",
        "pulley 1 has 9.50 teeth, fewer than the 12 of the smallest pulley usually made for this "
        "belt."},
-      {"not closed", [] { return msg::analysis_problem(analysis(A::NotClosed)); },
+      {"not closed", [] { return msg::analysis_Problem(analysis(A::NotClosed)); },
        "クロスの指定が灰色の区間があるため、ベルトが一周しません。",
        "A segment with a grey cross box is left out, so the belt does not go all the way round."},
-      {"analysis: odd crossings", [] { return msg::analysis_problem(analysis(A::OddCrossings)); },
+      {"analysis: odd crossings", [] { return msg::analysis_Problem(analysis(A::OddCrossings)); },
        "クロスの区間の数が奇数のため、ベルトの向きが一周でそろいません。クロスの指定を直してくだ"
        "さい。",
        "An odd number of segments is crossed, so the belt does not close on itself. Correct the "
        "cross flags."},
-      {"zero radius", [] { return msg::analysis_problem(analysis(A::ZeroRadius, 1)); },
+      {"zero radius", [] { return msg::analysis_Problem(analysis(A::ZeroRadius, 1)); },
        "プーリ2 の半径が 0 のため、回転数を求められません。",
        "pulley 2 has radius 0, so it has no speed."},
-      {"bad driver", [] { return msg::analysis_problem(analysis(A::BadDriver)); },
+      {"bad driver", [] { return msg::analysis_Problem(analysis(A::BadDriver)); },
        "駆動プーリを指定してください。", "Name the driving pulley."},
-      {"no speed", [] { return msg::analysis_problem(analysis(A::NoSpeed)); },
+      {"no speed", [] { return msg::analysis_Problem(analysis(A::NoSpeed)); },
        "回転数には正の数を指定してください。", "Give the speed as a positive number."},
-      {"bad power", [] { return msg::analysis_problem(analysis(A::BadPower)); },
+      {"bad power", [] { return msg::analysis_Problem(analysis(A::BadPower)); },
        "動力には 0 以上の数を指定してください。", "Give the power as a number of 0 or more."},
-      {"bad tension", [] { return msg::analysis_problem(analysis(A::BadTension)); },
+      {"bad tension", [] { return msg::analysis_Problem(analysis(A::BadTension)); },
        "初張力には 0 以上の数を指定してください。",
        "Give the installation tension as a number of 0 or more."},
-      {"bad share", [] { return msg::analysis_problem(analysis(A::BadShare, 2)); },
+      {"bad share", [] { return msg::analysis_Problem(analysis(A::BadShare, 2)); },
        "プーリ3 の動力の割合には 0 以上の数を指定してください。",
        "Give pulley 3's share of the power as a number of 0 or more."},
-      {"driver's share", [] { return msg::analysis_problem(analysis(A::DriverShare, 0)); },
+      {"driver's share", [] { return msg::analysis_Problem(analysis(A::DriverShare, 0)); },
        "駆動プーリ（プーリ1）からは動力を取り出せません。割合を 0 にしてください。",
        "No power can be taken off at the driving pulley (pulley 1). Make its share 0."},
-      {"shares not 100", [] { return msg::analysis_problem(analysis(A::SharesNot100, -1, 99.5)); },
+      {"shares not 100", [] { return msg::analysis_Problem(analysis(A::SharesNot100, -1, 99.5)); },
        "動力の割合の合計が 99.5 % です。合計を 100 % にしてください。",
        "The shares of the power add up to 99.5 %. Make them add up to 100 %."},
-      {"bad friction", [] { return msg::analysis_problem(analysis(A::BadMu)); },
+      {"bad friction", [] { return msg::analysis_Problem(analysis(A::BadMu)); },
        "摩擦係数には正の数を指定してください。",
        "Give the friction coefficient as a positive number."},
-      {"bad groove", [] { return msg::analysis_problem(analysis(A::BadGroove)); },
+      {"bad groove", [] { return msg::analysis_Problem(analysis(A::BadGroove)); },
        "溝の角度には 0 より大きく 180 より小さい数を指定してください。",
        "Give the groove angle as a number above 0 and below 180."},
-      {"bad mass", [] { return msg::analysis_problem(analysis(A::BadMass)); },
+      {"bad mass", [] { return msg::analysis_Problem(analysis(A::BadMass)); },
        "単位長さ質量には正の数を指定してください。",
        "Give the mass per metre as a positive number."},
-      {"stock typical", msg::stock_typical,
+      {"stock typical", msg::stock_Typical,
        "市販のベルトの表は代表的な値です。メーカーのカタログで確かめてください。",
        "The stock belts are typical values: check them against the maker's catalogue."},
       {"fit notes",
@@ -247,19 +247,19 @@ std::vector<Case> cases() {
          FitResult r = fit(F::Solved);
          r.unchanged = true;
          r.exact = false;
-         return msg::fit_notes(r).join("|");
+         return msg::fit_Notes(r).join("|");
        },
        "ベルトはすでに目標の長さです。プーリは動かしません。|"
        "注意: 座標の桁が足りないため、長さは目標と最後の桁で違います。",
        "The belt already has the target length. The pulley stays where it is.|"
        "Note: the coordinates have too few digits; the length differs from the target in the last "
        "digit."},
-      {"no fit notes", [] { return msg::fit_notes(fit(F::Solved)).join("|"); }, "", {}},
-      {"range ends at a touch", [] { return msg::range_end(FitResult::End::Touch, 1); },
+      {"no fit notes", [] { return msg::fit_Notes(fit(F::Solved)).join("|"); }, "", {}},
+      {"range ends at a touch", [] { return msg::range_End(FitResult::End::Touch, 1); },
        "プーリ2に触れる", "touches pulley 2"},
-      {"range ends at a contact", [] { return msg::range_end(FitResult::End::Contact, 0); },
+      {"range ends at a contact", [] { return msg::range_End(FitResult::End::Contact, 0); },
        "プーリ1からベルトが離れる", "the belt leaves pulley 1"},
-      {"range open", [] { return msg::range_end(FitResult::End::Open, 0); }, "制限なし",
+      {"range open", [] { return msg::range_End(FitResult::End::Open, 0); }, "制限なし",
        "no limit"},
       {"out of reach, no end", [=] { return reached(300, inf); },
        "目標の長さ 250.5 はこの方向では届きません。届く長さは 300.0 以上です。",
@@ -280,21 +280,21 @@ std::vector<Case> cases() {
        "届く長さは 300.0 から 400.0 までです。",
        "No position within the adjustment range gives exactly the target length 250.5. Choose "
        "another direction. The lengths reached are 300.0 to 400.0."},
-      {"too coarse", [] { return msg::fit_refusal(fit(F::TooCoarse), 1, one); },
+      {"too coarse", [] { return msg::fit_Refusal(fit(F::TooCoarse), 1, one); },
        "座標の値が大きすぎて、目標の長さになる座標を数値の桁で表せません。"
        "配置全体を原点の近くに移してください。",
        "The coordinates are so large that no coordinate a number can hold gives the target "
        "length. Move the whole layout nearer the origin."},
-      {"not clear", [] { return msg::fit_refusal(fit(F::NotClear), 1, one); },
+      {"not clear", [] { return msg::fit_Refusal(fit(F::NotClear), 1, one); },
        "プーリが接触しているか、含まれています。配置を直してから求めてください。",
        "Pulleys touch or lie inside one another. Correct the layout first."},
-      {"fit: no case", [] { return msg::fit_refusal(fit(F::NoCase), 1, one); },
+      {"fit: no case", [] { return msg::fit_Refusal(fit(F::NoCase), 1, one); },
        "クロスの指定が灰色の区間があるため、長さを合わせられません。",
        "A segment has the cross flag 2 (grey): the length cannot be fitted."},
-      {"bad input", [] { return msg::fit_refusal(fit(F::BadInput), 1, one); },
+      {"bad input", [] { return msg::fit_Refusal(fit(F::BadInput), 1, one); },
        "方向と目標には有限の数を指定してください。",
        "Give the direction and the target as finite numbers."},
-      {"solved", [] { return msg::fit_refusal(fit(F::Solved), 1, one); }, "", {}},
+      {"solved", [] { return msg::fit_Refusal(fit(F::Solved), 1, one); }, "", {}},
   };
 }
 
@@ -344,12 +344,12 @@ TEST_P(Messages, EachReasonHasItsOwnText) {
   };
   QStringList analyses;
   for (int r = DriveAnalysis::None + 1; r <= DriveAnalysis::BadMass; ++r) {
-    analyses << msg::analysis_problem(analysis(DriveAnalysis::Reason(r), 1, 50));
+    analyses << msg::analysis_Problem(analysis(DriveAnalysis::Reason(r), 1, 50));
   }
   distinct("analysis", analyses);
   QStringList refusals;
   for (int s = FitResult::Solved + 1; s <= FitResult::NoExactFit; ++s) {
-    refusals << msg::fit_refusal(fit(FitResult::Status(s)), 1, one);
+    refusals << msg::fit_Refusal(fit(FitResult::Status(s)), 1, one);
   }
   distinct("fit", refusals);
   QStringList warnings;
@@ -362,12 +362,12 @@ TEST_P(Messages, EachReasonHasItsOwnText) {
     for (DriveCheck::Reason r : {DriveCheck::OnePulley, DriveCheck::NegativeRadius}) {
       drive << problem(check(r), reader);
     }
-    drive << msg::count_problem(5, 3) << msg::count_problem(0, 3);
+    drive << msg::count_Problem(5, 3) << msg::count_Problem(0, 3);
     distinct(reader == msg::Reader::File ? "file" : "window", drive);
   }
   distinct("range end",
-           {msg::range_end(FitResult::End::Touch, 0), msg::range_end(FitResult::End::Contact, 0),
-            msg::range_end(FitResult::End::Open, 0)});
+           {msg::range_End(FitResult::End::Touch, 0), msg::range_End(FitResult::End::Contact, 0),
+            msg::range_End(FitResult::End::Open, 0)});
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, Messages,

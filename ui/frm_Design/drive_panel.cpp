@@ -127,7 +127,7 @@ void DrivePanel::set_Pulleys(int count) {
   if (cmb_Driver->count() != count) {
     const int keep = std::max(cmb_Driver->currentIndex(), 0);
     cmb_Driver->clear();
-    for (int k = 0; k < count; ++k) cmb_Driver->addItem(kelmo::msg::pulley_name(k));
+    for (int k = 0; k < count; ++k) cmb_Driver->addItem(kelmo::msg::pulley_Name(k));
     cmb_Driver->setCurrentIndex(std::min(keep, count - 1));
   }
   grd_Load->setRowCount(count);
@@ -237,14 +237,14 @@ std::optional<kelmo::DriveAnalysis> DrivePanel::show(const Drive* drive, const B
   const kelmo::DriveAnalysis a = kelmo::analyse_Drive(*drive, path, drive_Load(s, n, pitched));
   if (a.reason != kelmo::DriveAnalysis::None) {
     lbl_Drive->set_Caption(QString());
-    lbl_Drive_Warn->set_Caption(kelmo::msg::analysis_problem(a));
+    lbl_Drive_Warn->set_Caption(kelmo::msg::analysis_Problem(a));
     return std::nullopt;
   }
   QString summary = QStringLiteral("ベルト速度 %1 m/s　有効張力 %2 N")
                         .arg(fixed(a.beltSpeed, 3), fixed(a.effectivePull, 1));
   if (a.minimumTension) {
     summary += QStringLiteral("　滑らない最小初張力 %1 N（%2）")
-                   .arg(fixed(*a.minimumTension, 1), kelmo::msg::pulley_name(a.minimumPulley));
+                   .arg(fixed(*a.minimumTension, 1), kelmo::msg::pulley_Name(a.minimumPulley));
   }
   lbl_Drive->set_Caption(summary);
   QStringList warnings;
@@ -267,7 +267,7 @@ std::optional<kelmo::DriveAnalysis> DrivePanel::show(const Drive* drive, const B
     set_Cell(grd_Load, k, 6, fixed(p.hubDirectionDeg, 1));
     const kelmo::SpanLoad& sp = a.spans[static_cast<size_t>(k)];
     const bool low = slack[static_cast<size_t>(k)];
-    set_Cell(grd_Span, k, 0, kelmo::msg::segment_name(k, n), low);
+    set_Cell(grd_Span, k, 0, kelmo::msg::segment_Name(k, n), low);
     set_Cell(grd_Span, k, 1, fixed(sp.tension, 1), low);
     set_Cell(grd_Span, k, 2, sp.frequency ? fixed(*sp.frequency, 1) : QStringLiteral("－"), low);
   }

@@ -206,7 +206,7 @@ void FitPanel::set_Pulleys(int n) {
   if (cmb_Move->count() == n) return;
   const QSignalBlocker quiet(cmb_Move);
   cmb_Move->clear();
-  for (int i = 0; i < n; ++i) cmb_Move->addItem(kelmo::msg::pulley_name(i));
+  for (int i = 0; i < n; ++i) cmb_Move->addItem(kelmo::msg::pulley_Name(i));
   cmb_Move->setCurrentIndex(std::clamp(keep, 0, std::max(n - 1, 0)));
 }
 
@@ -243,8 +243,8 @@ void FitPanel::show_Result(const FitResult& r, int m, double target, bool swing)
                             swing ? QStringLiteral("°") : QString(), llo, lhi);
     if (r.loEnd != FitResult::End::Open || r.hiEnd != FitResult::End::Open) {
       text += QStringLiteral("\n範囲の端: %1 ／ %2")
-                  .arg(kelmo::msg::range_end(r.loEnd, r.loPulley),
-                       kelmo::msg::range_end(r.hiEnd, r.hiPulley));
+                  .arg(kelmo::msg::range_End(r.loEnd, r.loPulley),
+                       kelmo::msg::range_End(r.hiEnd, r.hiPulley));
     }
     return text;
   };
@@ -256,22 +256,22 @@ void FitPanel::show_Result(const FitResult& r, int m, double target, bool swing)
     case FitResult::Solved:
       text = QStringLiteral("%1 = %2%3 → %4 の新しい中心 X %5, Y %6（長さ %7）\n")
                  .arg(swing ? QStringLiteral("回転角 θ") : QStringLiteral("移動量 t"), fixed3(r.t),
-                      swing ? QStringLiteral("°") : QString(), kelmo::msg::pulley_name(m),
+                      swing ? QStringLiteral("°") : QString(), kelmo::msg::pulley_Name(m),
                       text_Of(r.textX, r.X), text_Of(r.textY, r.Y),
                       QString::fromStdString(typed_Num(r.length))) +
              range();
-      for (const QString& note : kelmo::msg::fit_notes(r)) text += QStringLiteral("\n") + note;
+      for (const QString& note : kelmo::msg::fit_Notes(r)) text += QStringLiteral("\n") + note;
       break;
     case FitResult::OutOfReach:
     case FitResult::NoExactFit:
     case FitResult::PastEnd:
-      text = kelmo::msg::fit_refusal(r, target, fixed3) + QStringLiteral("\n") + range();
+      text = kelmo::msg::fit_Refusal(r, target, fixed3) + QStringLiteral("\n") + range();
       break;
     case FitResult::TooCoarse:
     case FitResult::NotClear:
     case FitResult::NoCase:
     case FitResult::BadInput:
-      text = kelmo::msg::fit_refusal(r, target, fixed3);
+      text = kelmo::msg::fit_Refusal(r, target, fixed3);
       break;
   }
   lbl_Fit->set_Caption(text);

@@ -36,9 +36,9 @@ DesignReading read_Design_Rows() {
   if (c.reason == kelmo::DriveCheck::Clash) {
     return {std::nullopt,
             QStringLiteral("プーリが接触しているか、含まれています。配置を直してください。\r\n") +
-                kelmo::msg::drive_problem(c)};
+                kelmo::msg::drive_Problem(c)};
   }
-  return {c.drive, kelmo::msg::drive_problem(c)};
+  return {c.drive, kelmo::msg::drive_Problem(c)};
 }
 
 namespace {
@@ -278,7 +278,7 @@ void FrmDesign::ref_Design() {
   } else {
     design_ = kelmo::design_Drive(*drive_, p, design_Rules(design_Settings(), drive_->count()));
     lengths_->show_Design(design_);
-    if (p && std::isnan(*p)) lengths_->show_Note(kelmo::msg::pitch_not_positive());
+    if (p && std::isnan(*p)) lengths_->show_Note(kelmo::msg::pitch_Not_Positive());
   }
 
   // The pulleys to choose from stay while the rows give no belt for a moment.
@@ -369,7 +369,7 @@ void FrmDesign::view_Tips(ViewMarks& marks) const {
   const auto fixed = [](double v, int decimals) { return QString::number(v, 'f', decimals); };
   for (int i = 0; i < n && i < static_cast<int>(design_.pulleys.size()); ++i) {
     const kelmo::PulleyFigures& f = design_.pulleys[static_cast<size_t>(i)];
-    QString tip = kelmo::msg::pulley_name(i);
+    QString tip = kelmo::msg::pulley_Name(i);
     if (f.fits) {
       tip += QStringLiteral("\n巻き付け角 %1°\n接触長さ %2")
                  .arg(fixed(f.wrapDeg, 2), fixed(f.arcLength, 3));
@@ -383,7 +383,7 @@ void FrmDesign::view_Tips(ViewMarks& marks) const {
   }
   for (int i = 0; i < n && i < static_cast<int>(design_.path.spans.size()); ++i) {
     const SpanPath& s = design_.path.spans[static_cast<size_t>(i)];
-    QString tip = QStringLiteral("区間 %1").arg(kelmo::msg::segment_name(i, n));
+    QString tip = QStringLiteral("区間 %1").arg(kelmo::msg::segment_Name(i, n));
     if (s.fits) tip += QStringLiteral("\n直線の長さ %1").arg(fixed(s.length, 3));
     if (analysis_ && i < static_cast<int>(analysis_->spans.size())) {
       tip += QStringLiteral("\n張力 %1 N")

@@ -23,8 +23,8 @@ namespace {
 
 void tell_Write(WriteError e, const QString& file) {
   if (e == WriteError::None) return;
-  msg_Box(MsgKind::Critical, e == WriteError::NotAFile ? kelmo::msg::not_a_file(file)
-                                                       : kelmo::msg::write_failed(file));
+  msg_Box(MsgKind::Critical, e == WriteError::NotAFile ? kelmo::msg::not_A_File(file)
+                                                       : kelmo::msg::write_Failed(file));
 }
 
 QString ask_File(QWidget* owner, const QString& title, const QString& filter, const QString& suffix,

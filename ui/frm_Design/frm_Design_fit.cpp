@@ -73,12 +73,12 @@ void FrmDesign::cmd_Apply_Click() {
   if (!r.textY.empty()) rows.setTextY(m, r.textY);
   const QString done =
       QStringLiteral("適用しました: %1 を X %2, Y %3 に移しました。")
-          .arg(kelmo::msg::pulley_name(m), QString::fromStdString(rows.textX(m)).trimmed(),
+          .arg(kelmo::msg::pulley_Name(m), QString::fromStdString(rows.textX(m)).trimmed(),
                QString::fromStdString(rows.textY(m)).trimmed());
   // As the random command ends: the pulleys drawn anew, then calculated.
   emit program().calculateRequested();
   ref_Design();
-  record(QStringLiteral("%1 の移動").arg(kelmo::msg::pulley_name(m)), before, true);
+  record(QStringLiteral("%1 の移動").arg(kelmo::msg::pulley_Name(m)), before, true);
   applied_ = done;
   fitPanel_->show_Text(done);
 }
@@ -120,9 +120,9 @@ void FrmDesign::cmd_Teeth_Click() {
   rows.setTextR(k, r);
   emit program().calculateRequested();
   ref_Design();
-  record(QStringLiteral("%1 の歯数").arg(kelmo::msg::pulley_name(k)), before, true);
+  record(QStringLiteral("%1 の歯数").arg(kelmo::msg::pulley_Name(k)), before, true);
   applied_ = QStringLiteral("適用しました: %1 を %2 歯（半径 %3）にしました。")
-                 .arg(kelmo::msg::pulley_name(k))
+                 .arg(kelmo::msg::pulley_Name(k))
                  .arg(z)
                  .arg(QString::fromStdString(r));
   fitPanel_->show_Text(applied_);

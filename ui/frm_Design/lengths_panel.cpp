@@ -189,7 +189,7 @@ void LengthsPanel::show_Design(const kelmo::DriveDesign& d) {
     mark->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
     mark->setCheckState(f.smooth ? Qt::Checked : Qt::Unchecked);
     mark->setData(Qt::AccessibleTextRole,
-                  QStringLiteral("%1 は歯なし").arg(kelmo::msg::pulley_name(i)));
+                  QStringLiteral("%1 は歯なし").arg(kelmo::msg::pulley_Name(i)));
     grd_Pul->setItem(i, kSmoothColumn, mark);
     const bool limit = engagement_Warned(d, i);
     set_Cell(grd_Pul, i, 0, QString::number(i + 1));
@@ -214,7 +214,7 @@ void LengthsPanel::show_Design(const kelmo::DriveDesign& d) {
   grd_Seg->setRowCount(n);
   for (int i = 0; i < n; ++i) {
     const SpanPath& s = d.path.spans[i];
-    set_Cell(grd_Seg, i, 0, kelmo::msg::segment_name(i, n));
+    set_Cell(grd_Seg, i, 0, kelmo::msg::segment_Name(i, n));
     set_Cell(grd_Seg, i, 1, QString::fromStdString(span_Kind(s)));
     set_Cell(grd_Seg, i, 2, s.fits ? fixed(s.length, 3) : QStringLiteral("－"));
   }

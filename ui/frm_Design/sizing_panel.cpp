@@ -76,7 +76,7 @@ SizingPanel::SizingPanel(QWidget* page, QBoxLayout* body) {
             QStringLiteral("Vベルトの本数（空欄なら足りる最少）"), QStringLiteral("最少"));
   lbl_Sizing = new_Label(page, "lbl_Sizing", QString());
   lbl_Sizing_Warn = new_Label(page, "lbl_Sizing_Warn", QString());
-  lbl_Sizing_Note = new_Label(page, "lbl_Sizing_Note", kelmo::msg::sizing_typical());
+  lbl_Sizing_Note = new_Label(page, "lbl_Sizing_Note", kelmo::msg::sizing_Typical());
   grd_Sized = named(new_Grid(page, {QStringLiteral("プーリ"), QStringLiteral("ピッチ径(mm)"),
                                     QStringLiteral("外径(mm)"), QStringLiteral("静止時の軸荷重(N)"),
                                     QStringLiteral("運転時の軸荷重(N)")}),
@@ -148,7 +148,7 @@ void SizingPanel::set_Spans(int count) {
   const int now = cmb_Span->currentIndex();
   cmb_Span->clear();
   cmb_Span->addItem(QStringLiteral("最も長い区間"));
-  for (int i = 0; i < count; ++i) cmb_Span->addItem(kelmo::msg::segment_name(i, count));
+  for (int i = 0; i < count; ++i) cmb_Span->addItem(kelmo::msg::segment_Name(i, count));
   cmb_Span->setCurrentIndex(now >= 0 && now <= count ? now : 0);
   filling_ = was;
 }
@@ -179,7 +179,7 @@ void SizingPanel::find_Pairs() {
   pairPitched_ = series->pitch > 0;
   lbl_Pair->set_Caption(pairs_.empty()
                             ? QStringLiteral("比と軸間距離に合うプーリの組がありません。")
-                            : kelmo::msg::stock_typical());
+                            : kelmo::msg::stock_Typical());
   grd_Pair->setRowCount(static_cast<int>(pairs_.size()));
   for (int i = 0; i < static_cast<int>(pairs_.size()); ++i) {
     const kelmo::PairCandidate& c = pairs_[static_cast<size_t>(i)];
@@ -205,7 +205,7 @@ void SizingPanel::on_Pair(std::function<void(const Layout&)> chosen) {
 void SizingPanel::set_Profiles(const kelmo::Profiles& profiles, const QStringList& problems) {
   profiles_ = profiles;
   lbl_Sizing_Note->set_Caption(
-      (QStringList{kelmo::msg::sizing_typical()} + problems).join(QStringLiteral("\r\n")));
+      (QStringList{kelmo::msg::sizing_Typical()} + problems).join(QStringLiteral("\r\n")));
   const QString now = cmb_Profile->currentData().toString();
   filling_ = true;
   cmb_Profile->clear();
@@ -284,13 +284,13 @@ std::optional<kelmo::Sizing> SizingPanel::show(const Drive* drive, const BeltPat
   }
   const SizingRead read = sizing_Input(s);
   if (read.problem != SizingRead::None) {
-    lbl_Sizing->set_Caption(kelmo::msg::sizing_input_problem(read.problem));
+    lbl_Sizing->set_Caption(kelmo::msg::sizing_Input_Problem(read.problem));
     return std::nullopt;
   }
   const kelmo::DriveLoad load = drive_Load(driveSettings, drive->count(), pitched);
   const kelmo::Sizing z = kelmo::size_Drive(*drive, path, load, read.input, profiles_);
   if (z.reason != kelmo::Sizing::None) {
-    lbl_Sizing->set_Caption(kelmo::msg::sizing_problem(z));
+    lbl_Sizing->set_Caption(kelmo::msg::sizing_Problem(z));
     return z;
   }
   QString head = QStringLiteral("設計動力 %1 kW（使用係数 %2%3）　")
@@ -307,14 +307,14 @@ std::optional<kelmo::Sizing> SizingPanel::show(const Drive* drive, const BeltPat
           "　余裕 %1 %\r\n初張力（1 本あたり）新品 %2 N・なじみ後 %3 N　たわみ %4 mm（区間 %5）に "
           "%6 N")
           .arg(fixed(z.margin * 100, 1), fixed(in.tensionNew, 1), fixed(in.tensionRunIn, 1),
-               fixed(in.deflection, 2), kelmo::msg::segment_name(in.deflectionSpan, drive->count()),
+               fixed(in.deflection, 2), kelmo::msg::segment_Name(in.deflectionSpan, drive->count()),
                fixed(in.deflectionForce, 2));
   lbl_Sizing->set_Caption(head);
   QStringList warnings;
   for (const kelmo::SizingWarning& w : z.warnings) {
     // With a pitch the window's design warnings already name a pulley below the least teeth.
     if (!(pitched && w.kind == kelmo::SizingWarning::BelowMinTeeth)) {
-      warnings << kelmo::msg::sizing_warning(w);
+      warnings << kelmo::msg::sizing_Warning(w);
     }
   }
   lbl_Sizing_Warn->set_Caption(warnings.join(QStringLiteral("\r\n")));
@@ -323,7 +323,7 @@ std::optional<kelmo::Sizing> SizingPanel::show(const Drive* drive, const BeltPat
   for (int k = 0; k < n; ++k) {
     const kelmo::SizedPulley& p = z.pulleys[static_cast<size_t>(k)];
     put(grd_Sized, k, 0,
-        kelmo::msg::pulley_name(k) + (p.back ? QStringLiteral("（背面）") : QString()));
+        kelmo::msg::pulley_Name(k) + (p.back ? QStringLiteral("（背面）") : QString()));
     put(grd_Sized, k, 1, fixed(p.pitchDiameter, 2));
     put(grd_Sized, k, 2, fixed(p.outsideDiameter, 2));
     put(grd_Sized, k, 3, fixed(p.shaftLoadRest, 1));
@@ -332,7 +332,7 @@ std::optional<kelmo::Sizing> SizingPanel::show(const Drive* drive, const BeltPat
   grd_Install->setRowCount(n);
   for (int i = 0; i < n; ++i) {
     const kelmo::SpanInstallation& sp = in.spans[static_cast<size_t>(i)];
-    put(grd_Install, i, 0, kelmo::msg::segment_name(i, n));
+    put(grd_Install, i, 0, kelmo::msg::segment_Name(i, n));
     put(grd_Install, i, 1, fixed(sp.frequencyNew, 1));
     put(grd_Install, i, 2, fixed(sp.frequencyRunIn, 1));
   }

@@ -15,7 +15,7 @@ StockPanel::StockPanel(QWidget* page, QBoxLayout* body) {
                     "cmd_Stock", QStringLiteral("今の長さに近い市販のベルトを探す"));
   lbl_Stock_Note = new_Label(
       page, "lbl_Stock_Note",
-      kelmo::msg::stock_typical() + QStringLiteral("行をダブルクリックすると目標にします。"));
+      kelmo::msg::stock_Typical() + QStringLiteral("行をダブルクリックすると目標にします。"));
   lbl_Stock_Note->setWordWrap(true);
   grd_Stock =
       named(new_Grid(page, {QStringLiteral(""), QStringLiteral("長さ"), QStringLiteral("歯数"),

@@ -136,9 +136,9 @@ void FrmMnu::cmd_Cal_Click() {
   if (countRefused()) return;
   const AngleTable table = cal_Angles(rows, int_Cnt);
   emit program().drawBeltRequested(table.open, table.cross);
-  const double total = cal_Sum(rows, table, [] { critical(kelmo::msg::no_case()); });
+  const double total = cal_Sum(rows, table, [] { critical(kelmo::msg::no_Case()); });
   if (!std::isfinite(total)) {
-    critical(kelmo::msg::out_of_range());
+    critical(kelmo::msg::out_Of_Range());
     return;
   }
   set_Text(txt_Res, QString::fromStdString(shw_Num(total)));
