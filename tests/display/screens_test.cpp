@@ -1,5 +1,6 @@
 // What a user meets on real screens: a message taller than the screen, and
 // small or scaled screens on which a window's place would cut it off.
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QScreen>
@@ -24,8 +25,17 @@ void with_Modal(Watchdog& watchdog, const std::function<void()>& open,
   bool looked = false;
   QTimer probe;
   probe.setInterval(20);
+  QElapsedTimer waited;
+  waited.start();
   QObject::connect(&probe, &QTimer::timeout, [&] {
     QWidget* modal = QApplication::activeModalWidget();
+    if (modal && !looked && waited.elapsed() > 20000) {
+      // The window manager never framed it: fail instead of waiting for good.
+      ADD_FAILURE() << "the box got no frame within 20 s";
+      looked = true;
+      if (auto* d = qobject_cast<QDialog*>(modal)) d->reject();
+      return;
+    }
     if (!modal || looked || !modal->isVisible() || modal->frameGeometry() == modal->geometry()) {
       return;
     }
