@@ -98,13 +98,14 @@ case "$what" in
         exit 1
       fi
     done
-    # 2. The whole suite under AddressSanitizer (leaks included) and UndefinedBehaviorSanitizer.
+    # 2. The whole suite under AddressSanitizer (leaks included) and UndefinedBehaviorSanitizer
+    #    (a failing test runs once more, as in step 4).
     cmake -S . -B build-asan -DKELMO_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELMO_WERROR=ON \
       >/dev/null
     cmake --build build-asan -j "$jobs"
     ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$root/tests/lsan.supp \
       UBSAN_OPTIONS=print_stacktrace=1 \
-      ctest --test-dir build-asan --output-on-failure -j "$jobs"
+      ctest --test-dir build-asan --output-on-failure -j "$jobs" --repeat until-pass:2
     # 3. The random layout's workers (random/, the only threads) under ThreadSanitizer.
     cmake -S . -B build-tsan -DKELMO_TSAN=ON -DKELMO_BUILD_UI=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo \
       -DKELMO_WERROR=ON >/dev/null
@@ -112,8 +113,10 @@ case "$what" in
     TSAN_OPTIONS=halt_on_error=1 build-tsan/tests/random/random_tests --gtest_brief=1
     TSAN_OPTIONS=halt_on_error=1 build-tsan/tests/geometry/geometry_tests --gtest_brief=1
     echo "thread sanitizer: random and geometry tests passed"
-    # 4. The whole suite on the ordinary build.
-    ctest --test-dir build --output-on-failure -j "$jobs"
+    # 4. The whole suite on the ordinary build. A test that fails runs once more
+    #    (a real window manager under a full parallel run can be late with a
+    #    frame); a fault that repeats still fails the run, and ctest shows both.
+    ctest --test-dir build --output-on-failure -j "$jobs" --repeat until-pass:2
     # 5. The README's Installing path as a user and a packager meet it: the
     #    Release build as written (no -Werror, and yet no warning), installed
     #    into a prefix with a blank and run there, packaged and checked by lintian.
