@@ -1,9 +1,11 @@
 #pragma once
 // kelmo-belt's commands on a layout: what each prints and its exit code.
 #include <QByteArray>
+#include <QCommandLineParser>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <vector>
 
@@ -106,3 +108,16 @@ QStringList input_Warnings(const Layout& layout);
 
 // Output to a file (atomically) or, for "-", to standard output.
 int put_Output(const QString& file, const QByteArray& bytes, Out& o);
+
+// Each command's options read into its request, then run on the layout
+// read: the exit code. The messages of options it refuses go to `o`.
+int report_Command(const QCommandLineParser& p, const Layout& layout, Out& o);
+int solve_Command(const QCommandLineParser& p, const Layout& layout, Out& o);
+int drive_Command(const QCommandLineParser& p, const Layout& layout, Out& o);
+int teeth_Command(const QCommandLineParser& p, const Layout& layout, Out& o);
+int stock_Command(const QCommandLineParser& p, const Layout& layout, Out& o);
+// The drive and sizing options over the layout's own, then the datasheet.
+int sheet_Command(const QCommandLineParser& p, Layout& layout, const QString& name,
+                  const QString& file, Out& o);
+// random N [--seed S]: the count and the seed checked, then run.
+int random_Command(const QCommandLineParser& p, const QStringList& args, Out& o);

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "cli/commands.h"
+#include "cli/options.h"
 #include "design/drive_analysis.h"
 #include "design/drive_design.h"
 #include "files/belt_dxf.h"
@@ -120,4 +121,21 @@ int run_Drive(const Layout& layout, const DriveSettings& settings, bool json, co
   }
   // A drive that slips or has a slack span cannot run as given.
   return a.runs() ? kDone : kRefused;
+}
+
+int drive_Command(const QCommandLineParser& p, const Layout& layout, Out& o) {
+  DriveSettings s = layout.design.drive;
+  if (const auto problem = drive_Settings(p, static_cast<int>(layout.rows.size()), s)) {
+    return fail(o, *problem);
+  }
+  const std::optional<double> pitch = layout_Pitch(layout.design);
+  const kelmo::DriveLoad load =
+      drive_Load(s, static_cast<int>(layout.rows.size()), pitch && std::isfinite(*pitch));
+  if (p.isSet("groove") && load.kind != kelmo::BeltKind::V) {
+    o.say(kelmo::tr("注意: --groove は V ベルトにだけ使います。この指定は使いません。"));
+  }
+  if (p.isSet("mu") && load.kind == kelmo::BeltKind::Timing) {
+    o.say(kelmo::tr("注意: --mu は歯付きベルトには使いません。この指定は使いません。"));
+  }
+  return run_Drive(layout, s, p.isSet("json"), p.value("dxf"), o);
 }

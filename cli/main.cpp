@@ -10,7 +10,6 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <cerrno>
-#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <limits>
@@ -19,15 +18,11 @@
 #include "cli/batch.h"
 #include "cli/commands.h"
 #include "cli/locale.h"
+#include "cli/options.h"
 #include "cli/sizing_commands.h"
 #include "cli/standard_output.h"
-#include "files/drive_settings.h"
 #include "files/in_place.h"
-#include "files/sizing_settings.h"
-#include "geometry/pulley_table.h"
-#include "geometry/timing.h"
 #include "messages/messages.h"
-#include "messages/sizing_messages.h"
 #include "pictures/picture_module.h"
 #include "system/process_signals.h"
 #include "system/services.h"
@@ -86,11 +81,6 @@ const char* kUnitsText =
     "+X); drive: speeds in rpm, power in kW, tension in N, mass in kg/m; results in m/s, N, N·m\n"
     "and Hz. Every --json answer states them in its \"units\" object.";
 
-int fail(Out& o, const QString& message) {
-  o.say(message);
-  return kUsage;
-}
-
 // The bytes of an input (a pipe too: scripts pass <(...)), at most `limit`
 // of them once past it; `stdinStandIn`, where given, stands for "-" (a
 // batch line's inline layout). The system's reason when it cannot be read.
@@ -138,125 +128,6 @@ std::optional<QByteArray> read_Input(const QString& file, QString& reason,
   return bytes;
 }
 
-std::optional<double> number(const QCommandLineParser& p, const char* name, bool* bad) {
-  if (!p.isSet(name)) return std::nullopt;
-  bool ok = false;
-  const double v = p.value(name).toDouble(&ok);
-  if (!ok || !std::isfinite(v)) *bad = true;
-  return v;
-}
-
-// The random command: its count and seed checked, then run.
-int random_Command(const QCommandLineParser& p, const QStringList& args, Out& o) {
-  bool ok = false;
-  const int n = args[1].toInt(&ok);
-  if (!ok || n < kMinPulleys || n > kMaxPulleys) {
-    return fail(o, kelmo::tr("プーリの数は %1 から %2 までにしてください。")
-                       .arg(kMinPulleys)
-                       .arg(kMaxPulleys));
-  }
-  std::optional<quint64> seed;
-  if (p.isSet("seed")) {
-    seed = p.value("seed").toULongLong(&ok);
-    if (!ok) return fail(o, kelmo::tr("--seed には 0 以上の整数を指定してください。"));
-  }
-  return run_Random(n, seed, o);
-}
-
-// --pivot X,Y: the point, or the message when it is no such pair.
-std::optional<QString> pivot_Option(const QCommandLineParser& p, std::optional<Point2>& pivot) {
-  if (!p.isSet("pivot")) return std::nullopt;
-  const QStringList xy = p.value("pivot").split(QLatin1Char(','));
-  bool okX = false, okY = false;
-  const double x = xy.value(0).trimmed().toDouble(&okX), y = xy.value(1).trimmed().toDouble(&okY);
-  if (xy.size() != 2 || !okX || !okY || !std::isfinite(x) || !std::isfinite(y)) {
-    return kelmo::tr("--pivot は X,Y の形の 2 つの数で指定してください。");
-  }
-  pivot = Point2{x, y};
-  return std::nullopt;
-}
-
-// The solve command's request from its options: the message when they are
-// wrong.
-std::optional<QString> solve_Request(const QCommandLineParser& p, SolveRequest& q) {
-  bool bad = false, ok = false;
-  q.pitch = number(p, "pitch", &bad);
-  q.pulley = p.value("pulley").toInt(&ok);
-  if (!p.isSet("center") && (!p.isSet("pulley") || !ok)) {
-    return kelmo::tr("--pulley N で動かすプーリを指定してください。");
-  }
-  q.center = p.isSet("center");
-  if (const auto problem = pivot_Option(p, q.pivot)) return problem;
-  if (static_cast<int>(q.center) + static_cast<int>(q.pivot.has_value()) +
-          static_cast<int>(p.isSet("direction")) !=
-      1) {
-    return kelmo::tr("--direction、--pivot、--center のどれか一つを指定してください。");
-  }
-  q.direction = number(p, "direction", &bad).value_or(0);
-  q.length = number(p, "length", &bad);
-  if (p.isSet("teeth")) {
-    q.teeth = p.value("teeth").toLongLong(&ok);
-    if (!ok || *q.teeth < 1 || *q.teeth > kMaxTargetTeeth) {
-      return kelmo::tr("--teeth には 1 から %1 までの整数を指定してください。")
-          .arg(kMaxTargetTeeth);
-    }
-  }
-  if (q.length.has_value() == q.teeth.has_value()) {
-    return kelmo::tr("--length か --teeth のどちらか一つを指定してください。");
-  }
-  if (bad) return kelmo::tr("--direction、--length、--pitch には数を指定してください。");
-  q.write = p.value("write");
-  return std::nullopt;
-}
-
-// The drive command's settings: the file's, with the options over them.
-std::optional<QString> drive_Settings(const QCommandLineParser& p, int rows, DriveSettings& s) {
-  const auto take = [&p](const char* name, QString& field) {
-    if (p.isSet(name)) field = p.value(name);
-  };
-  if (p.isSet("driver")) {
-    bool ok = false;
-    s.driver = p.value("driver").toInt(&ok);
-    if (!ok || s.driver < 1 || s.driver > rows) {
-      return kelmo::tr("--driver は 1 から %1 までにしてください。").arg(rows);
-    }
-  }
-  if (p.isSet("cw") && p.isSet("ccw")) return kelmo::tr("--cw と --ccw は一緒に使えません。");
-  if (p.isSet("cw")) s.clockwise = true;
-  if (p.isSet("ccw")) s.clockwise = false;
-  take("rpm", s.rpm);
-  take("power", s.power);
-  take("tension", s.tension);
-  take("kind", s.kind);
-  take("mu", s.mu);
-  take("groove", s.groove);
-  take("mass", s.mass);
-  if (!s.kind.isEmpty() && s.kind != "flat" && s.kind != "v" && s.kind != "timing") {
-    return kelmo::tr("--kind は flat、v、timing のどれかにしてください。");
-  }
-  if (p.isSet("share")) {
-    s.shares.assign(static_cast<size_t>(rows), QString());
-    std::vector<bool> given(static_cast<size_t>(rows), false);
-    for (const QString& one : p.values("share")) {
-      const qsizetype colon = one.indexOf(':');
-      bool ok = false;
-      const int k = one.left(colon).toInt(&ok);
-      if (colon < 0 || !ok || k < 1 || k > rows) {
-        return kelmo::tr("--share は N:割合 の形（N は 1 から %1 まで）で指定してください。")
-            .arg(rows);
-      }
-      if (given[static_cast<size_t>(k - 1)]) {
-        return kelmo::tr("--share でプーリ%1 の割合が二度指定されています。一度にしてください。")
-            .arg(k);
-      }
-      given[static_cast<size_t>(k - 1)] = true;
-      s.shares[static_cast<size_t>(k - 1)] = one.mid(colon + 1);
-    }
-  }
-  if (s.driver == 0) return kelmo::tr("--driver N で駆動プーリを指定してください。");
-  return std::nullopt;
-}
-
 // The options that change the layout itself, whatever the command; the
 // fault in them, if any.
 std::optional<QString> layout_Options(const QCommandLineParser& p, Layout& layout) {
@@ -289,9 +160,6 @@ std::optional<QString> layout_Options(const QCommandLineParser& p, Layout& layou
   return std::nullopt;
 }
 
-const char* const kDriveOptions[] = {"driver", "rpm",  "power", "tension", "share", "cw",
-                                     "ccw",    "kind", "mu",    "groove",  "mass"};
-
 // The commands on a layout: the file read, then the command run on it.
 int layout_Command(const QCommandLineParser& p, const QStringList& args,
                    const QByteArray* stdinStandIn, bool batchLine, Out& o) {
@@ -316,112 +184,19 @@ int layout_Command(const QCommandLineParser& p, const QStringList& args,
   const QStringList warnings = input_Warnings(*read.layout);
   for (const QString& w : warnings) o.say_About(w);
   if (!warnings.isEmpty() && p.isSet("strict")) return kUsage;
-  if (command == "report") {
-    bool bad = false;
-    const std::optional<double> pitch = number(p, "pitch", &bad);
-    if (bad) return fail(o, kelmo::tr("--pitch には数を指定してください。"));
-    return run_Report(*read.layout, p.isSet("json"), pitch, o);
-  }
-  if (command == "solve") {
-    SolveRequest q;
-    q.json = p.isSet("json");
-    if (const auto problem = solve_Request(p, q)) return fail(o, *problem);
-    // Both would go to standard output, where only one can.
-    if (q.json && q.write == "-") {
-      return fail(
-          o, kelmo::tr("--json と --write - は一緒に使えません。どちらか一方にしてください。"));
-    }
-    return run_Solve(*read.layout, q, o);
-  }
-  if (command == "drive") {
-    DriveSettings s = read.layout->design.drive;
-    if (const auto problem = drive_Settings(p, static_cast<int>(read.layout->rows.size()), s)) {
-      return fail(o, *problem);
-    }
-    const std::optional<double> pitch = layout_Pitch(read.layout->design);
-    const kelmo::DriveLoad load =
-        drive_Load(s, static_cast<int>(read.layout->rows.size()), pitch && std::isfinite(*pitch));
-    if (p.isSet("groove") && load.kind != kelmo::BeltKind::V) {
-      o.say(kelmo::tr("注意: --groove は V ベルトにだけ使います。この指定は使いません。"));
-    }
-    if (p.isSet("mu") && load.kind == kelmo::BeltKind::Timing) {
-      o.say(kelmo::tr("注意: --mu は歯付きベルトには使いません。この指定は使いません。"));
-    }
-    return run_Drive(*read.layout, s, p.isSet("json"), p.value("dxf"), o);
-  }
-  if (command == "size") {
-    DriveSettings s = read.layout->design.drive;
-    if (const auto problem = drive_Settings(p, static_cast<int>(read.layout->rows.size()), s)) {
-      return fail(o, *problem);
-    }
-    return run_Size(*read.layout, s, sizing_Options(p, read.layout->design.sizing), p.isSet("json"),
-                    o);
-  }
-  if (command == "stock") {
-    StockRequest q;
-    q.profile = p.value("profile");
-    if (q.profile.isEmpty())
-      return fail(o, kelmo::tr("--profile NAME でベルトの種類を指定してください。"));
-    q.json = p.isSet("json");
-    q.belts = p.value("belts");
-    if (const auto problem = pivot_Option(p, q.pivot)) return fail(o, *problem);
-    bool ok = true, bad = false;
-    if (p.isSet("pulley")) q.pulley = p.value("pulley").toInt(&ok);
-    if (!ok || (p.isSet("pulley") && q.pulley < 1)) {
-      return fail(o, kelmo::tr("--pulley N で動かすプーリを指定してください。"));
-    }
-    q.direction = number(p, "direction", &bad).value_or(0);
-    if (bad) return fail(o, kelmo::tr("--direction には数を指定してください。"));
-    if (q.pulley > 0 && p.isSet("direction") == q.pivot.has_value()) {
-      return fail(
-          o, kelmo::tr("--pulley には --direction か --pivot のどちらか一つを添えてください。"));
-    }
-    if (q.pulley == 0 && (p.isSet("direction") || q.pivot)) {
-      return fail(o, kelmo::tr("--direction と --pivot には --pulley N が要ります。"));
-    }
-    return run_Stock(*read.layout, q, o);
-  }
-  if (command == "teeth") {
-    bool bad = false, ok = false;
-    const std::optional<double> pitch = number(p, "pitch", &bad);
-    if (bad) return fail(o, kelmo::tr("--pitch には数を指定してください。"));
-    const int pulley = p.value("pulley").toInt(&ok);
-    if (!p.isSet("pulley") || !ok)
-      return fail(o, kelmo::tr("--pulley N でプーリを指定してください。"));
-    const long long teeth = p.value("teeth").toLongLong(&ok);
-    if (!p.isSet("teeth") || !ok || teeth < 1 || teeth > kMaxTargetTeeth) {
-      return fail(
-          o,
-          kelmo::tr("--teeth には 1 から %1 までの整数を指定してください。").arg(kMaxTargetTeeth));
-    }
-    return run_Teeth(*read.layout, pulley, teeth, pitch, p.value("write"), o);
-  }
-  if (command == "dxf") return run_Dxf(*read.layout, args[2], p.isSet("belt"), o);
+  Layout& layout = *read.layout;
+  if (command == "report") return report_Command(p, layout, o);
+  if (command == "solve") return solve_Command(p, layout, o);
+  if (command == "drive") return drive_Command(p, layout, o);
+  if (command == "size") return size_Command(p, layout, o);
+  if (command == "stock") return stock_Command(p, layout, o);
+  if (command == "teeth") return teeth_Command(p, layout, o);
+  if (command == "dxf") return run_Dxf(layout, args[2], p.isSet("belt"), o);
   if (command == "sheet") {
-    // The drive's inputs as the file has them, the options over them.
-    const bool driveAsked = std::any_of(std::begin(kDriveOptions), std::end(kDriveOptions),
-                                        [&p](const char* option) { return p.isSet(option); });
-    DriveSettings& s = read.layout->design.drive;
-    if (driveAsked) {
-      if (const auto problem = drive_Settings(p, static_cast<int>(read.layout->rows.size()), s)) {
-        return fail(o, *problem);
-      }
-    }
-    // The sizing's likewise; options that cannot be read are refused as size refuses them.
-    SizingSettings& z = read.layout->design.sizing;
-    const SizingSettings given = sizing_Options(p, z);
-    const bool sizeAsked = given != z;
-    if (sizeAsked) {
-      const SizingRead sized = sizing_Input(given);
-      if (sized.problem != SizingRead::None) {
-        return fail(o, kelmo::msg::sizing_Input_Problem(sized.problem));
-      }
-      z = given;
-    }
-    return run_Sheet(*read.layout, args[1] == "-" ? QString() : QFileInfo(args[1]).fileName(),
-                     args[2], sizeAsked, o);
+    return sheet_Command(p, layout, args[1] == "-" ? QString() : QFileInfo(args[1]).fileName(),
+                         args[2], o);
   }
-  return run_Svg(*read.layout, args[2], p.isSet("white"), o);
+  return run_Svg(layout, args[2], p.isSet("white"), o);
 }
 
 // Qt's own notes (a runtime folder not set, fonts) are no concern of a

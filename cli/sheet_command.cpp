@@ -1,7 +1,15 @@
 // kelmo-belt sheet: the drive's datasheet as the design window writes it,
 // a PDF or, for a name ending in .html or .htm, an HTML file.
+#include <algorithm>
+#include <iterator>
+
 #include "cli/commands.h"
+#include "cli/options.h"
+#include "cli/sizing_commands.h"
+#include "files/drive_settings.h"
+#include "files/sizing_settings.h"
 #include "messages/datasheet.h"
+#include "messages/sizing_messages.h"
 #include "pictures/picture_module.h"
 #include "system/translate.h"
 
@@ -37,4 +45,36 @@ int run_Sheet(const Layout& layout, const QString& name, const QString& file, bo
     return kUsage;
   }
   return put_Output(file, bytes, o);
+}
+
+namespace {
+
+const char* const kDriveOptions[] = {"driver", "rpm",  "power", "tension", "share", "cw",
+                                     "ccw",    "kind", "mu",    "groove",  "mass"};
+
+}  // namespace
+
+int sheet_Command(const QCommandLineParser& p, Layout& layout, const QString& name,
+                  const QString& file, Out& o) {
+  // The drive's inputs as the file has them, the options over them.
+  const bool driveAsked = std::any_of(std::begin(kDriveOptions), std::end(kDriveOptions),
+                                      [&p](const char* option) { return p.isSet(option); });
+  DriveSettings& s = layout.design.drive;
+  if (driveAsked) {
+    if (const auto problem = drive_Settings(p, static_cast<int>(layout.rows.size()), s)) {
+      return fail(o, *problem);
+    }
+  }
+  // The sizing's likewise; options that cannot be read are refused as size refuses them.
+  SizingSettings& z = layout.design.sizing;
+  const SizingSettings given = sizing_Options(p, z);
+  const bool sizeAsked = given != z;
+  if (sizeAsked) {
+    const SizingRead sized = sizing_Input(given);
+    if (sized.problem != SizingRead::None) {
+      return fail(o, kelmo::msg::sizing_Input_Problem(sized.problem));
+    }
+    z = given;
+  }
+  return run_Sheet(layout, name, file, sizeAsked, o);
 }

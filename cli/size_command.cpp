@@ -5,6 +5,7 @@
 #include <QJsonObject>
 #include <cmath>
 
+#include "cli/options.h"
 #include "cli/sizing_commands.h"
 #include "design/drive_design.h"
 #include "design/sizing.h"
@@ -180,4 +181,12 @@ int run_Size(const Layout& layout, const DriveSettings& settings, const SizingSe
     print_Table(s, read.input.serviceFactor, o);
   }
   return kDone;
+}
+
+int size_Command(const QCommandLineParser& p, const Layout& layout, Out& o) {
+  DriveSettings s = layout.design.drive;
+  if (const auto problem = drive_Settings(p, static_cast<int>(layout.rows.size()), s)) {
+    return fail(o, *problem);
+  }
+  return run_Size(layout, s, sizing_Options(p, layout.design.sizing), p.isSet("json"), o);
 }

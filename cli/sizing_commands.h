@@ -13,6 +13,8 @@
 int run_Size(const Layout& layout, const DriveSettings& drive, const SizingSettings& sizing,
              bool json, Out& o);
 
+int size_Command(const QCommandLineParser& p, const Layout& layout, Out& o);
+
 // The file's sizing settings with the command line's options over them.
 SizingSettings sizing_Options(const QCommandLineParser& p, SizingSettings s);
 

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "cli/commands.h"
+#include "cli/options.h"
 #include "design/stock_belts.h"
 #include "files/stock_file.h"
 #include "geometry/belt_path.h"
@@ -91,4 +92,29 @@ int run_Stock(const Layout& layout, const StockRequest& q, Out& o) {
     o.print(line);
   }
   return kDone;
+}
+
+int stock_Command(const QCommandLineParser& p, const Layout& layout, Out& o) {
+  StockRequest q;
+  q.profile = p.value("profile");
+  if (q.profile.isEmpty())
+    return fail(o, kelmo::tr("--profile NAME でベルトの種類を指定してください。"));
+  q.json = p.isSet("json");
+  q.belts = p.value("belts");
+  if (const auto problem = pivot_Option(p, q.pivot)) return fail(o, *problem);
+  bool ok = true, bad = false;
+  if (p.isSet("pulley")) q.pulley = p.value("pulley").toInt(&ok);
+  if (!ok || (p.isSet("pulley") && q.pulley < 1)) {
+    return fail(o, kelmo::tr("--pulley N で動かすプーリを指定してください。"));
+  }
+  q.direction = number(p, "direction", &bad).value_or(0);
+  if (bad) return fail(o, kelmo::tr("--direction には数を指定してください。"));
+  if (q.pulley > 0 && p.isSet("direction") == q.pivot.has_value()) {
+    return fail(o,
+                kelmo::tr("--pulley には --direction か --pivot のどちらか一つを添えてください。"));
+  }
+  if (q.pulley == 0 && (p.isSet("direction") || q.pivot)) {
+    return fail(o, kelmo::tr("--direction と --pivot には --pulley N が要ります。"));
+  }
+  return run_Stock(layout, q, o);
 }

@@ -292,24 +292,12 @@ Give another name.</translation>
       <translation>At a pitch of %1 the tooth count is beyond the range of numbers.</translation>
     </message>
     <message>
-      <source>--center は 2 個のプーリの配置にだけ使えます。</source>
-      <translation>--center works only on a layout of two pulleys.</translation>
+      <source>teeth には歯付きベルトのピッチが要ります（配置ファイルのベルトの種類か --pitch）。</source>
+      <translation>teeth needs a timing belt's pitch (the layout file's belt type or --pitch).</translation>
     </message>
     <message>
       <source>--pulley は 1 から %1 までにしてください。</source>
       <translation>--pulley must be 1 to %1.</translation>
-    </message>
-    <message>
-      <source>--teeth には歯付きベルトのピッチが要ります（配置ファイルのベルトの種類か --pitch）。</source>
-      <translation>--teeth needs a timing belt's pitch (the layout file's belt type or --pitch).</translation>
-    </message>
-    <message>
-      <source>支点が動かすプーリの中心と同じです。別の点を指定してください。</source>
-      <translation>The pivot is the centre of the pulley to move. Give another point.</translation>
-    </message>
-    <message>
-      <source>teeth には歯付きベルトのピッチが要ります（配置ファイルのベルトの種類か --pitch）。</source>
-      <translation>teeth needs a timing belt's pitch (the layout file's belt type or --pitch).</translation>
     </message>
     <message>
       <source>この歯数ではプーリが接触するか、含まれます。</source>
@@ -336,12 +324,60 @@ Give another name.</translation>
       <translation>No layout could be made.</translation>
     </message>
     <message>
+      <source>--pitch には数を指定してください。</source>
+      <translation>Give --pitch as a number.</translation>
+    </message>
+    <message>
+      <source>--pulley N でプーリを指定してください。</source>
+      <translation>Name the pulley with --pulley N.</translation>
+    </message>
+    <message>
+      <source>--teeth には 1 から %1 までの整数を指定してください。</source>
+      <translation>Give --teeth as a whole number from 1 to %1.</translation>
+    </message>
+    <message>
+      <source>プーリの数は %1 から %2 までにしてください。</source>
+      <translation>The count of pulleys must be %1 to %2.</translation>
+    </message>
+    <message>
+      <source>--seed には 0 以上の整数を指定してください。</source>
+      <translation>Give --seed as a whole number of 0 or more.</translation>
+    </message>
+    <message>
+      <source>注意: --groove は V ベルトにだけ使います。この指定は使いません。</source>
+      <translation>Note: --groove applies to V belts only; it is ignored.</translation>
+    </message>
+    <message>
+      <source>注意: --mu は歯付きベルトには使いません。この指定は使いません。</source>
+      <translation>Note: --mu does not apply to a timing belt; it is ignored.</translation>
+    </message>
+    <message>
       <source>--belts のファイル %1 がありません。</source>
       <translation>The --belts file %1 does not exist.</translation>
     </message>
     <message>
       <source>知らないベルトの種類です: %1（%2）</source>
       <translation>Unknown belt profile: %1 (%2)</translation>
+    </message>
+    <message>
+      <source>--profile NAME でベルトの種類を指定してください。</source>
+      <translation>Name the belt profile with --profile NAME.</translation>
+    </message>
+    <message>
+      <source>--pulley N で動かすプーリを指定してください。</source>
+      <translation>Name the pulley to move with --pulley N.</translation>
+    </message>
+    <message>
+      <source>--direction には数を指定してください。</source>
+      <translation>--direction takes a number.</translation>
+    </message>
+    <message>
+      <source>--pulley には --direction か --pivot のどちらか一つを添えてください。</source>
+      <translation>--pulley needs one of --direction and --pivot with it.</translation>
+    </message>
+    <message>
+      <source>--direction と --pivot には --pulley N が要ります。</source>
+      <translation>--direction and --pivot need --pulley N.</translation>
     </message>
     <message>
       <source>名前,大きさ[,ピッチ] にしてください。大きさは歯付きベルトでは歯数（整数）、V ベルトでは有効周長 mm。引用符は使えません</source>
@@ -354,62 +390,6 @@ Give another name.</translation>
     <message>
       <source>通常のファイルではありません。装置、パイプ、フォルダなどは読みません</source>
       <translation>not an ordinary file; devices, pipes and folders are not read</translation>
-    </message>
-    <message>
-      <source>プーリの数は %1 から %2 までにしてください。</source>
-      <translation>The count of pulleys must be %1 to %2.</translation>
-    </message>
-    <message>
-      <source>--seed には 0 以上の整数を指定してください。</source>
-      <translation>Give --seed as a whole number of 0 or more.</translation>
-    </message>
-    <message>
-      <source>--pivot は X,Y の形の 2 つの数で指定してください。</source>
-      <translation>--pivot takes two numbers as X,Y.</translation>
-    </message>
-    <message>
-      <source>--pulley N で動かすプーリを指定してください。</source>
-      <translation>Name the pulley to move with --pulley N.</translation>
-    </message>
-    <message>
-      <source>--direction、--pivot、--center のどれか一つを指定してください。</source>
-      <translation>Give one of --direction, --pivot and --center.</translation>
-    </message>
-    <message>
-      <source>--teeth には 1 から %1 までの整数を指定してください。</source>
-      <translation>Give --teeth as a whole number from 1 to %1.</translation>
-    </message>
-    <message>
-      <source>--length か --teeth のどちらか一つを指定してください。</source>
-      <translation>Give one of --length and --teeth.</translation>
-    </message>
-    <message>
-      <source>--direction、--length、--pitch には数を指定してください。</source>
-      <translation>Give --direction, --length and --pitch as numbers.</translation>
-    </message>
-    <message>
-      <source>--driver は 1 から %1 までにしてください。</source>
-      <translation>--driver must be from 1 to %1.</translation>
-    </message>
-    <message>
-      <source>--cw と --ccw は一緒に使えません。</source>
-      <translation>--cw and --ccw cannot be used together.</translation>
-    </message>
-    <message>
-      <source>--kind は flat、v、timing のどれかにしてください。</source>
-      <translation>--kind must be flat, v or timing.</translation>
-    </message>
-    <message>
-      <source>--share は N:割合 の形（N は 1 から %1 まで）で指定してください。</source>
-      <translation>--share takes N:PERCENT (N from 1 to %1).</translation>
-    </message>
-    <message>
-      <source>--share でプーリ%1 の割合が二度指定されています。一度にしてください。</source>
-      <translation>--share gives the share of pulley %1 twice. Give it once.</translation>
-    </message>
-    <message>
-      <source>--driver N で駆動プーリを指定してください。</source>
-      <translation>Name the driving pulley with --driver N.</translation>
     </message>
     <message>
       <source>--min-idler-wrap には 0 から 360 までの数を指定してください。</source>
@@ -430,42 +410,6 @@ Give another name.</translation>
     <message>
       <source>配置ファイル（.kelmo）ですが、JSON ではありません。</source>
       <translation>It is named as a layout file (.kelmo) but is not JSON.</translation>
-    </message>
-    <message>
-      <source>--pitch には数を指定してください。</source>
-      <translation>Give --pitch as a number.</translation>
-    </message>
-    <message>
-      <source>--json と --write - は一緒に使えません。どちらか一方にしてください。</source>
-      <translation>--json and --write - cannot go together. Choose one of them.</translation>
-    </message>
-    <message>
-      <source>注意: --groove は V ベルトにだけ使います。この指定は使いません。</source>
-      <translation>Note: --groove applies to V belts only; it is ignored.</translation>
-    </message>
-    <message>
-      <source>注意: --mu は歯付きベルトには使いません。この指定は使いません。</source>
-      <translation>Note: --mu does not apply to a timing belt; it is ignored.</translation>
-    </message>
-    <message>
-      <source>--profile NAME でベルトの種類を指定してください。</source>
-      <translation>Name the belt profile with --profile NAME.</translation>
-    </message>
-    <message>
-      <source>--direction には数を指定してください。</source>
-      <translation>--direction takes a number.</translation>
-    </message>
-    <message>
-      <source>--pulley には --direction か --pivot のどちらか一つを添えてください。</source>
-      <translation>--pulley needs one of --direction and --pivot with it.</translation>
-    </message>
-    <message>
-      <source>--direction と --pivot には --pulley N が要ります。</source>
-      <translation>--direction and --pivot need --pulley N.</translation>
-    </message>
-    <message>
-      <source>--pulley N でプーリを指定してください。</source>
-      <translation>Name the pulley with --pulley N.</translation>
     </message>
     <message>
       <source>（--help で使い方を表示します）</source>
@@ -826,6 +770,62 @@ Correct them first.</translation>
     <message>
       <source>標準出力が閉じています</source>
       <translation>standard output is closed</translation>
+    </message>
+    <message>
+      <source>--pivot は X,Y の形の 2 つの数で指定してください。</source>
+      <translation>--pivot takes two numbers as X,Y.</translation>
+    </message>
+    <message>
+      <source>--driver は 1 から %1 までにしてください。</source>
+      <translation>--driver must be from 1 to %1.</translation>
+    </message>
+    <message>
+      <source>--cw と --ccw は一緒に使えません。</source>
+      <translation>--cw and --ccw cannot be used together.</translation>
+    </message>
+    <message>
+      <source>--kind は flat、v、timing のどれかにしてください。</source>
+      <translation>--kind must be flat, v or timing.</translation>
+    </message>
+    <message>
+      <source>--share は N:割合 の形（N は 1 から %1 まで）で指定してください。</source>
+      <translation>--share takes N:PERCENT (N from 1 to %1).</translation>
+    </message>
+    <message>
+      <source>--share でプーリ%1 の割合が二度指定されています。一度にしてください。</source>
+      <translation>--share gives the share of pulley %1 twice. Give it once.</translation>
+    </message>
+    <message>
+      <source>--driver N で駆動プーリを指定してください。</source>
+      <translation>Name the driving pulley with --driver N.</translation>
+    </message>
+    <message>
+      <source>--direction、--pivot、--center のどれか一つを指定してください。</source>
+      <translation>Give one of --direction, --pivot and --center.</translation>
+    </message>
+    <message>
+      <source>--length か --teeth のどちらか一つを指定してください。</source>
+      <translation>Give one of --length and --teeth.</translation>
+    </message>
+    <message>
+      <source>--direction、--length、--pitch には数を指定してください。</source>
+      <translation>Give --direction, --length and --pitch as numbers.</translation>
+    </message>
+    <message>
+      <source>--center は 2 個のプーリの配置にだけ使えます。</source>
+      <translation>--center works only on a layout of two pulleys.</translation>
+    </message>
+    <message>
+      <source>--teeth には歯付きベルトのピッチが要ります（配置ファイルのベルトの種類か --pitch）。</source>
+      <translation>--teeth needs a timing belt's pitch (the layout file's belt type or --pitch).</translation>
+    </message>
+    <message>
+      <source>支点が動かすプーリの中心と同じです。別の点を指定してください。</source>
+      <translation>The pivot is the centre of the pulley to move. Give another point.</translation>
+    </message>
+    <message>
+      <source>--json と --write - は一緒に使えません。どちらか一方にしてください。</source>
+      <translation>--json and --write - cannot go together. Choose one of them.</translation>
     </message>
   </context>
 </TS>

@@ -1,0 +1,78 @@
+#include "cli/options.h"
+
+#include <cmath>
+#include <vector>
+
+#include "system/translate.h"
+
+int fail(Out& o, const QString& message) {
+  o.say(message);
+  return kUsage;
+}
+
+std::optional<double> number(const QCommandLineParser& p, const char* name, bool* bad) {
+  if (!p.isSet(name)) return std::nullopt;
+  bool ok = false;
+  const double v = p.value(name).toDouble(&ok);
+  if (!ok || !std::isfinite(v)) *bad = true;
+  return v;
+}
+
+std::optional<QString> pivot_Option(const QCommandLineParser& p, std::optional<Point2>& pivot) {
+  if (!p.isSet("pivot")) return std::nullopt;
+  const QStringList xy = p.value("pivot").split(QLatin1Char(','));
+  bool okX = false, okY = false;
+  const double x = xy.value(0).trimmed().toDouble(&okX), y = xy.value(1).trimmed().toDouble(&okY);
+  if (xy.size() != 2 || !okX || !okY || !std::isfinite(x) || !std::isfinite(y)) {
+    return kelmo::tr("--pivot は X,Y の形の 2 つの数で指定してください。");
+  }
+  pivot = Point2{x, y};
+  return std::nullopt;
+}
+
+std::optional<QString> drive_Settings(const QCommandLineParser& p, int rows, DriveSettings& s) {
+  const auto take = [&p](const char* name, QString& field) {
+    if (p.isSet(name)) field = p.value(name);
+  };
+  if (p.isSet("driver")) {
+    bool ok = false;
+    s.driver = p.value("driver").toInt(&ok);
+    if (!ok || s.driver < 1 || s.driver > rows) {
+      return kelmo::tr("--driver は 1 から %1 までにしてください。").arg(rows);
+    }
+  }
+  if (p.isSet("cw") && p.isSet("ccw")) return kelmo::tr("--cw と --ccw は一緒に使えません。");
+  if (p.isSet("cw")) s.clockwise = true;
+  if (p.isSet("ccw")) s.clockwise = false;
+  take("rpm", s.rpm);
+  take("power", s.power);
+  take("tension", s.tension);
+  take("kind", s.kind);
+  take("mu", s.mu);
+  take("groove", s.groove);
+  take("mass", s.mass);
+  if (!s.kind.isEmpty() && s.kind != "flat" && s.kind != "v" && s.kind != "timing") {
+    return kelmo::tr("--kind は flat、v、timing のどれかにしてください。");
+  }
+  if (p.isSet("share")) {
+    s.shares.assign(static_cast<size_t>(rows), QString());
+    std::vector<bool> given(static_cast<size_t>(rows), false);
+    for (const QString& one : p.values("share")) {
+      const qsizetype colon = one.indexOf(':');
+      bool ok = false;
+      const int k = one.left(colon).toInt(&ok);
+      if (colon < 0 || !ok || k < 1 || k > rows) {
+        return kelmo::tr("--share は N:割合 の形（N は 1 から %1 まで）で指定してください。")
+            .arg(rows);
+      }
+      if (given[static_cast<size_t>(k - 1)]) {
+        return kelmo::tr("--share でプーリ%1 の割合が二度指定されています。一度にしてください。")
+            .arg(k);
+      }
+      given[static_cast<size_t>(k - 1)] = true;
+      s.shares[static_cast<size_t>(k - 1)] = one.mid(colon + 1);
+    }
+  }
+  if (s.driver == 0) return kelmo::tr("--driver N で駆動プーリを指定してください。");
+  return std::nullopt;
+}

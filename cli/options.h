@@ -1,0 +1,23 @@
+#pragma once
+// The options more than one of kelmo-belt's commands reads, and the way a
+// command refuses what it was given.
+#include <QCommandLineParser>
+#include <QString>
+#include <optional>
+
+#include "cli/commands.h"
+#include "files/drive_settings.h"
+#include "geometry/belt_path.h"
+
+// The message on standard error; the usage exit code.
+int fail(Out& o, const QString& message);
+
+// The option `name` as a number, nothing when it is not given; `*bad` set
+// when it is no finite number.
+std::optional<double> number(const QCommandLineParser& p, const char* name, bool* bad);
+
+// --pivot X,Y: the point, or the message when it is no such pair.
+std::optional<QString> pivot_Option(const QCommandLineParser& p, std::optional<Point2>& pivot);
+
+// The drive command's settings: the file's, with the options over them.
+std::optional<QString> drive_Settings(const QCommandLineParser& p, int rows, DriveSettings& s);
