@@ -57,6 +57,21 @@ std::optional<Drive> checked(const Layout& layout, bool belt, Out& o) {
   return c.drive;
 }
 
+std::optional<DesignedDrive> designed_Drive(const Layout& layout, const DriveSettings& settings,
+                                            Out& o) {
+  auto d = checked(layout, true, o);
+  if (!d) return std::nullopt;
+  const std::optional<double> pitch = layout_Pitch(layout.design);
+  DesignSettings withDrive = layout.design;
+  withDrive.drive = settings;
+  kelmo::DriveDesign design = kelmo::design_Drive(*d, pitch, design_Rules(withDrive, d->count()));
+  if (!std::isfinite(design.path.total)) {
+    o.say(kelmo::msg::out_Of_Range());
+    return std::nullopt;
+  }
+  return DesignedDrive{std::move(*d), pitch, std::move(design)};
+}
+
 std::vector<kelmo::Warning> warn(const std::vector<kelmo::Warning>& warnings, int count, Out& o) {
   std::vector<kelmo::Warning> told;
   for (const kelmo::Warning& w : warnings) {

@@ -39,6 +39,17 @@ QString num(double v);
 // the design window does; nothing and the messages when they give no belt.
 std::optional<Drive> checked(const Layout& layout, bool belt, Out& o);
 
+// A layout's drive checked for a belt and designed with `settings` as its
+// drive settings, with its pitch; nothing (and the messages) when it gives
+// no belt within the numbers.
+struct DesignedDrive {
+  Drive drive;
+  std::optional<double> pitch;
+  kelmo::DriveDesign design;
+};
+std::optional<DesignedDrive> designed_Drive(const Layout& layout, const DriveSettings& settings,
+                                            Out& o);
+
 // Warnings about a drive of `count` pulleys, a line each on standard
 // error: those told (beyond the numbers is the caller's refusal).
 std::vector<kelmo::Warning> warn(const std::vector<kelmo::Warning>& warnings, int count, Out& o);

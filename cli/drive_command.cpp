@@ -84,17 +84,11 @@ void print_Table(const kelmo::DriveAnalysis& a, int n, Out& o) {
 
 int run_Drive(const Layout& layout, const DriveSettings& settings, bool json, const QString& dxf,
               Out& o) {
-  const auto d = checked(layout, true, o);
-  if (!d) return kRefused;
-  const std::optional<double> pitch = layout_Pitch(layout.design);
-  DesignSettings withDrive = layout.design;
-  withDrive.drive = settings;
-  const kelmo::DriveDesign design =
-      kelmo::design_Drive(*d, pitch, design_Rules(withDrive, d->count()));
-  if (!std::isfinite(design.path.total)) {
-    o.say(kelmo::msg::out_Of_Range());
-    return kRefused;
-  }
+  const auto designed = designed_Drive(layout, settings, o);
+  if (!designed) return kRefused;
+  const Drive* const d = &designed->drive;
+  const std::optional<double>& pitch = designed->pitch;
+  const kelmo::DriveDesign& design = designed->design;
   const int n = d->count();
   const kelmo::DriveLoad load = drive_Load(settings, n, pitch && std::isfinite(*pitch));
   const kelmo::DriveAnalysis a = kelmo::analyse_Drive(*d, design.path, load);

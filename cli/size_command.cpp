@@ -141,17 +141,11 @@ int run_Size(const Layout& layout, const DriveSettings& settings, const SizingSe
     o.say(kelmo::msg::sizing_Input_Problem(read.problem));
     return kUsage;
   }
-  const auto d = checked(layout, true, o);
-  if (!d) return kRefused;
-  const std::optional<double> pitch = layout_Pitch(layout.design);
-  DesignSettings withDrive = layout.design;
-  withDrive.drive = settings;
-  const kelmo::DriveDesign design =
-      kelmo::design_Drive(*d, pitch, design_Rules(withDrive, d->count()));
-  if (!std::isfinite(design.path.total)) {
-    o.say(kelmo::msg::out_Of_Range());
-    return kRefused;
-  }
+  const auto designed = designed_Drive(layout, settings, o);
+  if (!designed) return kRefused;
+  const Drive* const d = &designed->drive;
+  const std::optional<double>& pitch = designed->pitch;
+  const kelmo::DriveDesign& design = designed->design;
   QStringList problems;
   const kelmo::Profiles profiles = belt_Profiles(profiles_File(), &problems);
   for (const QString& p : problems) o.say(p);

@@ -98,24 +98,12 @@ QString profiles_File() {
 kelmo::Profiles belt_Profiles(const QString& file, QStringList* problems) {
   kelmo::Profiles all = kelmo::builtin_Profiles();
   // A list of profiles is small: more than this is no such list.
-  const UserFile f = red_User_File(file, kBeltsFileMax);
-  if (f.problem == UserFile::Problem::Missing) return all;
-  if (f.problem != UserFile::Problem::None) {
-    if (problems) *problems << user_File_Problem(file, f.problem);
-    return all;
+  UserList list(file, kBeltsFileMax);
+  for (const UserList::Line& line : list.lines()) {
+    if (!read_Line(line.text.split(QLatin1Char(',')), all)) list.bad(line.number);
   }
-  const QStringList lines = QString::fromUtf8(f.bytes).split(QRegularExpression("\r\n|\r|\n"));
-  BadLines bad;
-  for (qsizetype i = 0; i < lines.size(); ++i) {
-    const QString line = lines[i].trimmed();
-    if (line.isEmpty() || line.startsWith(QLatin1Char('#'))) continue;
-    if (!read_Line(line.split(QLatin1Char(',')), all)) bad.add(i + 1);
+  if (problems) {
+    *problems << list.told(kelmo::tr("v、sync、flat のどれかで始め、数を順に並べてください"));
   }
-  if (!problems) return all;
-  if (!bad.empty()) {
-    *problems << bad_Lines_Told(file, bad,
-                                kelmo::tr("v、sync、flat のどれかで始め、数を順に並べてください"));
-  }
-  if (f.cut) *problems << user_File_Cut(file, kBeltsFileMax);
   return all;
 }

@@ -23,23 +23,15 @@ QString belts_File() {
 
 std::vector<kelmo::StockSeries> stock_Belts(const QString& file, QStringList* problems) {
   std::vector<kelmo::StockSeries> all = kelmo::stock_Series();
-  const UserFile f = red_User_File(file, kBeltsFileMax);
-  if (f.problem == UserFile::Problem::Missing) return all;
-  if (f.problem != UserFile::Problem::None) {
-    if (problems) *problems << user_File_Problem(file, f.problem);
-    return all;
-  }
-  const QStringList lines = QString::fromUtf8(f.bytes).split(QRegularExpression("\r\n|\r|\n"));
-  BadLines bad;
-  for (qsizetype i = 0; i < lines.size(); ++i) {
-    const QString line = lines[i].trimmed();
-    if (line.isEmpty() || line.startsWith(QLatin1Char('#'))) continue;
+  UserList list(file, kBeltsFileMax);
+  for (const UserList::Line& entry : list.lines()) {
+    const QString& line = entry.text;
     const QStringList fields = line.split(QLatin1Char(','));
     bool okSize = false, okPitch = true;
     const QString name = fields.value(0).trimmed();
     const double size = fields.value(1).trimmed().toDouble(&okSize);
     const double pitch = fields.size() > 2 ? fields.value(2).trimmed().toDouble(&okPitch) : 0;
-    if (i == 0 && !okSize) continue;  // a header
+    if (entry.number == 1 && !okSize) continue;  // a header
     const kelmo::StockSeries* known = kelmo::find_Series(all, name.toStdString());
     // A timing belt by its tooth count, whole; no quoting of fields.
     const double kind = known ? known->pitch : pitch;
@@ -48,18 +40,15 @@ std::vector<kelmo::StockSeries> stock_Belts(const QString& file, QStringList* pr
                     (known == nullptr || fields.size() < 3 || pitch == known->pitch) &&
                     (kind == 0 || size == std::round(size)) && !line.contains(QLatin1Char('"'));
     if (!ok) {
-      bad.add(i + 1);
+      list.bad(entry.number);
       continue;
     }
     kelmo::add_Stock(all, name.toStdString(), size, kind);
   }
-  if (!problems) return all;
-  if (!bad.empty()) {
-    *problems << bad_Lines_Told(
-        file, bad,
+  if (problems) {
+    *problems << list.told(
         kelmo::tr("名前,大きさ[,ピッチ] にしてください。大きさは歯付きベルトでは歯数（整数）、"
                   "V ベルトでは有効周長 mm。引用符は使えません"));
   }
-  if (f.cut) *problems << user_File_Cut(file, kBeltsFileMax);
   return all;
 }

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QStringList>
 #include <cerrno>
 #include <limits>
@@ -74,6 +75,25 @@ QString bad_Lines_Told(const QString& file, const BadLines& bad, const QString& 
       .arg(file, bad.named())
       .arg(bad.rest())
       .arg(how);
+}
+
+UserList::UserList(const QString& file, qint64 maxBytes)
+    : file_(file), maxBytes_(maxBytes), read_(red_User_File(file, maxBytes)) {
+  if (read_.problem != UserFile::Problem::None) return;
+  const QStringList lines = QString::fromUtf8(read_.bytes).split(QRegularExpression("\r\n|\r|\n"));
+  for (qsizetype i = 0; i < lines.size(); ++i) {
+    const QString line = lines[i].trimmed();
+    if (!line.isEmpty() && !line.startsWith(QLatin1Char('#'))) lines_.push_back({i + 1, line});
+  }
+}
+
+QStringList UserList::told(const QString& how) const {
+  QStringList out;
+  if (read_.problem == UserFile::Problem::Missing) return out;
+  if (read_.problem != UserFile::Problem::None) return {user_File_Problem(file_, read_.problem)};
+  if (!bad_.empty()) out << bad_Lines_Told(file_, bad_, how);
+  if (read_.cut) out << user_File_Cut(file_, maxBytes_);
+  return out;
 }
 
 void BadLines::add(qsizetype line) {

@@ -5,6 +5,7 @@
 // file of nothing but bad lines is told in one message, not one a line.
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 struct UserFile {
@@ -45,3 +46,27 @@ class BadLines {
 // The bad lines of `file` as one message (none when there are none): the
 // first few named, the rest counted, and `how` a line is to be written.
 QString bad_Lines_Told(const QString& file, const BadLines& bad, const QString& how);
+
+// A user's list (belts.csv, profiles.csv): its lines but the blank ones and
+// the # comments, trimmed, each with its number from 1; the bad ones marked
+// by the reader, and all that went wrong told at the end in a few messages.
+class UserList {
+ public:
+  struct Line {
+    qsizetype number;
+    QString text;
+  };
+  UserList(const QString& file, qint64 maxBytes);
+  const std::vector<Line>& lines() const { return lines_; }
+  void bad(qsizetype number) { bad_.add(number); }
+  // What kept the file from being read (nothing when it is missing), or its
+  // bad lines and that it was cut short; `how` says how a line is written.
+  QStringList told(const QString& how) const;
+
+ private:
+  QString file_;
+  qint64 maxBytes_;
+  UserFile read_;
+  std::vector<Line> lines_;
+  BadLines bad_;
+};
