@@ -24,7 +24,7 @@ QJsonValue finite(double v) { return std::isfinite(v) ? QJsonValue(v) : QJsonVal
 QJsonArray sizing_Warnings_Json(const kelmo::Sizing& s) {
   static const char* const kinds[] = {"belowMinDiameter", "belowMinTeeth", "tooFast",
                                       "tooManyBelts",     "noCapacity",    "overloaded",
-                                      "beyondStock",      "tightSide"};
+                                      "beyondStock",      "tightSide",     "belowMinBack"};
   QJsonArray out;
   for (const kelmo::SizingWarning& w : s.warnings) {
     QJsonObject o{{"kind", kinds[w.kind]},
@@ -150,7 +150,7 @@ int run_Size(const Layout& layout, const DriveSettings& settings, const SizingSe
   const kelmo::Profiles profiles = belt_Profiles(profiles_File(), &problems);
   for (const QString& p : problems) o.say(p);
   const kelmo::DriveLoad load = drive_Load(settings, d->count(), pitch && std::isfinite(*pitch));
-  const kelmo::Sizing s = kelmo::size_Drive(*d, design.path, load, read.input, profiles);
+  const kelmo::Sizing s = kelmo::size_Drive(*d, design, load, read.input, profiles);
   if (s.reason != kelmo::Sizing::None) {
     o.say(kelmo::msg::sizing_Problem(s));
     const bool layoutFault = s.reason == kelmo::Sizing::Analysis &&

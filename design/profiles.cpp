@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "design/stock_belts.h"
+#include "geometry/angles.h"
 
 namespace kelmo {
 
@@ -63,7 +64,7 @@ std::vector<double> lengths_Of(const std::string& name, std::vector<double> fall
 // Dimensions: ISO 4184; datum offset: ISO 4183 (b min); masses, least
 // diameters, speed limits and reference lengths: typical catalogue figures.
 std::vector<VSection> v_Sections() {
-  return {
+  std::vector<VSection> all{
       {"SPZ", 9.7, 8, 2.0, 0.074, 63, 40, 1600, 1.1691, 1.5295, 1.5229e-4, 0.1596,
        lengths_Of("SPZ", {})},
       {"SPA", 12.7, 10, 2.75, 0.123, 90, 40, 2500, 2.089, 3.654, 2.722e-4, 0.2852,
@@ -83,6 +84,8 @@ std::vector<VSection> v_Sections() {
        lengths_Of("D", {2740, 3100, 3330, 3730, 4080, 4620, 5400, 6100, 6840, 7620, 8410, 9140,
                         10700, 12200, 13700, 15200})},
   };
+  for (VSection& s : all) s.minBack = v_Min_Back(s.minDatum);
+  return all;
 }
 
 // Pitches and least tooth counts as the geometry's list has them; pitch-line
@@ -91,7 +94,7 @@ std::vector<VSection> v_Sections() {
 // allowable working tension per mm of width: rounded figures of the order
 // the makers publish for glass-cord belts at low speed.
 std::vector<SyncProfile> sync_Profiles() {
-  return {
+  std::vector<SyncProfile> all{
       {"MXL", 2.032, 0.254, 1.14, 0.51, 10, 0.0008, 8, 50, {3.2, 4.8, 6.4, 7.9, 9.5}},
       {"XL", 5.08, 0.254, 2.3, 1.27, 10, 0.0024, 18, 50, {6.4, 7.9, 9.5}},
       {"L", 9.525, 0.381, 3.6, 1.91, 10, 0.0036, 45, 50, {12.7, 19.1, 25.4, 38.1, 50.8}},
@@ -105,6 +108,8 @@ std::vector<SyncProfile> sync_Profiles() {
       {"HTD 8M", 8, 0.686, 5.6, 3.36, 22, 0.0060, 45, 40, {20, 30, 50, 85}},
       {"HTD 14M", 14, 1.397, 10, 6.02, 28, 0.0097, 90, 40, {40, 55, 85, 115, 170}},
   };
+  for (SyncProfile& s : all) s.minBack = sync_Min_Back(s.pitch, s.minTeeth);
+  return all;
 }
 
 // Polyamide A-3: Shigley's Mechanical Engineering Design, table 17-2
@@ -122,6 +127,15 @@ std::vector<FlatMaterial> flat_Materials() {
 }
 
 }  // namespace
+
+// A flat pulley on the back bends the belt the other way, which it stands
+// less well. V belts: the 1.5 times the small sheave that the V-belt makers'
+// installation guides ask (ContiTech's and Goodyear's maintenance manuals),
+// taken at the section's least datum diameter. Synchronous belts: an
+// estimate of our own of the order the makers ask, 1.3 times the least
+// inside pulley.
+double v_Min_Back(double minDatum) { return 1.5 * minDatum; }
+double sync_Min_Back(double pitch, int minTeeth) { return 1.3 * minTeeth * pitch / dbl_PI; }
 
 const Profiles& builtin_Profiles() {
   static const Profiles all{v_Sections(), sync_Profiles(), flat_Materials()};
@@ -141,7 +155,7 @@ const FlatMaterial* find_Flat(const Profiles& all, const std::string& name) {
 std::string v_Fault(const VSection& s) {
   if (s.name.empty()) return "name";
   for (double v : {s.topWidth, s.height, s.datumOffset, s.mass, s.minDatum, s.maxSpeed, s.refLength,
-                   s.c1, s.c2, s.c3, s.c4}) {
+                   s.c1, s.c2, s.c3, s.c4, s.minBack}) {
     if (!positive(v)) return "value";
   }
   if (!(s.datumOffset < s.height && s.height < s.topWidth * 1.5)) return "shape";
@@ -151,7 +165,7 @@ std::string v_Fault(const VSection& s) {
 std::string sync_Fault(const SyncProfile& s) {
   if (s.name.empty()) return "name";
   for (double v : {s.pitch, s.pld, s.thickness, s.toothHeight, s.massPerWidth, s.tensionPerWidth,
-                   s.maxSpeed}) {
+                   s.maxSpeed, s.minBack}) {
     if (!positive(v)) return "value";
   }
   if (s.minTeeth < 3 || !(s.backOffset() > 0)) return "shape";

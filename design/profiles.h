@@ -22,7 +22,14 @@ struct VSection {
   double refLength = 0;    // the datum length at which the length factor is 1
   double c1 = 0, c2 = 0, c3 = 0, c4 = 0;
   std::vector<double> lengths;  // datum lengths, ascending
+  double minBack = 0;           // the least diameter of a flat pulley on the back (typical)
 };
+
+// The usual least diameters of a pulley on the belt's back, when a profile
+// gives none: 1.5 times a V section's least datum diameter; 1.3 times the
+// pitch diameter of a synchronous profile's least tooth count.
+double v_Min_Back(double minDatum);
+double sync_Min_Back(double pitch, int minTeeth);
 
 // A synchronous profile (ISO 5296 for MXL, XL, L; ISO 17396 / DIN 7721 for
 // T; the makers' curvilinear GT and HTD, ISO 13050).
@@ -37,6 +44,7 @@ struct SyncProfile {
   double tensionPerWidth = 0;  // the allowable working tension, N per mm of width
   double maxSpeed = 0;
   std::vector<double> widths;  // standard widths, ascending
+  double minBack = 0;          // the least diameter of a flat pulley on the back (typical)
   // From the pitch line to the belt's back: where a smooth idler runs.
   double backOffset() const { return thickness - toothHeight - pld; }
 };

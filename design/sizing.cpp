@@ -101,14 +101,22 @@ double mesh_Factor(double teethInMesh) {
   return z >= 6 ? 1 : std::max(0.0, 1 - 0.2 * (6 - z));
 }
 
-std::vector<bool> back_Pulleys(const Drive& d, int driver) {
-  const int n = d.count();
-  std::vector<bool> back(static_cast<size_t>(n), false);
-  if (driver < 0 || driver >= n) return back;
-  const bool driverSide = d.R[static_cast<size_t>(driver)] < 0;
-  for (int k = 0; k < n; ++k)
-    back[static_cast<size_t>(k)] = (d.R[static_cast<size_t>(k)] < 0) != driverSide;
-  return back;
+BeltPath laid_Path(const Drive& d, BeltPath path) {
+  for (size_t k = 0; k < path.arcs.size() && k < d.R.size(); ++k) {
+    ArcPath& a = path.arcs[k];
+    if (d.R[k] < 0 && a.fits) {
+      // The sum pass counted the arc's angle times the signed radius.
+      path.total += 2 * dbl_PI * -d.R[k];
+      a.clockwise = !a.clockwise;
+      a.wrap = 2 * dbl_PI - a.wrap;
+      a.length = a.wrap * -d.R[k];
+    }
+  }
+  return path;
+}
+
+std::vector<bool> back_Pulleys(const Drive& d, const BeltPath& path) {
+  return back_Pulleys(laid_Path(d, path));
 }
 
 namespace {
@@ -126,7 +134,8 @@ class Sizer {
         a0_(a0),
         s_(s),
         n_(d.count()),
-        back_(back_Pulleys(d, load.driver)),
+        laid_(laid_Path(d, path)),
+        back_(back_Pulleys(laid_)),
         speed_(a0.beltSpeed),
         fe_(a0.effectivePull) {
     // The spans' tensions about their mean: the tight side's rise, the
@@ -139,6 +148,7 @@ class Sizer {
     s.pulleys.assign(static_cast<size_t>(n_), SizedPulley{});
     for (int k = 0; k < n_; ++k) {
       pulley(k).back = is_Back(k);
+      pulley(k).smooth = is_Back(k) || is_Marked_Smooth(k);
       pulley(k).pitchDiameter = diameter(k);
     }
   }
@@ -154,8 +164,21 @@ class Sizer {
   SizedPulley& pulley(int k) { return s_.pulleys[static_cast<size_t>(k)]; }
   const PulleyLoad& loaded(int k) const { return a0_.pulleys[static_cast<size_t>(k)]; }
   bool is_Back(int k) const { return back_[static_cast<size_t>(k)]; }
+  bool is_Marked_Smooth(int k) const {
+    return k < static_cast<int>(in_.smooth.size()) && in_.smooth[static_cast<size_t>(k)];
+  }
+  // Each pulley on the belt's back below the profile's least diameter there.
+  void check_Back(double minBack) {
+    for (int k = 0; k < n_; ++k) {
+      const SizedPulley& p = pulley(k);
+      if (p.back && p.outsideDiameter < minBack - 1e-9) {
+        warn(SizingWarning::BelowMinBack, k, p.outsideDiameter, minBack);
+      }
+    }
+  }
   double diameter(int k) const { return 2 * std::abs(d_.R[static_cast<size_t>(k)]); }
-  double wrap_Deg(int k) const { return path_.arcs[static_cast<size_t>(k)].wrap * 180 / dbl_PI; }
+  double wrap(int k) const { return laid_.arcs[static_cast<size_t>(k)].wrap; }
+  double wrap_Deg(int k) const { return wrap(k) * 180 / dbl_PI; }
   void warn(SizingWarning::Kind kind, int k, double value = 0, double limit = 0,
             std::string next = {}) {
     s_.warnings.push_back({kind, k, value, limit, std::move(next)});
@@ -170,6 +193,7 @@ class Sizer {
   const DriveAnalysis& a0_;
   Sizing& s_;
   const int n_;
+  const BeltPath laid_;  // the wraps as the belt lies
   const std::vector<bool> back_;
   const double speed_, fe_;
   double rise_, fall_;
@@ -196,7 +220,7 @@ void Sizer::v_Belts(const VSection& vs) {
     const int other = k == load_.driver ? mostDriven : load_.driver;
     const double dk = diameter(k), dOther = other >= 0 ? diameter(other) : dk;
     const Rating r = v_Parts(vs, dk, loaded(k).rpm, std::max(dk, dOther) / std::min(dk, dOther));
-    const double kw = wrap_Factor(wrap_Deg(k)), kl = length_Factor(path_.total, vs.refLength);
+    const double kw = wrap_Factor(wrap_Deg(k)), kl = length_Factor(laid_.total, vs.refLength);
     const double perBelt = (r.basic + r.added) * kw * kl / pull;
     if (!(perBelt > 0) || !std::isfinite(perBelt)) {
       warn(SizingWarning::NoCapacity, k);
@@ -232,6 +256,7 @@ void Sizer::v_Belts(const VSection& vs) {
       warn(SizingWarning::BelowMinDiameter, k, p.pitchDiameter, vs.minDatum);
     }
   }
+  check_Back(vs.minBack);
   mass_ = vs.mass;
   const double kTheta = s_.limiting >= 0 ? s_.wrapFactor : 1;
   tensionRun_ = kTheta > 0 ? 500 * (2.5 - kTheta) / kTheta * s_.designPower / (belts_ * speed_) +
@@ -245,11 +270,12 @@ void Sizer::timing(const SyncProfile& sp) {
   for (int k = 0; k < n_; ++k) {
     const double pull = loaded(k).pull;
     const double teeth = diameter(k) * dbl_PI / sp.pitch;
-    if (!is_Back(k) && teeth < sp.minTeeth - 1e-9) {
+    // The tooth rules as the design holds them: every pulley not marked smooth.
+    if (!is_Marked_Smooth(k) && teeth < sp.minTeeth - 1e-9) {
       warn(SizingWarning::BelowMinTeeth, k, teeth, sp.minTeeth);
     }
-    if (!(pull > 0) || is_Back(k)) continue;
-    const double inMesh = teeth * path_.arcs[static_cast<size_t>(k)].wrap / (2 * dbl_PI);
+    if (!(pull > 0) || pulley(k).smooth) continue;
+    const double inMesh = teeth * wrap(k) / (2 * dbl_PI);
     const double q = mesh_Factor(inMesh) * sp.tensionPerWidth - sp.massPerWidth * speed_ * speed_;
     if (!(q > 0)) {
       warn(SizingWarning::NoCapacity, k);
@@ -270,8 +296,11 @@ void Sizer::timing(const SyncProfile& sp) {
   }
   for (int k = 0; k < n_; ++k) {
     SizedPulley& p = pulley(k);
-    p.outsideDiameter = p.pitchDiameter - 2 * (p.back ? sp.backOffset() : sp.pld);
+    // On the back, the belt's back; a smooth pulley inside, the teeth's tips.
+    const double offset = p.back ? sp.backOffset() : sp.pld + (p.smooth ? sp.toothHeight : 0);
+    p.outsideDiameter = p.pitchDiameter - 2 * offset;
   }
+  check_Back(sp.minBack);
   width(sp.widths, sp.massPerWidth, true);
 }
 
@@ -399,6 +428,13 @@ Sizing size_Drive(const Drive& d, const BeltPath& path, const DriveLoad& load,
   sizer.install(vs ? vs->maxSpeed : sp ? sp->maxSpeed : fm->maxSpeed, dl);
   if (sp) sizer.check_Tight_Side(sp->tensionPerWidth * s.width);
   return s;
+}
+
+Sizing size_Drive(const Drive& d, const DriveDesign& design, const DriveLoad& load, SizingInput in,
+                  const Profiles& profiles) {
+  in.smooth.clear();
+  for (const PulleyFigures& f : design.pulleys) in.smooth.push_back(f.smooth);
+  return size_Drive(d, design.path, load, in, profiles);
 }
 
 }  // namespace kelmo

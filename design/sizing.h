@@ -46,6 +46,9 @@ struct SizingInput {
   std::optional<int> belts;     // V belts: the number to fit instead of the least
   std::optional<double> width;  // timing and flat belts: the width instead of the least
   int deflectionSpan = -1;      // the span for the deflection method; -1: the longest
+  // By pulley: no teeth, as the layout marks them (the design's smooth
+  // pulleys): left out of the tooth rules and of the timing belt's capacity.
+  std::vector<bool> smooth;
 };
 
 struct SizingWarning {
@@ -59,6 +62,7 @@ struct SizingWarning {
                        // needed
     BeyondStock,       // `value` mm is wider than the widest stock width `limit`
     TightSide,         // the tight span's `value` N is above the allowable `limit` N
+    BelowMinBack,      // `pulley`, on the belt's back, is `value` mm across, below the `limit`
   } kind;
   int pulley = -1;  // from 0
   double value = 0, limit = 0;
@@ -69,6 +73,7 @@ struct SizedPulley {
   double pitchDiameter = 0;                        // the datum diameter for a V belt
   double outsideDiameter = 0;                      // to turn or order
   bool back = false;                               // runs on the belt's back: a smooth pulley
+  bool smooth = false;                             // no teeth: marked so, or on the back
   double shaftLoadRest = 0, shaftLoadRunning = 0;  // N, at the run-in tension
 };
 
@@ -117,12 +122,23 @@ struct Sizing {
 
 // Sizing the drive whose path is `path` for the driver, speed, power and
 // shares of `load` (its kind, friction, mass and tension are the profile's).
+// The pulleys on the belt's back are the design's (`back_Pulleys`), whichever
+// pulley drives.
 Sizing size_Drive(const Drive& drive, const BeltPath& path, const DriveLoad& load,
                   const SizingInput& input, const Profiles& profiles);
+// The same for a designed drive: its path and its smooth pulleys.
+Sizing size_Drive(const Drive& drive, const DriveDesign& design, const DriveLoad& load,
+                  SizingInput input, const Profiles& profiles);
 
-// Which pulleys run on the belt's back: their radius's sign is not the
-// driver's (a negative radius wraps the belt the other way about it; a
-// crossed span turns the sense but keeps the face).
-std::vector<bool> back_Pulleys(const Drive& drive, int driver);
+// The path as the belt lies on the pulleys: a negative radius puts the
+// contact on the circle's far side, which turns the arc's sense over and
+// leaves it the rest of the turn (2π − wrap), and the belt's length is the
+// sum pass's with that arc counted at its own length.
+BeltPath laid_Path(const Drive& drive, BeltPath path);
+// Which pulleys run on the belt's back: the design's rule (`back_Pulleys` of
+// the path: the arcs that turn against the belt's own turn) on the belt as
+// it lies, so that a back pulley drawn with a negative radius counts as one
+// drawn with crossed spans does, whichever pulley drives.
+std::vector<bool> back_Pulleys(const Drive& drive, const BeltPath& path);
 
 }  // namespace kelmo

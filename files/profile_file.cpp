@@ -32,7 +32,11 @@ class Reader {
     }
     return out;
   }
-  bool ok(qsizetype fields) const { return !bad_ && i_ == fields && f_.size() == fields; }
+  // The number after the list, or `otherwise` when the line ends with the list.
+  double last_Or(double otherwise) { return i_ < f_.size() ? number() : otherwise; }
+  // Every field read, `fields` of them or one more when `more` is allowed.
+  bool ok(qsizetype fields) const { return !bad_ && i_ == f_.size() && f_.size() == fields; }
+  bool ok_Or_One_More(qsizetype fields) const { return ok(fields) || ok(fields + 1); }
 
  private:
   const QStringList& f_;
@@ -53,7 +57,8 @@ bool read_Line(const QStringList& f, kelmo::Profiles& all) {
       *v = r.number();
     }
     s.lengths = r.list();
-    if (!r.ok(14) || !kelmo::v_Fault(s).empty()) return false;
+    s.minBack = r.last_Or(kelmo::v_Min_Back(s.minDatum));
+    if (!r.ok_Or_One_More(14) || !kelmo::v_Fault(s).empty()) return false;
     kelmo::put_Profile(all, s);
     return true;
   }
@@ -70,7 +75,8 @@ bool read_Line(const QStringList& f, kelmo::Profiles& all) {
     s.tensionPerWidth = r.number();
     s.maxSpeed = r.number();
     s.widths = r.list();
-    if (!r.ok(11) || !kelmo::sync_Fault(s).empty()) return false;
+    s.minBack = r.last_Or(kelmo::sync_Min_Back(s.pitch, s.minTeeth));
+    if (!r.ok_Or_One_More(11) || !kelmo::sync_Fault(s).empty()) return false;
     kelmo::put_Profile(all, s);
     return true;
   }

@@ -178,7 +178,7 @@ void size_Sheet(Sheet& s, const DriveSettings& given) {
     return;
   }
   const bool pitched = s.pitch && std::isfinite(*s.pitch);
-  Sizing z = size_Drive(s.drive, s.design.path, drive_Load(given, s.drive.count(), pitched),
+  Sizing z = size_Drive(s.drive, s.design, drive_Load(given, s.drive.count(), pitched),
                         s.sizingInput.input, belt_Profiles(profiles_File(), nullptr));
   if (z.reason == Sizing::None) {
     s.sizing = std::move(z);

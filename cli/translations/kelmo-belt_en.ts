@@ -740,6 +740,10 @@ Correct them first.</translation>
       <translation>The width needed, %1 mm, is above the widest standard width, %2 mm.</translation>
     </message>
     <message>
+      <source>%1 の外径 %2 mm は、背面の平プーリの最小 %3 mm より小さくなっています。</source>
+      <translation>%1's outside diameter %2 mm is below the least %3 mm of a flat pulley on the belt's back.</translation>
+    </message>
+    <message>
       <source>張り側の張力 %1 N が、許容張力 %2 N を超えています。</source>
       <translation>The tight side's tension %1 N is above the allowable %2 N.</translation>
     </message>

@@ -259,6 +259,49 @@ TEST_F(Agreement, TheSizingPanelAndTheSizeCommandGiveTheSameFigures) {
   EXPECT_GT(compared, 8);
 }
 
+// A flat pulley on the belt's back below the section's least there (SPZ:
+// 1.5 × 63 = 94.5 mm; the idler's outside diameter 40 - 2 × 2 = 36 mm): the
+// same words in the panel and from kelmo-belt, in English under another locale.
+TEST_F(Agreement, ABackPulleyBelowTheLeastIsToldAlike) {
+  // The idler above the top span, the two spans about it crossed: the belt's back on it.
+  enter({{"0", "0", "40", 0}, {"400", "0", "40", 1}, {"200", "55", "20", 1}});
+  open_Design();
+  FrmDesign& des = frm_Design();
+  design_Control<QComboBox>("cmb_Type")->setCurrentIndex(0);
+  des.ref_Design();
+  design_Control<QComboBox>("cmb_Driver")->setCurrentIndex(0);
+  set_Text(design_Control<QLineEdit>("txt_Rpm"), QStringLiteral("1450"));
+  set_Text(design_Control<QLineEdit>("txt_Power"), QStringLiteral("0.5"));
+  set_Text(design_Control<QLineEdit>("txt_Tension"), QStringLiteral("100"));
+  auto* profile = des.findChild<QComboBox*>("cmb_Profile");
+  ASSERT_NE(profile, nullptr);
+  profile->setCurrentIndex(profile->findData(QStringLiteral("SPZ")));
+  des.ref_Design();
+  const QString file = save_Layout("back.kelmo");
+  const CliRun r = run_Cli({"size", file, "--json"});
+  ASSERT_EQ(r.code, 0) << r.err.toStdString();
+  QString message;
+  for (const QJsonValue& v : QJsonDocument::fromJson(r.rawOut).object()["warnings"].toArray()) {
+    const QJsonObject w = v.toObject();
+    if (w["kind"].toString() != "belowMinBack") continue;
+    EXPECT_TRUE(message.isEmpty());
+    EXPECT_EQ(w["pulley"].toInt(), 3);
+    EXPECT_DOUBLE_EQ(w["value"].toDouble(), 36);
+    EXPECT_DOUBLE_EQ(w["limit"].toDouble(), 94.5);
+    message = w["message"].toString();
+  }
+  EXPECT_EQ(
+      message,
+      QStringLiteral(
+          "プーリ3 の外径 36.0 mm は、背面の平プーリの最小 94.5 mm より小さくなっています。"));
+  EXPECT_TRUE(r.err.contains(message)) << r.err.toStdString();
+  EXPECT_TRUE(des.findChild<Label*>("lbl_Sizing_Warn")->text().contains(message));
+  const CliRun en = run_Cli({"size", file}, QByteArray(), QStringLiteral("C"));
+  EXPECT_TRUE(en.err.contains(
+      "outside diameter 36.0 mm is below the least 94.5 mm of a flat pulley on the belt's back"))
+      << en.err.toStdString();
+}
+
 TEST_F(Agreement, PairWritesALayoutThatSizeReads) {
   const QString out = dir.file("pair.kelmo");
   const CliRun pair = run_Cli({"pair", "--ratio", "2.5", "--center", "250", "--profile", "HTD 5M",

@@ -9,6 +9,7 @@
 #include <random>
 #include <set>
 
+#include "design/drive_design.h"
 #include "design/stock_belts.h"
 #include "geometry/belt_path.h"
 #include "geometry/timing.h"
@@ -131,6 +132,236 @@ TEST(Sizing, FactorsAgainstPublishedTables) {
     ASSERT_NE(s, nullptr);
     EXPECT_NEAR(kelmo::length_Factor(l.pitchInches * 25.4, s->refLength), l.factor, 0.05)
         << l.section << " " << l.pitchInches;
+  }
+}
+
+// The basic rating against a maker's published table: Gates's Hi-Power II
+// (B, C) and Super HC (3V, whose constants SPZ carries) basic power per belt,
+// hp, by the small pulley's diameter in mm and its speed, as the open vbelts
+// package (github.com/traumatic-monotype/vbelts, src/vbelts/data/
+// hi_power_b_pb.csv, hi_power_c_pb.csv, super_hc_3v_pb.csv) transcribes it;
+// whether those diameters are datum or outside ones it does not say. Ours is
+// the older RMA/MPTA rating: 5 to 22 % below these B and C belts (growing with
+// the diameter), 3 to 35 % above the 3V (most at the smallest pulleys).
+TEST(Sizing, RatingAgainstAPublishedTable) {
+  const struct {
+    const char* section;
+    double d, rpm, hp;
+    double low, high;  // our rating over the table's
+  } rows[] = {
+      {"B", 120, 1160, 3.14, 0.92, 0.94},   {"B", 120, 1750, 4.04, 0.94, 0.96},
+      {"B", 140, 725, 3.17, 0.85, 0.87},    {"B", 140, 1750, 5.93, 0.87, 0.89},
+      {"B", 160, 2850, 9.44, 0.84, 0.86},   {"B", 200, 1160, 8.41, 0.80, 0.82},
+      {"B", 240, 1750, 14.0, 0.77, 0.79},   {"C", 180, 1160, 7.86, 0.91, 0.93},
+      {"C", 220, 1750, 15.2, 0.86, 0.88},   {"C", 250, 725, 11.0, 0.84, 0.86},
+      {"C", 300, 1160, 20.3, 0.82, 0.84},   {"C", 400, 1160, 28.7, 0.79, 0.81},
+      {"SPZ", 70, 1750, 1.80, 1.33, 1.35},  {"SPZ", 100, 725, 1.80, 1.11, 1.13},
+      {"SPZ", 100, 1750, 3.83, 1.14, 1.16}, {"SPZ", 100, 3450, 6.48, 1.19, 1.21},
+      {"SPZ", 150, 1160, 4.96, 1.05, 1.07}, {"SPZ", 200, 1750, 9.99, 1.05, 1.06},
+      {"SPZ", 240, 1160, 8.76, 1.02, 1.04},
+  };
+  constexpr double kHp = 0.745699872;
+  for (const auto& r : rows) {
+    const auto* s = kelmo::find_V(builtin(), r.section);
+    ASSERT_NE(s, nullptr);
+    const double ours = kelmo::v_Rating(*s, r.d, r.rpm, 1) / kHp / r.hp;
+    EXPECT_GE(ours, r.low) << r.section << " " << r.d << " " << r.rpm;
+    EXPECT_LE(ours, r.high) << r.section << " " << r.d << " " << r.rpm;
+  }
+}
+
+// A textbook's worked example by our method: Mott, Machine Elements in
+// Mechanical Design, 4th ed., example problem 7-1: a 50 hp motor at 1160 rpm,
+// service factor 1.4 (70 hp), 5V belts (SPZ... SPB carries the 5V constants),
+// sheaves of 12.4 and 21.1 in pitch diameter 23.30 in apart, a 100 in belt.
+// The book reads 27.55 hp per belt (rating and ratio's addition) from its
+// chart, Cθ 0.94 at 158°, CL 0.96, and needs 70 / 24.86 = 2.61, 3 belts.
+TEST(Sizing, MottExample7_1) {
+  constexpr double in = 25.4, hp = 0.745699872;
+  const Drive d = two_Pulleys(12.4 * in / 2, 23.30 * in, 21.1 * in / 2);
+  const Sizing s = size(d, load(1160, 50 * hp), input("SPB", 1.4));
+  ASSERT_EQ(s.reason, Sizing::None);
+  EXPECT_NEAR(s.designPower / hp, 70, 1e-9);
+  EXPECT_EQ(s.limiting, 0);
+  EXPECT_NEAR(s.analysis.beltSpeed, 12.4 * in * kPi * 1160 / 60000, 1e-9);
+  // Ours: 30.19 + 0.90 hp, 13 % above the chart's reading.
+  const double rated = (s.basicPower + s.ratioPower) / hp;
+  EXPECT_NEAR(rated, 31.09, 0.01);
+  EXPECT_NEAR(rated / 27.55, 1.128, 0.001);
+  EXPECT_NEAR(s.wrapFactor, 0.94, 0.01);
+  EXPECT_NEAR(s.lengthFactor, 0.96, 0.02);
+  EXPECT_EQ(s.beltsNeeded, 3);
+}
+
+// The pulleys on the belt's back are the design's, whichever drives: a drive
+// whose driver runs on the back keeps its other pulleys grooved.
+TEST(Sizing, BackPulleysAreTheDesignsWhicheverDrives) {
+  Drive d;
+  d.X = {0, 400, 200};
+  d.Y = {0, 0, 55};
+  d.R = {40, 40, -20};
+  d.cross = {0, 0, 0};
+  const BeltPath path = belt_Path(d);
+  const auto* spz = kelmo::find_V(builtin(), "SPZ");
+  const struct {
+    int driver;
+    std::vector<double> share;
+  } cases[] = {{0, {0, 100, 0}}, {1, {100, 0, 0}}, {2, {100, 0, 0}}, {2, {0, 100, 0}}};
+  for (const auto& c : cases) {
+    DriveLoad l = load(1000, 1);
+    l.driver = c.driver;
+    l.share = c.share;
+    const Sizing s = kelmo::size_Drive(d, path, l, input("SPZ", 1), builtin());
+    ASSERT_EQ(s.reason, Sizing::None) << c.driver;
+    for (int k = 0; k < 3; ++k) {
+      const auto& p = s.pulleys[static_cast<size_t>(k)];
+      EXPECT_EQ(p.back, k == 2) << c.driver << " " << k;
+      EXPECT_NEAR(p.outsideDiameter, p.pitchDiameter + (k == 2 ? -2 : 2) * spz->datumOffset, 1e-12)
+          << c.driver << " " << k;
+    }
+    EXPECT_NE(s.limiting, 2) << c.driver;
+  }
+}
+
+// A smooth pulley on the belt's back below the profile's least diameter
+// there, by the diameter to turn: SPZ datum - 2 × 2.0 against 1.5 × 63 =
+// 94.5 mm; HTD 5M pitch - 2 × (3.8 - 2.06 - 0.5715) against 1.3 × 14 × 5 / π
+// = 28.97 mm.
+TEST(Sizing, BackPulleyBelowTheLeastDiameter) {
+  const struct {
+    const char* profile;
+    double r;  // the back pulley's radius
+    bool warned;
+  } cases[] = {{"SPZ", 60, false},  {"SPZ", 49.25, false},   {"SPZ", 49.2, true},
+               {"SPZ", 30, true},   {"HTD 5M", 15.7, false}, {"HTD 5M", 15.6, true},
+               {"HTD 5M", 10, true}};
+  for (const auto& c : cases) {
+    Drive d;
+    d.X = {0, 400, 200};
+    d.Y = {0, 0, 40 + c.r - 5};
+    d.R = {40, 40, -c.r};
+    d.cross = {0, 0, 0};
+    DriveLoad l = load(1000, 1);
+    l.share = {0, 100, 0};
+    const Sizing s = size(d, l, input(c.profile, 1));
+    ASSERT_EQ(s.reason, Sizing::None) << c.profile << " " << c.r;
+    ASSERT_TRUE(s.pulleys[2].back);
+    int told = 0;
+    for (const auto& w : s.warnings) {
+      if (w.kind != SizingWarning::BelowMinBack) continue;
+      ++told;
+      EXPECT_EQ(w.pulley, 2);
+      EXPECT_DOUBLE_EQ(w.value, s.pulleys[2].outsideDiameter);
+      const bool v = kelmo::find_V(builtin(), c.profile) != nullptr;
+      EXPECT_NEAR(w.limit, v ? 94.5 : 1.3 * 14 * 5 / kPi, 1e-9);
+    }
+    EXPECT_EQ(told, c.warned ? 1 : 0) << c.profile << " " << c.r;
+  }
+}
+
+// Which pulleys run on the belt's back: the design's rule for every drive
+// without a negative radius; a back pulley drawn with crossed spans or with
+// a negative radius, whichever pulley drives (by the radius's sign alone,
+// the crossed drawing had no back pulley and a driver on the back turned the
+// others into back pulleys).
+TEST(Sizing, BackPulleysAsTheBeltLies) {
+  // The idler above the top span, or below the bottom one when the belt
+  // lies on the far side of the negative radii.
+  const struct {
+    double y;
+    std::vector<double> r;
+    std::vector<int> cross;
+  } drawings[] = {{55, {40, 40, -20}, {0, 0, 0}},
+                  {55, {40, 40, 20}, {0, 1, 1}},
+                  {-55, {-40, -40, 20}, {0, 0, 0}},
+                  {-55, {-40, -40, -20}, {0, 1, 1}}};
+  for (const auto& g : drawings) {
+    Drive d;
+    d.X = {0, 400, 200};
+    d.Y = {0, 0, g.y};
+    d.R = g.r;
+    d.cross = g.cross;
+    const BeltPath path = belt_Path(d);
+    EXPECT_EQ(kelmo::back_Pulleys(d, path), (std::vector<bool>{false, false, true}))
+        << g.y << " " << g.r[2];
+    // As the belt lies, every drawing is the same drive: 1051.45 mm long,
+    // 2.88° on the idler.
+    const BeltPath laid = kelmo::laid_Path(d, path);
+    EXPECT_NEAR(laid.total, 1051.453, 1e-3) << g.r[2];
+    EXPECT_NEAR(laid.arcs[2].wrap * 180 / kPi, 2.88, 0.01) << g.r[2];
+    for (int driver : {0, 1, 2}) {
+      DriveLoad l = load(1000, 1);
+      l.driver = driver;
+      l.share = driver == 0 ? std::vector<double>{0, 100, 0} : std::vector<double>{100, 0, 0};
+      const Sizing s = kelmo::size_Drive(d, path, l, input("SPZ", 1), builtin());
+      ASSERT_EQ(s.reason, Sizing::None) << g.r[2] << " " << driver;
+      for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(s.pulleys[static_cast<size_t>(k)].back, k == 2) << g.r[2] << " " << driver;
+      }
+      EXPECT_NEAR(s.lengthFactor, kelmo::length_Factor(1051.453, 1600), 1e-5);
+    }
+  }
+  std::mt19937_64 rng(3802);
+  for (int k = 0; k < 200; ++k) {
+    Drive d = random_Drive(rng, 2 + k % 9);
+    for (double& r : d.R) r = std::abs(r);
+    const BeltPath path = belt_Path(d);
+    EXPECT_EQ(kelmo::back_Pulleys(d, path), kelmo::back_Pulleys(path)) << k;
+  }
+}
+
+// A drive drawn with every radius negative is its mirror image: the same
+// wraps, length and belts.
+TEST(Sizing, NegativeRadiiSizeAsTheMirrorImage) {
+  const Sizing a = size(two_Pulleys(63.5, 600, 127), load(1750, 5), input("A", 1.2));
+  const Sizing b = size(two_Pulleys(-63.5, 600, -127), load(1750, 5), input("A", 1.2));
+  ASSERT_EQ(a.reason, Sizing::None);
+  ASSERT_EQ(b.reason, Sizing::None);
+  EXPECT_NEAR(b.wrapFactor, a.wrapFactor, 1e-12);
+  EXPECT_NEAR(b.lengthFactor, a.lengthFactor, 1e-12);
+  EXPECT_NEAR(b.powerPerBelt, a.powerPerBelt, 1e-9);
+  EXPECT_EQ(b.beltsNeeded, a.beltsNeeded);
+}
+
+// The tooth rule as the design holds it: every pulley not marked smooth, on
+// the back or not; the same pulleys the design names.
+TEST(Sizing, TeethRuleIsTheDesigns) {
+  const struct {
+    double y, r;  // the idler: above the top span, or inside it
+    bool smooth;
+  } cases[] = {{40 + 8 - 3, -8, false},
+               {40 + 8 - 3, -8, true},
+               {40 - 8 + 3, 8, false},
+               {40 - 8 + 3, 8, true},
+               {40 + 30 - 3, -30, false}};
+  for (const auto& c : cases) {
+    Drive d;
+    d.X = {0, 400, 200};
+    d.Y = {0, 0, c.y};
+    d.R = {40, 40, c.r};
+    d.cross = {0, 0, 0};
+    kelmo::DesignRules rules;
+    rules.minTeeth = 14;
+    rules.smooth = {false, false, c.smooth};
+    const kelmo::DriveDesign design = kelmo::design_Drive(d, 5.0, rules);
+    DriveLoad l = load(1000, 1);
+    l.share = {0, 100, 0};
+    const Sizing s = kelmo::size_Drive(d, design, l, input("HTD 5M", 1), builtin());
+    ASSERT_EQ(s.reason, Sizing::None) << c.r;
+    std::vector<int> ours, theirs;
+    for (const auto& w : s.warnings) {
+      if (w.kind == SizingWarning::BelowMinTeeth) ours.push_back(w.pulley);
+    }
+    for (const auto& w : design.warnings) {
+      if (w.kind == kelmo::Warning::BelowMinTeeth) theirs.push_back(w.pulley);
+    }
+    EXPECT_EQ(ours, theirs) << c.y << " " << c.r << " " << c.smooth;
+    EXPECT_EQ(ours.size(), c.smooth || c.r == -30 ? 0u : 1u) << c.r;
+    EXPECT_EQ(s.pulleys[2].smooth, c.smooth || c.r < 0);
+    // A smooth pulley inside runs on the teeth's tips.
+    const auto* hp = kelmo::find_Sync(builtin(), "HTD 5M");
+    const double offset = c.r < 0 ? hp->backOffset() : hp->pld + (c.smooth ? hp->toothHeight : 0);
+    EXPECT_NEAR(s.pulleys[2].outsideDiameter, 2 * std::abs(c.r) - 2 * offset, 1e-12);
   }
 }
 
@@ -260,7 +491,7 @@ TEST(Sizing, BackIdlerAndShaftLoads) {
   d.cross = {0, 0, 0};
   d.startReverse = 0;
   const BeltPath path = belt_Path(d);
-  EXPECT_EQ(kelmo::back_Pulleys(d, 0), (std::vector<bool>{false, false, true}));
+  EXPECT_EQ(kelmo::back_Pulleys(d, path), (std::vector<bool>{false, false, true}));
   DriveLoad l = load(1000, 1);
   l.share = {0, 100, 0};
   const Sizing s = kelmo::size_Drive(d, path, l, input("HTD 5M", 1), builtin());

@@ -41,6 +41,44 @@ TEST(ProfileFile, AddsReplacesAndNamesBadLines) {
   EXPECT_TRUE(problems.isEmpty());
 }
 
+// The least diameter of a pulley on the belt's back: given after the list,
+// or the usual rule when the line ends with the list; a bad one spoils the line.
+TEST(ProfileFile, ReadsTheLeastBackDiameter) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("profiles.csv");
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(
+      "v,V1,9.7,8,2,0.07,56,40,1600,1.2,1.5,1.5e-4,0.16,630 800,120\n"
+      "v,V2,9.7,8,2,0.07,56,40,1600,1.2,1.5,1.5e-4,0.16,630 800\n"
+      "sync,S1,8,0.686,5.3,3.05,22,0.0055,50,40,15 25,90\n"
+      "sync,S2,8,0.686,5.3,3.05,22,0.0055,50,40,15 25\n"
+      "v,V3,9.7,8,2,0.07,56,40,1600,1.2,1.5,1.5e-4,0.16,630 800,wide\n"
+      "v,V4,9.7,8,2,0.07,56,40,1600,1.2,1.5,1.5e-4,0.16,630 800,0\n"
+      "sync,S3,8,0.686,5.3,3.05,22,0.0055,50,40,15 25,90,1\n");
+  f.close();
+  QStringList problems;
+  const kelmo::Profiles p = belt_Profiles(path, &problems);
+  const struct {
+    const char* name;
+    double minBack;  // 0: refused
+  } cases[] = {
+      {"V1", 120}, {"V2", 1.5 * 56}, {"S1", 90}, {"S2", 1.3 * 22 * 8 / 3.14159265358979323846},
+      {"V3", 0},   {"V4", 0},        {"S3", 0}};
+  for (const auto& c : cases) {
+    const kelmo::VSection* v = kelmo::find_V(p, c.name);
+    const kelmo::SyncProfile* s = kelmo::find_Sync(p, c.name);
+    if (c.minBack == 0) {
+      EXPECT_TRUE(!v && !s) << c.name;
+      continue;
+    }
+    ASSERT_TRUE(v || s) << c.name;
+    EXPECT_NEAR(v ? v->minBack : s->minBack, c.minBack, 1e-9) << c.name;
+  }
+  ASSERT_EQ(problems.size(), 1);
+  EXPECT_TRUE(problems[0].contains(" 5、6、7 行目")) << problems[0].toStdString();
+}
+
 TEST(LayoutFile, TheSizingSettingsComeBackAndOnlyWhenGiven) {
   Layout l;
   l.rows = {LayoutRow{"0", "0", "20"}, LayoutRow{"100", "0", "30"}};

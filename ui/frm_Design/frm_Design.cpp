@@ -303,7 +303,7 @@ void FrmDesign::ref_Drive() {
   const bool belt = drive_ && std::isfinite(design_.path.total);
   const std::optional<double> p = pitch();
   analysis_ = drivePanel_->show(belt ? &*drive_ : nullptr, design_.path, p && std::isfinite(*p));
-  sizingPanel_->show(belt ? &*drive_ : nullptr, design_.path, drivePanel_->settings(),
+  sizingPanel_->show(belt ? &*drive_ : nullptr, design_, drivePanel_->settings(),
                      p && std::isfinite(*p));
   ref_View();
 }

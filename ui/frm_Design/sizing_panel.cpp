@@ -270,7 +270,7 @@ void SizingPanel::on_Change(std::function<void()> changed) {
   }
 }
 
-std::optional<kelmo::Sizing> SizingPanel::show(const Drive* drive, const BeltPath& path,
+std::optional<kelmo::Sizing> SizingPanel::show(const Drive* drive, const kelmo::DriveDesign& design,
                                                const DriveSettings& driveSettings, bool pitched) {
   grd_Sized->setRowCount(0);
   grd_Install->setRowCount(0);
@@ -288,7 +288,7 @@ std::optional<kelmo::Sizing> SizingPanel::show(const Drive* drive, const BeltPat
     return std::nullopt;
   }
   const kelmo::DriveLoad load = drive_Load(driveSettings, drive->count(), pitched);
-  const kelmo::Sizing z = kelmo::size_Drive(*drive, path, load, read.input, profiles_);
+  const kelmo::Sizing z = kelmo::size_Drive(*drive, design, load, read.input, profiles_);
   if (z.reason != kelmo::Sizing::None) {
     lbl_Sizing->set_Caption(kelmo::msg::sizing_Problem(z));
     return z;

@@ -32,7 +32,7 @@ class SizingPanel {
 
   // The sizing of the drive shown for the drive panel's inputs, or nothing
   // when there is no drive or no profile chosen.
-  std::optional<kelmo::Sizing> show(const Drive* drive, const BeltPath& path,
+  std::optional<kelmo::Sizing> show(const Drive* drive, const kelmo::DriveDesign& design,
                                     const DriveSettings& drive_Settings, bool pitched);
 
   Label *lbl_Size_Head, *lbl_Profile, *lbl_Ks, *lbl_Duty, *lbl_Hours, *lbl_Size_Width,
