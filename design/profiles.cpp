@@ -55,12 +55,15 @@ std::vector<double> lengths_Of(const std::string& name, std::vector<double> fall
   return fallback;
 }
 
-// Narrow sections. Rating constants (estimates, not yet checked against a
-// published table): SPZ and SPB carry the constants given as the RMA/MPTA
-// ones for the narrow sections of nearly the same top width (3V, 5V; the
-// V-belt horsepower formula of Machinery's Handbook); SPA and SPC are scaled
-// from 3V and 5V by similarity on the top width (c1, c3, c4 as its square,
-// c2 as its cube), which reproduces 5V from 3V to a few percent.
+// Narrow sections. Rating constants (estimates): SPZ and SPB carry the
+// constants given as the RMA/MPTA ones for the narrow sections of nearly the
+// same top width (3V, 5V; the V-belt horsepower formula of Machinery's
+// Handbook, not checked against a copy of it); SPA and SPC are scaled from
+// 3V and 5V by similarity on the top width (c1, c3, c4 as its square, c2 as
+// its cube), which reproduces 5V from 3V to a few percent. Against a maker's
+// published ratings (Gates Super HC 3V, the sizing tests) the 3V constants
+// rate 3 to 35 % higher, most at the smallest pulleys; the 5V ones rate 13 %
+// above Mott's chart reading in his example 7-1.
 // Dimensions: ISO 4184; datum offset: ISO 4183 (b min); masses, least
 // diameters, speed limits and reference lengths: typical catalogue figures.
 std::vector<VSection> v_Sections() {
@@ -75,6 +78,7 @@ std::vector<VSection> v_Sections() {
        lengths_Of("SPC", {})},
       // Classical (estimates as above): A, B, C, D the constants given as
       // the RMA/MPTA classical ones (Machinery's Handbook); Z scaled from A.
+      // They rate B and C 5 to 22 % below Gates's Hi-Power II tables.
       {"Z", 10, 6, 2.0, 0.06, 50, 30, 1000, 0.5055, 0.611, 1.442e-4, 0.1008,
        lengths_Of("Z", {405, 475, 530, 625, 700, 780, 920, 1080, 1330, 1420, 1540})},
       {"A", 13, 8, 2.75, 0.11, 75, 30, 1700, 0.8542, 1.342, 2.436e-4, 0.1703, lengths_Of("A", {})},

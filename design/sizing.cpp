@@ -69,7 +69,8 @@ double service_Factor(Duty duty, bool highTorqueDriver, double hoursPerDay) {
 }
 
 // The speed-ratio factor Kr by ratio band (an estimate standing for the
-// RMA/MPTA table, not yet checked against a published copy).
+// RMA/MPTA table): with the B constants it adds 66 to 88 % of what Gates's
+// Hi-Power II B table adds for the ratio (the sizing tests).
 double ratio_Factor(double ratio) {
   static const double upper[] = {1.01, 1.04, 1.07, 1.10, 1.14, 1.20, 1.27, 1.39, 1.64, 2.00};
   static const double factor[] = {1.0000, 1.0112, 1.0226, 1.0344, 1.0463, 1.0586,

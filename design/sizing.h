@@ -27,8 +27,8 @@ enum class Duty { Light, Medium, Heavy, VeryHeavy };
 // torque) or high starting torque, and the hours run a day.
 double service_Factor(Duty duty, bool highTorqueDriver, double hoursPerDay);
 
-// The speed-ratio factor Kr (1 to 1.1236; an estimate of the RMA table) for a
-// ratio of 1 or more.
+// The speed-ratio factor Kr (1 to 1.1236; an estimate of the RMA table, below
+// a maker's published additions) for a ratio of 1 or more.
 double ratio_Factor(double ratio);
 // The arc-of-contact factor for a wrap in degrees (1 at 180, clamped there).
 double wrap_Factor(double wrapDeg);

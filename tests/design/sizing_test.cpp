@@ -168,6 +168,24 @@ TEST(Sizing, RatingAgainstAPublishedTable) {
     EXPECT_GE(ours, r.low) << r.section << " " << r.d << " " << r.rpm;
     EXPECT_LE(ours, r.high) << r.section << " " << r.d << " " << r.rpm;
   }
+  // The ratio's addition against the same maker's B table (hi_power_b_pa.csv,
+  // by ratio band): ours 66 to 88 % of it, mostly about 79 %.
+  const struct {
+    double ratio, rpm, hp;
+    double low, high;
+  } added[] = {{1.03, 1750, 0.09, 0.75, 0.77}, {1.05, 1750, 0.17, 0.79, 0.81},
+               {1.08, 1750, 0.26, 0.78, 0.80}, {1.11, 1750, 0.35, 0.77, 0.79},
+               {1.2, 1750, 0.52, 0.65, 0.67},  {1.27, 1750, 0.60, 0.67, 0.69},
+               {1.4, 1750, 0.69, 0.78, 0.80},  {2.0, 1750, 0.78, 0.78, 0.80},
+               {3, 725, 0.32, 0.87, 0.89},     {3, 3450, 1.53, 0.86, 0.88}};
+  const auto* b = kelmo::find_V(builtin(), "B");
+  for (const auto& r : added) {
+    const double ours =
+        (kelmo::v_Rating(*b, 160, r.rpm, r.ratio) - kelmo::v_Rating(*b, 160, r.rpm, 1)) / kHp /
+        r.hp;
+    EXPECT_GE(ours, r.low) << r.ratio << " " << r.rpm;
+    EXPECT_LE(ours, r.high) << r.ratio << " " << r.rpm;
+  }
 }
 
 // A textbook's worked example by our method: Mott, Machine Elements in
