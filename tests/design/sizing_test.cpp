@@ -206,8 +206,10 @@ TEST(Sizing, MottExample7_1) {
   const double rated = (s.basicPower + s.ratioPower) / hp;
   EXPECT_NEAR(rated, 31.09, 0.01);
   EXPECT_NEAR(rated / 27.55, 1.128, 0.001);
+  // Kθ 0.949 at 158.5° against the book's 0.94, KL 0.942 against 0.96.
   EXPECT_NEAR(s.wrapFactor, 0.94, 0.01);
   EXPECT_NEAR(s.lengthFactor, 0.96, 0.02);
+  EXPECT_NEAR(s.designPower / s.powerPerBelt, 2.52, 0.005);
   EXPECT_EQ(s.beltsNeeded, 3);
 }
 
