@@ -14,6 +14,8 @@ QString dxf_Num(double value) {
   return QString::fromLatin1(buf, end - buf);
 }
 
+using kelmo::Point2;
+
 namespace {
 
 void group(QStringList& out, int code, const QString& value) {

@@ -61,7 +61,7 @@ void paint_In(QPainter& p, const Frame& f, const Drive& d, const BeltPath& path,
     QPainterPath curve;
     for (int k = 0; k <= steps; ++k) {
       const double a = arc.start + (arc.end - arc.start) * k / steps;
-      const Point2 q = on_Circle(d.X[i], d.Y[i], std::abs(d.R[i]), a);
+      const kelmo::Point2 q = on_Circle(d.circle(i), a);
       if (k == 0) {
         curve.moveTo(f.at(q.x, q.y));
       } else {

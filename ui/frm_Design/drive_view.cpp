@@ -12,6 +12,8 @@
 
 #include "geometry/angles.h"
 
+using kelmo::Point2;
+
 namespace {
 
 constexpr double kMinZoom = 0.2, kMaxZoom = 500;

@@ -331,7 +331,7 @@ void FrmDesign::ref_View() {
       for (int k = 0; k <= 64; ++k) {
         marks.way.push_back(moved_Centre(*drive_, f.pulley, f.move, lo + (hi - lo) * k / 64));
       }
-      if (f.fit.status == FitResult::Solved) marks.target = Point2{f.fit.X, f.fit.Y};
+      if (f.fit.status == FitResult::Solved) marks.target = f.fit.centre();
     }
   }
   if (drive_) view_Tips(marks);
