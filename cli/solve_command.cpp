@@ -99,7 +99,7 @@ std::optional<QString> solve_Request(const QCommandLineParser& p, SolveRequest& 
 }  // namespace
 
 FitMove move_Of(double direction, const std::optional<kelmo::Point2>& pivot) {
-  return pivot ? FitMove{true, 0, *pivot} : FitMove{false, direction, 0, 0};
+  return pivot ? FitMove{true, 0, *pivot} : FitMove{false, direction, {0, 0}};
 }
 
 int run_Solve(const Layout& layout, const SolveRequest& request, Out& o) {

@@ -401,7 +401,7 @@ TEST(FitMove, KnownDrivesAreSolvedOrRefusedWithTheReason) {
     FitResult::Status status;
     FitResult::End past;  // PastEnd: the end in the way
   };
-  const FitMove arm{true, 0, 230, -25}, up{false, 90, 0, 0};
+  const FitMove arm{true, 0, {230, -25}}, up{false, 90, {0, 0}};
   const Case cases[] = {
       {"tensioner 421 teeth: through the other span", kTensioner, 1, arm, 842, FitResult::PastEnd,
        FitResult::End::Span},
@@ -456,8 +456,8 @@ TEST(FitMove, RangeEndsAndReachAreTheBeltsAndDoNotDependOnTheStart) {
     const int m = static_cast<int>(rng() % n);
     const double a = std::uniform_real_distribution<double>(0, 360)(rng);
     const FitMove move =
-        k % 2 ? FitMove{false, a, 0, 0}
-              : FitMove{true, 0, d.X[m] + 50 * std::cos(a), d.Y[m] + 50 * std::sin(a)};
+        k % 2 ? FitMove{false, a, {0, 0}}
+              : FitMove{true, 0, {d.X[m] + 50 * std::cos(a), d.Y[m] + 50 * std::sin(a)}};
     const double here = belt_Length(d);
     const FitResult r = fit_Move(d, m, move, here * 1.01);
     if (r.status == FitResult::NotClear || r.status == FitResult::NoCase) continue;
