@@ -15,6 +15,8 @@
 #include "geometry/angles.h"
 #include "geometry/number_text.h"
 
+namespace kelmo {
+
 namespace {
 
 // The colours of the drawing window; on white, its white shows black and its
@@ -190,3 +192,5 @@ WriteError wrt_Png(const QString& file, const Drive& drive, const BeltPath& path
   const QByteArray bytes = png_Bytes(drive, path, background);
   return bytes.isEmpty() ? WriteError::Io : wrt_Bytes(file, bytes);
 }
+
+}  // namespace kelmo

@@ -7,6 +7,8 @@
 #include "geometry/belt_path.h"
 #include "geometry/plane.h"
 
+namespace kelmo {
+
 // The pulleys' extent in the model.
 struct DriveBox {
   double minX = 0, minY = 0, maxX = 0, maxY = 0;
@@ -27,3 +29,5 @@ struct PictureMap {
   QPointF at(kelmo::Point2 p) const { return {offX + s * (p.x - minX), offY + s * (maxY - p.y)}; }
 };
 PictureMap picture_Map(QSize size, const Drive& drive);
+
+}  // namespace kelmo

@@ -12,6 +12,10 @@
 
 #include "geometry/angles.h"
 
+using kelmo::Background;
+using kelmo::paint_Drive;
+using kelmo::picture_Map;
+using kelmo::PictureMap;
 using kelmo::Point2;
 
 namespace {

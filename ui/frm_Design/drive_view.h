@@ -38,7 +38,7 @@ class DriveView : public QWidget {
   const ViewMarks& marks() const { return marks_; }
 
   // Where the model is drawn: the fitted picture zoomed and panned.
-  PictureMap map() const;
+  kelmo::PictureMap map() const;
   kelmo::Point2 model_At(QPointF at) const;
   // The pulley or span at a point of the widget, if any.
   std::optional<ViewPick> pick_At(QPointF at) const;
@@ -58,7 +58,7 @@ class DriveView : public QWidget {
   bool event(QEvent* e) override;
 
  private:
-  void paint_Scale(QPainter& p, const PictureMap& m);
+  void paint_Scale(QPainter& p, const kelmo::PictureMap& m);
   void paint_Legend(QPainter& p);
   std::optional<Drive> drive_;
   BeltPath path_;
