@@ -569,7 +569,7 @@ FitResult fit_Belt(const Drive& drive, int m, double directionDeg, double target
   // The move to the centre as written: along an axis exactly the texts'
   // difference (-4, not -3.99999999999998).
   if (res.status == FitResult::Solved && !res.unchanged) {
-    res.t = dot(Point2{res.X, res.Y} - drive.centre(m), u);
+    res.t = dot(res.centre() - drive.centre(m), u);
   }
   return res;
 }
