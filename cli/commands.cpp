@@ -27,6 +27,10 @@
 #include "random/random_search.h"
 #include "system/translate.h"
 
+using kelmo::kPictureModule;
+using kelmo::picture_Module;
+using kelmo::PictureModule;
+
 void Out::say(const QString& message) {
   // One line: a sentence's end needs no blank after it.
   const QString line = QString(message)

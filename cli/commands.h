@@ -62,9 +62,9 @@ int run_Report(const Layout& layout, bool json, std::optional<double> pitch, Out
 struct SolveRequest {
   int pulley = 0;  // from 1
   double direction = 0;
-  std::optional<Point2> pivot;  // swing about it instead of moving along the direction
-  bool center = false;          // two pulleys: pulley 2 along the line of centres
-  double centerDistance = 0;    // the answer, with `center`
+  std::optional<kelmo::Point2> pivot;  // swing about it instead of moving along the direction
+  bool center = false;                 // two pulleys: pulley 2 along the line of centres
+  double centerDistance = 0;           // the answer, with `center`
   std::optional<double> length;
   std::optional<long long> teeth;
   std::optional<double> pitch;
@@ -74,7 +74,7 @@ struct SolveRequest {
 int run_Solve(const Layout& layout, const SolveRequest& request, Out& o);
 
 // The move --direction or --pivot asks for.
-FitMove move_Of(double direction, const std::optional<Point2>& pivot);
+FitMove move_Of(double direction, const std::optional<kelmo::Point2>& pivot);
 
 // Pulley `pulley` (from 1) given `teeth` teeth: its pitch radius typed into
 // the layout, written to `write` ("-": only it on standard output) or shown.
@@ -85,7 +85,7 @@ struct StockRequest {
   QString profile;
   int pulley = 0;  // from 1; 0: list the belts only
   double direction = 0;
-  std::optional<Point2> pivot;
+  std::optional<kelmo::Point2> pivot;
   QString belts;  // the user's stock file; empty: the one in the settings folder
   bool json = false;
 };

@@ -28,6 +28,8 @@
 #include "system/services.h"
 #include "system/translate.h"
 
+using kelmo::picture_Module;
+
 namespace {
 
 const char* kUsageText =

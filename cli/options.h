@@ -17,7 +17,8 @@ int fail(Out& o, const QString& message);
 std::optional<double> number(const QCommandLineParser& p, const char* name, bool* bad);
 
 // --pivot X,Y: the point, or the message when it is no such pair.
-std::optional<QString> pivot_Option(const QCommandLineParser& p, std::optional<Point2>& pivot);
+std::optional<QString> pivot_Option(const QCommandLineParser& p,
+                                    std::optional<kelmo::Point2>& pivot);
 
 // The drive command's settings: the file's, with the options over them.
 std::optional<QString> drive_Settings(const QCommandLineParser& p, int rows, DriveSettings& s);

@@ -13,6 +13,12 @@
 #include "pictures/picture_module.h"
 #include "system/translate.h"
 
+using kelmo::kPictureModule;
+using kelmo::kSheetPicture;
+using kelmo::kSheetPictureMm;
+using kelmo::picture_Module;
+using kelmo::PictureModule;
+
 int run_Sheet(const Layout& layout, const QString& name, const QString& file, bool sizeAsked,
               Out& o) {
   const auto d = checked(layout, true, o);

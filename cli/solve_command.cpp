@@ -98,8 +98,8 @@ std::optional<QString> solve_Request(const QCommandLineParser& p, SolveRequest& 
 
 }  // namespace
 
-FitMove move_Of(double direction, const std::optional<Point2>& pivot) {
-  return pivot ? FitMove{true, 0, pivot->x, pivot->y} : FitMove{false, direction, 0, 0};
+FitMove move_Of(double direction, const std::optional<kelmo::Point2>& pivot) {
+  return pivot ? FitMove{true, 0, *pivot} : FitMove{false, direction, {0, 0}};
 }
 
 int run_Solve(const Layout& layout, const SolveRequest& request, Out& o) {
@@ -166,7 +166,7 @@ int run_Solve(const Layout& layout, const SolveRequest& request, Out& o) {
       return kUsage;
   }
   for (const QString& note : kelmo::msg::fit_Notes(r)) o.say(note);
-  if (q.center) q.centerDistance = std::hypot(r.X - d->X[0], r.Y - d->Y[0]);
+  if (q.center) q.centerDistance = kelmo::distance(r.centre(), d->centre(0));
   // With the layout on standard output, nothing else goes there.
   if (q.write != "-") print_Fit(r, q, o);
   if (q.write.isEmpty()) return kDone;

@@ -125,8 +125,9 @@ double input_Value(const DriveLoad& load, DriveAnalysis::Input input) {
 }
 
 Point2 unit(Point2 from, Point2 to) {
-  const double dx = to.x - from.x, dy = to.y - from.y, l = std::hypot(dx, dy);
-  return l > 0 ? Point2{dx / l, dy / l} : Point2{0, 0};
+  const Point2 v = to - from;
+  const double l = norm(v);
+  return l > 0 ? v / l : Point2{0, 0};
 }
 
 }  // namespace
@@ -193,8 +194,8 @@ DriveAnalysis analyse_Drive(const Drive& d, const BeltPath& path, const DriveLoa
     const SpanPath& out = at(path.spans, k);
     const Point2 u = unit(in.onEnd, in.onStart), w = unit(out.onStart, out.onEnd);
     const double tIn = level + at(rel, before), tOut = level + at(rel, k);
-    p.hubLoad = {tIn * u.x + tOut * w.x, tIn * u.y + tOut * w.y};
-    p.hubMagnitude = std::hypot(p.hubLoad.x, p.hubLoad.y);
+    p.hubLoad = tIn * u + tOut * w;
+    p.hubMagnitude = norm(p.hubLoad);
     p.hubDirectionDeg = std::atan2(p.hubLoad.y, p.hubLoad.x) * 180 / dbl_PI;
     if (load.kind != BeltKind::Timing && p.pull > 0) {
       // Euler–Eytelwein: tight / slack <= e^(mu' theta), the centrifugal
@@ -248,9 +249,8 @@ std::vector<LoadArrow> load_Arrows(const Drive& d, const std::vector<PulleyLoad>
     const PulleyLoad& p = loads[static_cast<size_t>(k)];
     if (!(p.hubMagnitude > 0)) continue;
     const double scale = rMost / most;
-    const Point2 from{d.X[static_cast<size_t>(k)], d.Y[static_cast<size_t>(k)]};
-    arrows.push_back(
-        {k, from, {from.x + p.hubLoad.x * scale, from.y + p.hubLoad.y * scale}, p.hubMagnitude});
+    const Point2 from = d.centre(k);
+    arrows.push_back({k, from, from + p.hubLoad * scale, p.hubMagnitude});
   }
   return arrows;
 }

@@ -28,7 +28,7 @@ int limiting_Pulley(const BeltPath& path, bool teeth, const std::vector<bool>& c
 // Whether two straight pieces cross each other (not merely meet at an end).
 bool pieces_Cross(Point2 a, Point2 b, Point2 c, Point2 d) {
   const auto side = [](Point2 p, Point2 q, Point2 r) {
-    const double v = (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x);
+    const double v = cross(q - p, r - p);
     return (v > 0) - (v < 0);
   };
   return side(a, b, c) * side(a, b, d) < 0 && side(c, d, a) * side(c, d, b) < 0;
@@ -48,8 +48,7 @@ void interference(const Drive& drive, const BeltPath& path, std::vector<Warning>
     for (int k = 0; k < n; ++k) {
       if (k == i || k == next_Index(i, n)) continue;
       const double r = std::abs(drive.R[static_cast<size_t>(k)]);
-      const double d = piece_Distance(
-          {drive.X[static_cast<size_t>(k)], drive.Y[static_cast<size_t>(k)]}, s.onStart, s.onEnd);
+      const double d = piece_Distance(drive.centre(k), s.onStart, s.onEnd);
       // Touching counts: the belt would rub there, a rounding's width apart.
       if (d <= r + 1e-9 * scale) out.push_back({Warning::SpanThroughPulley, k, d, r, {i}});
     }

@@ -14,6 +14,8 @@ QString dxf_Num(double value) {
   return QString::fromLatin1(buf, end - buf);
 }
 
+using kelmo::Point2;
+
 namespace {
 
 void group(QStringList& out, int code, const QString& value) {
@@ -63,10 +65,10 @@ void load_Arrows(QStringList& out, const Drive& d, const std::vector<kelmo::Pull
   const std::vector<kelmo::LoadArrow> arrows = kelmo::load_Arrows(d, loads);
   double longest = 0;
   for (const kelmo::LoadArrow& a : arrows) {
-    longest = std::max(longest, std::hypot(a.to.x - a.from.x, a.to.y - a.from.y));
+    longest = std::max(longest, distance(a.to, a.from));
   }
   for (const kelmo::LoadArrow& a : arrows) {
-    const double len = std::hypot(a.to.x - a.from.x, a.to.y - a.from.y), head = len / 5;
+    const double len = distance(a.to, a.from), head = len / 5;
     const double c = len > 0 ? (a.to.x - a.from.x) / len : 1,
                  s = len > 0 ? (a.to.y - a.from.y) / len : 0;
     line(out, "LOADS", a.from, a.to);

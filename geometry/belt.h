@@ -1,10 +1,13 @@
 #pragma once
 // Belt length: the angle pass and the sum pass, run by the calculate command
 // with the belt drawing between them.
+#include <cmath>
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <vector>
 
+#include "geometry/plane.h"
 #include "geometry/pulley_table.h"
 
 // Per segment, indexed by its first pulley.
@@ -23,7 +26,13 @@ struct Drive {
   std::vector<int> cross;
   int startReverse = 0;
   int count() const { return static_cast<int>(X.size()); }
+  kelmo::Point2 centre(int i) const { return {X[at(i)], Y[at(i)]}; }
+  // The pulley's circle as drawn: the radius's magnitude.
+  kelmo::Circle circle(int i) const { return {centre(i), std::abs(R[at(i)])}; }
   bool operator==(const Drive&) const = default;
+
+ private:
+  static size_t at(int i) { return static_cast<size_t>(i); }
 };
 
 // Rows 0 .. n - 1, read as the angle pass reads them.

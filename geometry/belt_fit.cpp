@@ -15,6 +15,8 @@
 #include "geometry/clearance.h"
 #include "geometry/number_text.h"
 
+using kelmo::Point2;
+
 namespace {
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
@@ -27,10 +29,10 @@ bool is_Clear(const Drive& d) {
 }
 }  // namespace
 
-Drive moved_Drive(const Drive& drive, int moved, double dirX, double dirY, double t) {
+Drive moved_Drive(const Drive& drive, int moved, Point2 direction, double t) {
   Drive d = drive;
-  d.X[moved] += t * dirX;
-  d.Y[moved] += t * dirY;
+  d.X[moved] += t * direction.x;
+  d.Y[moved] += t * direction.y;
   return d;
 }
 
@@ -53,7 +55,7 @@ void narrow(ClearRange& r, double t, int j) {
 }
 }  // namespace
 
-ClearRange clear_Range(const Drive& d, int m, double ux, double uy) {
+ClearRange clear_Range(const Drive& d, int m, Point2 u) {
   ClearRange r;
   if (!is_Clear(d)) return r;
   r.lo = -kInf;
@@ -61,10 +63,10 @@ ClearRange clear_Range(const Drive& d, int m, double ux, double uy) {
   for (int j = 0; j < d.count(); ++j) {
     if (j == m) continue;
     // |w + t u|^2 = S^2, with w from centre j to the moved centre.
-    const double wx = d.X[m] - d.X[j], wy = d.Y[m] - d.Y[j];
+    const Point2 w = d.centre(m) - d.centre(j);
     const double S = std::abs(d.R[m]) + std::abs(d.R[j]);
-    const double b = wx * ux + wy * uy;
-    const double c = (wx * wx + wy * wy) - S * S;  // > 0: clear at t = 0
+    const double b = dot(w, u);
+    const double c = dot(w, w) - S * S;  // > 0: clear at t = 0
     const double disc = b * b - c;
     if (disc < 0) continue;
     // Both roots have the sign of -b; the nearer one is c / q.
@@ -79,28 +81,23 @@ double center_Direction(const Drive& d) {
   return std::atan2(d.Y[1] - d.Y[0], d.X[1] - d.X[0]) * 180 / dbl_PI;
 }
 
-void unit_Of(double degrees, double& ux, double& uy) {
+Point2 unit_Of(double degrees) {
   double d = std::fmod(degrees, 360.0);
   if (d < 0) d += 360;
   // cos 90° is not 0 in doubles: along an axis the other coordinate stays put.
   if (d == 0 || d == 90 || d == 180 || d == 270) {
     const int q = static_cast<int>(d) / 90;
-    ux = q == 0 ? 1 : q == 2 ? -1 : 0;
-    uy = q == 1 ? 1 : q == 3 ? -1 : 0;
-    return;
+    return {q == 0 ? 1.0 : q == 2 ? -1.0 : 0.0, q == 1 ? 1.0 : q == 3 ? -1.0 : 0.0};
   }
-  const double a = degrees * dbl_PI / 180;
-  ux = std::cos(a);
-  uy = std::sin(a);
+  return kelmo::unit_At(degrees * dbl_PI / 180);
 }
 
-void swung(const Drive& d, int m, double px, double py, double degrees, double& x, double& y) {
-  double c = 0, s = 0;
-  unit_Of(degrees, c, s);
-  const double wx = d.X[m] - px, wy = d.Y[m] - py;
-  // From the centre itself, so that 0 leaves it exactly where it is.
-  x = d.X[m] + ((c - 1) * wx - s * wy);
-  y = d.Y[m] + (s * wx + (c - 1) * wy);
+Point2 swung(const Drive& d, int m, Point2 pivot, double degrees) {
+  const Point2 u = unit_Of(degrees), w = d.centre(m) - pivot;
+  // From the centre itself, so that 0 leaves it exactly where it is: the
+  // centre plus (rotation - 1) w.
+  const Point2 turn{(u.x - 1) * w.x - u.y * w.y, u.y * w.x + (u.x - 1) * w.y};
+  return d.centre(m) + turn;
 }
 
 namespace {
@@ -155,11 +152,17 @@ std::optional<double> root_Between(const Length& L, double target, double t0, do
 // How the moved pulley goes: its centre at t, the clear range around 0, the
 // scale of t for the scan, and whether each coordinate moves at all.
 struct Motion {
-  std::function<void(double, double&, double&)> at;
+  std::function<Point2(double)> at;
   ClearRange clear;
   double size = 1;
   bool movesX = true, movesY = true;
 };
+
+// Pulley m of the drive moved to the centre c.
+void place(Drive& d, int m, Point2 c) {
+  d.X[m] = c.x;
+  d.Y[m] = c.y;
+}
 
 // The pulley whose wrap turns over (jumps by more than half a turn) between
 // two positions, or -1.
@@ -197,7 +200,7 @@ int span_Side(const Drive& d, const BeltPath& p, const SpanPair& q) {
   const size_t k = static_cast<size_t>(q.pulley);
   const double r = std::abs(d.R[k]);
   const double scale = std::max({std::abs(d.X[k]), std::abs(d.Y[k]), r, 1.0});
-  const double gap = piece_Distance({d.X[k], d.Y[k]}, s.onStart, s.onEnd) - r;
+  const double gap = piece_Distance(d.centre(q.pulley), s.onStart, s.onEnd) - r;
   return gap > 1e-9 * scale ? 1 : gap < -1e-9 * scale ? -1 : 0;
 }
 
@@ -226,10 +229,10 @@ std::optional<SpanPair> span_Met(const Drive& d, const BeltPath& p,
   return std::nullopt;
 }
 
-// The texts for the centre near (x, y) whose belt reads as the target: the
+// The texts for the centre near `near` whose belt reads as the target: the
 // fewest digits first, then neighbours on the finer grids; else the nearest
 // in full within the tolerance.
-bool write_Texts(const Drive& drive, int m, const Motion& mo, double x, double y, double target,
+bool write_Texts(const Drive& drive, int m, const Motion& mo, Point2 near, double target,
                  FitResult& res) {
   const std::string wanted = shw_Num(target);
   const auto take = [&](double cx, double cy, int digits, bool exact) {
@@ -252,12 +255,12 @@ bool write_Texts(const Drive& drive, int m, const Motion& mo, double x, double y
     return true;
   };
   for (int digits = 1; digits <= 17; ++digits) {
-    if (take(round_Digits(x, digits), round_Digits(y, digits), digits, true)) return true;
+    if (take(round_Digits(near.x, digits), round_Digits(near.y, digits), digits, true)) return true;
   }
   // A neighbour on a finer grid may read as the target where the nearest
   // does not: along the line of the move first, then around it.
   for (int digits = 15; digits <= 17; ++digits) {
-    const double x0 = round_Digits(x, digits), y0 = round_Digits(y, digits);
+    const double x0 = round_Digits(near.x, digits), y0 = round_Digits(near.y, digits);
     const double hx = mo.movesX ? digit_Step(x0, digits) : 0;
     const double hy = mo.movesY ? digit_Step(y0, digits) : 0;
     const int reach = digits == 17 ? 64 : 8;
@@ -275,7 +278,7 @@ bool write_Texts(const Drive& drive, int m, const Motion& mo, double x, double y
       }
     }
   }
-  return take(x, y, 17, false);
+  return take(near.x, near.y, 17, false);
 }
 
 // One side of the adjustment range, from 0 out to its end: the samples of
@@ -327,7 +330,7 @@ Side scan_Side(const std::function<BeltPath(double)>& path, const Length& L, con
   }
   Drive at = drive;
   const auto drive_At = [&](double t) -> const Drive& {
-    mo.at(t, at.X[m], at.Y[m]);
+    place(at, m, mo.at(t));
     return at;
   };
   const std::vector<SpanPair> pairs = span_Pairs(drive, start, m);
@@ -400,7 +403,7 @@ FitResult fit_Along(const Drive& drive, int m, const Motion& mo, double target) 
   res.range = mo.clear;
   const auto centre = [&](double t) {
     Drive d = drive;
-    mo.at(t, d.X[m], d.Y[m]);
+    place(d, m, mo.at(t));
     return d;
   };
   const std::function<BeltPath(double)> path = [&](double t) { return belt_Path(centre(t)); };
@@ -482,9 +485,8 @@ FitResult fit_Along(const Drive& drive, int m, const Motion& mo, double target) 
     return res;
   }
   res.t = *best;
-  double x = 0, y = 0;
-  mo.at(*best, x, y);
-  if (!write_Texts(drive, m, mo, x, y, target, res)) res.status = FitResult::TooCoarse;
+  const Point2 at = mo.at(*best);
+  if (!write_Texts(drive, m, mo, at, target, res)) res.status = FitResult::TooCoarse;
   return res;
 }
 
@@ -492,7 +494,7 @@ FitResult fit_Along(const Drive& drive, int m, const Motion& mo, double target) 
 double drive_Size(const Drive& drive, int m) {
   double size = 0, maxR = 0;
   for (int j = 0; j < drive.count(); ++j) {
-    size = std::max(size, std::hypot(drive.X[j] - drive.X[m], drive.Y[j] - drive.Y[m]));
+    size = std::max(size, distance(drive.centre(j), drive.centre(m)));
     maxR = std::max(maxR, std::abs(drive.R[j]));
   }
   return std::max(size + 2 * maxR, 1e-9);
@@ -515,20 +517,21 @@ bool refused(const Drive& drive, int m, double a, double target, FitResult& res)
 // The angles about the pivot at which the swung pulley touches no other:
 // the free arc around the start, from the touching angles in closed form (a
 // whole turn, -180 to 180, when it touches none).
-ClearRange swing_Range(const Drive& d, int m, double px, double py) {
+ClearRange swing_Range(const Drive& d, int m, Point2 pivot) {
   ClearRange r;
   r.lo = -360;
   r.hi = 360;
-  const double wx = d.X[m] - px, wy = d.Y[m] - py, rho = std::hypot(wx, wy);
-  const double start = std::atan2(wy, wx);
+  const Point2 w = d.centre(m) - pivot;
+  const double rho = norm(w), start = std::atan2(w.y, w.x);
   for (int j = 0; j < d.count(); ++j) {
     if (j == m) continue;
-    const double vx = d.X[j] - px, vy = d.Y[j] - py, dj = std::hypot(vx, vy);
+    const Point2 v = d.centre(j) - pivot;
+    const double dj = norm(v);
     const double S = std::abs(d.R[m]) + std::abs(d.R[j]);
     // |C(θ) - Cj|² = ρ² + dj² - 2 ρ dj cos(θ - φj) = S²
     const double k = (rho * rho + dj * dj - S * S) / (2 * rho * dj);
     if (!(dj > 0) || k > 1 || k < -1) continue;
-    const double phi = std::atan2(vy, vx), half = std::acos(k);
+    const double phi = std::atan2(v.y, v.x), half = std::acos(k);
     for (const double hit : {phi - half, phi + half}) {
       // The turn from the start to the touching angle, either way round.
       double turn = std::remainder(hit - start, 2 * dbl_PI) * 180 / dbl_PI;
@@ -550,60 +553,45 @@ ClearRange swing_Range(const Drive& d, int m, double px, double py) {
 FitResult fit_Belt(const Drive& drive, int m, double directionDeg, double target) {
   FitResult res;
   if (refused(drive, m, directionDeg, target, res)) return res;
-  double ux = 0, uy = 0;
-  unit_Of(directionDeg, ux, uy);
+  const Point2 u = unit_Of(directionDeg);
   Motion mo;
-  mo.clear = clear_Range(drive, m, ux, uy);
+  mo.clear = clear_Range(drive, m, u);
   if (!mo.clear.clear()) {
     res.status = FitResult::NotClear;
     return res;
   }
-  const FitMove line{false, directionDeg, 0, 0};
-  mo.at = [&](double t, double& x, double& y) {
-    const Point2 c = moved_Centre(drive, m, line, t);
-    x = c.x;
-    y = c.y;
-  };
+  const FitMove line{false, directionDeg, {0, 0}};
+  mo.at = [&](double t) { return moved_Centre(drive, m, line, t); };
   mo.size = drive_Size(drive, m);
-  mo.movesX = ux != 0;
-  mo.movesY = uy != 0;
+  mo.movesX = u.x != 0;
+  mo.movesY = u.y != 0;
   res = fit_Along(drive, m, mo, target);
   // The move to the centre as written: along an axis exactly the texts'
   // difference (-4, not -3.99999999999998).
   if (res.status == FitResult::Solved && !res.unchanged) {
-    res.t = (res.X - drive.X[m]) * ux + (res.Y - drive.Y[m]) * uy;
+    res.t = dot(res.centre() - drive.centre(m), u);
   }
   return res;
 }
 
-FitResult fit_Pivot(const Drive& drive, int m, double px, double py, double target) {
+FitResult fit_Pivot(const Drive& drive, int m, Point2 pivot, double target) {
   FitResult res;
-  if (refused(drive, m, std::hypot(px, py), target, res)) return res;
-  if (drive.X[m] == px && drive.Y[m] == py) return res;
+  if (refused(drive, m, norm(pivot), target, res)) return res;
+  if (drive.centre(m) == pivot) return res;
   Motion mo;
-  mo.clear = swing_Range(drive, m, px, py);
-  const FitMove arm{true, 0, px, py};
-  mo.at = [&](double t, double& x, double& y) {
-    const Point2 c = moved_Centre(drive, m, arm, t);
-    x = c.x;
-    y = c.y;
-  };
+  mo.clear = swing_Range(drive, m, pivot);
+  const FitMove arm{true, 0, pivot};
+  mo.at = [&](double t) { return moved_Centre(drive, m, arm, t); };
   mo.size = 360;
   return fit_Along(drive, m, mo, target);
 }
 
 Point2 moved_Centre(const Drive& drive, int m, const FitMove& move, double t) {
-  Point2 c{0, 0};
-  if (move.swing) {
-    swung(drive, m, move.pivotX, move.pivotY, t, c.x, c.y);
-    return c;
-  }
-  double ux = 0, uy = 0;
-  unit_Of(move.direction, ux, uy);
-  return {drive.X[m] + t * ux, drive.Y[m] + t * uy};
+  if (move.swing) return swung(drive, m, move.pivot, t);
+  return drive.centre(m) + t * unit_Of(move.direction);
 }
 
 FitResult fit_Move(const Drive& drive, int m, const FitMove& move, double target) {
-  return move.swing ? fit_Pivot(drive, m, move.pivotX, move.pivotY, target)
+  return move.swing ? fit_Pivot(drive, m, move.pivot, target)
                     : fit_Belt(drive, m, move.direction, target);
 }

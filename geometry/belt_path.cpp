@@ -7,15 +7,14 @@
 #include "geometry/clearance.h"
 #include "geometry/number_text.h"
 
-double piece_Distance(Point2 p, Point2 a, Point2 b) {
-  const double dx = b.x - a.x, dy = b.y - a.y, l2 = dx * dx + dy * dy;
-  double s = l2 > 0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / l2 : 0;
-  s = std::clamp(s, 0.0, 1.0);
-  return std::hypot(p.x - (a.x + s * dx), p.y - (a.y + s * dy));
-}
+using kelmo::Point2;
 
-Point2 on_Circle(double x, double y, double r, double theta) {
-  return {x + r * std::cos(theta), y + r * std::sin(theta)};
+double piece_Distance(Point2 p, Point2 a, Point2 b) {
+  const Point2 ab = b - a;
+  const double l2 = dot(ab, ab);
+  double s = l2 > 0 ? dot(p - a, ab) / l2 : 0;
+  s = std::clamp(s, 0.0, 1.0);
+  return distance(p, a + s * ab);
 }
 
 BeltPath belt_Path(const Drive& d) {
@@ -35,8 +34,8 @@ BeltPath belt_Path(const Drive& d) {
     const SpanEnds e = span_Ends(table.open[i], table.cross[i], a);
     SpanPath& s = path.spans[i];
     s.crossed = e.crossed;
-    s.onStart = on_Circle(d.X[i], d.Y[i], std::abs(d.R[i]), e.onStart);
-    s.onEnd = on_Circle(d.X[t], d.Y[t], std::abs(d.R[t]), e.onEnd);
+    s.onStart = on_Circle(d.circle(i), e.onStart);
+    s.onEnd = on_Circle(d.circle(t), e.onEnd);
     const auto step = sum_Step(table, i, t, a, d.cross[t], clockwise);
     ArcPath& arc = path.arcs[t];
     s.fits = arc.fits = step.has_value();

@@ -6,16 +6,13 @@
 #include <vector>
 
 #include "geometry/belt.h"
-
-struct Point2 {
-  double x, y;
-};
+#include "geometry/plane.h"
 
 // Segment i, from pulley i to the next one.
 struct SpanPath {
   bool fits;     // false: the flags fit no case; the piece is not part of the belt
   bool crossed;  // as drawn: the crossed tangent when the row's flag is 1
-  Point2 onStart, onEnd;
+  kelmo::Point2 onStart, onEnd;
   double length;  // Lo or Lc; 0 when it does not fit
 };
 
@@ -43,10 +40,7 @@ struct BeltPath {
 BeltPath belt_Path(const Drive& drive);
 
 // The distance from a point to the straight piece from a to b.
-double piece_Distance(Point2 p, Point2 a, Point2 b);
-
-// The point at a direction on a circle.
-Point2 on_Circle(double x, double y, double r, double theta);
+double piece_Distance(kelmo::Point2 p, kelmo::Point2 a, kelmo::Point2 b);
 
 // A piece as the tables name it: オープン, クロス, or 該当なし when its flags
 // fit no case.

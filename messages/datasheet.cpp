@@ -64,7 +64,7 @@ QString fit_Part(const Sheet& s) {
   }
   if (std::isnan(target) || m < 0 || m >= n)
     return para(QStringLiteral("目標は指定されていません。"));
-  const FitMove move{false, val_Num(d.direction.toStdString()), 0, 0};
+  const FitMove move{false, val_Num(d.direction.toStdString()), {0, 0}};
   QString out = para(QStringLiteral("%1 を方向 %2° に動かす。%3")
                          .arg(msg::pulley_Name(m), d.direction.trimmed(), asked));
   if (!(target > 0) || !std::isfinite(s.design.path.total)) return out;

@@ -15,6 +15,8 @@
 #include "geometry/angles.h"
 #include "geometry/number_text.h"
 
+namespace kelmo {
+
 namespace {
 
 // The colours of the drawing window; on white, its white shows black and its
@@ -31,10 +33,10 @@ Colours colours(Background b) {
 
 namespace {
 
-// Where the model lands in the painter's coordinates: at(x, y), the scale
+// Where the model lands in the painter's coordinates: at(point), the scale
 // (painter units per model unit), the pen's width and the numbers' size.
 struct Frame {
-  std::function<QPointF(double, double)> at;
+  std::function<QPointF(kelmo::Point2)> at;
   double s = 1, pen = 1, label = 12;
   bool textAsPaths = false;  // the numbers as outlines (a picture in model units)
 };
@@ -45,14 +47,14 @@ void paint_In(QPainter& p, const Frame& f, const Drive& d, const BeltPath& path,
   p.setPen(QPen(c.pulley, f.pen));
   for (int i = 0; i < d.count(); ++i) {
     const double r = f.s * std::abs(d.R[i]);
-    p.drawEllipse(f.at(d.X[i], d.Y[i]), r, r);
+    p.drawEllipse(f.at(d.centre(i)), r, r);
   }
   const int n = std::min(d.count(), static_cast<int>(path.spans.size()));
   for (int i = 0; i < n; ++i) {
     const SpanPath& span = path.spans[i];
     if (span.fits) {
       p.setPen(QPen(span.crossed ? c.crossed : c.open, f.pen * 1.5));
-      p.drawLine(f.at(span.onStart.x, span.onStart.y), f.at(span.onEnd.x, span.onEnd.y));
+      p.drawLine(f.at(span.onStart), f.at(span.onEnd));
     }
     const ArcPath& arc = path.arcs[i];
     if (!arc.fits || arc.wrap == 0 || d.R[i] == 0) continue;
@@ -61,11 +63,11 @@ void paint_In(QPainter& p, const Frame& f, const Drive& d, const BeltPath& path,
     QPainterPath curve;
     for (int k = 0; k <= steps; ++k) {
       const double a = arc.start + (arc.end - arc.start) * k / steps;
-      const Point2 q = on_Circle(d.X[i], d.Y[i], std::abs(d.R[i]), a);
+      const QPointF q = f.at(on_Circle(d.circle(i), a));
       if (k == 0) {
-        curve.moveTo(f.at(q.x, q.y));
+        curve.moveTo(q);
       } else {
-        curve.lineTo(f.at(q.x, q.y));
+        curve.lineTo(q);
       }
     }
     p.setPen(QPen(c.open, f.pen * 1.5));
@@ -82,7 +84,7 @@ void paint_In(QPainter& p, const Frame& f, const Drive& d, const BeltPath& path,
     p.setPen(c.pulley);
   }
   for (int i = 0; i < d.count(); ++i) {
-    const QPointF centre = f.at(d.X[i], d.Y[i]);
+    const QPointF centre = f.at(d.centre(i));
     const QString number = QString::number(i + 1);
     if (!f.textAsPaths) {
       p.drawText(QRectF(centre - QPointF(50, 50), QSizeF(100, 100)), Qt::AlignCenter, number);
@@ -114,7 +116,7 @@ void paint_Drive(QPainter& p, QSize size, const PictureMap& m, const Drive& d, c
   if (!m.usable) return;
   Frame f;
   f.s = m.s;
-  f.at = [m](double x, double y) { return m.at(x, y); };
+  f.at = [m](kelmo::Point2 q) { return m.at(q); };
   f.pen = std::max(1.5, size.width() / 400.0);
   f.label = std::max(12, size.width() / 40);
   paint_In(p, f, d, path, c);
@@ -147,7 +149,7 @@ QByteArray svg_Bytes(const Drive& drive, const BeltPath& path, Background backgr
     p.fillRect(view, c.background);
     if (box_Usable(drive_Box(drive))) {
       Frame f;
-      f.at = [](double x, double y) { return QPointF(x, -y); };
+      f.at = [](kelmo::Point2 q) { return QPointF(q.x, -q.y); };
       const double extent = std::max(e.width, e.height);
       f.pen = extent / 400;
       f.label = extent / 40;
@@ -190,3 +192,5 @@ WriteError wrt_Png(const QString& file, const Drive& drive, const BeltPath& path
   const QByteArray bytes = png_Bytes(drive, path, background);
   return bytes.isEmpty() ? WriteError::Io : wrt_Bytes(file, bytes);
 }
+
+}  // namespace kelmo

@@ -11,6 +11,8 @@
 
 class QPainter;
 
+namespace kelmo {
+
 enum class Background { Black, White };
 
 // Draws the drive into `size` pixels of the painter, whole and centred.
@@ -36,3 +38,5 @@ WriteError wrt_Svg(const QString& file, const Drive& drive, const BeltPath& path
                    Background background);
 WriteError wrt_Png(const QString& file, const Drive& drive, const BeltPath& path,
                    Background background);
+
+}  // namespace kelmo

@@ -6,6 +6,8 @@
 
 #include "pictures/picture_module.h"
 
+namespace kelmo {
+
 namespace {
 
 std::string program_Folder() {
@@ -39,3 +41,5 @@ const PictureModule& picture_Module() {
   static const PictureModule module = load();
   return module;
 }
+
+}  // namespace kelmo

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace kelmo {
+
 DriveBox drive_Box(const Drive& d) {
   DriveBox b{INFINITY, INFINITY, -INFINITY, -INFINITY};
   for (int i = 0; i < d.count(); ++i) {
@@ -39,3 +41,5 @@ PictureMap picture_Map(QSize size, const Drive& d) {
   m.usable = m.s > 0 && std::isfinite(m.s);
   return m;
 }
+
+}  // namespace kelmo

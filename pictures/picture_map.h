@@ -5,6 +5,9 @@
 #include <QSize>
 
 #include "geometry/belt_path.h"
+#include "geometry/plane.h"
+
+namespace kelmo {
 
 // The pulleys' extent in the model.
 struct DriveBox {
@@ -23,6 +26,8 @@ QSize picture_Size(const Drive& drive);
 struct PictureMap {
   double s = 1, offX = 0, offY = 0, minX = 0, maxY = 0;
   bool usable = false;  // false: the drive has no extent to draw
-  QPointF at(double x, double y) const { return {offX + s * (x - minX), offY + s * (maxY - y)}; }
+  QPointF at(kelmo::Point2 p) const { return {offX + s * (p.x - minX), offY + s * (maxY - p.y)}; }
 };
 PictureMap picture_Map(QSize size, const Drive& drive);
+
+}  // namespace kelmo

@@ -6,6 +6,8 @@
 #include "pictures/belt_picture.h"
 #include "pictures/sheet_pdf.h"
 
+using kelmo::Background;
+
 extern "C" {
 
 __attribute__((visibility("default"))) QCoreApplication* kelmo_make_gui_app(int* argc,
@@ -15,19 +17,19 @@ __attribute__((visibility("default"))) QCoreApplication* kelmo_make_gui_app(int*
 
 __attribute__((visibility("default"))) bool kelmo_svg(const Drive* drive, const BeltPath* path,
                                                       bool white, QByteArray* out) {
-  *out = svg_Bytes(*drive, *path, white ? Background::White : Background::Black);
+  *out = kelmo::svg_Bytes(*drive, *path, white ? Background::White : Background::Black);
   return !out->isEmpty();
 }
 
 __attribute__((visibility("default"))) bool kelmo_sheet_pdf(const QString* html, const Drive* drive,
                                                             const BeltPath* path, QByteArray* out) {
-  *out = sheet_Pdf(*html, *drive, *path);
+  *out = kelmo::sheet_Pdf(*html, *drive, *path);
   return !out->isEmpty();
 }
 
 __attribute__((visibility("default"))) bool kelmo_sheet_svg(const Drive* drive,
                                                             const BeltPath* path, QString* out) {
-  *out = sheet_Svg_Address(*drive, *path);
+  *out = kelmo::sheet_Svg_Address(*drive, *path);
   return !out->isEmpty();
 }
 }

@@ -8,6 +8,8 @@
 
 #include "geometry/belt_path.h"
 
+namespace kelmo {
+
 // The module's file name, and where it lies relative to kelmo-belt: beside
 // it in the build, in the library folder once installed.
 inline constexpr const char* kPictureModule = "kelmo-pictures.so";
@@ -39,3 +41,5 @@ struct PictureModule {
 
 // Loaded once; empty when the module is not there.
 const PictureModule& picture_Module();
+
+}  // namespace kelmo

@@ -9,6 +9,8 @@
 
 #include "pictures/belt_picture.h"
 
+namespace kelmo {
+
 void sheet_Document(QTextDocument& doc, const QString& html, const Drive& drive,
                     const BeltPath& path) {
   doc.addResource(QTextDocument::ImageResource, QUrl(QString::fromLatin1(kSheetPicture)),
@@ -41,3 +43,5 @@ QString sheet_Svg_Address(const Drive& drive, const BeltPath& path) {
   return QStringLiteral("data:image/svg+xml;base64,") +
          QString::fromLatin1(svg_Bytes(drive, path, Background::White).toBase64());
 }
+
+}  // namespace kelmo

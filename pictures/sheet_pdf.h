@@ -9,9 +9,13 @@
 
 class QTextDocument;
 
+namespace kelmo {
+
 // The document of the pages, the picture (on white) in it.
 void sheet_Document(QTextDocument& doc, const QString& html, const Drive& drive,
                     const BeltPath& path);
 QByteArray sheet_Pdf(const QString& html, const Drive& drive, const BeltPath& path);
 // The picture as an SVG data address, for the HTML file.
 QString sheet_Svg_Address(const Drive& drive, const BeltPath& path);
+
+}  // namespace kelmo

@@ -15,6 +15,8 @@
 #include "support/memory_table.h"
 #include "support/random_drive.h"
 
+using kelmo::Point2;
+
 namespace {
 
 double two_Pulley_Length(double D) {
@@ -42,20 +44,20 @@ MemoryTable applied(const Drive& d, int m, const FitResult& r) {
 
 TEST(ClearRange, FromTheTouchingDistances) {
   // Along +X pulley 2 touches pulley 1 at centre distance 30: t = -70.
-  ClearRange r = clear_Range(kTwo, 1, 1, 0);
+  ClearRange r = clear_Range(kTwo, 1, {1, 0});
   EXPECT_NEAR(r.lo, -70, 1e-12);
   EXPECT_TRUE(std::isinf(r.hi));
   // Along Y it never meets pulley 1.
-  r = clear_Range(kTwo, 1, 0, 1);
+  r = clear_Range(kTwo, 1, {0, 1});
   EXPECT_TRUE(std::isinf(r.lo) && std::isinf(r.hi));
   // Between two others on a line.
   const Drive three{{0, 100, 200}, {0, 0, 0}, {10, 10, 10}, {0, 0, 0}, 0};
-  r = clear_Range(three, 1, 1, 0);
+  r = clear_Range(three, 1, {1, 0});
   EXPECT_NEAR(r.lo, -80, 1e-12);
   EXPECT_NEAR(r.hi, 80, 1e-12);
   // Not clear as it stands.
   const Drive touching{{0, 30}, {0, 0}, {10, 20}, {0, 0}, 0};
-  EXPECT_FALSE(clear_Range(touching, 1, 1, 0).clear());
+  EXPECT_FALSE(clear_Range(touching, 1, {1, 0}).clear());
 }
 
 TEST(FitBelt, TwoPulleysAgainstTheClosedForm) {
@@ -75,7 +77,7 @@ TEST(FitBelt, TwoPulleysAgainstTheClosedForm) {
 TEST(FitBelt, SmallestDisplacementOfEitherSign) {
   // Moving pulley 2 along Y: the length is even in t, so two roots; either
   // has the smallest magnitude, and it is the one nearest the start.
-  const double target = belt_Length(moved_Drive(kTwo, 1, 0, 1, 40));
+  const double target = belt_Length(moved_Drive(kTwo, 1, {0, 1}, 40));
   const FitResult r = fit_Belt(kTwo, 1, 90, target);
   ASSERT_EQ(r.status, FitResult::Solved);
   EXPECT_NEAR(std::abs(r.t), 40, 1e-6);
@@ -118,11 +120,11 @@ TEST(FitBelt, RandomSolvableDrivesReachTheTargetAndStayClear) {
     const int m = static_cast<int>(rng() % n);
     const double deg = std::uniform_real_distribution<double>(0, 360)(rng);
     const double a = deg * dbl_PI / 180;
-    const ClearRange range = clear_Range(d, m, std::cos(a), std::sin(a));
+    const ClearRange range = clear_Range(d, m, {std::cos(a), std::sin(a)});
     ASSERT_TRUE(range.clear());
     const double lo = std::max(range.lo, -300.0), hi = std::min(range.hi, 300.0);
     const double truth = std::uniform_real_distribution<double>(0.9 * lo, 0.9 * hi)(rng);
-    const double target = belt_Length(moved_Drive(d, m, std::cos(a), std::sin(a), truth));
+    const double target = belt_Length(moved_Drive(d, m, {std::cos(a), std::sin(a)}, truth));
     const FitResult r = fit_Belt(d, m, deg, target);
     // A target met within the adjustment range is solved; one met only past
     // an end of it (a pulley losing the belt, a span meeting a pulley) may
@@ -144,7 +146,7 @@ TEST(FitBelt, RandomSolvableDrivesReachTheTargetAndStayClear) {
     EXPECT_NEAR(total, target, 1e-9 * target) << k;
     // Clear all the way from the old centre.
     for (int s = 0; s <= 200; ++s) {
-      const Drive on = moved_Drive(d, m, std::cos(a), std::sin(a), r.t * s / 200);
+      const Drive on = moved_Drive(d, m, {std::cos(a), std::sin(a)}, r.t * s / 200);
       std::vector<Pulley> p;
       for (int i = 0; i < n; ++i) p.push_back({on.X[i], on.Y[i], on.R[i]});
       ASSERT_TRUE(chk_Lines(p).empty()) << k << " step " << s;
@@ -251,10 +253,10 @@ TEST(FitBelt, TheRangeEndsWhereAPulleyLosesTheBelt) {
   EXPECT_EQ(r.hiEnd, FitResult::End::Contact);
   EXPECT_EQ(r.hiPulley, 1);
   EXPECT_NEAR(r.range.hi, 40, 1e-9);
-  const double before = belt_Path(moved_Drive(d, 1, 0, 1, r.range.hi - 1e-6)).arcs[1].wrap;
-  const double after = belt_Path(moved_Drive(d, 1, 0, 1, r.range.hi + 1e-6)).arcs[1].wrap;
+  const double before = belt_Path(moved_Drive(d, 1, {0, 1}, r.range.hi - 1e-6)).arcs[1].wrap;
+  const double after = belt_Path(moved_Drive(d, 1, {0, 1}, r.range.hi + 1e-6)).arcs[1].wrap;
   EXPECT_GT(std::abs(after - before), 6);
-  EXPECT_EQ(r.lengthAtHi, belt_Length(moved_Drive(d, 1, 0, 1, r.range.hi)));
+  EXPECT_EQ(r.lengthAtHi, belt_Length(moved_Drive(d, 1, {0, 1}, r.range.hi)));
   // A target met only past the turn-over is refused, naming the end.
   const FitResult past = fit_Belt(d, 1, 90, 540);
   EXPECT_EQ(past.status, FitResult::PastEnd);
@@ -273,17 +275,18 @@ TEST(FitPivot, AgreesWithABruteForceScanOfTheArm) {
     const int m = static_cast<int>(rng() % n);
     const double px = d.X[m] + 40 * std::cos(k * 1.3), py = d.Y[m] + 40 * std::sin(k * 1.3);
     const double truth = std::uniform_real_distribution<double>(-60, 60)(rng);
-    double x = 0, y = 0;
-    swung(d, m, px, py, truth, x, y);
+    const Point2 c = swung(d, m, {px, py}, truth);
     Drive at = d;
-    at.X[m] = x;
-    at.Y[m] = y;
+    at.X[m] = c.x;
+    at.Y[m] = c.y;
     const double target = belt_Length(at);
-    const FitResult r = fit_Pivot(d, m, px, py, target);
+    const FitResult r = fit_Pivot(d, m, {px, py}, target);
     // The scan: the smallest angle, either way, where the length meets the target.
     const auto L = [&](double deg) {
       Drive s = d;
-      swung(d, m, px, py, deg, s.X[m], s.Y[m]);
+      const Point2 q = swung(d, m, {px, py}, deg);
+      s.X[m] = q.x;
+      s.Y[m] = q.y;
       return belt_Length(s);
     };
     std::optional<double> brute;
@@ -311,7 +314,9 @@ TEST(FitPivot, AgreesWithABruteForceScanOfTheArm) {
     for (int s = 1; s < 50; ++s) {
       const double a = r.range.lo + (r.range.hi - r.range.lo) * s / 50;
       Drive on = d;
-      swung(d, m, px, py, a, on.X[m], on.Y[m]);
+      const Point2 q = swung(d, m, {px, py}, a);
+      on.X[m] = q.x;
+      on.Y[m] = q.y;
       std::vector<Pulley> p;
       for (int i = 0; i < n; ++i) p.push_back({on.X[i], on.Y[i], on.R[i]});
       if (r.loEnd != FitResult::End::Contact && r.hiEnd != FitResult::End::Contact) {
@@ -396,7 +401,7 @@ TEST(FitMove, KnownDrivesAreSolvedOrRefusedWithTheReason) {
     FitResult::Status status;
     FitResult::End past;  // PastEnd: the end in the way
   };
-  const FitMove arm{true, 0, 230, -25}, up{false, 90, 0, 0};
+  const FitMove arm{true, 0, {230, -25}}, up{false, 90, {0, 0}};
   const Case cases[] = {
       {"tensioner 421 teeth: through the other span", kTensioner, 1, arm, 842, FitResult::PastEnd,
        FitResult::End::Span},
@@ -451,8 +456,8 @@ TEST(FitMove, RangeEndsAndReachAreTheBeltsAndDoNotDependOnTheStart) {
     const int m = static_cast<int>(rng() % n);
     const double a = std::uniform_real_distribution<double>(0, 360)(rng);
     const FitMove move =
-        k % 2 ? FitMove{false, a, 0, 0}
-              : FitMove{true, 0, d.X[m] + 50 * std::cos(a), d.Y[m] + 50 * std::sin(a)};
+        k % 2 ? FitMove{false, a, {0, 0}}
+              : FitMove{true, 0, {d.X[m] + 50 * std::cos(a), d.Y[m] + 50 * std::sin(a)}};
     const double here = belt_Length(d);
     const FitResult r = fit_Move(d, m, move, here * 1.01);
     if (r.status == FitResult::NotClear || r.status == FitResult::NoCase) continue;

@@ -10,6 +10,9 @@
 #include "support/memory_table.h"
 #include "support/random_drive.h"
 
+using kelmo::Circle;
+using kelmo::Point2;
+
 namespace {
 
 MemoryTable as_Table(const Drive& d) {
@@ -41,8 +44,8 @@ void expect_Closed_Belt(const Drive& d, const BeltPath& p, const std::string& wh
     EXPECT_NEAR(dx * (s.onEnd.x - d.X[k]) + dy * (s.onEnd.y - d.Y[k]), 0, tol * scale)
         << what << " span " << i;
     const ArcPath& a = p.arcs[k];
-    EXPECT_LT(dist(on_Circle(d.X[k], d.Y[k], d.R[k], a.start), s.onEnd), tol) << what;
-    EXPECT_LT(dist(on_Circle(d.X[k], d.Y[k], d.R[k], a.end), p.spans[k].onStart), tol)
+    EXPECT_LT(dist(on_Circle(Circle{d.centre(k), d.R[k]}, a.start), s.onEnd), tol) << what;
+    EXPECT_LT(dist(on_Circle(Circle{d.centre(k), d.R[k]}, a.end), p.spans[k].onStart), tol)
         << what << " arc on " << k;
     EXPECT_GE(a.wrap, 0);
     EXPECT_LE(a.wrap, 2 * dbl_PI);

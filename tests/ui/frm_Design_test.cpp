@@ -27,6 +27,8 @@
 #include "ui/frm_fig/frm_fig.h"
 #include "ui/frm_fig/screen_fit.h"
 
+using kelmo::Point2;
+
 namespace {
 
 double two_Pulley_Length(double D) {
@@ -922,7 +924,7 @@ TEST_F(DesignWindow, ThePictureZoomsAboutThePointerPansAndFits) {
   EXPECT_TRUE(near(view->model_At(QPointF(10, 10)), fitted));
 
   // Pulley 2 under the pointer: its figures, and a click chooses its row.
-  const QPoint second = view->map().at(100, 0).toPoint();
+  const QPoint second = view->map().at({100, 0}).toPoint();
   QHelpEvent help(QEvent::ToolTip, second, view->mapToGlobal(second));
   QCoreApplication::sendEvent(view, &help);
   EXPECT_TRUE(QToolTip::text().startsWith(QStringLiteral("プーリ2\n巻き付け角 ")))
@@ -934,7 +936,7 @@ TEST_F(DesignWindow, ThePictureZoomsAboutThePointerPansAndFits) {
   auto* pulleys = design_Control<QTableWidget>("grd_Pul");
   EXPECT_TRUE(pulleys->selectionModel()->isRowSelected(1, QModelIndex()));
   // A span: its length.
-  const QPoint span = view->map().at(50, 14.9).toPoint();  // on the upper span, near x = 50
+  const QPoint span = view->map().at({50, 14.9}).toPoint();  // on the upper span, near x = 50
   QHelpEvent spanHelp(QEvent::ToolTip, span, view->mapToGlobal(span));
   QCoreApplication::sendEvent(view, &spanHelp);
   EXPECT_TRUE(QToolTip::text().startsWith(QStringLiteral("区間 ")))

@@ -12,6 +12,12 @@
 
 #include "geometry/angles.h"
 
+using kelmo::Background;
+using kelmo::paint_Drive;
+using kelmo::picture_Map;
+using kelmo::PictureMap;
+using kelmo::Point2;
+
 namespace {
 
 constexpr double kMinZoom = 0.2, kMaxZoom = 500;
@@ -110,8 +116,7 @@ std::optional<ViewPick> DriveView::pick_At(QPointF at) const {
   for (int i = 0; i < std::min(d.count(), static_cast<int>(path_.spans.size())); ++i) {
     const SpanPath& s = path_.spans[i];
     if (!s.fits) continue;
-    const double dist =
-        distance_To_Segment(at, m.at(s.onStart.x, s.onStart.y), m.at(s.onEnd.x, s.onEnd.y));
+    const double dist = distance_To_Segment(at, m.at(s.onStart), m.at(s.onEnd));
     if (dist <= nearest) {
       nearest = dist;
       best = ViewPick{ViewPick::Span, i};
@@ -119,7 +124,7 @@ std::optional<ViewPick> DriveView::pick_At(QPointF at) const {
   }
   if (best) return best;
   for (int i = 0; i < d.count(); ++i) {
-    const QPointF c = m.at(d.X[i], d.Y[i]) - at;
+    const QPointF c = m.at(d.centre(i)) - at;
     if (std::hypot(c.x(), c.y()) <= std::max(m.s * std::abs(d.R[i]), kPickPx) + 2) {
       return ViewPick{ViewPick::Pulley, i};
     }
@@ -211,45 +216,44 @@ void DriveView::paintEvent(QPaintEvent*) {
   const PictureMap m = map();
   paint_Drive(p, size(), m, d, path_, Background::Black);
   if (!m.usable) return;
-  const auto at = [&m](Point2 q) { return m.at(q.x, q.y); };
   p.setBrush(Qt::NoBrush);
   p.setPen(QPen(kViewWarn, 3));
   for (int k : marks_.pulleys) {
     if (k < 0 || k >= d.count()) continue;
     const double r = m.s * std::abs(d.R[k]) + 4;
-    p.drawEllipse(m.at(d.X[k], d.Y[k]), r, r);
+    p.drawEllipse(m.at(d.centre(k)), r, r);
   }
   for (int i : marks_.segments) {
     if (i < 0 || i >= static_cast<int>(path_.spans.size())) continue;
     const SpanPath& s = path_.spans[i];
     // A piece left out has no ends of its own: the line of centres stands in.
     const int j = (i + 1) % d.count();
-    const Point2 a = s.fits ? s.onStart : Point2{d.X[i], d.Y[i]};
-    const Point2 b = s.fits ? s.onEnd : Point2{d.X[j], d.Y[j]};
+    const Point2 a = s.fits ? s.onStart : d.centre(i);
+    const Point2 b = s.fits ? s.onEnd : d.centre(j);
     p.setPen(QPen(kViewWarn, 3, s.fits ? Qt::SolidLine : Qt::DashLine));
-    p.drawLine(at(a), at(b));
+    p.drawLine(m.at(a), m.at(b));
   }
   if (marks_.way.size() > 1) {
     QPainterPath way;
-    way.moveTo(at(marks_.way.front()));
-    for (size_t k = 1; k < marks_.way.size(); ++k) way.lineTo(at(marks_.way[k]));
+    way.moveTo(m.at(marks_.way.front()));
+    for (size_t k = 1; k < marks_.way.size(); ++k) way.lineTo(m.at(marks_.way[k]));
     p.setPen(QPen(kViewWay, 1.5, Qt::DashLine));
     p.drawPath(way);
     // The ends of the range.
     for (const Point2& end : {marks_.way.front(), marks_.way.back()}) {
-      p.drawLine(at(end) - QPointF(5, 5), at(end) + QPointF(5, 5));
-      p.drawLine(at(end) - QPointF(5, -5), at(end) + QPointF(5, -5));
+      p.drawLine(m.at(end) - QPointF(5, 5), m.at(end) + QPointF(5, 5));
+      p.drawLine(m.at(end) - QPointF(5, -5), m.at(end) + QPointF(5, -5));
     }
   }
   if (marks_.target) {
     p.setPen(QPen(kViewWay, 2));
-    p.drawEllipse(at(*marks_.target), 4, 4);
+    p.drawEllipse(m.at(*marks_.target), 4, 4);
   }
   // The loads start clear of the pulley's number at its centre.
   const double clear = std::max(12, width() / 40) * 0.9;
   p.setPen(QPen(kViewLoad, 2));
   for (const auto& [from, to] : marks_.loads) {
-    const QPointF a = at(from), b = at(to);
+    const QPointF a = m.at(from), b = m.at(to);
     const QPointF ab = b - a;
     const double len = std::hypot(ab.x(), ab.y());
     if (len > clear) draw_Arrow(p, a + ab * (clear / len), b);

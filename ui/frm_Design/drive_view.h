@@ -16,10 +16,11 @@
 #include "pictures/belt_picture.h"
 
 struct ViewMarks {
-  std::vector<int> pulleys, segments;            // named by a warning
-  std::vector<Point2> way;                       // the moved pulley's centre over its range
-  std::optional<Point2> target;                  // where the fit puts it
-  std::vector<std::pair<Point2, Point2>> loads;  // from the centre, scaled to the drive
+  std::vector<int> pulleys, segments;   // named by a warning
+  std::vector<kelmo::Point2> way;       // the moved pulley's centre over its range
+  std::optional<kelmo::Point2> target;  // where the fit puts it
+  std::vector<std::pair<kelmo::Point2, kelmo::Point2>>
+      loads;  // from the centre, scaled to the drive
   // The figures shown under the pointer, a text per pulley and per span.
   std::vector<QString> pulleyTips, spanTips;
 };
@@ -37,8 +38,8 @@ class DriveView : public QWidget {
   const ViewMarks& marks() const { return marks_; }
 
   // Where the model is drawn: the fitted picture zoomed and panned.
-  PictureMap map() const;
-  Point2 model_At(QPointF at) const;
+  kelmo::PictureMap map() const;
+  kelmo::Point2 model_At(QPointF at) const;
   // The pulley or span at a point of the widget, if any.
   std::optional<ViewPick> pick_At(QPointF at) const;
   void zoom_At(QPointF at, double factor);  // the model point under `at` stays
@@ -57,7 +58,7 @@ class DriveView : public QWidget {
   bool event(QEvent* e) override;
 
  private:
-  void paint_Scale(QPainter& p, const PictureMap& m);
+  void paint_Scale(QPainter& p, const kelmo::PictureMap& m);
   void paint_Legend(QPainter& p);
   std::optional<Drive> drive_;
   BeltPath path_;

@@ -158,8 +158,9 @@ void FitPanel::set_Pulley(int k) {
 }
 
 FitMove FitPanel::move() const {
-  return {swing(), val_Num(txt_Dir->text().toStdString()),
-          val_Num(txt_PivotX->text().toStdString()), val_Num(txt_PivotY->text().toStdString())};
+  return {swing(),
+          val_Num(txt_Dir->text().toStdString()),
+          {val_Num(txt_PivotX->text().toStdString()), val_Num(txt_PivotY->text().toStdString())}};
 }
 
 bool FitPanel::pivot_Given() const {

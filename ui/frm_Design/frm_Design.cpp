@@ -323,15 +323,14 @@ void FrmDesign::ref_View() {
       // The way over the adjustment range; an open end as far as the drive is wide.
       double size = 0;
       for (int k = 0; k < drive_->count(); ++k) {
-        size = std::max(size, std::hypot(drive_->X[k] - drive_->X[f.pulley],
-                                         drive_->Y[k] - drive_->Y[f.pulley]));
+        size = std::max(size, kelmo::distance(drive_->centre(k), drive_->centre(f.pulley)));
       }
       const double lo = std::isfinite(f.fit.range.lo) ? f.fit.range.lo : -size;
       const double hi = std::isfinite(f.fit.range.hi) ? f.fit.range.hi : size;
       for (int k = 0; k <= 64; ++k) {
         marks.way.push_back(moved_Centre(*drive_, f.pulley, f.move, lo + (hi - lo) * k / 64));
       }
-      if (f.fit.status == FitResult::Solved) marks.target = Point2{f.fit.X, f.fit.Y};
+      if (f.fit.status == FitResult::Solved) marks.target = f.fit.centre();
     }
   }
   if (drive_) view_Tips(marks);

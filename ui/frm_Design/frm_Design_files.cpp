@@ -19,6 +19,10 @@
 #include "ui/shared/input_rows.h"
 #include "ui/shared/program.h"
 
+using kelmo::Background;
+using kelmo::wrt_Png;
+using kelmo::wrt_Svg;
+
 namespace {
 
 void tell_Write(WriteError e, const QString& file) {

@@ -30,8 +30,7 @@ void FrmDesign::cmd_Solve_Click() {
   const std::optional<double> target = fit_Target();
   if (!target) return;
   const FitMove move = fitPanel_->move();
-  if (move.swing &&
-      (!fitPanel_->pivot_Given() || (move.pivotX == drive_->X[m] && move.pivotY == drive_->Y[m]))) {
+  if (move.swing && (!fitPanel_->pivot_Given() || move.pivot == drive_->centre(m))) {
     fitPanel_->show_Text(
         QStringLiteral("支点の X と Y を、動かすプーリの中心とは別の点で入力してください。"));
     return;
@@ -89,7 +88,7 @@ void FrmDesign::cmd_Center_Click() {
   const std::optional<double> target = fit_Target();
   if (!target) return;
   // Pulley 2 along the line of centres: the centre distance for the target.
-  const FitMove move{false, center_Direction(*drive_), 0, 0};
+  const FitMove move{false, center_Direction(*drive_), {0, 0}};
   const FitResult r = fit_Move(*drive_, 1, move, *target);
   fitPanel_->show_Result(r, 1, *target);
   if (r.status == FitResult::Solved || r.status == FitResult::OutOfReach) {
@@ -99,7 +98,7 @@ void FrmDesign::cmd_Center_Click() {
   if (r.status == FitResult::Solved) {
     fitPanel_->show_Text(QStringLiteral("軸間距離 %1\n")
                              .arg(QString::fromStdString(
-                                 typed_Num(std::hypot(r.X - drive_->X[0], r.Y - drive_->Y[0])))) +
+                                 typed_Num(kelmo::distance(r.centre(), drive_->centre(0))))) +
                          fitPanel_->text());
     fit_ = r;
     fitDrive_ = *drive_;

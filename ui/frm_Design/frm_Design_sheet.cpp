@@ -9,6 +9,12 @@
 #include "pictures/sheet_pdf.h"
 #include "ui/frm_Design/frm_Design.h"
 
+using kelmo::kSheetPicture;
+using kelmo::kSheetPictureMm;
+using kelmo::sheet_Document;
+using kelmo::sheet_Pdf;
+using kelmo::sheet_Svg_Address;
+
 void FrmDesign::cmd_Sheet_Click() {
   const QString name = QFileInfo(layoutFile_).fileName();
   export_As(

@@ -3,6 +3,8 @@
 #include <optional>
 #include <vector>
 
+#include "geometry/plane.h"
+
 struct WorldPulley {
   double x, w, r;  // w is minus Y (the y axis flipped); r with its sign
 };
@@ -22,7 +24,5 @@ std::optional<ScreenFit> fit_Pulleys(const std::vector<WorldPulley>& world, doub
                                      double innerHeight, double outerHeight);
 
 // The screen point at angle theta on a pulley.
-struct ScreenPoint {
-  double x, y;
-};
+using ScreenPoint = kelmo::Point2;
 ScreenPoint at_Angle(const ScreenPulley& p, double theta);
