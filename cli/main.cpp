@@ -191,12 +191,12 @@ int layout_Command(const QCommandLineParser& p, const QStringList& args,
   if (command == "size") return size_Command(p, layout, o);
   if (command == "stock") return stock_Command(p, layout, o);
   if (command == "teeth") return teeth_Command(p, layout, o);
-  if (command == "dxf") return run_Dxf(layout, args[2], p.isSet("belt"), o);
+  if (command == "dxf") return dxf_Command(p, layout, args[2], o);
   if (command == "sheet") {
     return sheet_Command(p, layout, args[1] == "-" ? QString() : QFileInfo(args[1]).fileName(),
                          args[2], o);
   }
-  return run_Svg(layout, args[2], p.isSet("white"), o);
+  return svg_Command(p, layout, args[2], o);
 }
 
 // Qt's own notes (a runtime folder not set, fonts) are no concern of a
