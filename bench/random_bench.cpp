@@ -44,6 +44,8 @@
 #include "ui/frm_Input/frm_Input.h"
 #include "ui/frm_Mnu/frm_Mnu.h"
 
+using namespace kelmo;
+
 namespace {
 
 struct Kernel {

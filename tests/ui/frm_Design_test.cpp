@@ -27,6 +27,8 @@
 #include "ui/frm_fig/frm_fig.h"
 #include "ui/frm_fig/screen_fit.h"
 
+using namespace kelmo;
+
 namespace {
 
 double two_Pulley_Length(double D) {
