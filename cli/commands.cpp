@@ -14,6 +14,8 @@
 #include "messages/messages.h"
 #include "system/translate.h"
 
+namespace kelmo {
+
 void Out::say(const QString& message) {
   // One line: a sentence's end needs no blank after it.
   const QString line = QString(message)
@@ -182,3 +184,5 @@ int put_Output(const QString& file, const QByteArray& bytes, Out& o) {
       return kUsage;
   }
 }
+
+}  // namespace kelmo

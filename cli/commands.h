@@ -14,6 +14,8 @@
 #include "geometry/belt_fit.h"
 #include "geometry/belt_path.h"
 
+namespace kelmo {
+
 enum Exit { kDone = 0, kRefused = 1, kUsage = 2 };
 
 // Where a command's output and messages go.
@@ -135,3 +137,5 @@ int dxf_Command(const QCommandLineParser& p, const Layout& layout, const QString
 int svg_Command(const QCommandLineParser& p, const Layout& layout, const QString& file, Out& o);
 // random N [--seed S]: the count and the seed checked, then run.
 int random_Command(const QCommandLineParser& p, const QStringList& args, Out& o);
+
+}  // namespace kelmo

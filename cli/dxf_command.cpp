@@ -12,6 +12,8 @@
 #include "messages/messages.h"
 #include "system/translate.h"
 
+namespace kelmo {
+
 int run_Dxf(const Layout& layout, const QString& file, bool belt, Out& o) {
   if (belt) {
     const auto d = checked(layout, true, o);
@@ -41,3 +43,5 @@ int run_Dxf(const Layout& layout, const QString& file, bool belt, Out& o) {
 int dxf_Command(const QCommandLineParser& p, const Layout& layout, const QString& file, Out& o) {
   return run_Dxf(layout, file, p.isSet("belt"), o);
 }
+
+}  // namespace kelmo

@@ -28,6 +28,8 @@
 #include "system/services.h"
 #include "system/translate.h"
 
+namespace kelmo {
+
 namespace {
 
 const char* kUsageText =
@@ -372,6 +374,10 @@ int run_Args(const QStringList& arguments, Out& o, bool interactive,
   return command == "random" ? random_Command(p, args, o)
                              : layout_Command(p, args, stdinStandIn, !interactive, o);
 }
+
+}  // namespace kelmo
+
+using namespace kelmo;
 
 int main(int argc, char** argv) {
   hold_Standard_Output();

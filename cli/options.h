@@ -9,6 +9,8 @@
 #include "files/drive_settings.h"
 #include "geometry/belt_path.h"
 
+namespace kelmo {
+
 // The message on standard error; the usage exit code.
 int fail(Out& o, const QString& message);
 
@@ -21,3 +23,5 @@ std::optional<QString> pivot_Option(const QCommandLineParser& p, std::optional<P
 
 // The drive command's settings: the file's, with the options over them.
 std::optional<QString> drive_Settings(const QCommandLineParser& p, int rows, DriveSettings& s);
+
+}  // namespace kelmo

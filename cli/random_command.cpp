@@ -10,6 +10,8 @@
 #include "random/random_search.h"
 #include "system/translate.h"
 
+namespace kelmo {
+
 int run_Random(int count, std::optional<quint64> seed, Out& o) {
   Layout l;
   l.count = QString::number(count);
@@ -60,3 +62,5 @@ int random_Command(const QCommandLineParser& p, const QStringList& args, Out& o)
   }
   return run_Random(n, seed, o);
 }
+
+}  // namespace kelmo

@@ -19,6 +19,8 @@
 #include "messages/messages.h"
 #include "system/translate.h"
 
+namespace kelmo {
+
 int run_Report(const Layout& layout, bool json, std::optional<double> pitchOverride, Out& o) {
   const auto drive = checked(layout, false, o);
   if (!drive) return kRefused;
@@ -124,3 +126,5 @@ int report_Command(const QCommandLineParser& p, const Layout& layout, Out& o) {
   if (bad) return fail(o, kelmo::tr("--pitch には数を指定してください。"));
   return run_Report(layout, p.isSet("json"), pitch, o);
 }
+
+}  // namespace kelmo

@@ -13,6 +13,8 @@
 #include "pictures/picture_module.h"
 #include "system/translate.h"
 
+namespace kelmo {
+
 int run_Sheet(const Layout& layout, const QString& name, const QString& file, bool sizeAsked,
               Out& o) {
   const auto d = checked(layout, true, o);
@@ -78,3 +80,5 @@ int sheet_Command(const QCommandLineParser& p, Layout& layout, const QString& na
   }
   return run_Sheet(layout, name, file, sizeAsked, o);
 }
+
+}  // namespace kelmo

@@ -6,6 +6,8 @@
 #include "pictures/picture_module.h"
 #include "system/translate.h"
 
+namespace kelmo {
+
 int run_Svg(const Layout& layout, const QString& file, bool white, Out& o) {
   const auto d = checked(layout, true, o);
   if (!d) return kRefused;
@@ -23,3 +25,5 @@ int run_Svg(const Layout& layout, const QString& file, bool white, Out& o) {
 int svg_Command(const QCommandLineParser& p, const Layout& layout, const QString& file, Out& o) {
   return run_Svg(layout, file, p.isSet("white"), o);
 }
+
+}  // namespace kelmo

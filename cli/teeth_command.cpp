@@ -11,6 +11,8 @@
 #include "messages/messages.h"
 #include "system/translate.h"
 
+namespace kelmo {
+
 int run_Teeth(const Layout& layout, int pulley, long long teeth,
               std::optional<double> pitchOverride, const QString& write, Out& o) {
   const std::optional<double> pitch = layout_Pitch(layout.design, pitchOverride);
@@ -67,3 +69,5 @@ int teeth_Command(const QCommandLineParser& p, const Layout& layout, Out& o) {
   }
   return run_Teeth(layout, pulley, teeth, pitch, p.value("write"), o);
 }
+
+}  // namespace kelmo
