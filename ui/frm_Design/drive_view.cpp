@@ -12,6 +12,8 @@
 
 #include "geometry/angles.h"
 
+namespace kelmo {
+
 namespace {
 
 constexpr double kMinZoom = 0.2, kMaxZoom = 500;
@@ -327,3 +329,5 @@ void DriveView::paint_Legend(QPainter& p) {
     p.drawText(QRectF(box.left() + 36, y - line / 2.0, wide + 4, line), Qt::AlignVCenter, e.text);
   }
 }
+
+}  // namespace kelmo

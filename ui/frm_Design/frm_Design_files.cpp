@@ -19,6 +19,8 @@
 #include "ui/shared/input_rows.h"
 #include "ui/shared/program.h"
 
+namespace kelmo {
+
 namespace {
 
 void tell_Write(WriteError e, const QString& file) {
@@ -168,3 +170,5 @@ void FrmDesign::cmd_Save_Click() {
   tell_Write(e, file);
   if (e == WriteError::None) remember(file);
 }
+
+}  // namespace kelmo

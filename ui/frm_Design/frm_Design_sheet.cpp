@@ -9,6 +9,8 @@
 #include "pictures/sheet_pdf.h"
 #include "ui/frm_Design/frm_Design.h"
 
+namespace kelmo {
+
 void FrmDesign::cmd_Sheet_Click() {
   const QString name = QFileInfo(layoutFile_).fileName();
   export_As(
@@ -47,3 +49,5 @@ void FrmDesign::cmd_Print_Click() {
           [&doc](QPrinter* p) { doc.print(p); });
   preview.exec();
 }
+
+}  // namespace kelmo

@@ -3,6 +3,8 @@
 #include <optional>
 #include <vector>
 
+namespace kelmo {
+
 struct WorldPulley {
   double x, w, r;  // w is minus Y (the y axis flipped); r with its sign
 };
@@ -26,3 +28,5 @@ struct ScreenPoint {
   double x, y;
 };
 ScreenPoint at_Angle(const ScreenPulley& p, double theta);
+
+}  // namespace kelmo
