@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <optional>
 
+namespace kelmo {
+
 struct ReadLines {
   QStringList lines;
   bool cut = false;  // the file went on beyond the bytes read
@@ -34,3 +36,9 @@ WriteError wrt_Lines(const QString& path, const QStringList& lines, int* badLine
 
 // The same for a file's whole content as it stands.
 WriteError wrt_Bytes(const QString& path, const QByteArray& bytes);
+
+}  // namespace kelmo
+
+// pictures/ still names these from the global namespace.
+using kelmo::WriteError;
+using kelmo::wrt_Bytes;
