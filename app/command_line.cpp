@@ -9,6 +9,8 @@
 
 #include "system/services.h"
 
+namespace kelmo {
+
 namespace {
 
 void describe(QCommandLineParser& p) {
@@ -86,3 +88,5 @@ StartRequest start_Request(const QStringList& arguments) {
   if (!files.isEmpty()) r.file = files.first();
   return r;
 }
+
+}  // namespace kelmo

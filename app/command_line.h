@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace kelmo {
+
 struct StartRequest {
   QString file;  // a layout file or a CSV table to open, or empty
 };
@@ -18,3 +20,5 @@ void answer_Help_Or_Version(int argc, char** argv);
 // The request in the arguments the application left; ends the process with
 // Qt's parser's message and status 2 on a command line it cannot take.
 StartRequest start_Request(const QStringList& arguments);
+
+}  // namespace kelmo

@@ -4,6 +4,8 @@
 
 #include "ui/frm_Design/frm_Design.h"
 
+namespace kelmo {
+
 void open_Design() {
   FrmDesign& d = frm_Design();
   d.show();
@@ -37,3 +39,5 @@ void add_Design_Shortcut(QWidget* owner) {
   key->setContext(Qt::ApplicationShortcut);
   QObject::connect(key, &QShortcut::activated, open_Design);
 }
+
+}  // namespace kelmo

@@ -5,6 +5,8 @@
 #include <QPoint>
 #include <QWidget>
 
+namespace kelmo {
+
 // Shows the window (loading it at its first use) and brings it to the front.
 void open_Design();
 
@@ -19,3 +21,5 @@ void open_Layout_File(const QString& file);
 inline const QKeySequence kDesignKey(Qt::CTRL | Qt::Key_B);
 void popup_Design_Menu(QWidget* on, QPoint at, QMenu* menu);
 void add_Design_Shortcut(QWidget* owner);
+
+}  // namespace kelmo

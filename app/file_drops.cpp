@@ -9,6 +9,8 @@
 #include "app/design_entry.h"
 #include "ui/platform/forms.h"
 
+namespace kelmo {
+
 namespace {
 
 // The one local file of a drag, or nothing.
@@ -46,3 +48,5 @@ void accept_File_Drops() {
   static FileDrops drops;
   qApp->installEventFilter(&drops);
 }
+
+}  // namespace kelmo

@@ -15,6 +15,8 @@
 #include "system/seams.h"
 #include "system/services.h"
 
+namespace kelmo {
+
 namespace {
 
 constexpr int kWaitMs = 5000;
@@ -158,3 +160,5 @@ bool hand_Over(const QString& dir, const QString& file) {
 QObject* listen_For_Files(const QString& dir, std::function<void(const QString&)> open) {
   return new Listener(QCoreApplication::instance(), handoff_Socket(dir), std::move(open));
 }
+
+}  // namespace kelmo

@@ -6,6 +6,8 @@
 
 class QObject;
 
+namespace kelmo {
+
 // The socket of the copy that runs the program of `dir`.
 QString handoff_Socket(const QString& dir);
 
@@ -26,3 +28,5 @@ inline constexpr int kHandoffConnectionsMax = 16;
 // the user's own socket at the socket's path is left alone and reported.
 // The listener, owned by the application (tests end it).
 QObject* listen_For_Files(const QString& dir, std::function<void(const QString&)> open);
+
+}  // namespace kelmo

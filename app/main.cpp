@@ -6,6 +6,8 @@
 #include "system/services.h"
 #include "ui/frm_Mnu/frm_Mnu.h"
 
+using namespace kelmo;
+
 int main(int argc, char** argv) {
   answer_Help_Or_Version(argc, argv);
   QApplication app(argc, argv);  // takes out the toolkit's own options

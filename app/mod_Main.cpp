@@ -23,6 +23,8 @@
 #include "ui/platform/close_guard.h"
 #include "ui/platform/platform.h"
 
+namespace kelmo {
+
 void init_Platform() {
   install_Platform();
   install_Close_Guard();
@@ -81,3 +83,5 @@ bool Main(const QString& file) {
   }
   return true;
 }
+
+}  // namespace kelmo

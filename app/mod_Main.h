@@ -7,6 +7,8 @@
 #include "geometry/globals.h"  // int_Cnt, dbl_PI, msg_Chk
 #include "system/services.h"   // InstanceLock
 
+namespace kelmo {
+
 // This copy's claim to its program directory while it runs.
 inline std::unique_ptr<InstanceLock> instance_Lock;
 
@@ -23,3 +25,5 @@ void watch_Outside_Quit();
 // Sets up the application's fonts, the real message boxes and dialogs, and
 // the wiring of the windows.
 void init_Platform();
+
+}  // namespace kelmo

@@ -10,6 +10,8 @@
 #include "ui/shared/input_rows.h"
 #include "ui/shared/program.h"
 
+namespace kelmo {
+
 namespace {
 
 // Shows a window and brings it to the front if it was already shown.
@@ -82,3 +84,5 @@ void unload_All() {
   frm_DXFOUT.unload();
   frm_Mnu.unload();
 }
+
+}  // namespace kelmo

@@ -44,6 +44,8 @@
 #include "ui/frm_Input/frm_Input.h"
 #include "ui/frm_Mnu/frm_Mnu.h"
 
+using namespace kelmo;
+
 namespace {
 
 struct Kernel {
@@ -53,8 +55,8 @@ struct Kernel {
 
 // The kernel in use and the one kept for comparison, the same loop for both.
 struct Current {
-  using Generator = ::Rng;
-  using Pulley = ::IPulley;
+  using Generator = kelmo::Rng;
+  using Pulley = kelmo::IPulley;
   static uint64_t tries(Generator& g, int n, uint64_t limit, Pulley* p, bool& passed) {
     return run_Tries(g, n, limit, p, passed);
   }

@@ -22,6 +22,8 @@
 #include "random/random_search.h"
 #include "system/translate.h"
 
+namespace kelmo {
+
 namespace {
 
 // A line longer than this is refused unread: an inline layout is at most
@@ -310,3 +312,5 @@ int run_Batch_File(const QString& file, Out& o, const RunRequest& run) {
   ::close(fd);
   return rc;
 }
+
+}  // namespace kelmo

@@ -11,6 +11,8 @@
 
 #include "cli/commands.h"
 
+namespace kelmo {
+
 // A request run as the command line would run its arguments (without the
 // program's name), `input` standing for standard input.
 using RunRequest = std::function<int(const QStringList& args, const QByteArray* input, Out& o)>;
@@ -29,3 +31,5 @@ int run_Batch(int fd, Out& o, const RunRequest& run, const WriteResults& write);
 
 // The lines of `file` ("-": standard input), the results on standard output.
 int run_Batch_File(const QString& file, Out& o, const RunRequest& run);
+
+}  // namespace kelmo

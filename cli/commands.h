@@ -14,6 +14,8 @@
 #include "geometry/belt_fit.h"
 #include "geometry/belt_path.h"
 
+namespace kelmo {
+
 enum Exit { kDone = 0, kRefused = 1, kUsage = 2 };
 
 // Where a command's output and messages go.
@@ -130,5 +132,10 @@ int stock_Command(const QCommandLineParser& p, const Layout& layout, Out& o);
 // The drive and sizing options over the layout's own, then the datasheet.
 int sheet_Command(const QCommandLineParser& p, Layout& layout, const QString& name,
                   const QString& file, Out& o);
+// dxf FILE OUT and svg FILE OUT: the drawing's options, then the file `file`.
+int dxf_Command(const QCommandLineParser& p, const Layout& layout, const QString& file, Out& o);
+int svg_Command(const QCommandLineParser& p, const Layout& layout, const QString& file, Out& o);
 // random N [--seed S]: the count and the seed checked, then run.
 int random_Command(const QCommandLineParser& p, const QStringList& args, Out& o);
+
+}  // namespace kelmo

@@ -15,6 +15,8 @@
 #include "messages/messages.h"
 #include "system/translate.h"
 
+namespace kelmo {
+
 namespace {
 
 QJsonValue finite(double v) { return std::isfinite(v) ? QJsonValue(v) : QJsonValue(); }
@@ -133,3 +135,5 @@ int drive_Command(const QCommandLineParser& p, const Layout& layout, Out& o) {
   }
   return run_Drive(layout, s, p.isSet("json"), p.value("dxf"), o);
 }
+
+}  // namespace kelmo

@@ -6,6 +6,12 @@
 
 #include "messages/messages.h"
 
+// The translations' resource: Q_INIT_RESOURCE names a function of the
+// global namespace, so it is called from there.
+static void init_Translations_Resource() { Q_INIT_RESOURCE(kelmo_belt_translations); }
+
+namespace kelmo {
+
 bool japanese_Locale() {
   for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
     const QByteArray value = qgetenv(name);
@@ -15,7 +21,7 @@ bool japanese_Locale() {
 }
 
 void install_Translations() {
-  Q_INIT_RESOURCE(kelmo_belt_translations);
+  ::init_Translations_Resource();
   static QTranslator own, qt;
   const bool japanese = japanese_Locale();
   // The messages are written in Japanese and the help in English: each
@@ -30,3 +36,5 @@ void install_Translations() {
   }
   kelmo::msg::set_Plain_Numbers(!japanese);
 }
+
+}  // namespace kelmo

@@ -1,4 +1,7 @@
 #pragma once
+
+namespace kelmo {
+
 // kelmo-belt speaks its user's language: Japanese when the locale's
 // variables name Japanese, English otherwise (the windows always Japanese).
 
@@ -8,3 +11,5 @@ bool japanese_Locale();
 // The translations for the locale, from the program's resources and Qt's
 // own (its parser's messages); once the application exists.
 void install_Translations();
+
+}  // namespace kelmo

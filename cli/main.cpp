@@ -28,7 +28,7 @@
 #include "system/services.h"
 #include "system/translate.h"
 
-using kelmo::picture_Module;
+namespace kelmo {
 
 namespace {
 
@@ -193,12 +193,12 @@ int layout_Command(const QCommandLineParser& p, const QStringList& args,
   if (command == "size") return size_Command(p, layout, o);
   if (command == "stock") return stock_Command(p, layout, o);
   if (command == "teeth") return teeth_Command(p, layout, o);
-  if (command == "dxf") return run_Dxf(layout, args[2], p.isSet("belt"), o);
+  if (command == "dxf") return dxf_Command(p, layout, args[2], o);
   if (command == "sheet") {
     return sheet_Command(p, layout, args[1] == "-" ? QString() : QFileInfo(args[1]).fileName(),
                          args[2], o);
   }
-  return run_Svg(layout, args[2], p.isSet("white"), o);
+  return svg_Command(p, layout, args[2], o);
 }
 
 // Qt's own notes (a runtime folder not set, fonts) are no concern of a
@@ -374,6 +374,10 @@ int run_Args(const QStringList& arguments, Out& o, bool interactive,
   return command == "random" ? random_Command(p, args, o)
                              : layout_Command(p, args, stdinStandIn, !interactive, o);
 }
+
+}  // namespace kelmo
+
+using namespace kelmo;
 
 int main(int argc, char** argv) {
   hold_Standard_Output();

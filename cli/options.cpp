@@ -5,6 +5,8 @@
 
 #include "system/translate.h"
 
+namespace kelmo {
+
 int fail(Out& o, const QString& message) {
   o.say(message);
   return kUsage;
@@ -77,3 +79,5 @@ std::optional<QString> drive_Settings(const QCommandLineParser& p, int rows, Dri
   if (s.driver == 0) return kelmo::tr("--driver N で駆動プーリを指定してください。");
   return std::nullopt;
 }
+
+}  // namespace kelmo

@@ -9,6 +9,8 @@
 #include "files/drive_settings.h"
 #include "geometry/belt_path.h"
 
+namespace kelmo {
+
 // The message on standard error; the usage exit code.
 int fail(Out& o, const QString& message);
 
@@ -22,3 +24,5 @@ std::optional<QString> pivot_Option(const QCommandLineParser& p,
 
 // The drive command's settings: the file's, with the options over them.
 std::optional<QString> drive_Settings(const QCommandLineParser& p, int rows, DriveSettings& s);
+
+}  // namespace kelmo

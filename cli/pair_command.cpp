@@ -15,6 +15,8 @@
 #include "messages/messages.h"
 #include "system/translate.h"
 
+namespace kelmo {
+
 int pair_Command(const QCommandLineParser& p, const QStringList& args, Out& o) {
   if (!p.isSet("center") || !p.isSet("ratio") || !p.isSet("profile")) {
     o.say(kelmo::tr("pair には --ratio R --center C --profile NAME を指定してください。"));
@@ -94,3 +96,5 @@ int run_Pair(const PairRequestText& q, Out& o) {
   }
   return kDone;
 }
+
+}  // namespace kelmo

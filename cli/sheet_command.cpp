@@ -13,11 +13,7 @@
 #include "pictures/picture_module.h"
 #include "system/translate.h"
 
-using kelmo::kPictureModule;
-using kelmo::kSheetPicture;
-using kelmo::kSheetPictureMm;
-using kelmo::picture_Module;
-using kelmo::PictureModule;
+namespace kelmo {
 
 int run_Sheet(const Layout& layout, const QString& name, const QString& file, bool sizeAsked,
               Out& o) {
@@ -84,3 +80,5 @@ int sheet_Command(const QCommandLineParser& p, Layout& layout, const QString& na
   }
   return run_Sheet(layout, name, file, sizeAsked, o);
 }
+
+}  // namespace kelmo

@@ -17,6 +17,8 @@
 #include "messages/sizing_messages.h"
 #include "system/translate.h"
 
+namespace kelmo {
+
 namespace {
 
 QJsonValue finite(double v) { return std::isfinite(v) ? QJsonValue(v) : QJsonValue(); }
@@ -184,3 +186,5 @@ int size_Command(const QCommandLineParser& p, const Layout& layout, Out& o) {
   }
   return run_Size(layout, s, sizing_Options(p, layout.design.sizing), p.isSet("json"), o);
 }
+
+}  // namespace kelmo

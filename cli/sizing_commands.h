@@ -8,6 +8,8 @@
 #include "cli/commands.h"
 #include "files/layout_file.h"
 
+namespace kelmo {
+
 // The sizing of a layout's drive: the number of V belts or the width, the
 // pulleys' diameters, the installation values.
 int run_Size(const Layout& layout, const DriveSettings& drive, const SizingSettings& sizing,
@@ -27,3 +29,5 @@ int run_Pair(const PairRequestText& request, Out& o);
 // pair --ratio R --center C --profile NAME: --center is a flag for solve,
 // so the distance arrives as the one argument after the command.
 int pair_Command(const QCommandLineParser& p, const QStringList& args, Out& o);
+
+}  // namespace kelmo

@@ -13,6 +13,8 @@
 #include "messages/messages.h"
 #include "system/translate.h"
 
+namespace kelmo {
+
 namespace {
 
 // The fit found, as JSON or as the table.
@@ -193,3 +195,5 @@ int solve_Command(const QCommandLineParser& p, const Layout& layout, Out& o) {
   }
   return run_Solve(layout, q, o);
 }
+
+}  // namespace kelmo

@@ -8,6 +8,8 @@
 
 #include "system/translate.h"
 
+namespace kelmo {
+
 namespace {
 bool closedAtStart = false;
 }
@@ -27,3 +29,5 @@ QString standard_Output_Reason(int err) {
   if (closedAtStart) return kelmo::tr("標準出力が閉じています");
   return QString::fromLocal8Bit(std::strerror(err));
 }
+
+}  // namespace kelmo

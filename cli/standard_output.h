@@ -4,8 +4,12 @@
 // its number, and a write there fails with an unrelated reason.
 #include <QString>
 
+namespace kelmo {
+
 // Call first in main, before anything opens a descriptor.
 void hold_Standard_Output();
 
 // Why a write to standard output failed with `err` (errno).
 QString standard_Output_Reason(int err);
+
+}  // namespace kelmo

@@ -14,6 +14,8 @@
 #include "messages/messages.h"
 #include "system/translate.h"
 
+namespace kelmo {
+
 int run_Stock(const Layout& layout, const StockRequest& q, Out& o) {
   const auto d = checked(layout, true, o);
   if (!d) return kRefused;
@@ -118,3 +120,5 @@ int stock_Command(const QCommandLineParser& p, const Layout& layout, Out& o) {
   }
   return run_Stock(layout, q, o);
 }
+
+}  // namespace kelmo

@@ -7,6 +7,8 @@
 #include "geometry/angles.h"
 #include "geometry/number_text.h"
 
+namespace kelmo {
+
 QString dxf_Num(double value) {
   if (value == 0) value = 0;  // no "-0"
   char buf[32];
@@ -163,3 +165,5 @@ QStringList belt_Dxf_Lines(const Drive& d, const BeltPath& path,
   group(out, 0, "EOF");
   return out;
 }
+
+}  // namespace kelmo

@@ -8,6 +8,8 @@
 #include "design/drive_analysis.h"
 #include "geometry/belt_path.h"
 
+namespace kelmo {
+
 // The lines of the file (DXF R12, ASCII, millimetres). Pieces that fit no
 // case, arcs of no length and pulleys of radius 0 are left out. With
 // `loads`, each shaft's load as an arrow from its centre with its magnitude
@@ -17,3 +19,5 @@ QStringList belt_Dxf_Lines(const Drive& drive, const BeltPath& path,
 
 // A DXF real that reads back as the same double.
 QString dxf_Num(double value);
+
+}  // namespace kelmo

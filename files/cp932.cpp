@@ -3,6 +3,8 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+namespace kelmo {
+
 namespace {
 constexpr char kCodePage[] = "windows-31j";
 
@@ -72,3 +74,5 @@ std::optional<QByteArray> cp932_Encode(QStringView text) {
   if (cp932_Decode(out) != text) return std::nullopt;
   return out;
 }
+
+}  // namespace kelmo

@@ -5,6 +5,8 @@
 
 #include "geometry/timing.h"
 
+namespace kelmo {
+
 double drive_Number(const QString& text) {
   bool ok = false;
   const double v = text.trimmed().toDouble(&ok);
@@ -72,3 +74,5 @@ kelmo::DesignRules design_Rules(const DesignSettings& s, int count, std::optiona
   if (std::isfinite(wrap) && wrap >= 0) rules.minIdlerWrapDeg = wrap;
   return rules;
 }
+
+}  // namespace kelmo

@@ -6,6 +6,8 @@
 #include "design/drive_analysis.h"
 #include "files/layout_file.h"
 
+namespace kelmo {
+
 // A text that is not a number reads as NaN, which the analysis refuses with
 // the field's reason; empty optional fields take their defaults. `pitched`:
 // the belt type gives a pitch, so a kind not given is a timing belt.
@@ -24,3 +26,5 @@ std::vector<bool> idlers_Of(const DriveSettings& settings, int count);
 // of that pitch, the least demanding of them.
 kelmo::DesignRules design_Rules(const DesignSettings& settings, int count,
                                 std::optional<double> pitch = std::nullopt);
+
+}  // namespace kelmo

@@ -11,6 +11,8 @@
 #include "system/seams.h"
 #include "system/translate.h"
 
+namespace kelmo {
+
 bool is_Dxf_Real(const QString& text) {
   // [0-9], not \d: full-width digits are no DXF real.
   static const QRegularExpression real(
@@ -145,3 +147,5 @@ bool out_Dxf(const PulleyTable& rows) {
               .arg(fil_Dxf));
   return false;
 }
+
+}  // namespace kelmo

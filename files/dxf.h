@@ -5,6 +5,8 @@
 
 #include "geometry/pulley_table.h"
 
+namespace kelmo {
+
 // A row text that is no plain decimal number (full-width digits, a unit, a
 // blank box) would make a file that CAD programs refuse or misread.
 struct DxfFix {
@@ -34,3 +36,5 @@ QString dxf_Not_Finite_Message(const std::vector<DxfFix>& where);
 // break, a target that is no ordinary file, a value beyond the numbers) the user is told, nothing
 // on disk changes, and it returns false.
 bool out_Dxf(const PulleyTable& rows);
+
+}  // namespace kelmo

@@ -13,6 +13,8 @@
 #include <cstdlib>
 #include <mutex>
 
+namespace kelmo {
+
 namespace {
 
 // The copy's first line; then the file's path, the new bytes' hash and
@@ -216,3 +218,5 @@ InPlaceResult write_In_Place(const QString& path, const QByteArray& bytes) {
   if (restored) drop_Copy(where);
   return written ? InPlaceResult::Written : InPlaceResult::Failed;
 }
+
+}  // namespace kelmo

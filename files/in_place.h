@@ -9,6 +9,8 @@
 #include <functional>
 #include <optional>
 
+namespace kelmo {
+
 // $XDG_STATE_HOME/Kelmo, or ~/.local/state/Kelmo.
 QString state_Folder();
 
@@ -31,3 +33,5 @@ enum class InPlaceResult { Written, Failed, NotAFile };
 // Writes `bytes` over the file at `path`, keeping its old bytes until the
 // new ones are on the disk; a failed write leaves the old content.
 InPlaceResult write_In_Place(const QString& path, const QByteArray& bytes);
+
+}  // namespace kelmo

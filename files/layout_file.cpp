@@ -16,6 +16,8 @@
 #include "geometry/timing.h"
 #include "system/translate.h"
 
+namespace kelmo {
+
 namespace {
 
 const QString kFormat = QStringLiteral("Kelmo layout");
@@ -438,3 +440,5 @@ Layout layout_Of(const PulleyTable& t) {
   }
   return l;
 }
+
+}  // namespace kelmo

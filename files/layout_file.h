@@ -10,6 +10,8 @@
 #include "files/text_file.h"
 #include "geometry/pulley_table.h"
 
+namespace kelmo {
+
 struct LayoutRow {
   QString x = "0", y = "0", r = "0";
   int cross = 0;  // 0 open, 1 crossed, 2 neither
@@ -109,3 +111,5 @@ class LayoutTable : public PulleyTable {
   static QString from(const std::string& t) { return QString::fromStdString(t); }
   Layout l_;
 };
+
+}  // namespace kelmo

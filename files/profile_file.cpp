@@ -10,6 +10,8 @@
 #include "files/user_file.h"
 #include "system/translate.h"
 
+namespace kelmo {
+
 namespace {
 
 // The fields of one line, read in order; a field that is no number spoils it.
@@ -113,3 +115,5 @@ kelmo::Profiles belt_Profiles(const QString& file, QStringList* problems) {
   }
   return all;
 }
+
+}  // namespace kelmo

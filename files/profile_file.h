@@ -12,8 +12,12 @@
 
 #include "design/profiles.h"
 
+namespace kelmo {
+
 QString profiles_File();
 
 // The built-in profiles with the lines of `file` added, when it exists; a
 // message per line that could not be read, naming the file and the line.
 kelmo::Profiles belt_Profiles(const QString& file, QStringList* problems);
+
+}  // namespace kelmo

@@ -6,6 +6,8 @@
 #include "system/seams.h"
 #include "system/services.h"
 
+namespace kelmo {
+
 namespace {
 // When the file could not be read at start, the default path stood in for
 // the stored one; the close leaves that file alone unless a new path was set.
@@ -100,3 +102,5 @@ bool wrt_Ini() {
               .arg(fil_Ini));
   return false;
 }
+
+}  // namespace kelmo

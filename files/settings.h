@@ -2,6 +2,8 @@
 // The settings file: the drawing file's path between runs.
 #include <QString>
 
+namespace kelmo {
+
 // The first line of the settings file.
 QString ini_Header();
 
@@ -30,3 +32,5 @@ bool ini_Storable(const QString& path);
 inline constexpr int kIniBadLinesShown = 10;
 // The most of the settings file that is read.
 inline constexpr qint64 kIniMaxBytes = 64 * 1024;
+
+}  // namespace kelmo

@@ -5,6 +5,8 @@
 #include "files/drive_settings.h"
 #include "geometry/number_text.h"
 
+namespace kelmo {
+
 std::vector<std::pair<const char*, QString*>> sizing_Fields(SizingSettings& s) {
   return {{"profile", &s.profile}, {"serviceFactor", &s.serviceFactor},
           {"duty", &s.duty},       {"hours", &s.hours},
@@ -83,3 +85,5 @@ Layout pair_Layout(const kelmo::PairCandidate& c, const QString& profile, bool p
   l.design.sizing.profile = profile;
   return l;
 }
+
+}  // namespace kelmo

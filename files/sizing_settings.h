@@ -11,6 +11,8 @@
 #include "design/sizing.h"
 #include "files/layout_file.h"
 
+namespace kelmo {
+
 // The settings' fields by their names in a layout file.
 std::vector<std::pair<const char*, QString*>> sizing_Fields(SizingSettings& s);
 // Only the fields given.
@@ -42,3 +44,5 @@ Layout pair_Layout(const kelmo::PairCandidate& candidate, const QString& profile
 // The inputs; the service factor from the table (medium duty, up to 10
 // hours unless given) when none is typed.
 SizingRead sizing_Input(const SizingSettings& s);
+
+}  // namespace kelmo

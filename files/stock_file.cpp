@@ -11,6 +11,8 @@
 #include "system/services.h"
 #include "system/translate.h"
 
+namespace kelmo {
+
 QString belts_File() {
   // Beside the settings file, without making its folder.
   const QString folder =
@@ -52,3 +54,5 @@ std::vector<kelmo::StockSeries> stock_Belts(const QString& file, QStringList* pr
   }
   return all;
 }
+
+}  // namespace kelmo

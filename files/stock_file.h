@@ -9,6 +9,8 @@
 
 #include "design/stock_belts.h"
 
+namespace kelmo {
+
 // A list of belts is small: past this the file is read no further.
 inline constexpr qint64 kBeltsFileMax = 1 << 20;
 
@@ -19,3 +21,5 @@ QString belts_File();
 // message naming the file and the first lines that could not be read (the
 // rest counted), one when it is no ordinary file or goes on too long.
 std::vector<kelmo::StockSeries> stock_Belts(const QString& file, QStringList* problems);
+
+}  // namespace kelmo

@@ -11,6 +11,8 @@
 #include "files/in_place.h"
 #include "files/user_file.h"
 
+namespace kelmo {
+
 std::optional<ReadLines> red_Lines(const QString& path, qint64 maxBytes) {
   UserFile file = red_User_File(path, maxBytes);
   if (file.problem != UserFile::Problem::None) return std::nullopt;
@@ -96,3 +98,5 @@ WriteError wrt_Bytes(const QString& path, const QByteArray& bytes) {
   }
   return file.commit() ? WriteError::None : WriteError::Io;
 }
+
+}  // namespace kelmo

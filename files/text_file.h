@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <optional>
 
+namespace kelmo {
+
 struct ReadLines {
   QStringList lines;
   bool cut = false;  // the file went on beyond the bytes read
@@ -34,3 +36,5 @@ WriteError wrt_Lines(const QString& path, const QStringList& lines, int* badLine
 
 // The same for a file's whole content as it stands.
 WriteError wrt_Bytes(const QString& path, const QByteArray& bytes);
+
+}  // namespace kelmo

@@ -13,6 +13,8 @@
 #include "files/in_place.h"
 #include "system/translate.h"
 
+namespace kelmo {
+
 UserFile red_User_File(const QString& path, qint64 maxBytes) {
   UserFile f;
   if (!recover_File(path)) {
@@ -109,3 +111,5 @@ QString BadLines::named() const {
   for (const qsizetype n : named_) out << QString::number(n);
   return out.join(kelmo::tr("、"));  // ", " in English
 }
+
+}  // namespace kelmo

@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <vector>
 
+namespace kelmo {
+
 struct UserFile {
   // Unopenable: there but not to be opened (no permission); Unreadable: a
   // read failed, or a write in place of it cut short could not be undone.
@@ -70,3 +72,5 @@ class UserList {
   std::vector<Line> lines_;
   BadLines bad_;
 };
+
+}  // namespace kelmo

@@ -9,6 +9,8 @@
 #include "random/random_search.h"
 #include "random/rnd_draw.h"
 
+namespace kelmo {
+
 namespace {
 
 // The program's generator: the same xoshiro256** as the exact streams.
@@ -211,3 +213,5 @@ RndEnd fil_Rnd(PulleyTable& rows, const RndHooks& hooks) {
     eventsRan = true;  // the check lets them run too
   }
 }
+
+}  // namespace kelmo

@@ -10,6 +10,8 @@
 #include "geometry/pulley_table.h"
 #include "random/rnd_draw.h"
 
+namespace kelmo {
+
 class RndSearch;
 
 // The generator (xoshiro256**): fractions spread evenly over [0, 1).
@@ -67,3 +69,5 @@ inline uint64_t rnd_Tries = 0;
 // Long runs search on the workers meanwhile; the answer is as likely as in a
 // plain loop of whole tries, whatever the scheduling.
 RndEnd fil_Rnd(PulleyTable& rows, const RndHooks& hooks);
+
+}  // namespace kelmo

@@ -11,6 +11,8 @@
 #include <climits>
 #include <ctime>
 
+namespace kelmo {
+
 AdaptiveMutex::AdaptiveMutex() {
   pthread_mutexattr_t a;
   pthread_mutexattr_init(&a);
@@ -354,3 +356,5 @@ int rnd_Workers() {
   return rnd_Cores();
 }
 void set_Rnd_Workers(int n) { workers_Setting() = n; }
+
+}  // namespace kelmo

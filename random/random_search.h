@@ -19,6 +19,8 @@
 
 #include "random/rnd_draw.h"
 
+namespace kelmo {
+
 // A mutex that spins briefly before it sleeps. The search's lock is held
 // for a microsecond at a time, and a thread that sleeps on it instead can
 // take milliseconds to wake on a virtual machine, with events waiting.
@@ -141,3 +143,5 @@ int rnd_Cores();
 // long runs stay long enough to watch).
 int rnd_Workers();
 void set_Rnd_Workers(int n);
+
+}  // namespace kelmo

@@ -6,6 +6,8 @@
 #include <immintrin.h>
 #endif
 
+namespace kelmo {
+
 namespace {
 
 constexpr int kLanes = kStreamLanes, kRounds = kTryAhead * kTryBatch / (2 * kLanes);
@@ -347,3 +349,5 @@ uint64_t run_Tries(Rng& g, int n, uint64_t limit, IPulley* out, bool& passed) {
   }
   return made;
 }
+
+}  // namespace kelmo

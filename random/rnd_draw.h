@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace kelmo {
+
 // Tries are made kTryBatch at a time: the first kTryAhead pulleys of each are
 // drawn ahead in one pass without branches, which also marks the tries whose
 // first pulleys already meet. Those end there without a branch of their own,
@@ -210,3 +212,5 @@ inline std::vector<IPulley> whole_Try(Rng start, int n) {
   for (int k = 0; k < n; ++k) p[static_cast<size_t>(k)] = batch_Pulley(start, i, k);
   return p;
 }
+
+}  // namespace kelmo

@@ -8,6 +8,8 @@
 #include <QSocketNotifier>
 #include <csignal>
 
+namespace kelmo {
+
 namespace {
 int quit_Pipe[2] = {-1, -1};
 
@@ -40,3 +42,5 @@ void watch_Quit_Signals(std::function<void()> quit) {
   action.sa_flags = SA_RESTART;
   for (int sig : {SIGTERM, SIGHUP, SIGINT}) sigaction(sig, &action, nullptr);
 }
+
+}  // namespace kelmo

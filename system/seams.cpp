@@ -3,6 +3,8 @@
 #include <QStringList>
 #include <cstdio>
 
+namespace kelmo {
+
 Seams& seams() {
   static Seams s;
   return s;
@@ -34,3 +36,5 @@ void beep() {
 bool ask_Yes(const QString& text, const QString& caption) {
   return seams().ask ? seams().ask(shorten_Lines(text), caption) : false;
 }
+
+}  // namespace kelmo

@@ -5,6 +5,8 @@
 #include <QString>
 #include <functional>
 
+namespace kelmo {
+
 enum class MsgKind { Plain, Critical };
 
 struct Seams {
@@ -28,3 +30,5 @@ QString shorten_Lines(const QString& text);
 void msg_Box(MsgKind kind, const QString& text, const QString& caption = QString());
 void beep();
 bool ask_Yes(const QString& text, const QString& caption = QString());
+
+}  // namespace kelmo

@@ -15,6 +15,8 @@
 #include "system/seams.h"
 #include "system/version.h"
 
+namespace kelmo {
+
 namespace {
 QString& app_Path_Override() {
   static QString dir;
@@ -135,3 +137,5 @@ std::unique_ptr<InstanceLock> take_Instance(const QString& dir) {
   if (::ftruncate(fd, 0) == 0) (void)!::write(fd, pid.constData(), static_cast<size_t>(pid.size()));
   return std::make_unique<InstanceLock>(fd);
 }
+
+}  // namespace kelmo

@@ -3,6 +3,8 @@
 #include <QString>
 #include <memory>
 
+namespace kelmo {
+
 // The program's directory, without a trailing separator. Tests may set it.
 QString app_Path();
 void set_App_Path(const QString& dir);
@@ -70,3 +72,5 @@ QString instance_Lock_Path(const QString& dir);
 // nothing when one does. Whatever a lock file holds (left by a copy that
 // died, empty, garbage, another host's) only a live holder refuses a start.
 std::unique_ptr<InstanceLock> take_Instance(const QString& dir);
+
+}  // namespace kelmo

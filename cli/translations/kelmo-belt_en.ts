@@ -288,60 +288,12 @@ Give another name.</translation>
       <translation>warning: </translation>
     </message>
     <message>
-      <source>ピッチ %1 では歯数が数値の範囲を超えます。</source>
-      <translation>At a pitch of %1 the tooth count is beyond the range of numbers.</translation>
-    </message>
-    <message>
-      <source>teeth には歯付きベルトのピッチが要ります（配置ファイルのベルトの種類か --pitch）。</source>
-      <translation>teeth needs a timing belt's pitch (the layout file's belt type or --pitch).</translation>
-    </message>
-    <message>
-      <source>--pulley は 1 から %1 までにしてください。</source>
-      <translation>--pulley must be 1 to %1.</translation>
-    </message>
-    <message>
-      <source>この歯数ではプーリが接触するか、含まれます。</source>
-      <translation>With this tooth count pulleys touch or lie inside each other.</translation>
-    </message>
-    <message>
       <source>%1「%2」は数値ではありません（計算では %3 と読みます）。</source>
       <translation>%1 "%2" is not a number (the calculation reads %3).</translation>
     </message>
     <message>
       <source>プーリ%1 の cross が %2 です。0（オープン）か 1（クロス）にしてください。</source>
       <translation>Pulley %1 has cross %2. Make it 0 (open) or 1 (crossed).</translation>
-    </message>
-    <message>
-      <source> はCADで読める数値ではないため、計算に使う値に直して書きました。</source>
-      <translation> is no number a CAD program reads; written as the value the calculation uses.</translation>
-    </message>
-    <message>
-      <source>図を描く部品 %1 が見つからないか、図を描けませんでした。</source>
-      <translation>The picture module %1 is missing, or the picture could not be drawn.</translation>
-    </message>
-    <message>
-      <source>配置を作れませんでした。</source>
-      <translation>No layout could be made.</translation>
-    </message>
-    <message>
-      <source>--pitch には数を指定してください。</source>
-      <translation>Give --pitch as a number.</translation>
-    </message>
-    <message>
-      <source>--pulley N でプーリを指定してください。</source>
-      <translation>Name the pulley with --pulley N.</translation>
-    </message>
-    <message>
-      <source>--teeth には 1 から %1 までの整数を指定してください。</source>
-      <translation>Give --teeth as a whole number from 1 to %1.</translation>
-    </message>
-    <message>
-      <source>プーリの数は %1 から %2 までにしてください。</source>
-      <translation>The count of pulleys must be %1 to %2.</translation>
-    </message>
-    <message>
-      <source>--seed には 0 以上の整数を指定してください。</source>
-      <translation>Give --seed as a whole number of 0 or more.</translation>
     </message>
     <message>
       <source>注意: --groove は V ベルトにだけ使います。この指定は使いません。</source>
@@ -358,6 +310,10 @@ Give another name.</translation>
     <message>
       <source>知らないベルトの種類です: %1（%2）</source>
       <translation>Unknown belt profile: %1 (%2)</translation>
+    </message>
+    <message>
+      <source>--pulley は 1 から %1 までにしてください。</source>
+      <translation>--pulley must be 1 to %1.</translation>
     </message>
     <message>
       <source>--profile NAME でベルトの種類を指定してください。</source>
@@ -378,6 +334,10 @@ Give another name.</translation>
     <message>
       <source>--direction と --pivot には --pulley N が要ります。</source>
       <translation>--direction and --pivot need --pulley N.</translation>
+    </message>
+    <message>
+      <source>図を描く部品 %1 が見つからないか、図を描けませんでした。</source>
+      <translation>The picture module %1 is missing, or the picture could not be drawn.</translation>
     </message>
     <message>
       <source>名前,大きさ[,ピッチ] にしてください。大きさは歯付きベルトでは歯数（整数）、V ベルトでは有効周長 mm。引用符は使えません</source>
@@ -808,6 +768,10 @@ Correct them first.</translation>
       <translation>Give one of --direction, --pivot and --center.</translation>
     </message>
     <message>
+      <source>--teeth には 1 から %1 までの整数を指定してください。</source>
+      <translation>Give --teeth as a whole number from 1 to %1.</translation>
+    </message>
+    <message>
       <source>--length か --teeth のどちらか一つを指定してください。</source>
       <translation>Give one of --length and --teeth.</translation>
     </message>
@@ -830,6 +794,42 @@ Correct them first.</translation>
     <message>
       <source>--json と --write - は一緒に使えません。どちらか一方にしてください。</source>
       <translation>--json and --write - cannot go together. Choose one of them.</translation>
+    </message>
+    <message>
+      <source>ピッチ %1 では歯数が数値の範囲を超えます。</source>
+      <translation>At a pitch of %1 the tooth count is beyond the range of numbers.</translation>
+    </message>
+    <message>
+      <source>--pitch には数を指定してください。</source>
+      <translation>Give --pitch as a number.</translation>
+    </message>
+    <message>
+      <source>teeth には歯付きベルトのピッチが要ります（配置ファイルのベルトの種類か --pitch）。</source>
+      <translation>teeth needs a timing belt's pitch (the layout file's belt type or --pitch).</translation>
+    </message>
+    <message>
+      <source>この歯数ではプーリが接触するか、含まれます。</source>
+      <translation>With this tooth count pulleys touch or lie inside each other.</translation>
+    </message>
+    <message>
+      <source>--pulley N でプーリを指定してください。</source>
+      <translation>Name the pulley with --pulley N.</translation>
+    </message>
+    <message>
+      <source> はCADで読める数値ではないため、計算に使う値に直して書きました。</source>
+      <translation> is no number a CAD program reads; written as the value the calculation uses.</translation>
+    </message>
+    <message>
+      <source>配置を作れませんでした。</source>
+      <translation>No layout could be made.</translation>
+    </message>
+    <message>
+      <source>プーリの数は %1 から %2 までにしてください。</source>
+      <translation>The count of pulleys must be %1 to %2.</translation>
+    </message>
+    <message>
+      <source>--seed には 0 以上の整数を指定してください。</source>
+      <translation>Give --seed as a whole number of 0 or more.</translation>
     </message>
   </context>
 </TS>

@@ -23,6 +23,8 @@
 
 #include "support/file_fixture.h"
 
+using namespace kelmo;
+
 namespace {
 
 int unix_Socket(const QString& path) {

@@ -19,6 +19,8 @@
 #include "ui/frm_Design/frm_Design.h"
 #include "ui/shared/input_rows.h"
 
+using namespace kelmo;
+
 class Agreement : public UiTest {
  protected:
   QByteArray read(const QString& path) {

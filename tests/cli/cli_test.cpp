@@ -20,6 +20,8 @@
 #include "run_cli.h"
 #include "support/random_drive.h"
 
+using namespace kelmo;
+
 namespace {
 
 Layout two(const QString& x2 = "100", int cross = 0) {

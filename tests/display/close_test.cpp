@@ -15,6 +15,8 @@
 #include "display_fixture.h"
 #include "ui/frm_DXFOUT/frm_DXFOUT.h"
 
+using namespace kelmo;
+
 class CloseBox : public DisplayTest {};
 
 TEST_F(CloseBox, TheFirstCloseAfterADrawingOutputEndsTheProgram) {

@@ -5,6 +5,8 @@
 #include <QElapsedTimer>
 #include <QTest>
 
+namespace kelmo {
+
 void send_Close_Box(const QWidget& window) {
   Display* d = XOpenDisplay(qgetenv("DISPLAY").constData());
   ASSERT_NE(d, nullptr);
@@ -29,3 +31,5 @@ bool wait_For(const std::function<bool()>& done, int ms) {
   }
   return true;
 }
+
+}  // namespace kelmo

@@ -6,6 +6,8 @@
 #include "app/mod_Main.h"
 #include "support/ui_fixture.h"
 
+namespace kelmo {
+
 class DisplayTest : public UiTest {
  protected:
   void SetUp() override {
@@ -27,3 +29,5 @@ void send_Close_Box(const QWidget& window);
 
 // Lets events run until `done` holds or `ms` have passed; whether it held.
 bool wait_For(const std::function<bool()>& done, int ms);
+
+}  // namespace kelmo

@@ -8,6 +8,8 @@
 
 #include "app/mod_Main.h"
 
+using namespace kelmo;
+
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();  // no display needed to list

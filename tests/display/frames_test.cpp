@@ -7,6 +7,8 @@
 #include "display_fixture.h"
 #include "ui/frm_fig/frm_fig.h"
 
+using namespace kelmo;
+
 namespace {
 // Waits until the window manager's frame is on and has been reported.
 bool framed(const QWidget& w) {

@@ -6,6 +6,8 @@
 #include "files/layout_file.h"
 #include "ui/frm_Design/frm_Design.h"
 
+using namespace kelmo;
+
 class StartWithFile : public DisplayTest {};
 
 TEST_F(StartWithFile, TheLayoutIsOpenedAndCalculates) {

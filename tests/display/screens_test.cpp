@@ -12,6 +12,8 @@
 #include "ui/frm_DXFOUT/frm_DXFOUT.h"
 #include "ui/frm_Design/frm_Design.h"
 
+using namespace kelmo;
+
 namespace {
 QRect available() { return QGuiApplication::primaryScreen()->availableGeometry(); }
 

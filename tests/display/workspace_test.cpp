@@ -19,6 +19,8 @@
 #include "ui/frm_Design/drive_view.h"
 #include "ui/frm_Design/frm_Design.h"
 
+using namespace kelmo;
+
 namespace {
 // The controls the panels make, by their names.
 const QRegularExpression kControl(QStringLiteral("^(cmd|txt|cmb|opt|chk|spn|grd)_"));

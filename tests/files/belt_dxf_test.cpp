@@ -18,6 +18,8 @@
 #include "geometry/number_text.h"
 #include "support/random_drive.h"
 
+using namespace kelmo;
+
 namespace {
 
 struct Case {

@@ -11,6 +11,8 @@
 #include "support/file_fixture.h"
 #include "support/memory_table.h"
 
+using namespace kelmo;
+
 namespace {
 
 QByteArray head() {

@@ -8,6 +8,8 @@
 
 #include "support/memory_table.h"
 
+using namespace kelmo;
+
 namespace {
 
 Layout sample() {

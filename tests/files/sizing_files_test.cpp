@@ -8,6 +8,8 @@
 #include "files/profile_file.h"
 #include "files/sizing_settings.h"
 
+using namespace kelmo;
+
 TEST(ProfileFile, AddsReplacesAndNamesBadLines) {
   QTemporaryDir dir;
   const QString path = dir.filePath("profiles.csv");

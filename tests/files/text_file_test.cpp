@@ -13,6 +13,8 @@
 #include "files/cp932.h"
 #include "support/file_fixture.h"
 
+using namespace kelmo;
+
 TEST(TextFile, ReadsEveryKindOfLineEndAndKeepsBlanks) {
   ProgramDir d;
   const struct {

@@ -10,6 +10,8 @@
 #include "files/stock_file.h"
 #include "support/file_fixture.h"
 
+using namespace kelmo;
+
 TEST(UserFile, OnlyAnOrdinaryFileIsReadAndNeverPastItsBound) {
   ProgramDir d;
   write_All(d.file("small"), "abc\n");

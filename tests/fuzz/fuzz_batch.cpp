@@ -10,6 +10,8 @@
 
 #include "cli/batch.h"
 
+using namespace kelmo;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
   int line = 0;

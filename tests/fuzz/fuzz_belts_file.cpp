@@ -9,6 +9,8 @@
 
 #include "files/stock_file.h"
 
+using namespace kelmo;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static QTemporaryDir dir;
   static const QString path = QDir(dir.path()).filePath("belts.csv");

@@ -11,6 +11,8 @@
 #include "files/layout_file.h"
 #include "geometry/belt_path.h"
 
+using namespace kelmo;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const QByteArray drive(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
   const QByteArray bytes =

@@ -4,6 +4,8 @@
 
 #include "files/layout_file.h"
 
+using namespace kelmo;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
   const LayoutRead r = read_Layout(bytes);

@@ -8,6 +8,8 @@
 
 #include "files/profile_file.h"
 
+using namespace kelmo;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static QTemporaryDir dir;
   static const QString path = QDir(dir.path()).filePath("profiles.csv");

@@ -9,6 +9,8 @@
 #include "system/seams.h"
 #include "system/services.h"
 
+using namespace kelmo;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static QTemporaryDir dir;
   static int messages = 0;

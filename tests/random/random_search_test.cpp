@@ -14,6 +14,8 @@
 #include "random/rnd_draw.h"
 #include "support/memory_table.h"
 
+using namespace kelmo;
+
 namespace {
 
 // The plain sampler: every pulley drawn, then the whole try checked.

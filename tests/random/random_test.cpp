@@ -9,6 +9,8 @@
 #include "random/rnd_draw.h"
 #include "support/memory_table.h"
 
+using namespace kelmo;
+
 TEST(GetRnd, ExchangesTheBoundsInTheCallersVariables) {
   rnd_Seed(1);
   int16_t a = -100, b = 100;

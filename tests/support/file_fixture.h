@@ -11,6 +11,8 @@
 #include "system/seams.h"
 #include "system/services.h"
 
+namespace kelmo {
+
 struct MessageRecorder {
   std::vector<std::pair<MsgKind, QString>> shown;
   std::vector<QString> captions;
@@ -77,3 +79,5 @@ struct ProgramDir {
     return join_Path(QDir::toNativeSeparators(dir.path()), name);
   }
 };
+
+}  // namespace kelmo

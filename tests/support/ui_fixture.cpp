@@ -2,6 +2,8 @@
 
 #include "support/memory_table.h"
 
+namespace kelmo {
+
 void UiTest::enter(const std::vector<MemRow>& rows, int rev) {
   FrmInput& f = in();
   set_Text(f.txt_Num, QString::number(rows.size()));
@@ -15,3 +17,5 @@ void UiTest::enter(const std::vector<MemRow>& rows, int rev) {
   }
   f.chk_Rev->set_Value(rev);
 }
+
+}  // namespace kelmo

@@ -17,6 +17,8 @@
 #include "ui/frm_Mnu/frm_Mnu.h"
 #include "ui/platform/platform.h"
 
+namespace kelmo {
+
 struct FileDialogRecorder {
   std::vector<FileDialogRequest> requests;
   QString answer;  // what the "user" picks; empty: cancelled
@@ -86,3 +88,5 @@ class UiTest : public ::testing::Test {
   void enter(const std::vector<MemRow>& rows, int rev = 0);
   std::vector<QString> messages() const { return rec.texts(); }
 };
+
+}  // namespace kelmo

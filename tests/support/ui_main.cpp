@@ -8,6 +8,8 @@
 #include "random/random_search.h"
 #include "support/quiet_offscreen.h"
 
+using namespace kelmo;
+
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   quiet_Offscreen();

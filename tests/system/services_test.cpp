@@ -13,6 +13,8 @@
 
 #include "support/file_fixture.h"
 
+using namespace kelmo;
+
 TEST(Services, ProgramInformation) {
   EXPECT_EQ(app_Major(), 1);
   EXPECT_EQ(app_Minor(), 1);

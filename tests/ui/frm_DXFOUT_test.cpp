@@ -7,6 +7,8 @@
 #include "support/ui_fixture.h"
 #include "system/seams.h"
 
+using namespace kelmo;
+
 namespace {
 const QByteArray kHeader(
     "\x5b\x44\x58\x46\x83\x74\x83\x40\x83\x43\x83\x8b\x82\xcc\x96\xbc\x91\x4f\x5d");

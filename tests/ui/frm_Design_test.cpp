@@ -27,7 +27,7 @@
 #include "ui/frm_fig/frm_fig.h"
 #include "ui/frm_fig/screen_fit.h"
 
-using kelmo::Point2;
+using namespace kelmo;
 
 namespace {
 

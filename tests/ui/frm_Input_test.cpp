@@ -2,6 +2,8 @@
 
 #include "support/ui_fixture.h"
 
+using namespace kelmo;
+
 class InputWindow : public UiTest {
  protected:
   FrmInput& shown() {

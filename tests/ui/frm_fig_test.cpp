@@ -6,6 +6,8 @@
 #include "support/ui_fixture.h"
 #include "ui/frm_fig/screen_fit.h"
 
+using namespace kelmo;
+
 TEST(FitTransform, WorkedExample) {
   const auto fit = fit_Pulleys({{0, 0, 10}, {100, -50, 20}}, 5340, 4575, 4980);
   ASSERT_TRUE(fit);

@@ -4,6 +4,8 @@
 #include "ui/frm_DXFOUT/frm_DXFOUT.h"
 #include "ui/frm_fig/frm_fig.h"
 
+using namespace kelmo;
+
 TEST(Platform, TwipsFollowTheLogicalDpi) {
   const double dpi = QGuiApplication::primaryScreen()->logicalDotsPerInchX();
   EXPECT_DOUBLE_EQ(tw_Per_Px(), 1440 / dpi);

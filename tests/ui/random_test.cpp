@@ -10,6 +10,8 @@
 #include "support/ui_fixture.h"
 #include "ui/frm_fig/frm_fig.h"
 
+using namespace kelmo;
+
 class RandomCommand : public UiTest {
  protected:
   // What the geometry core computes for the rows as the window shows them.

@@ -8,6 +8,8 @@
 #include "ui/frm_Design/frm_Design.h"
 #include "ui/shared/input_rows.h"
 
+using namespace kelmo;
+
 class SizingPanelTest : public UiTest {
  protected:
   template <class W>

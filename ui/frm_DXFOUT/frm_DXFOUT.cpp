@@ -7,6 +7,8 @@
 #include "ui/shared/input_rows.h"
 #include "ui/shared/program.h"
 
+namespace kelmo {
+
 FrmDxfOut::FrmDxfOut() : Form("frm_DXFOUT") {
   setWindowTitle(QStringLiteral("DXFファイルの出力"));
   set_Inner(1065, 3240, 5670, 2580);
@@ -64,3 +66,5 @@ void FrmDxfOut::cmd_DXFOUT_Y_Click() {
 }
 
 void FrmDxfOut::cmd_DXFOUT_N_Click() { hide(); }
+
+}  // namespace kelmo

@@ -2,6 +2,8 @@
 // The drawing-file output dialog: confirm or choose the DXF path, write it.
 #include "ui/platform/platform.h"
 
+namespace kelmo {
+
 class FrmDxfOut : public Form {
   Q_OBJECT
  public:
@@ -18,3 +20,5 @@ class FrmDxfOut : public Form {
 };
 
 inline FormRef<FrmDxfOut> frm_DXFOUT;
+
+}  // namespace kelmo

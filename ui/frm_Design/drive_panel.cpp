@@ -9,6 +9,8 @@
 #include "ui/frm_Design/grid.h"
 #include "ui/frm_Design/named.h"
 
+namespace kelmo {
+
 namespace {
 
 QString fixed(double v, int decimals) {
@@ -279,3 +281,5 @@ void DrivePanel::select(bool span, int row) {
   QTableWidget* g = span ? grd_Span : grd_Load;
   if (row >= 0 && row < g->rowCount()) g->setCurrentCell(row, 0);
 }
+
+}  // namespace kelmo

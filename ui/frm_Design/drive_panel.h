@@ -13,6 +13,8 @@
 #include "files/layout_file.h"
 #include "ui/platform/controls.h"
 
+namespace kelmo {
+
 class DrivePanel {
  public:
   DrivePanel(QWidget* page, QBoxLayout* body);
@@ -46,3 +48,5 @@ class DrivePanel {
   bool filling_ = false;
   std::vector<QString> shares_;  // kept for rows not shown
 };
+
+}  // namespace kelmo

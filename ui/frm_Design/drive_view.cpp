@@ -12,11 +12,7 @@
 
 #include "geometry/angles.h"
 
-using kelmo::Background;
-using kelmo::paint_Drive;
-using kelmo::picture_Map;
-using kelmo::PictureMap;
-using kelmo::Point2;
+namespace kelmo {
 
 namespace {
 
@@ -331,3 +327,5 @@ void DriveView::paint_Legend(QPainter& p) {
     p.drawText(QRectF(box.left() + 36, y - line / 2.0, wide + 4, line), Qt::AlignVCenter, e.text);
   }
 }
+
+}  // namespace kelmo

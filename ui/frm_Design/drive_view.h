@@ -15,6 +15,8 @@
 #include "geometry/belt_path.h"
 #include "pictures/belt_picture.h"
 
+namespace kelmo {
+
 struct ViewMarks {
   std::vector<int> pulleys, segments;   // named by a warning
   std::vector<kelmo::Point2> way;       // the moved pulley's centre over its range
@@ -78,3 +80,5 @@ void mark_Warnings(const std::vector<kelmo::Warning>& warnings, ViewMarks& marks
 inline const QColor kViewWarn(255, 140, 0);  // a warning's pulley or span
 inline const QColor kViewWay(0, 200, 255);   // the moved pulley's way and place
 inline const QColor kViewLoad(0, 255, 160);  // the shaft loads
+
+}  // namespace kelmo

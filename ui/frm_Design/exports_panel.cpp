@@ -4,6 +4,8 @@
 
 #include "ui/frm_Design/named.h"
 
+namespace kelmo {
+
 ExportsPanel::ExportsPanel(QWidget* page, QBoxLayout* body) {
   const auto button = [page](const char* name, const QString& caption,
                              const QString& accessible = QString()) {
@@ -39,3 +41,5 @@ void ExportsPanel::on(Action action, const std::function<void()>& run) {
 void ExportsPanel::enable_Exports(bool on) {
   for (QPushButton* b : {cmd_Dxf, cmd_Svg, cmd_Png}) b->setEnabled(on);
 }
+
+}  // namespace kelmo

@@ -8,6 +8,8 @@
 
 #include "ui/platform/controls.h"
 
+namespace kelmo {
+
 class ExportsPanel {
  public:
   enum Action { Update, Dxf, Svg, Png, Close };
@@ -22,3 +24,5 @@ class ExportsPanel {
   QCheckBox* chk_White;
   Label* lbl_Written;  // the file last written, named
 };
+
+}  // namespace kelmo

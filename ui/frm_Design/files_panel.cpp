@@ -3,6 +3,8 @@
 #include "ui/frm_Design/named.h"
 #include "ui/frm_Design/recent_files.h"
 
+namespace kelmo {
+
 FilesPanel::FilesPanel(QWidget* page, QBoxLayout* top) {
   cmd_Open = named(new_Button(page, "cmd_Open", QStringLiteral("開く(&O)...")), "cmd_Open",
                    QStringLiteral("配置ファイルを開く"));
@@ -38,3 +40,5 @@ void FilesPanel::on_Open(const std::function<void()>& open) {
 void FilesPanel::on_Save(const std::function<void()>& save) {
   QObject::connect(cmd_Save, &QPushButton::clicked, cmd_Save, [save] { save(); });
 }
+
+}  // namespace kelmo

@@ -6,6 +6,8 @@
 #include <QToolButton>
 #include <functional>
 
+namespace kelmo {
+
 class FilesPanel {
  public:
   FilesPanel(QWidget* page, QBoxLayout* top);
@@ -20,3 +22,5 @@ class FilesPanel {
   QToolButton* cmd_Recent;
   QMenu* mnu_Recent;
 };
+
+}  // namespace kelmo

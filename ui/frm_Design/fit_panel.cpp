@@ -10,6 +10,8 @@
 #include "messages/messages.h"
 #include "ui/frm_Design/named.h"
 
+namespace kelmo {
+
 namespace {
 
 QString fixed(double v, int decimals) { return QString::number(v, 'f', decimals); }
@@ -277,3 +279,5 @@ void FitPanel::show_Result(const FitResult& r, int m, double target, bool swing)
   }
   lbl_Fit->set_Caption(text);
 }
+
+}  // namespace kelmo

@@ -13,6 +13,8 @@
 #include "geometry/timing.h"
 #include "ui/platform/controls.h"
 
+namespace kelmo {
+
 class FitPanel {
  public:
   FitPanel(QWidget* page, QBoxLayout* body);
@@ -64,3 +66,5 @@ class FitPanel {
   QRadioButton *opt_Len, *opt_Teeth, *opt_Line, *opt_Pivot;
   QSpinBox* spn_Teeth;
 };
+
+}  // namespace kelmo

@@ -31,6 +31,8 @@
 #include "ui/shared/input_rows.h"
 #include "ui/shared/program.h"
 
+namespace kelmo {
+
 DesignReading read_Design_Rows() {
   const kelmo::DriveCheck c = kelmo::check_Drive(InputRows(), true);
   if (c.reason == kelmo::DriveCheck::Clash) {
@@ -391,3 +393,5 @@ void FrmDesign::view_Tips(ViewMarks& marks) const {
     marks.spanTips.push_back(tip);
   }
 }
+
+}  // namespace kelmo

@@ -24,6 +24,8 @@
 #include "geometry/belt_fit.h"
 #include "ui/platform/platform.h"
 
+namespace kelmo {
+
 class LengthsPanel;
 class FitPanel;
 class ExportsPanel;
@@ -146,3 +148,5 @@ struct DesignReading {
   QString problem;
 };
 DesignReading read_Design_Rows();
+
+}  // namespace kelmo

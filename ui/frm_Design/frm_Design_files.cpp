@@ -19,9 +19,7 @@
 #include "ui/shared/input_rows.h"
 #include "ui/shared/program.h"
 
-using kelmo::Background;
-using kelmo::wrt_Png;
-using kelmo::wrt_Svg;
+namespace kelmo {
 
 namespace {
 
@@ -172,3 +170,5 @@ void FrmDesign::cmd_Save_Click() {
   tell_Write(e, file);
   if (e == WriteError::None) remember(file);
 }
+
+}  // namespace kelmo

@@ -11,6 +11,8 @@
 #include "ui/shared/input_rows.h"
 #include "ui/shared/program.h"
 
+namespace kelmo {
+
 std::optional<double> FrmDesign::fit_Target() {
   const std::optional<double> p = pitch();
   if (fitPanel_->by_Teeth() && p && std::isfinite(*p)) return fitPanel_->teeth() * *p;
@@ -137,3 +139,5 @@ void FrmDesign::cmd_Stock_Click() {
   const auto fit = [&](double target) { return fit_Move(drive, m, move, target); };
   stockPanel_->show_Choices(kelmo::nearest_Stock(*series, design_.path.total, 2, fit), move.swing);
 }
+
+}  // namespace kelmo

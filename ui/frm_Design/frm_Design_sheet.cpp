@@ -9,11 +9,7 @@
 #include "pictures/sheet_pdf.h"
 #include "ui/frm_Design/frm_Design.h"
 
-using kelmo::kSheetPicture;
-using kelmo::kSheetPictureMm;
-using kelmo::sheet_Document;
-using kelmo::sheet_Pdf;
-using kelmo::sheet_Svg_Address;
+namespace kelmo {
 
 void FrmDesign::cmd_Sheet_Click() {
   const QString name = QFileInfo(layoutFile_).fileName();
@@ -53,3 +49,5 @@ void FrmDesign::cmd_Print_Click() {
           [&doc](QPrinter* p) { doc.print(p); });
   preview.exec();
 }
+
+}  // namespace kelmo

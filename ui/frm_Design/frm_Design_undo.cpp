@@ -11,6 +11,8 @@
 #include "ui/shared/input_rows.h"
 #include "ui/shared/program.h"
 
+namespace kelmo {
+
 namespace {
 
 bool same_Design(const DesignSettings& a, const DesignSettings& b) {
@@ -69,3 +71,5 @@ void FrmDesign::record(const QString& what, const Layout& before, bool calculate
   undo_->push(
       new LayoutStep(what, before, std::move(after), {[this] { return layout_Now(); }, write}));
 }
+
+}  // namespace kelmo

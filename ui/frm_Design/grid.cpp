@@ -2,6 +2,8 @@
 
 #include <QHeaderView>
 
+namespace kelmo {
+
 QTableWidget* new_Grid(QWidget* parent, const QStringList& headers) {
   auto* g = new QTableWidget(parent);
   g->setColumnCount(static_cast<int>(headers.size()));
@@ -32,3 +34,5 @@ void set_Cell(QTableWidget* g, int row, int column, const QString& text, bool wa
   }
   g->setItem(row, column, item);
 }
+
+}  // namespace kelmo

@@ -1,5 +1,7 @@
 #include "ui/frm_Design/layout_undo.h"
 
+namespace kelmo {
+
 namespace {
 
 QByteArray design_Json(const DesignSettings& d) {
@@ -39,3 +41,5 @@ void LayoutStep::redo() {
   if (made_) sides_.write(merged_Layout(sides_.read(), before_, after_));
   made_ = true;
 }
+
+}  // namespace kelmo

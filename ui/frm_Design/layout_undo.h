@@ -7,6 +7,8 @@
 
 #include "files/layout_file.h"
 
+namespace kelmo {
+
 // `now` with what went from `from` to `to` set as in `to`; `to` whole when
 // the rows are no longer the same in number.
 Layout merged_Layout(const Layout& now, const Layout& from, const Layout& to);
@@ -26,3 +28,5 @@ class LayoutStep : public QUndoCommand {
   Sides sides_;
   bool made_ = false;
 };
+
+}  // namespace kelmo

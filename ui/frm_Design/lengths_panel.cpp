@@ -12,6 +12,8 @@
 #include "ui/frm_Design/grid.h"
 #include "ui/frm_Design/named.h"
 
+namespace kelmo {
+
 namespace {
 
 QString fixed(double v, int decimals) { return QString::number(v, 'f', decimals); }
@@ -220,3 +222,5 @@ void LengthsPanel::show_Design(const kelmo::DriveDesign& d) {
   }
   lbl_Check->set_Caption(warning_Lines(d).join(QLatin1Char('\n')));
 }
+
+}  // namespace kelmo

@@ -12,6 +12,8 @@
 #include "design/drive_design.h"
 #include "ui/platform/controls.h"
 
+namespace kelmo {
+
 class LengthsPanel {
  public:
   // The controls are children of `page`; the rows of the panel go into
@@ -56,3 +58,5 @@ class LengthsPanel {
 // The warnings of a design, a line each, as the window and kelmo-belt say
 // them.
 QStringList warning_Lines(const kelmo::DriveDesign& design);
+
+}  // namespace kelmo

@@ -6,6 +6,8 @@
 
 #include "ui/platform/controls.h"
 
+namespace kelmo {
+
 template <class W>
 W* named(W* w, const char* name, const QString& accessible = QString()) {
   w->setObjectName(name);
@@ -18,3 +20,5 @@ inline Label* new_Label(QWidget* parent, const char* name, const QString& captio
   lbl->set_Caption(caption);
   return lbl;
 }
+
+}  // namespace kelmo

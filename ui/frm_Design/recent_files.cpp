@@ -6,6 +6,8 @@
 
 #include "files/text_file.h"
 
+namespace kelmo {
+
 namespace {
 
 QString list_File() {
@@ -40,3 +42,5 @@ void add_Recent_File(const QString& file) {
     wrt_Lines(list_File(), files);
   }
 }
+
+}  // namespace kelmo

@@ -4,8 +4,12 @@
 #include <QString>
 #include <QStringList>
 
+namespace kelmo {
+
 inline constexpr int kRecentMax = 8;
 
 QStringList recent_Files();
 // `file` to the front of the list.
 void add_Recent_File(const QString& file);
+
+}  // namespace kelmo

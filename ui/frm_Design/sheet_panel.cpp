@@ -2,6 +2,8 @@
 
 #include "ui/frm_Design/named.h"
 
+namespace kelmo {
+
 SheetPanel::SheetPanel(QWidget* page, QBoxLayout* body) {
   lbl_Sheet = new_Label(page, "lbl_Sheet",
                         QStringLiteral("配置、図、長さと巻き付け角、位置合わせ、回転数・張力・"
@@ -32,3 +34,5 @@ void SheetPanel::enable(bool on) {
   cmd_Sheet->setEnabled(on);
   cmd_Print->setEnabled(on);
 }
+
+}  // namespace kelmo

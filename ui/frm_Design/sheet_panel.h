@@ -7,6 +7,8 @@
 
 #include "ui/platform/controls.h"
 
+namespace kelmo {
+
 class SheetPanel {
  public:
   SheetPanel(QWidget* page, QBoxLayout* body);
@@ -18,3 +20,5 @@ class SheetPanel {
   Label* lbl_Sheet;
   QPushButton *cmd_Sheet, *cmd_Print;
 };
+
+}  // namespace kelmo

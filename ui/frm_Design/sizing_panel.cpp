@@ -12,6 +12,8 @@
 #include "ui/frm_Design/grid.h"
 #include "ui/frm_Design/named.h"
 
+namespace kelmo {
+
 namespace {
 
 QString fixed(double v, int decimals) {
@@ -338,3 +340,5 @@ std::optional<kelmo::Sizing> SizingPanel::show(const Drive* drive, const kelmo::
   }
   return z;
 }
+
+}  // namespace kelmo

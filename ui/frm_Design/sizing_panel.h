@@ -15,6 +15,8 @@
 #include "files/layout_file.h"
 #include "ui/platform/controls.h"
 
+namespace kelmo {
+
 class SizingPanel {
  public:
   SizingPanel(QWidget* page, QBoxLayout* body);
@@ -53,3 +55,5 @@ class SizingPanel {
   bool pairPitched_ = false;
   bool filling_ = false;
 };
+
+}  // namespace kelmo

@@ -7,6 +7,8 @@
 #include "ui/frm_Design/grid.h"
 #include "ui/frm_Design/named.h"
 
+namespace kelmo {
+
 StockPanel::StockPanel(QWidget* page, QBoxLayout* body) {
   lbl_Stock = new_Label(page, "lbl_Stock", QStringLiteral("市販のベルト(&Q)"));
   cmb_Stock = named(new QComboBox(page), "cmb_Stock", QStringLiteral("市販のベルトの種類"));
@@ -98,3 +100,5 @@ const kelmo::StockChoice* StockPanel::choice(int row) const {
   return row >= 0 && row < static_cast<int>(choices_.size()) ? &choices_[static_cast<size_t>(row)]
                                                              : nullptr;
 }
+
+}  // namespace kelmo

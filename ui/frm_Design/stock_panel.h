@@ -11,6 +11,8 @@
 #include "design/stock_belts.h"
 #include "ui/platform/controls.h"
 
+namespace kelmo {
+
 class StockPanel {
  public:
   StockPanel(QWidget* page, QBoxLayout* body);
@@ -34,3 +36,5 @@ class StockPanel {
   std::vector<kelmo::StockSeries> series_;
   std::vector<kelmo::StockChoice> choices_;
 };
+
+}  // namespace kelmo

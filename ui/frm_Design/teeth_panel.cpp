@@ -5,6 +5,8 @@
 #include "messages/messages.h"
 #include "ui/frm_Design/named.h"
 
+namespace kelmo {
+
 TeethPanel::TeethPanel(QWidget* page, QBoxLayout* body) {
   lbl_Teeth_Of = new_Label(page, "lbl_Teeth_Of", QStringLiteral("歯数で半径を決める(&H)"));
   cmb_Teeth_Of = named(new QComboBox(page), "cmb_Teeth_Of", QStringLiteral("歯数を決めるプーリ"));
@@ -40,3 +42,5 @@ void TeethPanel::set_Pulleys(int count, bool pitched) {
     w->setEnabled(pitched && count > 0);
   }
 }
+
+}  // namespace kelmo

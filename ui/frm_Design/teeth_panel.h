@@ -9,6 +9,8 @@
 
 #include "ui/platform/controls.h"
 
+namespace kelmo {
+
 class TeethPanel {
  public:
   TeethPanel(QWidget* page, QBoxLayout* body);
@@ -25,3 +27,5 @@ class TeethPanel {
   QSpinBox* spn_Pulley_Teeth;
   QPushButton* cmd_Teeth;
 };
+
+}  // namespace kelmo

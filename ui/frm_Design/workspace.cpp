@@ -4,6 +4,8 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+namespace kelmo {
+
 namespace {
 
 QString settings_File() {
@@ -27,3 +29,5 @@ void wrt_Workspace(const WorkspaceState& state) {
   s.setValue(QStringLiteral("workspace/split"), state.split);
   s.setValue(QStringLiteral("workspace/tab"), state.tab);
 }
+
+}  // namespace kelmo

@@ -6,6 +6,8 @@
 #include <QSize>
 #include <optional>
 
+namespace kelmo {
+
 struct WorkspaceState {
   QSize size;
   QByteArray split;  // as QSplitter saves it
@@ -14,3 +16,5 @@ struct WorkspaceState {
 
 std::optional<WorkspaceState> red_Workspace();
 void wrt_Workspace(const WorkspaceState& state);
+
+}  // namespace kelmo

@@ -7,6 +7,8 @@
 #include "geometry/number_text.h"
 #include "system/seams.h"
 
+namespace kelmo {
+
 namespace {
 
 QLineEdit* row_Box(QWidget* parent) { return new_TextBox(parent, "", Qt::AlignRight); }
@@ -324,3 +326,5 @@ void FrmInput::take_Layout(const Layout& l) {
   chk_Rev->set_Value(l.startReverse);
   set_Text(txt_Num, l.count);
 }
+
+}  // namespace kelmo

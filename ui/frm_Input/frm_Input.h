@@ -8,6 +8,8 @@
 #include "ui/platform/platform.h"
 #include "ui/shared/input_rows.h"
 
+namespace kelmo {
+
 class FrmInput : public Form, public PulleyTable {
   Q_OBJECT
  public:
@@ -63,3 +65,5 @@ class FrmInput : public Form, public PulleyTable {
 };
 
 inline FormRef<FrmInput> frm_Input;
+
+}  // namespace kelmo

@@ -22,6 +22,8 @@
 #include "ui/shared/input_rows.h"
 #include "ui/shared/program.h"
 
+namespace kelmo {
+
 namespace {
 
 void critical(const QString& text) {
@@ -264,3 +266,5 @@ void close_From_Outside() {
   }
   frm_Mnu().close();
 }
+
+}  // namespace kelmo

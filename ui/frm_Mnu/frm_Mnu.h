@@ -5,6 +5,8 @@
 #include "random/random_search.h"
 #include "ui/platform/platform.h"
 
+namespace kelmo {
+
 class FrmMnu : public Form {
   Q_OBJECT
  public:
@@ -46,3 +48,5 @@ inline FormRef<FrmMnu> frm_Mnu;
 // The end asked from outside (a signal, the session manager): open modal
 // boxes are closed first, then the main window closes as its close box does.
 void close_From_Outside();
+
+}  // namespace kelmo

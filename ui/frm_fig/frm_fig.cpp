@@ -6,6 +6,8 @@
 #include "ui/frm_fig/screen_fit.h"
 #include "ui/shared/input_rows.h"
 
+namespace kelmo {
+
 namespace {
 
 const QColor kWhite(255, 255, 255), kYellow(255, 255, 0), kRed(255, 0, 0);
@@ -107,3 +109,5 @@ void drw_Blt(const std::vector<double>& open, const std::vector<double>& cross) 
     f.surface->line(from.x, from.y, to.x, to.y, e.crossed ? kRed : kYellow);
   }
 }
+
+}  // namespace kelmo

@@ -5,6 +5,8 @@
 #include "ui/platform/platform.h"
 #include "ui/platform/surface.h"
 
+namespace kelmo {
+
 class FrmFig : public Form {
   Q_OBJECT
  public:
@@ -27,3 +29,5 @@ inline FormRef<FrmFig> frm_fig;
 void drw_Pul();
 // Draws the belt pieces of a calculation over the picture.
 void drw_Blt(const std::vector<double>& open, const std::vector<double>& cross);
+
+}  // namespace kelmo

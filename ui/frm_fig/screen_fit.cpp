@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdint>
 
+namespace kelmo {
+
 std::optional<ScreenFit> fit_Pulleys(const std::vector<WorldPulley>& world, double innerWidth,
                                      double innerHeight, double outerHeight) {
   double minX = 1.79E+308, minW = 1.79E+308, maxX = -1.79E+308, maxW = -1.79E+308;
@@ -37,3 +39,5 @@ std::optional<ScreenFit> fit_Pulleys(const std::vector<WorldPulley>& world, doub
 ScreenPoint at_Angle(const ScreenPulley& p, double theta) {
   return {p.X + p.R * std::cos(theta), p.Y - p.R * std::sin(theta)};
 }
+
+}  // namespace kelmo

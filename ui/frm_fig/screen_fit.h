@@ -5,6 +5,8 @@
 
 #include "geometry/plane.h"
 
+namespace kelmo {
+
 struct WorldPulley {
   double x, w, r;  // w is minus Y (the y axis flipped); r with its sign
 };
@@ -26,3 +28,5 @@ std::optional<ScreenFit> fit_Pulleys(const std::vector<WorldPulley>& world, doub
 // The screen point at angle theta on a pulley.
 using ScreenPoint = kelmo::Point2;
 ScreenPoint at_Angle(const ScreenPulley& p, double theta);
+
+}  // namespace kelmo

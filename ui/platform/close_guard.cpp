@@ -18,6 +18,8 @@
 
 #include "ui/platform/dialogs.h"
 
+namespace kelmo {
+
 namespace {
 
 // How long Qt is given to deliver a close before the guard delivers it.
@@ -135,3 +137,5 @@ void install_Close_Guard() {
   qApp->installNativeEventFilter(guard);
   qApp->installEventFilter(guard);
 }
+
+}  // namespace kelmo

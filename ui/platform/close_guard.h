@@ -1,4 +1,7 @@
 #pragma once
+
+namespace kelmo {
+
 // A close that the window manager or another client sends a window of the
 // program (WM_DELETE_WINDOW) always counts: should Qt not turn it into a
 // close event, the window is closed as its close box would, unless a
@@ -8,3 +11,5 @@
 
 // On an X display only; elsewhere nothing happens.
 void install_Close_Guard();
+
+}  // namespace kelmo

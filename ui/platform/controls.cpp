@@ -4,6 +4,8 @@
 
 #include "ui/platform/twips.h"
 
+namespace kelmo {
+
 CheckBox::CheckBox(QWidget* parent) : QCheckBox(parent) { setTristate(true); }
 
 int CheckBox::value() const {
@@ -71,3 +73,5 @@ void copy_Settings(const QWidget* from, QWidget* to) {
   }
   place(to, Left(from), Top(from), Width(from), Height(from));
 }
+
+}  // namespace kelmo

@@ -10,6 +10,8 @@
 #include <functional>
 #include <vector>
 
+namespace kelmo {
+
 // A check box with the values 0 clear, 1 ticked, 2 grey. A click toggles
 // between 0 and 1; a grey box clicked becomes clear. 2 is set only by code.
 class CheckBox : public QCheckBox {
@@ -79,3 +81,5 @@ class ControlArray {
   Factory make_;
   std::vector<QPointer<T>> items_;
 };
+
+}  // namespace kelmo

@@ -18,6 +18,8 @@
 #include "system/services.h"
 #include "ui/platform/twips.h"
 
+namespace kelmo {
+
 namespace {
 
 int modal_Depth_ = 0;
@@ -196,3 +198,5 @@ QString folder_Of(const QString& path) {
 }
 
 int modal_Depth() { return modal_Depth_; }
+
+}  // namespace kelmo

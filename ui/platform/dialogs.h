@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <functional>
 
+namespace kelmo {
+
 // Real message boxes, beep and document opening for the seams.
 void install_Platform();
 
@@ -35,3 +37,5 @@ bool accept_File_Name(const QString& path, const FileDialogRequest& request);
 // How many of the program's modal dialogs (message boxes, questions, the
 // file dialog) are running now.
 int modal_Depth();
+
+}  // namespace kelmo

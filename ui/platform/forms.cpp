@@ -8,6 +8,8 @@
 
 #include "ui/platform/window_frame.h"
 
+namespace kelmo {
+
 Form::Form(const char* name) {
   setObjectName(name);
   setAttribute(Qt::WA_DeleteOnClose);
@@ -134,8 +136,13 @@ void Form::changeEvent(QEvent* e) {
 
 void do_Events() { QCoreApplication::processEvents(); }
 
-// The resources of a static library are registered by hand.
+}  // namespace kelmo
+
+// The resources of a static library are registered by hand, from the global
+// namespace, where Q_INIT_RESOURCE names its function.
 static void init_Resources() { Q_INIT_RESOURCE(kelmo); }
+
+namespace kelmo {
 
 QIcon app_Icon() {
   static const QIcon icon = [] {
@@ -144,3 +151,5 @@ QIcon app_Icon() {
   }();
   return icon;
 }
+
+}  // namespace kelmo

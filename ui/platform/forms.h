@@ -9,6 +9,8 @@
 
 #include "ui/platform/twips.h"
 
+namespace kelmo {
+
 // A window of the program: modeless, its close box unloads it.
 class Form : public QWidget {
   Q_OBJECT
@@ -29,14 +31,14 @@ class Form : public QWidget {
   void set_Inner(double left, double top, double width, double height);
 
   // A control's geometry; the window's own names would hide the free functions.
-  static double Left(const QWidget* w) { return ::Left(w); }
-  static double Top(const QWidget* w) { return ::Top(w); }
-  static double Width(const QWidget* w) { return ::Width(w); }
-  static double Height(const QWidget* w) { return ::Height(w); }
-  static void set_Left(QWidget* w, double t) { ::set_Left(w, t); }
-  static void set_Top(QWidget* w, double t) { ::set_Top(w, t); }
-  static void set_Width(QWidget* w, double t) { ::set_Width(w, t); }
-  static void set_Height(QWidget* w, double t) { ::set_Height(w, t); }
+  static double Left(const QWidget* w) { return kelmo::Left(w); }
+  static double Top(const QWidget* w) { return kelmo::Top(w); }
+  static double Width(const QWidget* w) { return kelmo::Width(w); }
+  static double Height(const QWidget* w) { return kelmo::Height(w); }
+  static void set_Left(QWidget* w, double t) { kelmo::set_Left(w, t); }
+  static void set_Top(QWidget* w, double t) { kelmo::set_Top(w, t); }
+  static void set_Width(QWidget* w, double t) { kelmo::set_Width(w, t); }
+  static void set_Height(QWidget* w, double t) { kelmo::set_Height(w, t); }
 
   enum State { Normal, Minimized, Maximized };
   State state() const;
@@ -99,3 +101,5 @@ void do_Events();
 
 // The program's icon.
 QIcon app_Icon();
+
+}  // namespace kelmo

@@ -8,6 +8,8 @@
 
 #include "ui/platform/twips.h"
 
+namespace kelmo {
+
 namespace {
 bool finite(std::initializer_list<double> values) {
   for (double v : values) {
@@ -81,3 +83,5 @@ void Surface::ensure_Size() {
   QPainter(&grown).drawImage(0, 0, image_);
   image_ = grown;
 }
+
+}  // namespace kelmo

@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QWidget>
 
+namespace kelmo {
+
 class Surface : public QWidget {
   Q_OBJECT
  public:
@@ -30,3 +32,5 @@ class Surface : public QWidget {
   QColor background_;
   QImage image_;
 };
+
+}  // namespace kelmo

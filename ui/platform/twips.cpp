@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace kelmo {
+
 double tw_Per_Px() {
   const QScreen* screen = QGuiApplication::primaryScreen();
   const double dpi = screen ? screen->logicalDotsPerInchX() : 96.0;
@@ -68,3 +70,5 @@ double screen_Height() {
   const QScreen* s = QGuiApplication::primaryScreen();
   return s ? to_Tw(s->geometry().height()) : 0;
 }
+
+}  // namespace kelmo

@@ -4,6 +4,8 @@
 #include <QRect>
 #include <QWidget>
 
+namespace kelmo {
+
 double tw_Per_Px();
 int to_Px(double twips);
 double to_Tw(int px);
@@ -23,3 +25,5 @@ double screen_Width();
 double screen_Height();
 // The primary screen's area that windows may take (without panels), pixels.
 QRect available_Area();
+
+}  // namespace kelmo

@@ -12,6 +12,8 @@
 #include <memory>
 #include <vector>
 
+namespace kelmo {
+
 namespace {
 
 struct Free {
@@ -96,3 +98,5 @@ QMargins wm_Frame_Extents(const QWidget* window, bool fixedSize) {
   }
   return {};
 }
+
+}  // namespace kelmo

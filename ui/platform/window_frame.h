@@ -6,8 +6,12 @@
 
 class QWidget;
 
+namespace kelmo {
+
 // The window's frame as the window manager will draw it, in pixels: asked of
 // the window manager (_NET_REQUEST_FRAME_EXTENTS) for a window of the same
 // kind, so the window itself is not created early. Nothing where no window
 // manager frames windows (offscreen, no window manager).
 QMargins wm_Frame_Extents(const QWidget* window, bool fixedSize);
+
+}  // namespace kelmo

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+namespace kelmo {
+
 namespace {
 
 std::function<PulleyTable&()>& source() {
@@ -33,3 +35,5 @@ RowsNews& rows_News() {
   static RowsNews news;
   return news;
 }
+
+}  // namespace kelmo

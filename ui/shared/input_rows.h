@@ -6,6 +6,8 @@
 
 #include "geometry/pulley_table.h"
 
+namespace kelmo {
+
 // Every access asks the table's source anew: the program's start-up names
 // the input window, whose reference loads it again (with its default table)
 // when it was closed while events ran, instead of reading it after it is
@@ -35,3 +37,5 @@ class RowsNews : public QObject {
   void changed();
 };
 RowsNews& rows_News();
+
+}  // namespace kelmo

@@ -1,6 +1,10 @@
 #include "ui/shared/program.h"
 
+namespace kelmo {
+
 Program& program() {
   static Program p;
   return p;
 }
+
+}  // namespace kelmo

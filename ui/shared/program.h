@@ -7,6 +7,8 @@
 
 #include "files/layout_file.h"
 
+namespace kelmo {
+
 class Program : public QObject {
   Q_OBJECT
  signals:
@@ -32,3 +34,5 @@ class Program : public QObject {
 };
 
 Program& program();
+
+}  // namespace kelmo

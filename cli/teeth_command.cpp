@@ -1,0 +1,73 @@
+// kelmo-belt teeth: a pulley given the pitch radius of a tooth count.
+#include <QCommandLineParser>
+
+#include "cli/commands.h"
+#include "cli/options.h"
+#include "design/drive_check.h"
+#include "files/layout_file.h"
+#include "geometry/belt_path.h"
+#include "geometry/number_text.h"
+#include "geometry/timing.h"
+#include "messages/messages.h"
+#include "system/translate.h"
+
+namespace kelmo {
+
+int run_Teeth(const Layout& layout, int pulley, long long teeth,
+              std::optional<double> pitchOverride, const QString& write, Out& o) {
+  const std::optional<double> pitch = layout_Pitch(layout.design, pitchOverride);
+  if (!pitch || std::isnan(*pitch)) {
+    o.say(kelmo::tr(
+        "teeth には歯付きベルトのピッチが要ります（配置ファイルのベルトの種類か --pitch）。"));
+    return kUsage;
+  }
+  if (pulley < 1 || pulley > static_cast<int>(layout.rows.size())) {
+    o.say(kelmo::tr("--pulley は 1 から %1 までにしてください。").arg(layout.rows.size()));
+    return kUsage;
+  }
+  Layout out = layout;
+  // The radius in as many digits as it takes to read back as itself.
+  const QString r =
+      QString::fromStdString(exact_Num(pitch_Radius(static_cast<double>(teeth), *pitch)));
+  out.rows[static_cast<size_t>(pulley - 1)].r = r;
+  // A pitch given here goes into the layout written, so that it reads the same.
+  if (pitchOverride && layout_Pitch(layout.design, std::nullopt) != pitch) {
+    out.design.beltType = QStringLiteral("custom");
+    out.design.pitch = num(*pitch);
+  }
+  const kelmo::DriveCheck c = kelmo::check_Drive(LayoutTable(out), true);
+  if (c.reason == kelmo::DriveCheck::Clash) {
+    // Pulleys that touch are no layout to write.
+    o.say_About(kelmo::tr("この歯数ではプーリが接触するか、含まれます。"));
+    return kRefused;
+  }
+  if (write != "-") {
+    o.print(QStringLiteral("半径\t%1").arg(r));
+    if (c.drive) {
+      const double total = belt_Path(*c.drive).total;
+      o.print(QStringLiteral("ベルトの長さ\t%1").arg(QString::fromStdString(shw_Num(total))));
+      o.print(QStringLiteral("ベルトの歯数\t%1").arg(num(teeth_Of(total, *pitch))));
+    } else {
+      o.say_About(kelmo::msg::drive_Problem(c, kelmo::msg::Reader::File));
+    }
+  }
+  if (write.isEmpty()) return kDone;
+  return put_Output(write, layout_Json(out), o);
+}
+
+int teeth_Command(const QCommandLineParser& p, const Layout& layout, Out& o) {
+  bool bad = false, ok = false;
+  const std::optional<double> pitch = number(p, "pitch", &bad);
+  if (bad) return fail(o, kelmo::tr("--pitch には数を指定してください。"));
+  const int pulley = p.value("pulley").toInt(&ok);
+  if (!p.isSet("pulley") || !ok)
+    return fail(o, kelmo::tr("--pulley N でプーリを指定してください。"));
+  const long long teeth = p.value("teeth").toLongLong(&ok);
+  if (!p.isSet("teeth") || !ok || teeth < 1 || teeth > kMaxTargetTeeth) {
+    return fail(
+        o, kelmo::tr("--teeth には 1 から %1 までの整数を指定してください。").arg(kMaxTargetTeeth));
+  }
+  return run_Teeth(layout, pulley, teeth, pitch, p.value("write"), o);
+}
+
+}  // namespace kelmo
