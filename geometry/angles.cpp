@@ -2,6 +2,8 @@
 
 #include <utility>
 
+namespace kelmo {
+
 double cal_Xatn(double Cal_Y, double Cal_X) {
   if (Cal_X == 0) {
     if (Cal_Y == 0) return 0;
@@ -37,3 +39,5 @@ double cal_Add_K(double dbl_K1, double dbl_K2) {
   if (a > 2 * dbl_PI) a = a - 2 * dbl_PI;
   return a;
 }
+
+}  // namespace kelmo

@@ -3,6 +3,8 @@
 // Y up. Multiples of pi are formed from dbl_PI by one exact operation each.
 #include <cmath>
 
+namespace kelmo {
+
 // 4 * atan(1); the start-up sets it again before any command can run.
 inline double dbl_PI = 4.0 * std::atan(1.0);
 
@@ -16,3 +18,5 @@ double cal_Cen_d(double dbl_Cal_X2, double dbl_Cal_Y2, double dbl_Cal_X1, double
 double n_Sqr(double dbl_A, double dbl_B);
 // Sum of two angles, brought into 0 to 2 pi by at most one correction each way.
 double cal_Add_K(double dbl_K1, double dbl_K2);
+
+}  // namespace kelmo

@@ -5,6 +5,8 @@
 #include "geometry/angles.h"
 #include "geometry/number_text.h"
 
+namespace kelmo {
+
 int rows_For(const PulleyTable& rows, int n) { return std::clamp(n, 0, rows.rowsPresent()); }
 
 Drive read_Drive(const PulleyTable& rows, int n) {
@@ -106,3 +108,5 @@ SpanEnds span_Ends(double open, double cross, int crossFlag) {
   if (crossFlag == 1) return {true, cross, cross - dbl_PI};
   return {false, open, open};
 }
+
+}  // namespace kelmo

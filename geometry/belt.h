@@ -10,6 +10,8 @@
 #include "geometry/plane.h"
 #include "geometry/pulley_table.h"
 
+namespace kelmo {
+
 // Per segment, indexed by its first pulley.
 struct AngleTable {
   std::vector<double> open;   // open angle, 0 .. 2 pi
@@ -69,3 +71,5 @@ SpanEnds span_Ends(double open, double cross, int crossFlag);
 
 // The number of rows that a reader may address for a count.
 int rows_For(const PulleyTable& rows, int n);
+
+}  // namespace kelmo

@@ -15,7 +15,7 @@
 #include "geometry/clearance.h"
 #include "geometry/number_text.h"
 
-using kelmo::Point2;
+namespace kelmo {
 
 namespace {
 constexpr double kInf = std::numeric_limits<double>::infinity();
@@ -595,3 +595,5 @@ FitResult fit_Move(const Drive& drive, int m, const FitMove& move, double target
   return move.swing ? fit_Pivot(drive, m, move.pivot, target)
                     : fit_Belt(drive, m, move.direction, target);
 }
+
+}  // namespace kelmo

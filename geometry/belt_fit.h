@@ -7,6 +7,8 @@
 #include "geometry/belt.h"
 #include "geometry/belt_path.h"
 
+namespace kelmo {
+
 // The displacements t (along the unit direction) around 0 for which the
 // moved pulley touches or nests with no other: the open interval (lo, hi),
 // either end possibly infinite. Empty (lo = hi = 0) when t = 0 is not clear.
@@ -95,3 +97,5 @@ kelmo::Point2 unit_Of(double degrees);
 // The centre of pulley `moved` swung by `degrees` about the pivot; exactly
 // where it was at 0.
 kelmo::Point2 swung(const Drive& drive, int moved, kelmo::Point2 pivot, double degrees);
+
+}  // namespace kelmo

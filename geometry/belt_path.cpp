@@ -7,7 +7,7 @@
 #include "geometry/clearance.h"
 #include "geometry/number_text.h"
 
-using kelmo::Point2;
+namespace kelmo {
 
 double piece_Distance(Point2 p, Point2 a, Point2 b) {
   const Point2 ab = b - a;
@@ -60,3 +60,5 @@ BeltPath belt_Path(const Drive& d) {
 std::string span_Kind(const SpanPath& s) {
   return !s.fits ? "該当なし" : s.crossed ? "クロス" : "オープン";
 }
+
+}  // namespace kelmo

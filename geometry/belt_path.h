@@ -8,6 +8,8 @@
 #include "geometry/belt.h"
 #include "geometry/plane.h"
 
+namespace kelmo {
+
 // Segment i, from pulley i to the next one.
 struct SpanPath {
   bool fits;     // false: the flags fit no case; the piece is not part of the belt
@@ -45,3 +47,5 @@ double piece_Distance(kelmo::Point2 p, kelmo::Point2 a, kelmo::Point2 b);
 // A piece as the tables name it: オープン, クロス, or 該当なし when its flags
 // fit no case.
 std::string span_Kind(const SpanPath& span);
+
+}  // namespace kelmo

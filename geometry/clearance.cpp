@@ -6,6 +6,8 @@
 #include "geometry/belt.h"
 #include "geometry/number_text.h"
 
+namespace kelmo {
+
 std::string pul_No(int number) {
   // Each decimal digit as its full-width form, U+FF10 + d (so 10 is "１０").
   const std::string digits = std::to_string(number);
@@ -54,3 +56,5 @@ bool chk_Belt(const PulleyTable& rows, int n, std::string& msg_Chk,
   if (pump) pump();
   return msg.empty();
 }
+
+}  // namespace kelmo

@@ -6,6 +6,8 @@
 
 #include "geometry/pulley_table.h"
 
+namespace kelmo {
+
 struct Pulley {
   double X, Y, R;  // R as a magnitude
 };
@@ -24,3 +26,5 @@ bool chk_Belt(const PulleyTable& rows, int n, std::string& msg_Chk,
 
 // The pulley number as the messages write it: full-width digits.
 std::string pul_No(int number);
+
+}  // namespace kelmo

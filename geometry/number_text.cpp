@@ -10,6 +10,8 @@
 #include <cstring>
 #include <limits>
 
+namespace kelmo {
+
 namespace {
 
 // Decodes one UTF-8 sequence at s[i]; returns its length, or 0 when it is not
@@ -213,3 +215,5 @@ std::string typed_Num(double x) {
   if (!s.empty() && s.front() == ' ') s.erase(0, 1);
   return s;
 }
+
+}  // namespace kelmo

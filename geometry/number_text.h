@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+namespace kelmo {
+
 // The leading number of a text, 0 when there is none. Blanks, tabs and line
 // feeds anywhere are ignored; full-width digits, signs, point, exponent letter
 // and blank (as a Japanese input method types them) read like their ASCII
@@ -43,3 +45,5 @@ std::optional<std::string> cnt_Problem(int count, int rows, bool allowNone);
 
 // Full-width forms folded to ASCII (digits, signs, point, E/e, blank).
 std::string fold_Width(const std::string& text);
+
+}  // namespace kelmo

@@ -3,6 +3,8 @@
 // rows only through this interface; the window's controls are the one copy.
 #include <string>
 
+namespace kelmo {
+
 // A drive has 2 to 10 pulleys: the rows the input window can hold.
 inline constexpr int kMinPulleys = 2, kMaxPulleys = 10;
 
@@ -25,3 +27,5 @@ class PulleyTable {
   virtual void setTextY(int row, const std::string& text) = 0;
   virtual void setTextR(int row, const std::string& text) = 0;
 };
+
+}  // namespace kelmo

@@ -4,6 +4,8 @@
 
 #include "geometry/angles.h"
 
+namespace kelmo {
+
 const std::vector<BeltPitch>& belt_Pitches() {
   static const std::vector<BeltPitch> pitches = {
       // The smallest pulleys makers usually list for each profile.
@@ -50,3 +52,5 @@ NearCounts near_Counts(double length, double pitch) {
 }
 
 double pitch_Radius(double teeth, double pitch) { return teeth * pitch / (2 * dbl_PI); }
+
+}  // namespace kelmo

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+namespace kelmo {
+
 struct BeltPitch {
   const char* name;
   double pitch;  // mm
@@ -52,3 +54,5 @@ constexpr double kMinTeethInMesh = 6;
 constexpr double kMinWrapDeg = 120;
 // An idler with less wrap than this may not turn with the belt.
 constexpr double kMinIdlerWrapDeg = 15;
+
+}  // namespace kelmo

@@ -7,6 +7,8 @@
 #include "pictures/sheet_pdf.h"
 
 using kelmo::Background;
+using kelmo::BeltPath;
+using kelmo::Drive;
 
 extern "C" {
 

@@ -14,10 +14,7 @@
 #include "support/random_drive.h"
 #include "support/two_pulleys.h"
 
-using kelmo::BeltKind;
-using kelmo::DriveAnalysis;
-using kelmo::DriveLoad;
-using kelmo::Warning;
+using namespace kelmo;
 
 namespace {
 

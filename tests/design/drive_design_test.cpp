@@ -14,7 +14,7 @@
 #include "support/memory_table.h"
 #include "support/two_pulleys.h"
 
-using kelmo::Warning;
+using namespace kelmo;
 
 namespace {
 

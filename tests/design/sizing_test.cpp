@@ -16,11 +16,7 @@
 #include "support/random_drive.h"
 #include "support/two_pulleys.h"
 
-using kelmo::BeltKind;
-using kelmo::DriveLoad;
-using kelmo::Sizing;
-using kelmo::SizingInput;
-using kelmo::SizingWarning;
+using namespace kelmo;
 
 namespace {
 

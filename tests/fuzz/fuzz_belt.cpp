@@ -9,6 +9,8 @@
 #include "geometry/clearance.h"
 #include "support/memory_table.h"
 
+using namespace kelmo;
+
 namespace {
 struct Reader {
   const uint8_t* p;

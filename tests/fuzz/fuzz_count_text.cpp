@@ -5,6 +5,8 @@
 
 #include "geometry/number_text.h"
 
+using namespace kelmo;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
   if (!is_Num(text)) return 0;

@@ -7,6 +7,8 @@
 
 #include "geometry/number_text.h"
 
+using namespace kelmo;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
   const double v = val_Num(text);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace kelmo;
+
 const double PI = 4.0 * std::atan(1.0);
 
 TEST(CalXatn, GivesTheFullCircleDirection) {

@@ -15,7 +15,7 @@
 #include "support/memory_table.h"
 #include "support/random_drive.h"
 
-using kelmo::Point2;
+using namespace kelmo;
 
 namespace {
 

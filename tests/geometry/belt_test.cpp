@@ -7,6 +7,8 @@
 #include "geometry/number_text.h"
 #include "support/memory_table.h"
 
+using namespace kelmo;
+
 namespace {
 
 MemoryTable table(std::vector<MemRow> rows, int rev = 0) {

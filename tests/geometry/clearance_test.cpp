@@ -4,6 +4,8 @@
 
 #include "support/memory_table.h"
 
+using namespace kelmo;
+
 namespace {
 
 std::string lines(std::initializer_list<const char*> ls) {

@@ -7,6 +7,8 @@
 #include <limits>
 #include <random>
 
+using namespace kelmo;
+
 struct ValCase {
   const char* text;
   double value;

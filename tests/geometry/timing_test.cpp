@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+using namespace kelmo;
+
 TEST(Timing, PitchesAndCounts) {
   ASSERT_EQ(belt_Pitches().size(), 12u);
   EXPECT_DOUBLE_EQ(belt_Pitches()[0].pitch, 2.032);

@@ -14,11 +14,9 @@
 #include <string>
 #include <vector>
 
+using namespace kelmo;
+
 namespace msg = kelmo::msg;
-using kelmo::ClashPair;
-using kelmo::DriveAnalysis;
-using kelmo::DriveCheck;
-using kelmo::Warning;
 
 namespace {
 

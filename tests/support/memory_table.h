@@ -5,6 +5,8 @@
 
 #include "geometry/pulley_table.h"
 
+namespace kelmo {
+
 struct MemRow {
   std::string x = "0", y = "0", r = "0";
   int crs = 0;
@@ -32,3 +34,5 @@ class MemoryTable : public PulleyTable {
   void setTextY(int i, const std::string& t) override { rows.at(i).y = t; }
   void setTextR(int i, const std::string& t) override { rows.at(i).r = t; }
 };
+
+}  // namespace kelmo

@@ -6,6 +6,8 @@
 
 #include "geometry/belt.h"
 
+namespace kelmo {
+
 inline Drive random_Drive(std::mt19937_64& rng, int n) {
   std::uniform_real_distribution<double> xy(-200, 200), r(1, 60);
   Drive d;
@@ -25,3 +27,5 @@ inline Drive random_Drive(std::mt19937_64& rng, int n) {
   d.startReverse = static_cast<int>(rng() & 1);
   return d;
 }
+
+}  // namespace kelmo

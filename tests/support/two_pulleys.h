@@ -3,6 +3,8 @@
 // radius r2 at (x2, 0), both segments with the same cross flag.
 #include "geometry/belt.h"
 
+namespace kelmo {
+
 inline Drive two_Pulleys(double r1, double x2, double r2, int cross = 0) {
   Drive d;
   d.X = {0, x2};
@@ -11,3 +13,5 @@ inline Drive two_Pulleys(double r1, double x2, double r2, int cross = 0) {
   d.cross = {cross, cross};
   return d;
 }
+
+}  // namespace kelmo

@@ -96,7 +96,7 @@ void FrmMnu::form_Load() {
   centre();  // the frame is known only once the window is shown
 }
 
-bool FrmMnu::chk_Belt() { return ::chk_Belt(rows, int_Cnt, msg_Chk, do_Events); }
+bool FrmMnu::chk_Belt() { return kelmo::chk_Belt(rows, int_Cnt, msg_Chk, do_Events); }
 
 // A command that lets events run: a close of the main window meanwhile waits
 // for it to end, so that nothing it uses is unloaded under it.
