@@ -16,6 +16,7 @@
 
 #include "geometry/angles.h"
 #include "geometry/number_text.h"
+#include "geometry/pulley_table.h"
 
 namespace {
 
@@ -194,6 +195,11 @@ QByteArray svg_Bytes(const Drive& drive, const BeltPath& path, Background backgr
       head, QStringLiteral("<svg width=\"%1mm\" height=\"%2mm\"\n viewBox=\"%3 %4 %1 %2\"")
                 .arg(exact(e.width), exact(e.height), exact(view.x()), exact(view.y())));
   return text.toUtf8();
+}
+
+void warm_Pictures() {
+  for (int n = 1; n <= kMaxPulleys; ++n) number_Outline(n);
+  svg_Bytes(Drive(), BeltPath(), Background::Black);
 }
 
 QByteArray png_Bytes(const Drive& drive, const BeltPath& path, Background background) {

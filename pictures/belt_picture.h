@@ -39,6 +39,11 @@ QByteArray png_Bytes(const Drive& drive, const BeltPath& path, Background backgr
 // the outlines, so its drawing runs beside others without it.
 std::mutex& text_Lock();
 
+// What a picture's first drawing needs and keeps (the fonts, the numbers'
+// outlines), made now: on a thread of its own, the first SVG of a batch
+// need not wait for all of it.
+void warm_Pictures();
+
 WriteError wrt_Svg(const QString& file, const Drive& drive, const BeltPath& path,
                    Background background);
 WriteError wrt_Png(const QString& file, const Drive& drive, const BeltPath& path,

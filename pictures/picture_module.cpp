@@ -18,6 +18,8 @@ __attribute__((visibility("default"))) QCoreApplication* kelmo_make_gui_app(int*
   return app;
 }
 
+__attribute__((visibility("default"))) void kelmo_warm_pictures() { warm_Pictures(); }
+
 __attribute__((visibility("default"))) bool kelmo_svg(const Drive* drive, const BeltPath* path,
                                                       bool white, QByteArray* out) {
   *out = svg_Bytes(*drive, *path, white ? Background::White : Background::Black);
