@@ -65,16 +65,22 @@ def start_environment(work):
     return procs, env
 
 
-def pids_named(*names):
-    found = []
+def descendants(roots):
+    """`roots` and every process started under them."""
+    parent = {}
     for pid in os.listdir('/proc'):
         try:
-            with open('/proc/%s/comm' % pid) as f:
-                if f.read().strip() in names:
-                    found.append(int(pid))
-        except (OSError, ValueError):
+            with open('/proc/%s/stat' % pid) as f:
+                parent[int(pid)] = int(f.read().rsplit(')', 1)[1].split()[1])
+        except (OSError, ValueError, IndexError):
             pass
-    return found
+    found, todo = set(), list(roots)
+    while todo:
+        pid = todo.pop()
+        if pid not in found:
+            found.add(pid)
+            todo += [child for child, up in parent.items() if up == pid]
+    return found & set(parent)
 
 
 def summary(v):
@@ -90,10 +96,16 @@ def main():
     procs, env = start_environment(work)
     for key in ('DISPLAY', 'DBUS_SESSION_BUS_ADDRESS'):
         os.environ[key] = env[key]
-    if environment:
-        for pid in [procs[0].pid] + pids_named('dbus-daemon', 'at-spi2-registr', 'openbox'):
-            short_slice(pid)
-        short_slice(os.getpid())
+    # The environment's processes (this script's own too, but not the
+    # benchmark): the accessibility registry starts only once a program
+    # registers, so this runs again when the box is found.
+    def environment_slice():
+        if environment:
+            roots = [q.pid for q in procs] + [int(env.get('DBUS_SESSION_BUS_PID', '0'))]
+            for pid in descendants(roots) | {os.getpid()}:
+                short_slice(pid)
+
+    environment_slice()
     import pyatspi
     from Xlib import X, XK, display
     from Xlib.ext import xtest
@@ -139,6 +151,7 @@ def main():
             except Exception:
                 pass
         time.sleep(0.2)
+    environment_slice()
     reads = {}
     while not done.is_set():
         at = phase[0]
