@@ -134,7 +134,7 @@ class Commands {
     set_Text(in.txt_Num, QString::number(n));
     in.cmd_Num_Input_Click();
     in.show();
-    in.activateWindow();  // on a display, the keys of bench/busy_display.py come here
+    in.activateWindow();        // on a display, the keys of bench/busy_display.py come here
     frm_Mnu().cmd_rnd_Click();  // once unmeasured: the rows' first painting, the workers' start
     tick_.setInterval(1);
     QObject::connect(&tick_, &QTimer::timeout, [this] {
