@@ -3,6 +3,7 @@
 #include "app/command_line.h"
 #include "app/mod_Main.h"
 #include "app/wiring.h"
+#include "random/random_search.h"
 #include "system/services.h"
 #include "ui/frm_Mnu/frm_Mnu.h"
 
@@ -10,6 +11,7 @@ using namespace kelmo;
 
 int main(int argc, char** argv) {
   answer_Help_Or_Version(argc, argv);
+  rnd_Schedule_Process();
   QApplication app(argc, argv);  // takes out the toolkit's own options
   const StartRequest request = start_Request(QApplication::arguments());
   QApplication::setApplicationName(QStringLiteral("Kelmo"));

@@ -17,9 +17,15 @@
 // And the 10-pulley command idle against busy (a busy thread per core), in
 // alternating turns, for several ways of scheduling the search's threads:
 //   build/bench/kelmo_bench busy [seconds per turn, default 2] [runs per turn, default 20]
-//                                [rounds, default 3]
+//                                [rounds, default 3] [main]
+// ("main": only the window's thread gets the short slice, not every thread
+// the toolkit makes.)
+#include <sched.h>
+#include <time.h>
+
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
@@ -130,6 +136,7 @@ class Commands {
     set_Text(in.txt_Num, QString::number(n));
     in.cmd_Num_Input_Click();
     in.show();
+    in.activateWindow();        // on a display, the keys of bench/busy_display.py come here
     frm_Mnu().cmd_rnd_Click();  // once unmeasured: the rows' first painting, the workers' start
     tick_.setInterval(1);
     QObject::connect(&tick_, &QTimer::timeout, [this] {
@@ -189,12 +196,39 @@ Command command(int n, double seconds, int minRuns, int cores) {
           static_cast<int>(ms.size())};
 }
 
+// Keys from the X server (bench/busy_display.py sends them): the time from
+// the server's stamp to the window's thread seeing the key, in ms.
+class KeyWaits : public QObject {
+ public:
+  std::vector<double> waits;
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() != QEvent::KeyPress) return QObject::eventFilter(o, e);
+    // The server's stamp is its monotonic clock in ms, in 32 bits.
+    const auto stamp = static_cast<uint32_t>(static_cast<QKeyEvent*>(e)->timestamp());
+    if (stamp == last_) return false;  // the same key, handed on to a parent
+    last_ = stamp;
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    const auto ms = static_cast<uint32_t>(now.tv_sec * 1000 + now.tv_nsec / 1000000);
+    waits.push_back(static_cast<double>(ms - stamp));
+    return false;
+  }
+
+ private:
+  uint32_t last_ = 0;
+};
+
 // A busy thread on every core while it lives: other work on the machine.
 class Load {
  public:
   explicit Load(int threads) {
     for (int k = 0; k < threads; ++k) {
       pool_.emplace_back([this] {
+        // Other work: the system's slice, not the one this process's
+        // threads start with.
+        rnd_Schedule_Thread(SCHED_OTHER, 0, 0);
         volatile uint64_t x = 1;
         while (!stop_.load(std::memory_order_relaxed)) x = x * 6364136223846793005ull + 1;
       });
@@ -263,8 +297,10 @@ void compare_Busy(double seconds, int minRuns, int rounds, int cores) {
   };
   const RndScheduling before = rnd_Scheduling();
   Commands commands(10);
+  KeyWaits keys;
+  qApp->installEventFilter(&keys);
   struct Turns {
-    std::vector<double> ms, gaps, medians;
+    std::vector<double> ms, gaps, medians, keys;
   };
   std::vector<Turns> idle(std::size(ways)), busy(std::size(ways));
   for (int round = 0; round < rounds; ++round) {
@@ -275,6 +311,10 @@ void compare_Busy(double seconds, int minRuns, int rounds, int cores) {
         if (loaded) load = std::make_unique<Load>(cores);
         Turns& t = loaded ? busy[w] : idle[w];
         commands.gaps.clear();
+        keys.waits.clear();
+        // For a harness that measures from outside (bench/busy_display.py).
+        std::fprintf(stderr, "turn %zu %s\n", w, loaded ? "busy" : "idle");
+        std::fflush(stderr);
         std::vector<double> ms;
         QElapsedTimer turn;
         turn.start();
@@ -284,9 +324,13 @@ void compare_Busy(double seconds, int minRuns, int rounds, int cores) {
         t.medians.push_back(percentile(ms, 0.5));
         t.ms.insert(t.ms.end(), ms.begin(), ms.end());
         t.gaps.insert(t.gaps.end(), commands.gaps.begin(), commands.gaps.end());
+        t.keys.insert(t.keys.end(), keys.waits.begin(), keys.waits.end());
       }
     }
   }
+  std::fprintf(stderr, "end\n");
+  std::fflush(stderr);
+  qApp->removeEventFilter(&keys);
   set_Rnd_Scheduling(before);
   std::printf(
       "| scheduling | runs idle / busy | median s idle (rounds' range) | median s busy (rounds' "
@@ -310,6 +354,19 @@ void compare_Busy(double seconds, int minRuns, int rounds, int cores) {
         *std::max_element(busy[w].gaps.begin(), busy[w].gaps.end()));
     std::fflush(stdout);
   }
+  if (std::all_of(idle.begin(), idle.end(), [](const Turns& t) { return t.keys.empty(); })) return;
+  std::printf(
+      "\n| scheduling | keys idle / busy | key's wait, median ms, idle / busy | 99 %% within, ms, "
+      "idle / busy | longest, ms, idle / busy |\n|---|---:|---:|---:|---:|\n");
+  for (size_t w = 0; w < std::size(ways); ++w) {
+    const std::vector<double>&i = idle[w].keys, &b = busy[w].keys;
+    const auto longest = [](const std::vector<double>& v) {
+      return v.empty() ? 0.0 : *std::max_element(v.begin(), v.end());
+    };
+    std::printf("| %s | %zu / %zu | %.0f / %.0f | %.0f / %.0f | %.0f / %.0f |\n", ways[w].name,
+                i.size(), b.size(), percentile(i, 0.5), percentile(b, 0.5), percentile(i, 0.99),
+                percentile(b, 0.99), longest(i), longest(b));
+  }
 }
 
 }  // namespace
@@ -318,6 +375,11 @@ int main(int argc, char** argv) {
   // Offscreen unless a platform is named (QT_QPA_PLATFORM=xcb: the input
   // window painted on a real X server).
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // As the program starts, unless "main" ends the arguments of "busy" (the
+  // short slice then for the window's thread alone, from its first search).
+  const bool mainOnly =
+      argc > 5 && std::string(argv[1]) == "busy" && std::string(argv[5]) == "main";
+  if (!mainOnly) rnd_Schedule_Process();
   quiet_Offscreen();
   QApplication app(argc, argv);
   init_Platform();

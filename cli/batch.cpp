@@ -123,7 +123,6 @@ class Stream {
     const std::scoped_lock lock(m_);
     ended_ = true;
     work_.notify_all();
-    ready_.notify_all();
   }
 
   void work() {
@@ -138,22 +137,25 @@ class Stream {
       }
       int status = 0;
       QByteArray result = run_Line(line, status);
-      const std::scoped_lock lock(m_);
+      std::unique_lock lock(m_);
       bytes_ += result.size() - line.text.size();
       if (status != 0) anyFailed_ = true;
       done_.emplace(line.seq, std::move(result));
-      if (line.seq == written_) ready_.notify_one();
+      if (!writing_) write_Ready(lock);
     }
   }
 
-  // Writes the results in order as they become ready, each run of them at
-  // once, until every line read is written.
-  void write() {
-    std::unique_lock lock(m_);
-    for (;;) {
-      ready_.wait(lock,
-                  [&] { return done_.count(written_) != 0 || (ended_ && written_ == read_); });
-      if (done_.count(written_) == 0) return;
+  bool any_Failed() const { return anyFailed_; }
+  // Why the results could not be written; empty when they were.
+  QString write_Problem() const { return failed_ ? reason_ : QString(); }
+
+ private:
+  // Writes the results in order from the next one on, each run of ready
+  // ones at once, as long as the next is ready: the worker that finishes
+  // the next result writes it, so that no thread has to wake for it.
+  void write_Ready(std::unique_lock<std::mutex>& lock) {
+    writing_ = true;
+    while (done_.count(written_) != 0) {
       QByteArray bytes;
       qsizetype count = 0;
       for (auto it = done_.find(written_); it != done_.end() && it->first == written_;
@@ -174,13 +176,9 @@ class Stream {
       }
       room_.notify_one();
     }
+    writing_ = false;
   }
 
-  bool any_Failed() const { return anyFailed_; }
-  // Why the results could not be written; empty when they were.
-  QString write_Problem() const { return failed_ ? reason_ : QString(); }
-
- private:
   QByteArray run_Line(const Line& line, int& status) {
     Request r;
     if (line.tooLong) {
@@ -212,13 +210,14 @@ class Stream {
   const WriteResults& write_;
   const size_t maxLines_;
   std::mutex m_, random_;
-  std::condition_variable room_, work_, ready_;
+  std::condition_variable room_, work_;
   std::deque<Line> queue_;
   std::map<uint64_t, QByteArray> done_;  // results not yet written, by line read
   uint64_t read_ = 0, written_ = 0;
   size_t held_ = 0;      // lines read and not yet written
   qsizetype bytes_ = 0;  // their requests' and results' bytes
   bool ended_ = false, failed_ = false, anyFailed_ = false;
+  bool writing_ = false;  // a worker is writing results
   QString reason_;
 };
 
@@ -229,7 +228,6 @@ int run_Batch(int fd, Out& o, const RunRequest& run, const WriteResults& write) 
   Stream stream(run, write, workers);
   std::vector<std::jthread> threads;
   for (int t = 0; t < workers; ++t) threads.emplace_back([&] { stream.work(); });
-  std::jthread writer([&] { stream.write(); });
 
   // Lines as they arrive: a line is handed on as soon as its end is read.
   QString readProblem;
@@ -275,7 +273,6 @@ int run_Batch(int fd, Out& o, const RunRequest& run, const WriteResults& write) 
   }
   stream.end();
   for (std::jthread& t : threads) t.join();
-  writer.join();
 
   if (!readProblem.isEmpty()) {
     o.say(kelmo::tr("一括処理の入力を読めなくなりました。（%1）").arg(readProblem));

@@ -14,6 +14,7 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <thread>
 
 #include "cli/batch.h"
 #include "cli/commands.h"
@@ -24,6 +25,7 @@
 #include "files/in_place.h"
 #include "messages/messages.h"
 #include "pictures/picture_module.h"
+#include "random/random_search.h"
 #include "system/process_signals.h"
 #include "system/services.h"
 #include "system/translate.h"
@@ -366,6 +368,16 @@ int run_Args(const QStringList& arguments, Out& o, bool interactive,
     }
   }
   if (command == "batch") {
+    // An answer waits for the reader, a worker and the write: on a busy
+    // machine each wakes sooner with the short slice (a co-process waits
+    // for every line).
+    rnd_Schedule_Process();
+    // A picture's first drawing finds and loads the fonts (10 to 40 ms): made
+    // beside the first lines, so that the first picture asked for waits less.
+    std::jthread warm;
+    if (picture_Module() && QCoreApplication::instance()->inherits("QGuiApplication")) {
+      warm = std::jthread(picture_Module().warm);
+    }
     return run_Batch_File(args[1], o, [](const QStringList& a, const QByteArray* input, Out& line) {
       return run_Args(QStringList{QStringLiteral("kelmo-belt")} + a, line, false, input);
     });

@@ -11,9 +11,12 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
+#include <mutex>
 
 #include "geometry/angles.h"
 #include "geometry/number_text.h"
+#include "geometry/pulley_table.h"
 
 namespace kelmo {
 
@@ -29,7 +32,40 @@ Colours colours(Background b) {
   return {Qt::black, Qt::white, QColor(255, 255, 0), QColor(255, 0, 0)};
 }
 
+// The window's label face, then named stand-ins: a face left to the system's
+// fallback follows the locale, and the picture (and its SVG bytes) with it.
+QFont label_Font() {
+  QFont font;
+  font.setFamilies(
+      {QStringLiteral("ＭＳ 明朝"), QStringLiteral("IPAMincho"), QStringLiteral("DejaVu Serif")});
+  return font;
+}
+
+// A number's outline at 100 pixels (drawn large and scaled down: a font has
+// no size below a pixel), for the caller's thread alone. Each is laid out
+// once, under the lock of text, and copied element by element: the copy
+// shares nothing with another thread's.
+QPainterPath number_Outline(int number) {
+  static std::map<int, QPainterPath> made;
+  const std::scoped_lock lock(text_Lock());
+  QPainterPath& outline = made[number];
+  if (outline.isEmpty()) {
+    QFont font = label_Font();
+    font.setPixelSize(100);
+    outline.addText(0, 0, font, QString::number(number));
+  }
+  QPainterPath own;
+  own.setFillRule(outline.fillRule());
+  own.addPath(outline);
+  return own;
+}
+
 }  // namespace
+
+std::mutex& text_Lock() {
+  static std::mutex m;
+  return m;
+}
 
 namespace {
 
@@ -73,27 +109,20 @@ void paint_In(QPainter& p, const Frame& f, const Drive& d, const BeltPath& path,
     p.setPen(QPen(c.open, f.pen * 1.5));
     p.drawPath(curve);
   }
-  // The window's label face, then named stand-ins: a face left to the system's
-  // fallback follows the locale, and the picture (and its SVG bytes) with it.
-  QFont font;
-  font.setFamilies(
-      {QStringLiteral("ＭＳ 明朝"), QStringLiteral("IPAMincho"), QStringLiteral("DejaVu Serif")});
   if (!f.textAsPaths) {
+    QFont font = label_Font();
     font.setPixelSize(std::max(1, static_cast<int>(f.label)));
     p.setFont(font);
     p.setPen(c.pulley);
   }
   for (int i = 0; i < d.count(); ++i) {
     const QPointF centre = f.at(d.centre(i));
-    const QString number = QString::number(i + 1);
     if (!f.textAsPaths) {
-      p.drawText(QRectF(centre - QPointF(50, 50), QSizeF(100, 100)), Qt::AlignCenter, number);
+      p.drawText(QRectF(centre - QPointF(50, 50), QSizeF(100, 100)), Qt::AlignCenter,
+                 QString::number(i + 1));
       continue;
     }
-    // Outlines drawn large and scaled down: a font has no size below a pixel.
-    font.setPixelSize(100);
-    QPainterPath text;
-    text.addText(0, 0, font, number);
+    const QPainterPath text = number_Outline(i + 1);
     const QRectF box = text.boundingRect();
     QTransform t;
     t.translate(centre.x(), centre.y());
@@ -168,6 +197,11 @@ QByteArray svg_Bytes(const Drive& drive, const BeltPath& path, Background backgr
       head, QStringLiteral("<svg width=\"%1mm\" height=\"%2mm\"\n viewBox=\"%3 %4 %1 %2\"")
                 .arg(exact(e.width), exact(e.height), exact(view.x()), exact(view.y())));
   return text.toUtf8();
+}
+
+void warm_Pictures() {
+  for (int n = 1; n <= kMaxPulleys; ++n) number_Outline(n);
+  svg_Bytes(Drive(), BeltPath(), Background::Black);
 }
 
 QByteArray png_Bytes(const Drive& drive, const BeltPath& path, Background background) {

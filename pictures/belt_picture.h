@@ -4,6 +4,7 @@
 #include <QPointF>
 #include <QSize>
 #include <QString>
+#include <mutex>
 
 #include "files/text_file.h"
 #include "geometry/belt_path.h"
@@ -33,6 +34,17 @@ SvgExtent svg_Extent(const Drive& drive);
 // its viewBox in model units (y downwards: -Y).
 QByteArray svg_Bytes(const Drive& drive, const BeltPath& path, Background background);
 QByteArray png_Bytes(const Drive& drive, const BeltPath& path, Background background);
+
+// Held while text is laid out off the window's thread (kelmo-belt's batch
+// draws on several): Qt's fonts, fontconfig and HarfBuzz fill shared caches
+// as they go. An SVG lays out its numbers once each and draws copies of
+// the outlines, so its drawing runs beside others without it.
+std::mutex& text_Lock();
+
+// What a picture's first drawing needs and keeps (the fonts, the numbers'
+// outlines), made now: on a thread of its own, the first SVG of a batch
+// need not wait for all of it.
+void warm_Pictures();
 
 WriteError wrt_Svg(const QString& file, const Drive& drive, const BeltPath& path,
                    Background background);

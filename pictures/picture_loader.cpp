@@ -26,6 +26,7 @@ PictureModule load() {
     void* handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!handle) continue;
     m.make_App = reinterpret_cast<MakeGuiApp>(dlsym(handle, "kelmo_make_gui_app"));
+    m.warm = reinterpret_cast<WarmOf>(dlsym(handle, "kelmo_warm_pictures"));
     m.svg = reinterpret_cast<SvgOf>(dlsym(handle, "kelmo_svg"));
     m.sheet_Pdf = reinterpret_cast<SheetPdfOf>(dlsym(handle, "kelmo_sheet_pdf"));
     m.sheet_Svg = reinterpret_cast<SheetSvgOf>(dlsym(handle, "kelmo_sheet_svg"));

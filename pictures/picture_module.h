@@ -22,6 +22,9 @@ inline constexpr double kSheetPictureMm = 170;
 extern "C" {
 // An application that can draw (fonts, no display).
 using MakeGuiApp = QCoreApplication* (*)(int* argc, char** argv);
+// What the first picture needs made ahead (the fonts): for a thread of its
+// own while the first requests run.
+using WarmOf = void (*)();
 // The SVG of a drive; false when it could not be drawn.
 using SvgOf = bool (*)(const Drive* drive, const BeltPath* path, bool white, QByteArray* out);
 // The datasheet's PDF from its HTML, the picture drawn into it; and the
@@ -33,10 +36,11 @@ using SheetSvgOf = bool (*)(const Drive* drive, const BeltPath* path, QString* o
 
 struct PictureModule {
   MakeGuiApp make_App = nullptr;
+  WarmOf warm = nullptr;
   SvgOf svg = nullptr;
   SheetPdfOf sheet_Pdf = nullptr;
   SheetSvgOf sheet_Svg = nullptr;
-  explicit operator bool() const { return make_App && svg && sheet_Pdf && sheet_Svg; }
+  explicit operator bool() const { return make_App && warm && svg && sheet_Pdf && sheet_Svg; }
 };
 
 // Loaded once; empty when the module is not there.

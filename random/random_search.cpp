@@ -52,9 +52,11 @@ static_assert(sizeof(SchedAttr) == 48);
 
 pid_t this_Thread() { return static_cast<pid_t>(syscall(SYS_gettid)); }
 
-// The calling thread's policy, nice value and slice. Errors leave it as it
-// was: a system that refuses (an older kernel knows no slice) is no fault.
-void schedule_This_Thread(int policy, int nice, uint64_t sliceNs) {
+}  // namespace
+
+// Errors leave the thread as it was: a system that refuses (an older kernel
+// knows no slice) is no fault.
+void rnd_Schedule_Thread(int policy, int nice, uint64_t sliceNs) {
   SchedAttr a;
   a.policy = static_cast<uint32_t>(policy);
   a.nice = nice;
@@ -66,14 +68,16 @@ void schedule_This_Thread(int policy, int nice, uint64_t sliceNs) {
   }
 }
 
+namespace {
+
 // A worker's scheduling, when the setting changed since it last looked.
 void schedule_Worker(uint32_t& applied) {
   const SchedulingSetting& s = scheduling();
   const uint32_t version = s.version.load(std::memory_order_acquire);
   if (version == applied) return;
   applied = version;
-  schedule_This_Thread(s.workerBatch.load(std::memory_order_relaxed) ? SCHED_BATCH : SCHED_OTHER,
-                       s.workerNice.load(std::memory_order_relaxed), 0);
+  rnd_Schedule_Thread(s.workerBatch.load(std::memory_order_relaxed) ? SCHED_BATCH : SCHED_OTHER,
+                      s.workerNice.load(std::memory_order_relaxed), 0);
 }
 
 // The waiting thread's slice, kept at its policy and nice value.
@@ -88,10 +92,12 @@ void schedule_Caller() {
   errno = 0;
   const int nice = getpriority(PRIO_PROCESS, static_cast<id_t>(this_Thread()));
   if (errno != 0) return;
-  schedule_This_Thread(policy, nice, s.callerSliceNs.load(std::memory_order_relaxed));
+  rnd_Schedule_Thread(policy, nice, s.callerSliceNs.load(std::memory_order_relaxed));
 }
 
 }  // namespace
+
+void rnd_Schedule_Process() { schedule_Caller(); }
 
 RndScheduling rnd_Scheduling() {
   const SchedulingSetting& s = scheduling();

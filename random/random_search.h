@@ -135,6 +135,15 @@ RndScheduling rnd_Scheduling();
 // For measurements: taken by each worker before its next block and by the
 // waiting thread at its next start.
 void set_Rnd_Scheduling(const RndScheduling& s);
+// The waiting thread's slice for the calling thread and so for every thread
+// it makes afterwards (a thread starts with its maker's): called before the
+// toolkit starts its own threads (the X connection's reader, the
+// accessibility bus), whose answers the window waits for. The workers set
+// their own scheduling.
+void rnd_Schedule_Process();
+// The calling thread's policy, nice value and slice (0: the system's), as
+// far as the system allows.
+void rnd_Schedule_Thread(int policy, int nice, uint64_t sliceNs);
 
 // Workers for the machine: as many as this process may run on at once.
 int rnd_Cores();

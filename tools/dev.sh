@@ -106,13 +106,27 @@ case "$what" in
     ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$root/tests/lsan.supp \
       UBSAN_OPTIONS=print_stacktrace=1 \
       ctest --test-dir build-asan --output-on-failure -j "$jobs" --repeat until-pass:2
-    # 3. The random layout's workers (random/, the only threads) under ThreadSanitizer.
+    # 3. The threads under ThreadSanitizer: the random layout's workers, and
+    #    kelmo-belt's batch drawing pictures (SVG, datasheets) on every worker.
     cmake -S . -B build-tsan -DKELMO_TSAN=ON -DKELMO_BUILD_UI=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo \
       -DKELMO_WERROR=ON >/dev/null
-    cmake --build build-tsan -j "$jobs" --target random_tests geometry_tests
+    cmake --build build-tsan -j "$jobs" --target random_tests geometry_tests kelmo-belt kelmo-pictures
     TSAN_OPTIONS=halt_on_error=1 build-tsan/tests/random/random_tests --gtest_brief=1
     TSAN_OPTIONS=halt_on_error=1 build-tsan/tests/geometry/geometry_tests --gtest_brief=1
-    echo "thread sanitizer: random and geometry tests passed"
+    mkdir "$work/pictures"
+    /usr/bin/python3 - "$work/pictures" <<'PY'
+import json, os, sys
+rows = ['0,0,30\n120,0,20\n', '0,0,30\n120,0,20\n60,90,15\n',
+        '0,0,40\n150,20,25\n80,-120,10\n-60,-90,18\n']
+with open(os.path.join(sys.argv[1], 'lines.jsonl'), 'w') as f:
+    for i in range(48):
+        out = os.path.join(sys.argv[1], 's%d' % i)
+        args = [['svg', '-', '-'], ['svg', '-', '-', '--white'], ['sheet', '-', out + '.pdf'],
+                ['sheet', '-', out + '.html']][i % 4]
+        f.write(json.dumps({'args': args, 'csv': rows[i % 3]}) + '\n')
+PY
+    TSAN_OPTIONS=halt_on_error=1 build-tsan/bin/kelmo-belt batch "$work/pictures/lines.jsonl" >/dev/null
+    echo "thread sanitizer: random and geometry tests and a batch of pictures passed"
     # 4. The whole suite on the ordinary build. A test that fails runs once more
     #    (a real window manager under a full parallel run can be late with a
     #    frame); a fault that repeats still fails the run, and ctest shows both.

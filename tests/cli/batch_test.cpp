@@ -6,6 +6,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <cmath>
 
 #include "run_cli.h"
 
@@ -172,4 +173,37 @@ TEST(Batch, OrderKeptPastTheWindow) {
     EXPECT_EQ(got[k].value("status").toInt(), k % 7 == 3 ? 1 : 0) << k;
   }
   EXPECT_EQ(got[0].value("stdout").toString(), run_Cli({"random", "8", "--seed", "5"}).out);
+}
+
+// Pictures drawn by every worker at once (their numbers' outlines, made once
+// and shared) are byte for byte the ones a separate call draws.
+TEST(Batch, PicturesDrawnSideBySideAreTheOnesDrawnAlone) {
+  QList<QByteArray> tables = {"0,0,10\n100,0,20\n", "0,0,30\n120,0,20\n60,90,15\n"};
+  QByteArray ring;  // ten pulleys, all the numbers
+  for (int k = 0; k < 10; ++k) {
+    const double a = k * 0.6283185307179586;
+    ring += QByteArray::number(300 * std::cos(a), 'f', 3) + ',' +
+            QByteArray::number(300 * std::sin(a), 'f', 3) + ",10\n";
+  }
+  tables << ring;
+  const QList<QStringList> shapes = {{"svg", "-", "-"}, {"svg", "-", "-", "--white"}};
+  QByteArray lines;
+  QList<QString> alone;
+  for (int k = 0; k < 48; ++k) {
+    const QByteArray& table = tables[k % tables.size()];
+    const QStringList& args = shapes[(k / tables.size()) % shapes.size()];
+    QJsonArray a;
+    for (const QString& arg : args) a << arg;
+    lines += QJsonDocument(QJsonObject{{"args", a}, {"csv", QString::fromUtf8(table)}})
+                 .toJson(QJsonDocument::Compact) +
+             '\n';
+    if (k < tables.size() * shapes.size()) alone << run_Cli(args, table).out;
+  }
+  const CliRun r = run_Cli({"batch", "-"}, lines);
+  ASSERT_EQ(r.code, 0) << r.err.toStdString();
+  const QList<QJsonObject> got = results(r.rawOut);
+  ASSERT_EQ(got.size(), 48);
+  for (int k = 0; k < 48; ++k) {
+    EXPECT_EQ(got[k].value("stdout").toString(), alone[k % alone.size()]) << k;
+  }
 }
