@@ -24,9 +24,9 @@ namespace {
 QJsonValue finite(double v) { return std::isfinite(v) ? QJsonValue(v) : QJsonValue(); }
 
 QJsonArray sizing_Warnings_Json(const kelmo::Sizing& s) {
-  static const char* const kinds[] = {"belowMinDiameter", "belowMinTeeth", "tooFast",
-                                      "tooManyBelts",     "noCapacity",    "overloaded",
-                                      "beyondStock",      "tightSide",     "belowMinBack"};
+  static const char* const kinds[] = {
+      "belowMinDiameter", "belowMinTeeth", "tooFast",   "tooManyBelts", "noCapacity",
+      "overloaded",       "beyondStock",   "tightSide", "belowMinBack", "backPowered"};
   QJsonArray out;
   for (const kelmo::SizingWarning& w : s.warnings) {
     QJsonObject o{{"kind", kinds[w.kind]},

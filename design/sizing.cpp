@@ -217,7 +217,11 @@ void Sizer::v_Belts(const VSection& vs) {
   s_.powerPerBelt = std::numeric_limits<double>::infinity();
   for (int k = 0; k < n_; ++k) {
     const double pull = loaded(k).pull;
-    if (!(pull > 0) || is_Back(k)) continue;
+    if (!(pull > 0)) continue;
+    if (is_Back(k)) {
+      warn(SizingWarning::BackPowered, k);
+      continue;
+    }
     const int other = k == load_.driver ? mostDriven : load_.driver;
     const double dk = diameter(k), dOther = other >= 0 ? diameter(other) : dk;
     const Rating r = v_Parts(vs, dk, loaded(k).rpm, std::max(dk, dOther) / std::min(dk, dOther));
@@ -275,7 +279,11 @@ void Sizer::timing(const SyncProfile& sp) {
     if (!is_Marked_Smooth(k) && teeth < sp.minTeeth - 1e-9) {
       warn(SizingWarning::BelowMinTeeth, k, teeth, sp.minTeeth);
     }
-    if (!(pull > 0) || pulley(k).smooth) continue;
+    if (!(pull > 0)) continue;
+    if (pulley(k).smooth) {
+      warn(SizingWarning::BackPowered, k);
+      continue;
+    }
     const double inMesh = teeth * wrap(k) / (2 * dbl_PI);
     const double q = mesh_Factor(inMesh) * sp.tensionPerWidth - sp.massPerWidth * speed_ * speed_;
     if (!(q > 0)) {

@@ -63,6 +63,7 @@ struct SizingWarning {
     BeyondStock,       // `value` mm is wider than the widest stock width `limit`
     TightSide,         // the tight span's `value` N is above the allowable `limit` N
     BelowMinBack,      // `pulley`, on the belt's back, is `value` mm across, below the `limit`
+    BackPowered,       // `pulley` takes or gives power without teeth or groove: not rated
   } kind;
   int pulley = -1;  // from 0
   double value = 0, limit = 0;

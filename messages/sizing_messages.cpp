@@ -91,6 +91,9 @@ QString sizing_Warning(const SizingWarning& w) {
     case SizingWarning::BelowMinBack:
       return kelmo::tr("%1 の外径 %2 mm は、背面の平プーリの最小 %3 mm より小さくなっています。")
           .arg(pulley_Name(w.pulley), fixed(w.value, 1), fixed(w.limit, 1));
+    case SizingWarning::BackPowered:
+      return kelmo::tr("%1 は歯も溝もない面で動力を伝えます。その分は定格を確かめていません。")
+          .arg(pulley_Name(w.pulley));
     case SizingWarning::TightSide:
       return kelmo::tr("張り側の張力 %1 N が、許容張力 %2 N を超えています。")
           .arg(fixed(w.value, 1), fixed(w.limit, 1));

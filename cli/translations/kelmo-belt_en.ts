@@ -704,6 +704,10 @@ Correct them first.</translation>
       <translation>%1's outside diameter %2 mm is below the least %3 mm of a flat pulley on the belt's back.</translation>
     </message>
     <message>
+      <source>%1 は歯も溝もない面で動力を伝えます。その分は定格を確かめていません。</source>
+      <translation>%1 takes power on a face with neither teeth nor groove; no rating covers that part.</translation>
+    </message>
+    <message>
       <source>張り側の張力 %1 N が、許容張力 %2 N を超えています。</source>
       <translation>The tight side's tension %1 N is above the allowable %2 N.</translation>
     </message>

@@ -275,6 +275,38 @@ TEST(Sizing, BackPulleyBelowTheLeastDiameter) {
   }
 }
 
+// A pulley that takes power on the belt's back (or, in a timing drive, a
+// smooth one) is rated by nothing: it is told, never passed over in silence.
+TEST(Sizing, PowerTakenOnTheBackIsTold) {
+  const struct {
+    const char* profile;
+    std::vector<double> share;
+    bool told;
+  } cases[] = {{"SPZ", {0, 100, 0}, false},  {"SPZ", {0, 60, 40}, true},
+               {"HTD 5M", {0, 100, 0}, false}, {"HTD 5M", {0, 60, 40}, true},
+               {"polyamide", {0, 60, 40}, false}};
+  for (const auto& c : cases) {
+    Drive d;
+    d.X = {0, 400, 200};
+    d.Y = {0, 0, 55};
+    d.R = {40, 40, -20};
+    d.cross = {0, 0, 0};
+    DriveLoad l = load(1000, 1);
+    l.share = c.share;
+    const Sizing s = size(d, l, input(c.profile, 1));
+    ASSERT_EQ(s.reason, Sizing::None) << c.profile;
+    ASSERT_TRUE(s.pulleys[2].back);
+    int told = 0;
+    for (const auto& w : s.warnings) {
+      if (w.kind != SizingWarning::BackPowered) continue;
+      ++told;
+      EXPECT_EQ(w.pulley, 2);
+    }
+    EXPECT_EQ(told, c.told ? 1 : 0) << c.profile;
+    EXPECT_GE(s.limiting, 0) << c.profile;
+  }
+}
+
 // Which pulleys run on the belt's back: the design's rule for every drive
 // without a negative radius; a back pulley drawn with crossed spans or with
 // a negative radius, whichever pulley drives (by the radius's sign alone,
