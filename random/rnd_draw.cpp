@@ -223,22 +223,32 @@ struct Pulleys16 {
   __m512i xy, r;
   __mmask16 rejected;
 };
-[[KELMO_AVX512]] inline void times_Span_16(__m512i w, __m512i span, __m512i& whole,
-                                           __m512i& fraction) {
-  const __m512i even = _mm512_mul_epu32(w, span);
-  const __m512i odd = _mm512_mul_epu32(_mm512_srli_epi64(w, 32), span);
-  whole = _mm512_mask_blend_epi32(0xAAAA, _mm512_srli_epi64(even, 32), odd);
-  fraction = _mm512_mask_blend_epi32(0xAAAA, even, _mm512_slli_epi64(odd, 32));
+// The high words of w · k, lane by lane; `odd`: w shifted down by 32 bits.
+[[KELMO_AVX512]] inline __m512i high_16(__m512i w, __m512i odd, uint32_t k) {
+  const __m512i span = _mm512_set1_epi32(static_cast<int>(k));
+  return _mm512_mask_blend_epi32(0xAAAA, _mm512_srli_epi64(_mm512_mul_epu32(w, span), 32),
+                                 _mm512_mul_epu32(odd, span));
 }
-[[KELMO_AVX512]] inline Pulleys16 split_16(const uint32_t* words) {
-  const __m512i w = _mm512_loadu_si512(words);
-  __m512i x, y, r, f;
-  times_Span_16(w, _mm512_set1_epi32(kRndSpanXY), x, f);
-  times_Span_16(f, _mm512_set1_epi32(kRndSpanXY), y, f);
-  times_Span_16(f, _mm512_set1_epi32(kRndSpanR), r, f);
-  return {_mm512_or_si512(x, _mm512_slli_epi32(y, 16)),
-          _mm512_add_epi32(r, _mm512_set1_epi32(kRndRMin)),
-          _mm512_cmplt_epu32_mask(f, _mm512_set1_epi32(static_cast<int>(kRndRejectBelow)))};
+// As split_Pulley takes a word apart, by three products of the word itself
+// that do not wait for each other: with A, B and C the whole parts of
+// h · 201, h · 201² and h · 201² · 91 over 2^32, X = A, Y = B - 201 A and
+// R = C - 91 B (the quotients the chain of fractions gives), and Lemire's low
+// word is h · 201² · 91 mod 2^32.
+[[KELMO_AVX512]] inline Pulleys16 split_16(__m512i w) {
+  const __m512i odd = _mm512_srli_epi64(w, 32);
+  const __m512i a = high_16(w, odd, kRndSpanXY);
+  const __m512i b = high_16(w, odd, kRndSpanXY * kRndSpanXY);
+  const __m512i c = high_16(w, odd, kRndSpan);
+  const __m512i low = _mm512_mullo_epi32(w, _mm512_set1_epi32(static_cast<int>(kRndSpan)));
+  // X | Y << 16 = A + (B - 201 A) · 2^16, modulo 2^32.
+  const int mixXY = static_cast<int>(1u - (kRndSpanXY << 16));
+  const __m512i xy =
+      _mm512_add_epi32(_mm512_slli_epi32(b, 16), _mm512_mullo_epi32(a, _mm512_set1_epi32(mixXY)));
+  const __m512i r = _mm512_add_epi32(
+      _mm512_sub_epi32(c, _mm512_mullo_epi32(b, _mm512_set1_epi32(static_cast<int>(kRndSpanR)))),
+      _mm512_set1_epi32(kRndRMin));
+  return {xy, r,
+          _mm512_cmplt_epu32_mask(low, _mm512_set1_epi32(static_cast<int>(kRndRejectBelow)))};
 }
 [[KELMO_AVX512]] inline __mmask16 clear_16(const Pulleys16& a, const Pulleys16& b) {
   const __m512i d = _mm512_sub_epi16(a.xy, b.xy);
@@ -251,7 +261,7 @@ struct Pulleys16 {
   for (int g = 0; g < kTryBatch / 16; ++g) {
     Pulleys16 p[kTryAhead];
     for (int k = 0; k < kTryAhead; ++k) {
-      p[k] = split_16(&a.word[k][16 * g]);
+      p[k] = split_16(_mm512_loadu_si512(&a.word[k][16 * g]));
       _mm512_storeu_si512(&a.xy[k][16 * g], p[k].xy);
       _mm512_storeu_si512(&a.r[k][16 * g], p[k].r);
     }
