@@ -10,6 +10,42 @@ namespace {
 
 constexpr int kLanes = kStreamLanes, kRounds = kTryAhead * kTryBatch / (2 * kLanes);
 
+// A pulley as the batch keeps it: X + 100 and Y + 100 as 16-bit halves.
+uint32_t packed_XY(const IPulley& p) {
+  return static_cast<uint32_t>(p.x + kRndXY) | static_cast<uint32_t>(p.y + kRndXY) << 16;
+}
+
+// run_Tries with `finish` for the tries that go on past the batch's marks.
+template <class Finish>
+[[gnu::always_inline]] inline uint64_t tries_Loop(Rng& g, int n, uint64_t limit, IPulley* out,
+                                                  bool& passed, Finish finish) {
+  passed = false;
+  uint64_t made = 0;
+  while (made < limit) {
+    ready_Batch(g);
+    const int from = g.ahead.next;
+    const uint64_t room = limit - made;
+    const int to =
+        room < static_cast<uint64_t>(kTryBatch - from) ? from + static_cast<int>(room) : kTryBatch;
+    // The tries from `from` to `to` that go on past their first pulleys.
+    uint32_t open = ahead_Open(g.ahead, n) >> from << from;
+    if (to < kTryBatch) open &= (1u << to) - 1;
+    while (open != 0) {
+      const int i = std::countr_zero(open);
+      open &= open - 1;
+      if (finish(g, i, n, out)) {
+        made += static_cast<uint64_t>(i + 1 - from);
+        g.ahead.next = i + 1;
+        passed = true;
+        return made;
+      }
+    }
+    made += static_cast<uint64_t>(to - from);
+    g.ahead.next = to;
+  }
+  return made;
+}
+
 // The words of a batch: round after round, one word of each lane, its low
 // half first. The same steps as Rng::next, four streams at once.
 [[gnu::always_inline]] inline void lane_Words(Rng::Ahead& a) {
@@ -42,7 +78,7 @@ constexpr int kLanes = kStreamLanes, kRounds = kTryAhead * kTryBatch / (2 * kLan
       x[k][i] = p.x;
       y[k][i] = p.y;
       r[k][i] = p.r;
-      a.xy[k][i] = static_cast<uint32_t>(p.x + kRndXY) | static_cast<uint32_t>(p.y + kRndXY) << 16;
+      a.xy[k][i] = packed_XY(p);
       a.r[k][i] = p.r;
     }
   }
@@ -283,6 +319,49 @@ struct Pulleys16 {
   lane_Words_Avx512(g.ahead);
   mark_Batch_Avx512(g.ahead);
 }
+// finish_Try with the earlier pulleys of the try in one register: each
+// further pulley is checked against all of them in a few instructions.
+// Tries with a redrawn first pulley, and counts the register does not hold,
+// take the plain way.
+[[KELMO_AVX512]] inline bool finish_Try_Avx512(Rng& g, int i, int n, IPulley* out) {
+  const Rng::Ahead& a = g.ahead;
+  if (n <= kTryAhead || n > 16 || ((a.redraw >> i) & 1) != 0) return finish_Try(g, i, n, out);
+  __m512i xy = _mm512_zextsi128_si512(
+      _mm_setr_epi32(static_cast<int>(a.xy[0][i]), static_cast<int>(a.xy[1][i]),
+                     static_cast<int>(a.xy[2][i]), static_cast<int>(a.xy[3][i])));
+  __m512i r = _mm512_zextsi128_si512(_mm_setr_epi32(a.r[0][i], a.r[1][i], a.r[2][i], a.r[3][i]));
+  for (int k = kTryAhead; k < n; ++k) {
+    const IPulley p = pulley_From(g.next32(), g);
+    const __m512i pxy = _mm512_set1_epi32(static_cast<int>(packed_XY(p)));
+    const __m512i pr = _mm512_set1_epi32(p.r);
+    const __m512i d = _mm512_sub_epi16(xy, pxy), s = _mm512_add_epi32(r, pr);
+    const __mmask16 earlier = static_cast<__mmask16>((1u << k) - 1);
+    if (_mm512_mask_cmple_epi32_mask(earlier, _mm512_madd_epi16(d, d), _mm512_madd_epi16(s, s))) {
+      return false;
+    }
+    const __mmask16 at = static_cast<__mmask16>(1u << k);
+    xy = _mm512_mask_mov_epi32(xy, at, pxy);
+    r = _mm512_mask_mov_epi32(r, at, pr);
+  }
+  alignas(64) uint32_t xys[16];
+  alignas(64) int32_t rs[16];
+  _mm512_store_si512(xys, xy);
+  _mm512_store_si512(rs, r);
+  for (int k = 0; k < n; ++k) {
+    out[k] = {static_cast<int>(xys[k] & 0xFFFF) - kRndXY, static_cast<int>(xys[k] >> 16) - kRndXY,
+              rs[k]};
+  }
+  return true;
+}
+struct FinishAvx512 {
+  [[KELMO_AVX512]] bool operator()(Rng& g, int i, int n, IPulley* out) const {
+    return finish_Try_Avx512(g, i, n, out);
+  }
+};
+[[KELMO_AVX512]] uint64_t run_Tries_Avx512(Rng& g, int n, uint64_t limit, IPulley* out,
+                                           bool& passed) {
+  return tries_Loop(g, n, limit, out, passed, FinishAvx512{});
+}
 #pragma GCC diagnostic pop
 bool has_Avx512() {
   static const bool yes = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
@@ -292,6 +371,10 @@ bool has_Avx512() {
 #else
 void fill_Avx2(Rng& g) { fill_Portable(g); }
 void fill_Avx512(Rng& g) { fill_Portable(g); }
+uint64_t run_Tries_Avx512(Rng& g, int n, uint64_t limit, IPulley* out, bool& passed) {
+  return tries_Loop(g, n, limit, out, passed,
+                    [](Rng& r, int i, int m, IPulley* o) { return finish_Try(r, i, m, o); });
+}
 bool has_Avx2() { return false; }
 bool has_Avx512() { return false; }
 #endif
@@ -331,29 +414,7 @@ void fill_Ahead(Rng& g, AheadCode code) {
 void fill_Ahead(Rng& g) { fill_Ahead(g, best_Code()); }
 
 uint64_t run_Tries(Rng& g, int n, uint64_t limit, IPulley* out, bool& passed) {
-  passed = false;
-  uint64_t made = 0;
-  while (made < limit) {
-    ready_Batch(g);
-    const int from = g.ahead.next;
-    const uint64_t room = limit - made;
-    const int to =
-        room < static_cast<uint64_t>(kTryBatch - from) ? from + static_cast<int>(room) : kTryBatch;
-    // The tries from `from` to `to` that go on past their first pulleys.
-    uint32_t open = ahead_Open(g.ahead, n) >> from << from;
-    if (to < kTryBatch) open &= (1u << to) - 1;
-    while (open != 0) {
-      const int i = std::countr_zero(open);
-      open &= open - 1;
-      if (finish_Try(g, i, n, out)) {
-        made += static_cast<uint64_t>(i + 1 - from);
-        g.ahead.next = i + 1;
-        passed = true;
-        return made;
-      }
-    }
-    made += static_cast<uint64_t>(to - from);
-    g.ahead.next = to;
-  }
-  return made;
+  if (best_Code() == AheadCode::Avx512) return run_Tries_Avx512(g, n, limit, out, passed);
+  return tries_Loop(g, n, limit, out, passed,
+                    [](Rng& r, int i, int m, IPulley* o) { return finish_Try(r, i, m, o); });
 }

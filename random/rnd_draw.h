@@ -114,17 +114,20 @@ inline constexpr int kRndXY = 100, kRndRMin = 10, kRndRMax = 100;
 // fraction left times 201 gives Y, and that fraction times 91 gives R, which
 // are the quotients the division would give; the last fraction is the low
 // word that Lemire's method compares with 2^32 mod range. False when it
-// rejects the word.
+// rejects the word. The same by three products of h that do not wait for
+// each other: with A, B and C the whole parts of h · 201, h · 201² and
+// h · 201² · 91 over 2^32, X = A, Y = B - 201 A and R = C - 91 B, and the
+// last fraction is h · 201² · 91 mod 2^32.
 inline constexpr uint32_t kRndSpanXY = 2 * kRndXY + 1, kRndSpanR = kRndRMax - kRndRMin + 1;
 inline constexpr uint32_t kRndSpan = kRndSpanXY * kRndSpanXY * kRndSpanR;
 inline constexpr uint32_t kRndRejectBelow = static_cast<uint32_t>((1ull << 32) % kRndSpan);
 inline bool split_Pulley(uint32_t h, IPulley& p) {
-  const uint64_t mx = uint64_t{h} * kRndSpanXY;
-  const uint64_t my = (mx & 0xFFFFFFFFull) * kRndSpanXY;
-  const uint64_t mr = (my & 0xFFFFFFFFull) * kRndSpanR;
-  p = {static_cast<int>(mx >> 32) - kRndXY, static_cast<int>(my >> 32) - kRndXY,
-       static_cast<int>(mr >> 32) + kRndRMin};
-  return static_cast<uint32_t>(mr) >= kRndRejectBelow;
+  const uint64_t a = (uint64_t{h} * kRndSpanXY) >> 32;
+  const uint64_t b = (uint64_t{h} * (kRndSpanXY * kRndSpanXY)) >> 32;
+  const uint64_t c = uint64_t{h} * kRndSpan;
+  p = {static_cast<int>(a) - kRndXY, static_cast<int>(b - kRndSpanXY * a) - kRndXY,
+       static_cast<int>((c >> 32) - kRndSpanR * b) + kRndRMin};
+  return static_cast<uint32_t>(c) >= kRndRejectBelow;
 }
 // The pulley whose first word is h; a rejected word is drawn again.
 inline IPulley pulley_From(uint32_t h, Rng& g) {
