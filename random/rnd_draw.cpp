@@ -259,23 +259,33 @@ struct Pulleys16 {
   __m512i xy, r;
   __mmask16 rejected;
 };
-// The high words of w · k, lane by lane; `odd`: w shifted down by 32 bits.
-[[KELMO_AVX512]] inline __m512i high_16(__m512i w, __m512i odd, uint32_t k) {
+// The products of w · k in the even lanes and in the odd ones, as 64 bits
+// each; `odd`: w shifted down by 32 bits.
+struct Products16 {
+  __m512i even, odd;
+};
+[[KELMO_AVX512]] inline Products16 times_16(__m512i w, __m512i odd, uint32_t k) {
   const __m512i span = _mm512_set1_epi32(static_cast<int>(k));
-  return _mm512_mask_blend_epi32(0xAAAA, _mm512_srli_epi64(_mm512_mul_epu32(w, span), 32),
-                                 _mm512_mul_epu32(odd, span));
+  return {_mm512_mul_epu32(w, span), _mm512_mul_epu32(odd, span)};
+}
+// Their high words, lane by lane.
+[[KELMO_AVX512]] inline __m512i high_16(const Products16& p) {
+  const __m512i highs =
+      _mm512_setr_epi32(1, 17, 3, 19, 5, 21, 7, 23, 9, 25, 11, 27, 13, 29, 15, 31);
+  return _mm512_permutex2var_epi32(p.even, highs, p.odd);
 }
 // As split_Pulley takes a word apart, by three products of the word itself
-// that do not wait for each other: with A, B and C the whole parts of
-// h · 201, h · 201² and h · 201² · 91 over 2^32, X = A, Y = B - 201 A and
-// R = C - 91 B (the quotients the chain of fractions gives), and Lemire's low
-// word is h · 201² · 91 mod 2^32.
+// that do not wait for each other (see split_Pulley); Lemire's low words are
+// compared where the products hold them, in the even lanes of each.
 [[KELMO_AVX512]] inline Pulleys16 split_16(__m512i w) {
   const __m512i odd = _mm512_srli_epi64(w, 32);
-  const __m512i a = high_16(w, odd, kRndSpanXY);
-  const __m512i b = high_16(w, odd, kRndSpanXY * kRndSpanXY);
-  const __m512i c = high_16(w, odd, kRndSpan);
-  const __m512i low = _mm512_mullo_epi32(w, _mm512_set1_epi32(static_cast<int>(kRndSpan)));
+  const __m512i a = high_16(times_16(w, odd, kRndSpanXY));
+  const __m512i b = high_16(times_16(w, odd, kRndSpanXY * kRndSpanXY));
+  const Products16 whole = times_16(w, odd, kRndSpan);
+  const __m512i c = high_16(whole);
+  const __m512i below = _mm512_set1_epi32(static_cast<int>(kRndRejectBelow));
+  const __mmask16 even = _mm512_mask_cmplt_epu32_mask(0x5555, whole.even, below);
+  const __mmask16 odds = _mm512_mask_cmplt_epu32_mask(0x5555, whole.odd, below);
   // X | Y << 16 = A + (B - 201 A) · 2^16, modulo 2^32.
   const int mixXY = static_cast<int>(1u - (kRndSpanXY << 16));
   const __m512i xy =
@@ -283,8 +293,7 @@ struct Pulleys16 {
   const __m512i r = _mm512_add_epi32(
       _mm512_sub_epi32(c, _mm512_mullo_epi32(b, _mm512_set1_epi32(static_cast<int>(kRndSpanR)))),
       _mm512_set1_epi32(kRndRMin));
-  return {xy, r,
-          _mm512_cmplt_epu32_mask(low, _mm512_set1_epi32(static_cast<int>(kRndRejectBelow)))};
+  return {xy, r, static_cast<__mmask16>(even | odds << 1)};
 }
 [[KELMO_AVX512]] inline __mmask16 clear_16(const Pulleys16& a, const Pulleys16& b) {
   const __m512i d = _mm512_sub_epi16(a.xy, b.xy);
