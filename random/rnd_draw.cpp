@@ -15,14 +15,17 @@ uint32_t packed_XY(const IPulley& p) {
   return static_cast<uint32_t>(p.x + kRndXY) | static_cast<uint32_t>(p.y + kRndXY) << 16;
 }
 
-// run_Tries with `finish` for the tries that go on past the batch's marks.
-template <class Finish>
+void seed_Lanes(Rng& g);
+
+// run_Tries with `fill` for the next batch and `finish` for the tries that
+// go on past the batch's marks.
+template <class Fill, class Finish>
 [[gnu::always_inline]] inline uint64_t tries_Loop(Rng& g, int n, uint64_t limit, IPulley* out,
-                                                  bool& passed, Finish finish) {
+                                                  bool& passed, Fill fill, Finish finish) {
   passed = false;
   uint64_t made = 0;
   while (made < limit) {
-    ready_Batch(g);
+    if (g.ahead.next == kTryBatch) fill(g);
     const int from = g.ahead.next;
     const uint64_t room = limit - made;
     const int to =
@@ -44,6 +47,12 @@ template <class Finish>
     g.ahead.next = to;
   }
   return made;
+}
+
+uint64_t plain_Tries(Rng& g, int n, uint64_t limit, IPulley* out, bool& passed) {
+  return tries_Loop(
+      g, n, limit, out, passed, [](Rng& r) { fill_Ahead(r); },
+      [](Rng& r, int i, int m, IPulley* o) { return finish_Try(r, i, m, o); });
 }
 
 // The words of a batch: round after round, one word of each lane, its low
@@ -362,6 +371,13 @@ struct Products16 {
   }
   return true;
 }
+// fill_Ahead for this code, in the loop itself.
+struct FillAvx512 {
+  [[KELMO_AVX512]] void operator()(Rng& g) const {
+    if (!g.ahead.laned) seed_Lanes(g);
+    fill_Avx512(g);
+  }
+};
 struct FinishAvx512 {
   [[KELMO_AVX512]] bool operator()(Rng& g, int i, int n, IPulley* out) const {
     return finish_Try_Avx512(g, i, n, out);
@@ -369,7 +385,7 @@ struct FinishAvx512 {
 };
 [[KELMO_AVX512]] uint64_t run_Tries_Avx512(Rng& g, int n, uint64_t limit, IPulley* out,
                                            bool& passed) {
-  return tries_Loop(g, n, limit, out, passed, FinishAvx512{});
+  return tries_Loop(g, n, limit, out, passed, FillAvx512{}, FinishAvx512{});
 }
 #pragma GCC diagnostic pop
 bool has_Avx512() {
@@ -381,8 +397,7 @@ bool has_Avx512() {
 void fill_Avx2(Rng& g) { fill_Portable(g); }
 void fill_Avx512(Rng& g) { fill_Portable(g); }
 uint64_t run_Tries_Avx512(Rng& g, int n, uint64_t limit, IPulley* out, bool& passed) {
-  return tries_Loop(g, n, limit, out, passed,
-                    [](Rng& r, int i, int m, IPulley* o) { return finish_Try(r, i, m, o); });
+  return plain_Tries(g, n, limit, out, passed);
 }
 bool has_Avx2() { return false; }
 bool has_Avx512() { return false; }
@@ -424,6 +439,5 @@ void fill_Ahead(Rng& g) { fill_Ahead(g, best_Code()); }
 
 uint64_t run_Tries(Rng& g, int n, uint64_t limit, IPulley* out, bool& passed) {
   if (best_Code() == AheadCode::Avx512) return run_Tries_Avx512(g, n, limit, out, passed);
-  return tries_Loop(g, n, limit, out, passed,
-                    [](Rng& r, int i, int m, IPulley* o) { return finish_Try(r, i, m, o); });
+  return plain_Tries(g, n, limit, out, passed);
 }
