@@ -266,7 +266,7 @@ bool has_Avx2() {
 }
 struct Pulleys16 {
   __m512i xy, r;
-  __mmask16 rejected;
+  __m512i low;  // Lemire's low word of each lane
 };
 // The products of w · k in the even lanes and in the odd ones, as 64 bits
 // each; `odd`: w shifted down by 32 bits.
@@ -284,25 +284,22 @@ struct Products16 {
   return _mm512_permutex2var_epi32(p.even, highs, p.odd);
 }
 // As split_Pulley takes a word apart, by three products of the word itself
-// that do not wait for each other (see split_Pulley); Lemire's low words are
-// compared where the products hold them, in the even lanes of each.
+// that do not wait for each other (see split_Pulley).
 [[KELMO_AVX512]] inline Pulleys16 split_16(__m512i w) {
   const __m512i odd = _mm512_srli_epi64(w, 32);
   const __m512i a = high_16(times_16(w, odd, kRndSpanXY));
   const __m512i b = high_16(times_16(w, odd, kRndSpanXY * kRndSpanXY));
   const Products16 whole = times_16(w, odd, kRndSpan);
-  const __m512i c = high_16(whole);
-  const __m512i below = _mm512_set1_epi32(static_cast<int>(kRndRejectBelow));
-  const __mmask16 even = _mm512_mask_cmplt_epu32_mask(0x5555, whole.even, below);
-  const __mmask16 odds = _mm512_mask_cmplt_epu32_mask(0x5555, whole.odd, below);
+  const __m512i lows = _mm512_setr_epi32(0, 16, 2, 18, 4, 20, 6, 22, 8, 24, 10, 26, 12, 28, 14, 30);
   // X | Y << 16 = A + (B - 201 A) · 2^16, modulo 2^32.
   const int mixXY = static_cast<int>(1u - (kRndSpanXY << 16));
   const __m512i xy =
       _mm512_add_epi32(_mm512_slli_epi32(b, 16), _mm512_mullo_epi32(a, _mm512_set1_epi32(mixXY)));
   const __m512i r = _mm512_add_epi32(
-      _mm512_sub_epi32(c, _mm512_mullo_epi32(b, _mm512_set1_epi32(static_cast<int>(kRndSpanR)))),
+      _mm512_sub_epi32(high_16(whole),
+                       _mm512_mullo_epi32(b, _mm512_set1_epi32(static_cast<int>(kRndSpanR)))),
       _mm512_set1_epi32(kRndRMin));
-  return {xy, r, static_cast<__mmask16>(even | odds << 1)};
+  return {xy, r, _mm512_permutex2var_epi32(whole.even, lows, whole.odd)};
 }
 [[KELMO_AVX512]] inline __mmask16 clear_16(const Pulleys16& a, const Pulleys16& b) {
   const __m512i d = _mm512_sub_epi16(a.xy, b.xy);
@@ -325,7 +322,12 @@ struct Products16 {
     clear2 |= uint32_t{c2} << (16 * g);
     clear3 |= uint32_t{c3} << (16 * g);
     clear4 |= uint32_t{c4} << (16 * g);
-    redrawn |= uint32_t(p[0].rejected | p[1].rejected | p[2].rejected | p[3].rejected) << (16 * g);
+    // A try is redrawn when the least of its low words is below the bound.
+    const __m512i least = _mm512_min_epu32(_mm512_min_epu32(p[0].low, p[1].low),
+                                           _mm512_min_epu32(p[2].low, p[3].low));
+    const __mmask16 rejected =
+        _mm512_cmplt_epu32_mask(least, _mm512_set1_epi32(static_cast<int>(kRndRejectBelow)));
+    redrawn |= uint32_t{rejected} << (16 * g);
   }
   a.clear2 = clear2;
   a.clear3 = clear3;
