@@ -290,6 +290,7 @@ struct Products16 {
   const __m512i a = high_16(times_16(w, odd, kRndSpanXY));
   const __m512i b = high_16(times_16(w, odd, kRndSpanXY * kRndSpanXY));
   const Products16 whole = times_16(w, odd, kRndSpan);
+  // Lemire's low words: the low halves of the whole products, lane by lane.
   const __m512i lows = _mm512_setr_epi32(0, 16, 2, 18, 4, 20, 6, 22, 8, 24, 10, 26, 12, 28, 14, 30);
   // X | Y << 16 = A + (B - 201 A) · 2^16, modulo 2^32.
   const int mixXY = static_cast<int>(1u - (kRndSpanXY << 16));
@@ -341,8 +342,8 @@ struct Products16 {
 }
 // finish_Try with the earlier pulleys of the try in one register: each
 // further pulley is checked against all of them in a few instructions.
-// Tries with a redrawn first pulley, and counts the register does not hold,
-// take the plain way.
+// Tries with a rejected word among their first pulleys, and counts the
+// register does not hold, take the plain way.
 [[KELMO_AVX512]] inline bool finish_Try_Avx512(Rng& g, int i, int n, IPulley* out) {
   const Rng::Ahead& a = g.ahead;
   if (n <= kTryAhead || n > 16 || ((a.redraw >> i) & 1) != 0) return finish_Try(g, i, n, out);
