@@ -12,6 +12,51 @@ namespace {
 
 constexpr int kLanes = kStreamLanes, kRounds = kTryAhead * kTryBatch / (2 * kLanes);
 
+// A pulley as the batch keeps it: X + 100 and Y + 100 as 16-bit halves.
+uint32_t packed_XY(const IPulley& p) {
+  return static_cast<uint32_t>(p.x + kRndXY) | static_cast<uint32_t>(p.y + kRndXY) << 16;
+}
+
+void seed_Lanes(Rng& g);
+
+// run_Tries with `fill` for the next batch and `finish` for the tries that
+// go on past the batch's marks.
+template <class Fill, class Finish>
+[[gnu::always_inline]] inline uint64_t tries_Loop(Rng& g, int n, uint64_t limit, IPulley* out,
+                                                  bool& passed, Fill fill, Finish finish) {
+  passed = false;
+  uint64_t made = 0;
+  while (made < limit) {
+    if (g.ahead.next == kTryBatch) fill(g);
+    const int from = g.ahead.next;
+    const uint64_t room = limit - made;
+    const int to =
+        room < static_cast<uint64_t>(kTryBatch - from) ? from + static_cast<int>(room) : kTryBatch;
+    // The tries from `from` to `to` that go on past their first pulleys.
+    uint32_t open = ahead_Open(g.ahead, n) >> from << from;
+    if (to < kTryBatch) open &= (1u << to) - 1;
+    while (open != 0) {
+      const int i = std::countr_zero(open);
+      open &= open - 1;
+      if (finish(g, i, n, out)) {
+        made += static_cast<uint64_t>(i + 1 - from);
+        g.ahead.next = i + 1;
+        passed = true;
+        return made;
+      }
+    }
+    made += static_cast<uint64_t>(to - from);
+    g.ahead.next = to;
+  }
+  return made;
+}
+
+uint64_t plain_Tries(Rng& g, int n, uint64_t limit, IPulley* out, bool& passed) {
+  return tries_Loop(
+      g, n, limit, out, passed, [](Rng& r) { fill_Ahead(r); },
+      [](Rng& r, int i, int m, IPulley* o) { return finish_Try(r, i, m, o); });
+}
+
 // The words of a batch: round after round, one word of each lane, its low
 // half first. The same steps as Rng::next, four streams at once.
 [[gnu::always_inline]] inline void lane_Words(Rng::Ahead& a) {
@@ -44,7 +89,7 @@ constexpr int kLanes = kStreamLanes, kRounds = kTryAhead * kTryBatch / (2 * kLan
       x[k][i] = p.x;
       y[k][i] = p.y;
       r[k][i] = p.r;
-      a.xy[k][i] = static_cast<uint32_t>(p.x + kRndXY) | static_cast<uint32_t>(p.y + kRndXY) << 16;
+      a.xy[k][i] = packed_XY(p);
       a.r[k][i] = p.r;
     }
   }
@@ -223,24 +268,41 @@ bool has_Avx2() {
 }
 struct Pulleys16 {
   __m512i xy, r;
-  __mmask16 rejected;
+  __m512i low;  // Lemire's low word of each lane
 };
-[[KELMO_AVX512]] inline void times_Span_16(__m512i w, __m512i span, __m512i& whole,
-                                           __m512i& fraction) {
-  const __m512i even = _mm512_mul_epu32(w, span);
-  const __m512i odd = _mm512_mul_epu32(_mm512_srli_epi64(w, 32), span);
-  whole = _mm512_mask_blend_epi32(0xAAAA, _mm512_srli_epi64(even, 32), odd);
-  fraction = _mm512_mask_blend_epi32(0xAAAA, even, _mm512_slli_epi64(odd, 32));
+// The products of w · k in the even lanes and in the odd ones, as 64 bits
+// each; `odd`: w shifted down by 32 bits.
+struct Products16 {
+  __m512i even, odd;
+};
+[[KELMO_AVX512]] inline Products16 times_16(__m512i w, __m512i odd, uint32_t k) {
+  const __m512i span = _mm512_set1_epi32(static_cast<int>(k));
+  return {_mm512_mul_epu32(w, span), _mm512_mul_epu32(odd, span)};
 }
-[[KELMO_AVX512]] inline Pulleys16 split_16(const uint32_t* words) {
-  const __m512i w = _mm512_loadu_si512(words);
-  __m512i x, y, r, f;
-  times_Span_16(w, _mm512_set1_epi32(kRndSpanXY), x, f);
-  times_Span_16(f, _mm512_set1_epi32(kRndSpanXY), y, f);
-  times_Span_16(f, _mm512_set1_epi32(kRndSpanR), r, f);
-  return {_mm512_or_si512(x, _mm512_slli_epi32(y, 16)),
-          _mm512_add_epi32(r, _mm512_set1_epi32(kRndRMin)),
-          _mm512_cmplt_epu32_mask(f, _mm512_set1_epi32(static_cast<int>(kRndRejectBelow)))};
+// Their high words, lane by lane.
+[[KELMO_AVX512]] inline __m512i high_16(const Products16& p) {
+  const __m512i highs =
+      _mm512_setr_epi32(1, 17, 3, 19, 5, 21, 7, 23, 9, 25, 11, 27, 13, 29, 15, 31);
+  return _mm512_permutex2var_epi32(p.even, highs, p.odd);
+}
+// As split_Pulley takes a word apart, by three products of the word itself
+// that do not wait for each other (see split_Pulley).
+[[KELMO_AVX512]] inline Pulleys16 split_16(__m512i w) {
+  const __m512i odd = _mm512_srli_epi64(w, 32);
+  const __m512i a = high_16(times_16(w, odd, kRndSpanXY));
+  const __m512i b = high_16(times_16(w, odd, kRndSpanXY * kRndSpanXY));
+  const Products16 whole = times_16(w, odd, kRndSpan);
+  // Lemire's low words: the low halves of the whole products, lane by lane.
+  const __m512i lows = _mm512_setr_epi32(0, 16, 2, 18, 4, 20, 6, 22, 8, 24, 10, 26, 12, 28, 14, 30);
+  // X | Y << 16 = A + (B - 201 A) · 2^16, modulo 2^32.
+  const int mixXY = static_cast<int>(1u - (kRndSpanXY << 16));
+  const __m512i xy =
+      _mm512_add_epi32(_mm512_slli_epi32(b, 16), _mm512_mullo_epi32(a, _mm512_set1_epi32(mixXY)));
+  const __m512i r = _mm512_add_epi32(
+      _mm512_sub_epi32(high_16(whole),
+                       _mm512_mullo_epi32(b, _mm512_set1_epi32(static_cast<int>(kRndSpanR)))),
+      _mm512_set1_epi32(kRndRMin));
+  return {xy, r, _mm512_permutex2var_epi32(whole.even, lows, whole.odd)};
 }
 [[KELMO_AVX512]] inline __mmask16 clear_16(const Pulleys16& a, const Pulleys16& b) {
   const __m512i d = _mm512_sub_epi16(a.xy, b.xy);
@@ -253,7 +315,7 @@ struct Pulleys16 {
   for (int g = 0; g < kTryBatch / 16; ++g) {
     Pulleys16 p[kTryAhead];
     for (int k = 0; k < kTryAhead; ++k) {
-      p[k] = split_16(&a.word[k][16 * g]);
+      p[k] = split_16(_mm512_loadu_si512(&a.word[k][16 * g]));
       _mm512_storeu_si512(&a.xy[k][16 * g], p[k].xy);
       _mm512_storeu_si512(&a.r[k][16 * g], p[k].r);
     }
@@ -263,7 +325,12 @@ struct Pulleys16 {
     clear2 |= uint32_t{c2} << (16 * g);
     clear3 |= uint32_t{c3} << (16 * g);
     clear4 |= uint32_t{c4} << (16 * g);
-    redrawn |= uint32_t(p[0].rejected | p[1].rejected | p[2].rejected | p[3].rejected) << (16 * g);
+    // A try is redrawn when the least of its low words is below the bound.
+    const __m512i least = _mm512_min_epu32(_mm512_min_epu32(p[0].low, p[1].low),
+                                           _mm512_min_epu32(p[2].low, p[3].low));
+    const __mmask16 rejected =
+        _mm512_cmplt_epu32_mask(least, _mm512_set1_epi32(static_cast<int>(kRndRejectBelow)));
+    redrawn |= uint32_t{rejected} << (16 * g);
   }
   a.clear2 = clear2;
   a.clear3 = clear3;
@@ -275,6 +342,56 @@ struct Pulleys16 {
   lane_Words_Avx512(g.ahead);
   mark_Batch_Avx512(g.ahead);
 }
+// finish_Try with the earlier pulleys of the try in one register: each
+// further pulley is checked against all of them in a few instructions.
+// Tries with a rejected word among their first pulleys, and counts the
+// register does not hold, take the plain way.
+[[KELMO_AVX512]] inline bool finish_Try_Avx512(Rng& g, int i, int n, IPulley* out) {
+  const Rng::Ahead& a = g.ahead;
+  if (n <= kTryAhead || n > 16 || ((a.redraw >> i) & 1) != 0) return finish_Try(g, i, n, out);
+  __m512i xy = _mm512_zextsi128_si512(
+      _mm_setr_epi32(static_cast<int>(a.xy[0][i]), static_cast<int>(a.xy[1][i]),
+                     static_cast<int>(a.xy[2][i]), static_cast<int>(a.xy[3][i])));
+  __m512i r = _mm512_zextsi128_si512(_mm_setr_epi32(a.r[0][i], a.r[1][i], a.r[2][i], a.r[3][i]));
+  for (int k = kTryAhead; k < n; ++k) {
+    const IPulley p = pulley_From(g.next32(), g);
+    const __m512i pxy = _mm512_set1_epi32(static_cast<int>(packed_XY(p)));
+    const __m512i pr = _mm512_set1_epi32(p.r);
+    const __m512i d = _mm512_sub_epi16(xy, pxy), s = _mm512_add_epi32(r, pr);
+    const __mmask16 earlier = static_cast<__mmask16>((1u << k) - 1);
+    if (_mm512_mask_cmple_epi32_mask(earlier, _mm512_madd_epi16(d, d), _mm512_madd_epi16(s, s))) {
+      return false;
+    }
+    const __mmask16 at = static_cast<__mmask16>(1u << k);
+    xy = _mm512_mask_mov_epi32(xy, at, pxy);
+    r = _mm512_mask_mov_epi32(r, at, pr);
+  }
+  alignas(64) uint32_t xys[16];
+  alignas(64) int32_t rs[16];
+  _mm512_store_si512(xys, xy);
+  _mm512_store_si512(rs, r);
+  for (int k = 0; k < n; ++k) {
+    out[k] = {static_cast<int>(xys[k] & 0xFFFF) - kRndXY, static_cast<int>(xys[k] >> 16) - kRndXY,
+              rs[k]};
+  }
+  return true;
+}
+// fill_Ahead for this code, in the loop itself.
+struct FillAvx512 {
+  [[KELMO_AVX512]] void operator()(Rng& g) const {
+    if (!g.ahead.laned) seed_Lanes(g);
+    fill_Avx512(g);
+  }
+};
+struct FinishAvx512 {
+  [[KELMO_AVX512]] bool operator()(Rng& g, int i, int n, IPulley* out) const {
+    return finish_Try_Avx512(g, i, n, out);
+  }
+};
+[[KELMO_AVX512]] uint64_t run_Tries_Avx512(Rng& g, int n, uint64_t limit, IPulley* out,
+                                           bool& passed) {
+  return tries_Loop(g, n, limit, out, passed, FillAvx512{}, FinishAvx512{});
+}
 #pragma GCC diagnostic pop
 bool has_Avx512() {
   static const bool yes = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
@@ -284,6 +401,9 @@ bool has_Avx512() {
 #else
 void fill_Avx2(Rng& g) { fill_Portable(g); }
 void fill_Avx512(Rng& g) { fill_Portable(g); }
+uint64_t run_Tries_Avx512(Rng& g, int n, uint64_t limit, IPulley* out, bool& passed) {
+  return plain_Tries(g, n, limit, out, passed);
+}
 bool has_Avx2() { return false; }
 bool has_Avx512() { return false; }
 #endif
@@ -323,31 +443,8 @@ void fill_Ahead(Rng& g, AheadCode code) {
 void fill_Ahead(Rng& g) { fill_Ahead(g, best_Code()); }
 
 uint64_t run_Tries(Rng& g, int n, uint64_t limit, IPulley* out, bool& passed) {
-  passed = false;
-  uint64_t made = 0;
-  while (made < limit) {
-    ready_Batch(g);
-    const int from = g.ahead.next;
-    const uint64_t room = limit - made;
-    const int to =
-        room < static_cast<uint64_t>(kTryBatch - from) ? from + static_cast<int>(room) : kTryBatch;
-    // The tries from `from` to `to` that go on past their first pulleys.
-    uint32_t open = ahead_Open(g.ahead, n) >> from << from;
-    if (to < kTryBatch) open &= (1u << to) - 1;
-    while (open != 0) {
-      const int i = std::countr_zero(open);
-      open &= open - 1;
-      if (finish_Try(g, i, n, out)) {
-        made += static_cast<uint64_t>(i + 1 - from);
-        g.ahead.next = i + 1;
-        passed = true;
-        return made;
-      }
-    }
-    made += static_cast<uint64_t>(to - from);
-    g.ahead.next = to;
-  }
-  return made;
+  if (best_Code() == AheadCode::Avx512) return run_Tries_Avx512(g, n, limit, out, passed);
+  return plain_Tries(g, n, limit, out, passed);
 }
 
 }  // namespace kelmo

@@ -29,20 +29,22 @@ struct Rng {
   uint32_t spare = 0;  // the low half of the last word, not yet used
   bool hasSpare = false;
   struct Ahead {
-    // The first word of each of the first pulleys of the batch's tries.
-    uint32_t word[kTryAhead][kTryBatch] = {};
+    // The first word of each of the first pulleys of the batch's tries. The
+    // arrays the vector code reads and writes whole start on a cache line:
+    // a 64-byte access that straddles two costs more.
+    alignas(64) uint32_t word[kTryAhead][kTryBatch] = {};
     // Bit i for try i: its first two, three, or four pulleys are clear of
     // each other; a word of its first pulleys is one Lemire's method rejects.
     uint32_t clear2 = 0, clear3 = 0, clear4 = 0, redraw = 0;
     // The first pulleys taken apart: X + 100 and Y + 100 as the low and
     // high halves of a word, and R (for words that are not rejected).
-    uint32_t xy[kTryAhead][kTryBatch] = {};
-    int32_t r[kTryAhead][kTryBatch] = {};
+    alignas(64) uint32_t xy[kTryAhead][kTryBatch] = {};
+    alignas(64) int32_t r[kTryAhead][kTryBatch] = {};
     int next = kTryBatch;  // the batch's next try; kTryBatch: none left
     // Four xoshiro256** streams side by side for the words, state word k of
     // stream l in lane[k][l]; seeded from the stream above before the first
     // batch.
-    uint64_t lane[4][kStreamLanes] = {};
+    alignas(64) uint64_t lane[4][kStreamLanes] = {};
     bool laned = false;
     bool operator==(const Ahead&) const = default;
   } ahead{};
@@ -116,17 +118,20 @@ inline constexpr int kRndXY = 100, kRndRMin = 10, kRndRMax = 100;
 // fraction left times 201 gives Y, and that fraction times 91 gives R, which
 // are the quotients the division would give; the last fraction is the low
 // word that Lemire's method compares with 2^32 mod range. False when it
-// rejects the word.
+// rejects the word. The same by three products of h that do not wait for
+// each other: with A, B and C the whole parts of h · 201, h · 201² and
+// h · 201² · 91 over 2^32, X = A, Y = B - 201 A and R = C - 91 B, and the
+// last fraction is h · 201² · 91 mod 2^32.
 inline constexpr uint32_t kRndSpanXY = 2 * kRndXY + 1, kRndSpanR = kRndRMax - kRndRMin + 1;
 inline constexpr uint32_t kRndSpan = kRndSpanXY * kRndSpanXY * kRndSpanR;
 inline constexpr uint32_t kRndRejectBelow = static_cast<uint32_t>((1ull << 32) % kRndSpan);
 inline bool split_Pulley(uint32_t h, IPulley& p) {
-  const uint64_t mx = uint64_t{h} * kRndSpanXY;
-  const uint64_t my = (mx & 0xFFFFFFFFull) * kRndSpanXY;
-  const uint64_t mr = (my & 0xFFFFFFFFull) * kRndSpanR;
-  p = {static_cast<int>(mx >> 32) - kRndXY, static_cast<int>(my >> 32) - kRndXY,
-       static_cast<int>(mr >> 32) + kRndRMin};
-  return static_cast<uint32_t>(mr) >= kRndRejectBelow;
+  const uint64_t a = (uint64_t{h} * kRndSpanXY) >> 32;
+  const uint64_t b = (uint64_t{h} * (kRndSpanXY * kRndSpanXY)) >> 32;
+  const uint64_t c = uint64_t{h} * kRndSpan;
+  p = {static_cast<int>(a) - kRndXY, static_cast<int>(b - kRndSpanXY * a) - kRndXY,
+       static_cast<int>((c >> 32) - kRndSpanR * b) + kRndRMin};
+  return static_cast<uint32_t>(c) >= kRndRejectBelow;
 }
 // The pulley whose first word is h; a rejected word is drawn again.
 inline IPulley pulley_From(uint32_t h, Rng& g) {
@@ -205,11 +210,12 @@ uint64_t run_Tries(Rng& g, int n, uint64_t limit, IPulley* out, bool& passed);
 
 // The try that starts at `start`, drawn whole: for showing a try that the
 // fast path ended early (the same pulleys up to the overlap).
-inline std::vector<IPulley> whole_Try(Rng start, int n) {
-  ready_Batch(start);
-  const int i = start.ahead.next;
+inline std::vector<IPulley> whole_Try(const Rng& start, int n) {
+  Rng g = start;
+  ready_Batch(g);
+  const int i = g.ahead.next;
   std::vector<IPulley> p(static_cast<size_t>(n > 0 ? n : 0));
-  for (int k = 0; k < n; ++k) p[static_cast<size_t>(k)] = batch_Pulley(start, i, k);
+  for (int k = 0; k < n; ++k) p[static_cast<size_t>(k)] = batch_Pulley(g, i, k);
   return p;
 }
 

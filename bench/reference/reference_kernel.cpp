@@ -40,7 +40,7 @@ constexpr int kLanes = 4, kRounds = kTryAhead * kTryBatch / (2 * kLanes);
   for (int k = 0; k < kTryAhead; ++k) {
     for (int i = 0; i < kTryBatch; ++i) {
       IPulley p;
-      redraw[i] |= static_cast<uint8_t>(!split_Pulley(a.word[k][i], p));
+      redraw[i] |= static_cast<uint8_t>(!reference::split_Pulley(a.word[k][i], p));
       x[k][i] = p.x;
       y[k][i] = p.y;
       r[k][i] = p.r;
@@ -116,8 +116,6 @@ void seed_Lanes(Rng& g) {
 }
 
 }  // namespace
-
-bool ahead_Code_Runs(AheadCode code) { return code == AheadCode::Portable || has_Avx2(); }
 
 void fill_Ahead(Rng& g, AheadCode code) {
   if (!g.ahead.laned) seed_Lanes(g);
