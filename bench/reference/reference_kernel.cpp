@@ -110,7 +110,7 @@ bool has_Avx2() { return false; }
 // The lanes' first states, spread from words of the stream.
 void seed_Lanes(Rng& g) {
   for (auto& row : g.ahead.lane) {
-    for (uint64_t& v : row) v = splitmix64(g.next() + kSplitmixStep);
+    for (uint64_t& v : row) v = kelmo::splitmix64(g.next() + kelmo::kSplitmixStep);
   }
   g.ahead.laned = true;
 }

@@ -15,17 +15,17 @@ namespace reference {
 // and they are most tries.
 inline constexpr int kTryBatch = 32, kTryAhead = 3;
 
-using ::IPulley;
-using ::kRndRejectBelow;
-using ::kRndRMin;
-using ::kRndSpanR;
-using ::kRndSpanXY;
-using ::kRndXY;
-using ::overlaps;
+using kelmo::IPulley;
+using kelmo::kRndRejectBelow;
+using kelmo::kRndRMin;
+using kelmo::kRndSpanR;
+using kelmo::kRndSpanXY;
+using kelmo::kRndXY;
+using kelmo::overlaps;
 
 // The program's generator, with this kernel's batch beside it.
 struct Rng {
-  ::Rng stream;
+  kelmo::Rng stream;
   struct Ahead {
     // The first word of each of the first pulleys of the batch's tries.
     uint32_t word[kTryAhead][kTryBatch] = {};
@@ -43,7 +43,7 @@ struct Rng {
   uint64_t next() { return stream.next(); }
   static Rng from_Seed(uint64_t seed) {
     Rng g{};
-    g.stream = ::Rng::from_Seed(seed);
+    g.stream = kelmo::Rng::from_Seed(seed);
     return g;
   }
 };
