@@ -282,8 +282,10 @@ TEST(Sizing, PowerTakenOnTheBackIsTold) {
     const char* profile;
     std::vector<double> share;
     bool told;
-  } cases[] = {{"SPZ", {0, 100, 0}, false},  {"SPZ", {0, 60, 40}, true},
-               {"HTD 5M", {0, 100, 0}, false}, {"HTD 5M", {0, 60, 40}, true},
+  } cases[] = {{"SPZ", {0, 100, 0}, false},
+               {"SPZ", {0, 60, 40}, true},
+               {"HTD 5M", {0, 100, 0}, false},
+               {"HTD 5M", {0, 60, 40}, true},
                {"polyamide", {0, 60, 40}, false}};
   for (const auto& c : cases) {
     Drive d;
