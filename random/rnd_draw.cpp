@@ -279,11 +279,15 @@ struct Products16 {
   const __m512i span = _mm512_set1_epi32(static_cast<int>(k));
   return {_mm512_mul_epu32(w, span), _mm512_mul_epu32(odd, span)};
 }
-// Their high words, lane by lane.
+// Their high words, lane by lane: the odd products' high halves are in place,
+// the even ones' move down within their 64 bits (a shuffle inside each 128
+// bits, which costs less than a permute across two registers).
 [[KELMO_AVX512]] inline __m512i high_16(const Products16& p) {
-  const __m512i highs =
-      _mm512_setr_epi32(1, 17, 3, 19, 5, 21, 7, 23, 9, 25, 11, 27, 13, 29, 15, 31);
-  return _mm512_permutex2var_epi32(p.even, highs, p.odd);
+  return _mm512_mask_shuffle_epi32(p.odd, 0x5555, p.even, _MM_PERM_DDBB);
+}
+// Their low words, lane by lane, the same way.
+[[KELMO_AVX512]] inline __m512i low_16(const Products16& p) {
+  return _mm512_mask_shuffle_epi32(p.even, 0xAAAA, p.odd, _MM_PERM_CCAA);
 }
 // As split_Pulley takes a word apart, by three products of the word itself
 // that do not wait for each other (see split_Pulley).
@@ -292,8 +296,6 @@ struct Products16 {
   const __m512i a = high_16(times_16(w, odd, kRndSpanXY));
   const __m512i b = high_16(times_16(w, odd, kRndSpanXY * kRndSpanXY));
   const Products16 whole = times_16(w, odd, kRndSpan);
-  // Lemire's low words: the low halves of the whole products, lane by lane.
-  const __m512i lows = _mm512_setr_epi32(0, 16, 2, 18, 4, 20, 6, 22, 8, 24, 10, 26, 12, 28, 14, 30);
   // X | Y << 16 = A + (B - 201 A) · 2^16, modulo 2^32.
   const int mixXY = static_cast<int>(1u - (kRndSpanXY << 16));
   const __m512i xy =
@@ -302,7 +304,7 @@ struct Products16 {
       _mm512_sub_epi32(high_16(whole),
                        _mm512_mullo_epi32(b, _mm512_set1_epi32(static_cast<int>(kRndSpanR)))),
       _mm512_set1_epi32(kRndRMin));
-  return {xy, r, _mm512_permutex2var_epi32(whole.even, lows, whole.odd)};
+  return {xy, r, low_16(whole)};  // Lemire's low words
 }
 [[KELMO_AVX512]] inline __mmask16 clear_16(const Pulleys16& a, const Pulleys16& b) {
   const __m512i d = _mm512_sub_epi16(a.xy, b.xy);
