@@ -291,10 +291,21 @@ struct Products16 {
 }
 // As split_Pulley takes a word apart, by three products of the word itself
 // that do not wait for each other (see split_Pulley).
+// A is also B / 201 (floor of a floor), and B < 2^16: a 16-bit product's
+// high half and a shift give it, for one 32-bit product fewer.
+constexpr uint32_t kByXYMul = 41735, kByXYShift = 7;
+constexpr bool by_XY_Exact() {
+  for (uint32_t b = 0; b < kRndSpanXY * kRndSpanXY; ++b) {
+    if ((b * kByXYMul) >> (16 + kByXYShift) != b / kRndSpanXY) return false;
+  }
+  return true;
+}
+static_assert(kRndSpanXY * kRndSpanXY < (1u << 16) && by_XY_Exact());
 [[KELMO_AVX512]] inline Pulleys16 split_16(__m512i w) {
   const __m512i odd = _mm512_srli_epi64(w, 32);
-  const __m512i a = high_16(times_16(w, odd, kRndSpanXY));
   const __m512i b = high_16(times_16(w, odd, kRndSpanXY * kRndSpanXY));
+  const __m512i a = _mm512_srli_epi16(
+      _mm512_mulhi_epu16(b, _mm512_set1_epi32(static_cast<int>(kByXYMul))), kByXYShift);
   const Products16 whole = times_16(w, odd, kRndSpan);
   // X | Y << 16 = A + (B - 201 A) · 2^16, modulo 2^32.
   const int mixXY = static_cast<int>(1u - (kRndSpanXY << 16));
