@@ -271,7 +271,8 @@ struct Pulleys16 {
   __m512i low;  // Lemire's low word of each lane
 };
 // The products of w · k in the even lanes and in the odd ones, as 64 bits
-// each; `odd`: w shifted down by 32 bits.
+// each; `odd` holds the odd lanes' values in the low halves of its 64 bits
+// (w shifted down by 32, or the odd products of an earlier step).
 struct Products16 {
   __m512i even, odd;
 };
@@ -279,30 +280,41 @@ struct Products16 {
   const __m512i span = _mm512_set1_epi32(static_cast<int>(k));
   return {_mm512_mul_epu32(w, span), _mm512_mul_epu32(odd, span)};
 }
-// Their high words, lane by lane.
+// Their high words, lane by lane: the odd products' high halves are in place,
+// the even ones' move down within their 64 bits (a shuffle inside each 128
+// bits, which costs less than a permute across two registers).
 [[KELMO_AVX512]] inline __m512i high_16(const Products16& p) {
-  const __m512i highs =
-      _mm512_setr_epi32(1, 17, 3, 19, 5, 21, 7, 23, 9, 25, 11, 27, 13, 29, 15, 31);
-  return _mm512_permutex2var_epi32(p.even, highs, p.odd);
+  return _mm512_mask_shuffle_epi32(p.odd, 0x5555, p.even, _MM_PERM_DDBB);
 }
-// As split_Pulley takes a word apart, by three products of the word itself
-// that do not wait for each other (see split_Pulley).
+// Their low words, lane by lane, the same way.
+[[KELMO_AVX512]] inline __m512i low_16(const Products16& p) {
+  return _mm512_mask_shuffle_epi32(p.even, 0xAAAA, p.odd, _MM_PERM_CCAA);
+}
+// As split_Pulley takes a word apart. B = h · 201² / 2^32 by one product;
+// A is also B / 201 (a floor of a floor), and B < 2^16, so a 16-bit product's
+// high half and a shift give it. R and Lemire's low word are the whole and
+// the fraction of B's fraction times 91: each 64-bit product keeps that
+// fraction in its low half, where the next product reads it.
+constexpr uint32_t kByXYMul = 41735, kByXYShift = 7;
+constexpr bool by_XY_Exact() {
+  for (uint32_t b = 0; b < kRndSpanXY * kRndSpanXY; ++b) {
+    if ((b * kByXYMul) >> (16 + kByXYShift) != b / kRndSpanXY) return false;
+  }
+  return true;
+}
+static_assert(kRndSpanXY * kRndSpanXY < (1u << 16) && by_XY_Exact());
 [[KELMO_AVX512]] inline Pulleys16 split_16(__m512i w) {
-  const __m512i odd = _mm512_srli_epi64(w, 32);
-  const __m512i a = high_16(times_16(w, odd, kRndSpanXY));
-  const __m512i b = high_16(times_16(w, odd, kRndSpanXY * kRndSpanXY));
-  const Products16 whole = times_16(w, odd, kRndSpan);
-  // Lemire's low words: the low halves of the whole products, lane by lane.
-  const __m512i lows = _mm512_setr_epi32(0, 16, 2, 18, 4, 20, 6, 22, 8, 24, 10, 26, 12, 28, 14, 30);
+  const Products16 byXY = times_16(w, _mm512_srli_epi64(w, 32), kRndSpanXY * kRndSpanXY);
+  const __m512i b = high_16(byXY);
+  const __m512i a = _mm512_srli_epi16(
+      _mm512_mulhi_epu16(b, _mm512_set1_epi32(static_cast<int>(kByXYMul))), kByXYShift);
+  const Products16 byR = times_16(byXY.even, byXY.odd, kRndSpanR);
   // X | Y << 16 = A + (B - 201 A) · 2^16, modulo 2^32.
   const int mixXY = static_cast<int>(1u - (kRndSpanXY << 16));
   const __m512i xy =
       _mm512_add_epi32(_mm512_slli_epi32(b, 16), _mm512_mullo_epi32(a, _mm512_set1_epi32(mixXY)));
-  const __m512i r = _mm512_add_epi32(
-      _mm512_sub_epi32(high_16(whole),
-                       _mm512_mullo_epi32(b, _mm512_set1_epi32(static_cast<int>(kRndSpanR)))),
-      _mm512_set1_epi32(kRndRMin));
-  return {xy, r, _mm512_permutex2var_epi32(whole.even, lows, whole.odd)};
+  const __m512i r = _mm512_add_epi32(high_16(byR), _mm512_set1_epi32(kRndRMin));
+  return {xy, r, low_16(byR)};  // Lemire's low words
 }
 [[KELMO_AVX512]] inline __mmask16 clear_16(const Pulleys16& a, const Pulleys16& b) {
   const __m512i d = _mm512_sub_epi16(a.xy, b.xy);
