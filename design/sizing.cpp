@@ -218,7 +218,8 @@ void Sizer::v_Belts(const VSection& vs) {
   for (int k = 0; k < n_; ++k) {
     const double pull = loaded(k).pull;
     if (!(pull > 0)) continue;
-    if (is_Back(k)) {
+    // A face without a groove (on the back, or marked smooth) has no rating.
+    if (pulley(k).smooth) {
       warn(SizingWarning::BackPowered, k);
       continue;
     }

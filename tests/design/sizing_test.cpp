@@ -281,12 +281,15 @@ TEST(Sizing, PowerTakenOnTheBackIsTold) {
   const struct {
     const char* profile;
     std::vector<double> share;
-    bool told;
-  } cases[] = {{"SPZ", {0, 100, 0}, false},
-               {"SPZ", {0, 60, 40}, true},
-               {"HTD 5M", {0, 100, 0}, false},
-               {"HTD 5M", {0, 60, 40}, true},
-               {"polyamide", {0, 60, 40}, false}};
+    std::vector<bool> smooth;  // the layout's marks
+    int told;                  // the pulley told of; -1: none
+  } cases[] = {{"SPZ", {0, 100, 0}, {}, -1},
+               {"SPZ", {0, 60, 40}, {}, 2},
+               {"SPZ", {0, 100, 0}, {false, true, false}, 1},
+               {"HTD 5M", {0, 100, 0}, {}, -1},
+               {"HTD 5M", {0, 60, 40}, {}, 2},
+               {"HTD 5M", {0, 100, 0}, {false, true, false}, 1},
+               {"polyamide", {0, 60, 40}, {}, -1}};
   for (const auto& c : cases) {
     Drive d;
     d.X = {0, 400, 200};
@@ -295,16 +298,16 @@ TEST(Sizing, PowerTakenOnTheBackIsTold) {
     d.cross = {0, 0, 0};
     DriveLoad l = load(1000, 1);
     l.share = c.share;
-    const Sizing s = size(d, l, input(c.profile, 1));
+    SizingInput in = input(c.profile, 1);
+    in.smooth = c.smooth;
+    const Sizing s = size(d, l, in);
     ASSERT_EQ(s.reason, Sizing::None) << c.profile;
     ASSERT_TRUE(s.pulleys[2].back);
-    int told = 0;
+    std::vector<int> told;
     for (const auto& w : s.warnings) {
-      if (w.kind != SizingWarning::BackPowered) continue;
-      ++told;
-      EXPECT_EQ(w.pulley, 2);
+      if (w.kind == SizingWarning::BackPowered) told.push_back(w.pulley);
     }
-    EXPECT_EQ(told, c.told ? 1 : 0) << c.profile;
+    EXPECT_EQ(told, c.told < 0 ? std::vector<int>{} : std::vector<int>{c.told}) << c.profile;
     EXPECT_GE(s.limiting, 0) << c.profile;
   }
 }
