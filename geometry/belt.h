@@ -28,9 +28,9 @@ struct Drive {
   std::vector<int> cross;
   int startReverse = 0;
   int count() const { return static_cast<int>(X.size()); }
-  kelmo::Point2 centre(int i) const { return {X[at(i)], Y[at(i)]}; }
+  Point2 centre(int i) const { return {X[at(i)], Y[at(i)]}; }
   // The pulley's circle as drawn: the radius's magnitude.
-  kelmo::Circle circle(int i) const { return {centre(i), std::abs(R[at(i)])}; }
+  Circle circle(int i) const { return {centre(i), std::abs(R[at(i)])}; }
   bool operator==(const Drive&) const = default;
 
  private:

@@ -72,7 +72,7 @@ namespace {
 // Where the model lands in the painter's coordinates: at(point), the scale
 // (painter units per model unit), the pen's width and the numbers' size.
 struct Frame {
-  std::function<QPointF(kelmo::Point2)> at;
+  std::function<QPointF(Point2)> at;
   double s = 1, pen = 1, label = 12;
   bool textAsPaths = false;  // the numbers as outlines (a picture in model units)
 };
@@ -145,7 +145,7 @@ void paint_Drive(QPainter& p, QSize size, const PictureMap& m, const Drive& d, c
   if (!m.usable) return;
   Frame f;
   f.s = m.s;
-  f.at = [m](kelmo::Point2 q) { return m.at(q); };
+  f.at = [m](Point2 q) { return m.at(q); };
   f.pen = std::max(1.5, size.width() / 400.0);
   f.label = std::max(12, size.width() / 40);
   paint_In(p, f, d, path, c);
@@ -178,7 +178,7 @@ QByteArray svg_Bytes(const Drive& drive, const BeltPath& path, Background backgr
     p.fillRect(view, c.background);
     if (box_Usable(drive_Box(drive))) {
       Frame f;
-      f.at = [](kelmo::Point2 q) { return QPointF(q.x, -q.y); };
+      f.at = [](Point2 q) { return QPointF(q.x, -q.y); };
       const double extent = std::max(e.width, e.height);
       f.pen = extent / 400;
       f.label = extent / 40;
