@@ -55,38 +55,60 @@ std::vector<double> lengths_Of(const std::string& name, std::vector<double> fall
   return fallback;
 }
 
-// Narrow sections. Rating constants (estimates): SPZ and SPB carry the
-// constants given as the RMA/MPTA ones for the narrow sections of nearly the
-// same top width (3V, 5V; the V-belt horsepower formula of Machinery's
-// Handbook, not checked against a copy of it); SPA and SPC are scaled from
-// 3V and 5V by similarity on the top width (c1, c3, c4 as its square, c2 as
-// its cube), which reproduces 5V from 3V to a few percent. Against a maker's
-// published ratings (Gates Super HC 3V, the sizing tests) the 3V constants
-// rate 3 to 35 % higher, most at the smallest pulleys; the 5V ones rate 13 %
-// above Mott's chart reading in his example 7-1.
+// Rating constants: each section's refitted to a published table of
+// standard-grade belts as a conservative envelope (the four constants by
+// least squares on the relative error, then scaled so that no table point is
+// exceeded), the table read at our datum diameter, at belt speeds up to the
+// section's limit. The ratio's constant cr is held under the same maker's
+// additions for the ratio. Margins: our rating over the table's.
+//  - SPZ: Gates Super HC 3V (the nearest narrow section; tabled by the
+//    sheave's outside diameter, here read at the datum diameter, about 4 mm
+//    smaller: on the safe side), as the open vbelts package transcribes it
+//    (super_hc_3v_pb.csv): 108 points, 70 to 240 mm, 200 to 5000 rpm:
+//    0.984 to 1.000. cr from SPA's by similarity (cube of the top width).
+//  - SPA, SPB: a maker's DIN 7753 narrow wrapped-belt table (Oleostatic Gold,
+//    "Pb (kW) referred to datum diameter"): SPA 188 points, 90 to 250 mm,
+//    100 to 5000 rpm: 0.982 to 1.000; SPB 163 points, 140 to 400 mm, 100 to
+//    4600 rpm: 0.994 to 1.000. cr under that table's ratio additions.
+//  - SPC: the same table, which covers 50 to 600 rpm only (77 points, 224 to
+//    630 mm: 0.996 to 1.000): above it the loss term is the fit's, which
+//    lies within 4 % of SPB's scaled by similarity; marked an estimate.
 // Dimensions: ISO 4184; datum offset: ISO 4183 (b min); masses, least
 // diameters, speed limits and reference lengths: typical catalogue figures.
 std::vector<VSection> v_Sections() {
   std::vector<VSection> all{
-      {"SPZ", 9.7, 8, 2.0, 0.074, 63, 40, 1600, 1.1691, 1.5295, 1.5229e-4, 0.1596,
-       lengths_Of("SPZ", {})},
-      {"SPA", 12.7, 10, 2.75, 0.123, 90, 40, 2500, 2.089, 3.654, 2.722e-4, 0.2852,
-       lengths_Of("SPA", {})},
-      {"SPB", 16.3, 13, 3.5, 0.195, 140, 40, 3550, 3.3038, 7.7810, 3.6432e-4, 0.43343,
-       lengths_Of("SPB", {})},
-      {"SPC", 22, 18, 4.8, 0.377, 224, 40, 5600, 6.325, 20.61, 6.975e-4, 0.8298,
-       lengths_Of("SPC", {})},
-      // Classical (estimates as above): A, B, C, D the constants given as
-      // the RMA/MPTA classical ones (Machinery's Handbook); Z scaled from A.
-      // They rate B and C 5 to 22 % below Gates's Hi-Power II tables.
-      {"Z", 10, 6, 2.0, 0.06, 50, 30, 1000, 0.5055, 0.611, 1.442e-4, 0.1008,
-       lengths_Of("Z", {405, 475, 530, 625, 700, 780, 920, 1080, 1330, 1420, 1540})},
-      {"A", 13, 8, 2.75, 0.11, 75, 30, 1700, 0.8542, 1.342, 2.436e-4, 0.1703, lengths_Of("A", {})},
-      {"B", 17, 11, 3.5, 0.19, 125, 30, 2240, 1.506, 3.520, 4.193e-4, 0.2931, lengths_Of("B", {})},
-      {"C", 22, 14, 4.8, 0.33, 200, 30, 3750, 2.786, 9.788, 7.460e-4, 0.5214, lengths_Of("C", {})},
+      {"SPZ", 9.7, 8, 2.0, 0.074, 63, 40, 1600, 1.205, 1.9615, 2.0574e-4, 0.17333,
+       lengths_Of("SPZ", {}), 0, 1.33},
+      {"SPA", 12.7, 10, 2.75, 0.123, 90, 40, 2500, 2.3971, 5.5268, 4.8289e-4, 0.29,
+       lengths_Of("SPA", {}), 0, 3.0},
+      {"SPB", 16.3, 13, 3.5, 0.195, 140, 40, 3550, 3.8336, 12.059, 7.3901e-4, 0.46492,
+       lengths_Of("SPB", {}), 0, 4.8},
+      {"SPC", 22, 18, 4.8, 0.377, 224, 40, 5600, 7.1379, 33.172, 1.3943e-3, 0.85405,
+       lengths_Of("SPC", {}), 0, 11.8, true},
+      // Classical. B: refitted as above to Gates's Hi-Power II B table
+      // (hi_power_b_pb.csv, datum diameters; 52 points, 125 to 240 mm, 200 to
+      // 4400 rpm: 0.980 to 1.000), cr the RMA/MPTA c2 (its additions 66 to
+      // 88 % of that maker's). C, D: the RMA/MPTA classical constants
+      // (Machinery's Handbook), below Gates's Hi-Power II tables everywhere
+      // (C 25 points, 180 to 400 mm: 0.79 to 0.98; D 25 points, 300 to
+      // 600 mm: 0.83 to 0.90). A: the table (hipower_a_power_class.csv) has
+      // 65 and 70 mm only: c1, c2 fitted there (13 points: 0.75 to 1.00),
+      // c3, c4 and cr the RMA/MPTA ones; an estimate above 70 mm. Z: no
+      // table; A's constants by similarity on the top width (c1, c3, c4 as
+      // its square, c2 and cr as its cube), taken at 60 %; an estimate.
+      {"Z", 10, 6, 2.0, 0.06, 50, 30, 1000, 0.32324, 0.46999, 7.6638e-5, 0.053578,
+       lengths_Of("Z", {405, 475, 530, 625, 700, 780, 920, 1080, 1330, 1420, 1540}), 0, 0.366,
+       true},
+      {"A", 13, 8, 2.75, 0.11, 75, 30, 1700, 0.91046, 1.721, 2.1586e-4, 0.15091,
+       lengths_Of("A", {}), 0, 1.342, true},
+      {"B", 17, 11, 3.5, 0.19, 125, 30, 2240, 1.9622, 5.2854, 4.8188e-4, 0.35875,
+       lengths_Of("B", {}), 0, 3.520},
+      {"C", 22, 14, 4.8, 0.33, 200, 30, 3750, 2.786, 9.788, 7.460e-4, 0.5214, lengths_Of("C", {}),
+       0, 9.788},
       {"D", 32, 19, 8.1, 0.66, 355, 30, 6100, 5.922, 34.72, 1.522e-3, 1.064,
        lengths_Of("D", {2740, 3100, 3330, 3730, 4080, 4620, 5400, 6100, 6840, 7620, 8410, 9140,
-                        10700, 12200, 13700, 15200})},
+                        10700, 12200, 13700, 15200}),
+       0, 34.72},
   };
   for (VSection& s : all) s.minBack = v_Min_Back(s.minDatum);
   return all;
@@ -95,8 +117,10 @@ std::vector<VSection> v_Sections() {
 // Pitches and least tooth counts as the geometry's list has them; pitch-line
 // differentials: ISO 5296 (MXL, XL, L), DIN 7721 (T), the makers' figures
 // for GT and HTD (ISO 13050 for the HTD shapes). Thickness, mass and the
-// allowable working tension per mm of width: rounded figures of the order
-// the makers publish for glass-cord belts at low speed.
+// allowable working tension per mm of width at low speed: rounded figures of
+// the order the makers publish for glass-cord belts. No maker's rating table
+// could be read to check them against: every one is an estimate, and the
+// sizing lowers it with the belt speed (`sync_Allowable`).
 std::vector<SyncProfile> sync_Profiles() {
   std::vector<SyncProfile> all{
       {"MXL", 2.032, 0.254, 1.14, 0.51, 10, 0.0008, 8, 50, {3.2, 4.8, 6.4, 7.9, 9.5}},
@@ -112,21 +136,40 @@ std::vector<SyncProfile> sync_Profiles() {
       {"HTD 8M", 8, 0.686, 5.6, 3.36, 22, 0.0060, 45, 40, {20, 30, 50, 85}},
       {"HTD 14M", 14, 1.397, 10, 6.02, 28, 0.0097, 90, 40, {40, 55, 85, 115, 170}},
   };
-  for (SyncProfile& s : all) s.minBack = sync_Min_Back(s.pitch, s.minTeeth);
+  for (SyncProfile& s : all) {
+    s.minBack = sync_Min_Back(s.pitch, s.minTeeth);
+    s.ratingEstimated = true;
+  }
   return all;
 }
 
-// Polyamide A-3: Shigley's Mechanical Engineering Design, table 17-2
-// (allowable 100 lbf/in, 0.13 in thick, 0.042 lbf/in³, f = 0.8); the others
-// typical textbook figures.
+// Flat belts by Shigley's method (Mechanical Engineering Design, 9th ed.,
+// section 17-2): the allowable Fa per width times the pulley factor Cp of
+// table 17-4 (by the pulley's diameter, the bands' lower ends in inches) and
+// the velocity factor Cv.
+//  - polyamide: A-3 of table 17-2 (Fa 100 lbf/in, 0.13 in thick, 0.042
+//    lbf/in³, f = 0.8); Cp its row of table 17-4 (none below 4.5 in, where
+//    the book does not use it: leather's least, 0.5, instead); Cv = 1, as
+//    the book has it for polyamide.
+//  - leather: single ply, 11/64 in, the lower of the book's single-ply
+//    allowables (30 lbf/in; table 17-2), at the heavier end of its weight
+//    range (0.045 lbf/in³), f = 0.4; Cp leather's row of table 17-4; Cv an
+//    estimate of our own (figure 17-9 not read): falling to 0.7 at 30 m/s.
+//  - rubber: no published figure at hand: leather's allowable, Cp and Cv,
+//    with typical textbook mass and friction (an estimate).
 std::vector<FlatMaterial> flat_Materials() {
   // Widths from the R20 preferred numbers, as flat-belt pulleys are made.
   const std::vector<double> kFlatWidths{20,  25,  32,  40,  50,  63,  71,  80,  90,  100,
                                         112, 125, 140, 160, 180, 200, 224, 250, 280, 315};
+  constexpr double kLbfPerIn = 4.4482216152605 / 25.4;
+  const std::vector<PulleyFactor> kLeather{{0, 0.5},     {114.3, 0.6}, {228.6, 0.7},
+                                           {355.6, 0.8}, {457.2, 0.9}, {800.2, 1.0}};
+  const std::vector<PulleyFactor> kPolyamideA3{{0, 0.5},      {114.3, 0.70}, {228.6, 0.87},
+                                               {355.6, 0.94}, {457.2, 0.96}, {800.2, 1.0}};
   return {
-      {"polyamide", 17.51, 0.003838, 0.8, 3.3, 50, kFlatWidths},
-      {"leather", 7, 0.0042, 0.4, 4.4, 30, kFlatWidths},
-      {"rubber", 9, 0.0055, 0.35, 4.8, 25, kFlatWidths},
+      {"polyamide", 100 * kLbfPerIn, 0.003838, 0.8, 3.3, 50, kFlatWidths, kPolyamideA3, 1},
+      {"leather", 30 * kLbfPerIn, 0.0054, 0.4, 4.4, 30, kFlatWidths, kLeather, 0.7},
+      {"rubber", 30 * kLbfPerIn, 0.0055, 0.35, 4.8, 25, kFlatWidths, kLeather, 0.7},
   };
 }
 
@@ -162,6 +205,7 @@ std::string v_Fault(const VSection& s) {
                    s.c1, s.c2, s.c3, s.c4, s.minBack}) {
     if (!positive(v)) return "value";
   }
+  if (!(std::isfinite(s.cr) && s.cr >= 0)) return "value";
   if (!(s.datumOffset < s.height && s.height < s.topWidth * 1.5)) return "shape";
   return list_Fault(s.lengths, true);
 }
@@ -180,6 +224,14 @@ std::string flat_Fault(const FlatMaterial& s) {
   if (s.name.empty()) return "name";
   for (double v : {s.tensionPerWidth, s.massPerWidth, s.mu, s.thickness, s.maxSpeed}) {
     if (!positive(v)) return "value";
+  }
+  if (!(positive(s.velocityFactorAtMax) && s.velocityFactorAtMax <= 1)) return "value";
+  for (size_t i = 0; i < s.pulleyFactors.size(); ++i) {
+    const PulleyFactor& f = s.pulleyFactors[i];
+    if (!(positive(f.factor) && f.factor <= 1 && std::isfinite(f.fromDiameter)) ||
+        (i > 0 && !(f.fromDiameter > s.pulleyFactors[i - 1].fromDiameter))) {
+      return "list";
+    }
   }
   return list_Fault(s.widths, true);
 }

@@ -11,7 +11,7 @@ namespace kelmo {
 // A V-belt section (ISO 4184 / DIN 7753 narrow, ISO 4184 / DIN 2215
 // classical) with the constants of its power rating:
 //   P1 [hp] = x (c1 - c2 / d - c3 x^2 - c4 log10 x),  x = d [in] · n [1000 rpm]
-// (the RMA/MPTA form), plus c2 · n (1 - 1 / Kr) for the speed ratio.
+// (the RMA/MPTA form), plus cr · n (1 - 1 / Kr) for the speed ratio.
 struct VSection {
   std::string name;
   double topWidth = 0, height = 0;
@@ -23,6 +23,12 @@ struct VSection {
   double c1 = 0, c2 = 0, c3 = 0, c4 = 0;
   std::vector<double> lengths;  // datum lengths, ascending
   double minBack = 0;           // the least diameter of a flat pulley on the back (typical)
+  // The speed ratio's constant; 0: c2, as the RMA/MPTA form has it.
+  double cr = 0;
+  // No published table covers the rating over the section's practical range:
+  // it is an estimate of our own on the safe side, and says so.
+  bool ratingEstimated = false;
+  double ratio_Constant() const { return cr > 0 ? cr : c2; }
 };
 
 // The usual least diameters of a pulley on the belt's back, when a profile
@@ -45,19 +51,33 @@ struct SyncProfile {
   double maxSpeed = 0;
   std::vector<double> widths;  // standard widths, ascending
   double minBack = 0;          // the least diameter of a flat pulley on the back (typical)
+  // The allowable tension was checked against no published rating table.
+  bool ratingEstimated = false;
   // From the pitch line to the belt's back: where a smooth idler runs.
   double backOffset() const { return thickness - toothHeight - pld; }
 };
 
-// A flat belt by material.
+// The pulley-size factor Cp of a flat belt from a pulley diameter up.
+struct PulleyFactor {
+  double fromDiameter = 0;  // mm
+  double factor = 1;
+};
+
+// A flat belt by material. The allowable tension at a pulley of diameter d
+// and the belt speed v is Fa · Cp(d) · Cv(v) (Shigley's flat-belt method).
 struct FlatMaterial {
   std::string name;
-  double tensionPerWidth = 0;  // the allowable working tension, N per mm of width
+  double tensionPerWidth = 0;  // the allowable working tension Fa, N per mm of width
   double massPerWidth = 0;     // kg/m per mm of width
   double mu = 0;
   double thickness = 0;
   double maxSpeed = 0;
   std::vector<double> widths;  // stock widths, ascending
+  // Cp by pulley diameter, ascending; below the first entry its factor too.
+  // None: Cp = 1 (a user's material, its allowable taken as corrected).
+  std::vector<PulleyFactor> pulleyFactors;
+  // Cv at the speed limit, falling straight from 1 at rest; 1: no fall.
+  double velocityFactorAtMax = 1;
 };
 
 struct Profiles {

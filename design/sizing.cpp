@@ -44,7 +44,7 @@ Rating v_Parts(const VSection& s, double d, double rpm, double ratio) {
   const double din = d / kInch, r = rpm / 1000, x = din * r;
   if (!(x > 0)) return {0, 0};
   const double basic = x * (s.c1 - s.c2 / din - s.c3 * x * x - s.c4 * std::log10(x));
-  const double added = s.c2 * r * (1 - 1 / ratio_Factor(ratio));
+  const double added = s.ratio_Constant() * r * (1 - 1 / ratio_Factor(ratio));
   return {basic * kHpToKw, added * kHpToKw};
 }
 
@@ -68,6 +68,19 @@ double service_Factor(Duty duty, bool highTorqueDriver, double hoursPerDay) {
   return table[highTorqueDriver ? 1 : 0][static_cast<int>(duty)][column];
 }
 
+// Small pitches: "service factors between 1.5 and 2.0 are generally
+// recommended when designing small pitch synchronous drives" (Gates's and
+// SDP/SI's timing-belt selection procedures, step 1). The table's factor plus
+// 0.5 gives 1.5 for the lightest duty and more for the heavier.
+bool small_Pitch(const SyncProfile& s) { return s.toothHeight <= 1.3 + 1e-9; }
+
+double service_Factor(Duty duty, bool highTorqueDriver, double hoursPerDay,
+                      const SyncProfile* profile) {
+  const double base = service_Factor(duty, highTorqueDriver, hoursPerDay);
+  if (!profile || !small_Pitch(*profile)) return base;
+  return std::max(1.5, base + kSmallPitchAddition);
+}
+
 // The speed-ratio factor Kr by ratio band (an estimate standing for the
 // RMA/MPTA table): with the B constants it adds 66 to 88 % of what Gates's
 // Hi-Power II B table adds for the ratio (the sizing tests).
@@ -88,9 +101,14 @@ double wrap_Factor(double wrapDeg) {
   return std::max(0.0, 0.143543 + 0.007468 * t - 0.000015052 * t * t);
 }
 
-// The length factor: a power law of our own (an estimate), within 0.05 of
-// a maker's published table for A, B and C and above it for short belts.
-double length_Factor(double length, double refLength) { return std::pow(length / refLength, 0.18); }
+// The length factor: a power law of our own, the exponent for short belts
+// set so that it stays under a maker's published length-correction table
+// for classical belts (Browning's, A 26 to A 48 and B 35 to B 48 need 0.242
+// or more; the tests), above the reference length within 1 % of it.
+double length_Factor(double length, double refLength) {
+  const double r = length / refLength;
+  return std::pow(r, r < 1 ? 0.25 : 0.18);
+}
 
 double v_Rating(const VSection& s, double d, double rpm, double ratio) {
   const Rating r = v_Parts(s, d, rpm, ratio);
@@ -100,6 +118,24 @@ double v_Rating(const VSection& s, double d, double rpm, double ratio) {
 double mesh_Factor(double teethInMesh) {
   const double z = std::floor(teethInMesh + 1e-9);
   return z >= 6 ? 1 : std::max(0.0, 1 - 0.2 * (6 - z));
+}
+
+double sync_Allowable(const SyncProfile& s, double speed) {
+  const double v = std::clamp(speed / s.maxSpeed, 0.0, 1.0);
+  return s.tensionPerWidth * (1 - 0.5 * v);
+}
+
+double pulley_Factor(const FlatMaterial& m, double d) {
+  double cp = m.pulleyFactors.empty() ? 1 : m.pulleyFactors.front().factor;
+  for (const PulleyFactor& f : m.pulleyFactors) {
+    if (d >= f.fromDiameter - 1e-9) cp = f.factor;
+  }
+  return cp;
+}
+
+double velocity_Factor(const FlatMaterial& m, double speed) {
+  const double v = std::clamp(speed / m.maxSpeed, 0.0, 1.0);
+  return 1 - (1 - m.velocityFactorAtMax) * v;
 }
 
 BeltPath laid_Path(const Drive& d, BeltPath path) {
@@ -273,6 +309,7 @@ void Sizer::v_Belts(const VSection& vs) {
 
 void Sizer::timing(const SyncProfile& sp) {
   double capacity = std::numeric_limits<double>::infinity();
+  const double allowed = sync_Allowable(sp, speed_);
   for (int k = 0; k < n_; ++k) {
     const double pull = loaded(k).pull;
     const double teeth = diameter(k) * dbl_PI / sp.pitch;
@@ -286,7 +323,7 @@ void Sizer::timing(const SyncProfile& sp) {
       continue;
     }
     const double inMesh = teeth * wrap(k) / (2 * dbl_PI);
-    const double q = mesh_Factor(inMesh) * sp.tensionPerWidth - sp.massPerWidth * speed_ * speed_;
+    const double q = mesh_Factor(inMesh) * allowed - sp.massPerWidth * speed_ * speed_;
     if (!(q > 0)) {
       warn(SizingWarning::NoCapacity, k);
       continue;
@@ -299,7 +336,7 @@ void Sizer::timing(const SyncProfile& sp) {
   s_.capacityPerWidth = s_.limiting >= 0 ? capacity : 0;
   // The teeth carry each pulley's pull; the tight span, at the
   // installation tension, must stay within the allowable tension too.
-  const double tightSide = sp.tensionPerWidth - sp.massPerWidth * speed_ * speed_;
+  const double tightSide = allowed - sp.massPerWidth * speed_ * speed_;
   s_.widthNeeded = s_.limiting >= 0 ? fe_ / capacity : 0;
   if (tightSide > 0) {
     s_.widthNeeded = std::max(s_.widthNeeded, (kTimingTensionFactor * fall_ + rise_) / tightSide);
@@ -316,7 +353,12 @@ void Sizer::timing(const SyncProfile& sp) {
 
 void Sizer::flat(const FlatMaterial& fm) {
   s_.limiting = a0_.minimumPulley;
-  const double q = fm.tensionPerWidth - fm.massPerWidth * speed_ * speed_;
+  // Cp at the smallest pulley the belt bends round, on its back too.
+  double cp = 1;
+  for (int k = 0; k < n_; ++k) cp = std::min(cp, pulley_Factor(fm, diameter(k)));
+  s_.pulleyFactor = cp;
+  s_.velocityFactor = velocity_Factor(fm, speed_);
+  const double q = fm.tensionPerWidth * cp * s_.velocityFactor - fm.massPerWidth * speed_ * speed_;
   const double tight = a0_.minimumTension ? *a0_.minimumTension + rise_ : 0;
   if (!(q > 0) || !std::isfinite(tight)) {
     warn(SizingWarning::NoCapacity, s_.limiting);
@@ -348,7 +390,7 @@ void Sizer::width(const std::vector<double>& widths, double massPerWidth, bool t
 }
 
 void Sizer::install(double maxSpeed, const DriveLoad& atDesign) {
-  if (speed_ > maxSpeed) warn(SizingWarning::TooFast, -1, speed_, maxSpeed);
+  if (speed_ > maxSpeed * (1 + 1e-9)) warn(SizingWarning::TooFast, -1, speed_, maxSpeed);
   // Per belt; the drive as a whole carries `belts_` of them.
   Installation& inst = s_.installation;
   inst.tensionRunIn = std::max(0.0, tensionRun_);
@@ -436,7 +478,8 @@ Sizing size_Drive(const Drive& d, const BeltPath& path, const DriveLoad& load,
   if (sp) sizer.timing(*sp);
   if (fm) sizer.flat(*fm);
   sizer.install(vs ? vs->maxSpeed : sp ? sp->maxSpeed : fm->maxSpeed, dl);
-  if (sp) sizer.check_Tight_Side(sp->tensionPerWidth * s.width);
+  if (sp) sizer.check_Tight_Side(sync_Allowable(*sp, s.analysis.beltSpeed) * s.width);
+  s.ratingEstimated = vs ? vs->ratingEstimated : sp ? sp->ratingEstimated : false;
   return s;
 }
 

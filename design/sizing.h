@@ -26,19 +26,37 @@ enum class Duty { Light, Medium, Heavy, VeryHeavy };
 // The service factor for a duty, a driver of normal (AC motor, normal
 // torque) or high starting torque, and the hours run a day.
 double service_Factor(Duty duty, bool highTorqueDriver, double hoursPerDay);
+// The same for a belt of the profile: a synchronous belt of small teeth
+// (`small_Pitch`) adds kSmallPitchAddition, and takes at least 1.5, as the
+// makers' selection procedures ask (1.5 to 2.0) for small-pitch drives.
+double service_Factor(Duty duty, bool highTorqueDriver, double hoursPerDay,
+                      const SyncProfile* profile);
+constexpr double kSmallPitchAddition = 0.5;
+// A synchronous profile of small teeth, at most 1.3 mm high (MXL, XL, T2.5,
+// T5, GT2, GT3, HTD 3M of the built-in ones).
+bool small_Pitch(const SyncProfile& s);
 
 // The speed-ratio factor Kr (1 to 1.1236; an estimate of the RMA table, below
 // a maker's published additions) for a ratio of 1 or more.
 double ratio_Factor(double ratio);
 // The arc-of-contact factor for a wrap in degrees (1 at 180, clamped there).
 double wrap_Factor(double wrapDeg);
-// The length factor (L / Lref)^0.18 (an estimate).
+// The length factor: (L / Lref)^0.25 below the reference length,
+// (L / Lref)^0.18 above it (an envelope under a maker's length table).
 double length_Factor(double length, double refLength);
 // A V belt's rating in kW at datum diameter `d` mm, `rpm`, for the speed
 // ratio `ratio`, before the wrap and length factors.
 double v_Rating(const VSection& s, double d, double rpm, double ratio);
 // The teeth-in-mesh factor: 1 from 6 teeth, 0.2 less for each tooth fewer.
 double mesh_Factor(double teethInMesh);
+// A timing belt's allowable working tension per mm of width at the belt
+// speed: the profile's, falling straight to half of it at its speed limit
+// (an estimate of our own of how the makers' ratings fall), held there above.
+double sync_Allowable(const SyncProfile& s, double speed);
+// A flat belt's pulley factor Cp at a pulley of diameter `d` mm, and its
+// velocity factor Cv at the belt speed.
+double pulley_Factor(const FlatMaterial& m, double d);
+double velocity_Factor(const FlatMaterial& m, double speed);
 
 struct SizingInput {
   std::string profile;
@@ -105,6 +123,9 @@ struct Sizing {
   } reason = None;
   BeltKind kind = BeltKind::Flat;
   std::string profile;
+  // The profile's rating (or allowable tension) is an estimate of our own:
+  // no published table covers it.
+  bool ratingEstimated = false;
   double designPower = 0;  // kW
   DriveAnalysis analysis;  // at the design power and the run-in tension
   int limiting = -1;       // the pulley that sets the size
@@ -114,8 +135,9 @@ struct Sizing {
   double basicPower = 0, ratioPower = 0, wrapFactor = 1, lengthFactor = 1;  // at `limiting`
   // Timing and flat belts (mm).
   double widthNeeded = 0, width = 0;
-  double capacityPerWidth = 0;  // N per mm the limiting pulley allows
-  double margin = 0;            // what the chosen size carries beyond the need, as a fraction
+  double capacityPerWidth = 0;                  // N per mm the limiting pulley allows
+  double pulleyFactor = 1, velocityFactor = 1;  // flat belts: Cp and Cv in it
+  double margin = 0;  // what the chosen size carries beyond the need, as a fraction
   std::vector<SizedPulley> pulleys;
   Installation installation;
   std::vector<SizingWarning> warnings;

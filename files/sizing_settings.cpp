@@ -53,7 +53,9 @@ SizingRead sizing_Input(const SizingSettings& s) {
     }
     const double hours = s.hours.trimmed().isEmpty() ? 8 : drive_Number(s.hours);
     if (!(hours >= 0 && hours <= 24) && !r.problem) r.problem = SizingRead::BadHours;
-    r.input.serviceFactor = kelmo::service_Factor(duty, high, hours);
+    // Small-pitch timing belts take the makers' higher factor.
+    r.input.serviceFactor = kelmo::service_Factor(
+        duty, high, hours, kelmo::find_Sync(kelmo::builtin_Profiles(), r.input.profile));
     r.fromTable = true;
   }
   if (!s.width.trimmed().isEmpty()) {

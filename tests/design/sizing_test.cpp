@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <numbers>
 #include <random>
 #include <set>
@@ -131,38 +132,82 @@ TEST(Sizing, FactorsAgainstPublishedTables) {
   }
 }
 
-// The basic rating against a maker's published table: Gates's Hi-Power II
-// (B, C) and Super HC (3V, whose constants SPZ carries) basic power per belt,
-// hp, by the small pulley's diameter in mm and its speed, as the open vbelts
-// package (github.com/traumatic-monotype/vbelts, src/vbelts/data/
-// hi_power_b_pb.csv, hi_power_c_pb.csv, super_hc_3v_pb.csv) transcribes it;
-// whether those diameters are datum or outside ones it does not say. Ours is
-// the older RMA/MPTA rating: 5 to 22 % below these B and C belts (growing with
-// the diameter), 3 to 35 % above the 3V (most at the smallest pulleys).
+// The basic rating against published tables of standard-grade belts, read
+// at our datum diameter: never above them (to the tables' rounding), and
+// no further below than each section's margin. Sources (the README's sizing
+// section): Gates's Super HC 3V (SPZ's nearest section) and Hi-Power II A,
+// B, C, D tables in hp, as the open vbelts package transcribes them
+// (github.com/traumatic-monotype/vbelts, src/vbelts/data/*_pb.csv,
+// hipower_a_power_class.csv); a maker's DIN 7753 narrow wrapped-belt tables
+// (SPA, SPB, SPC) in kW.
 TEST(Sizing, RatingAgainstAPublishedTable) {
   const struct {
     const char* section;
-    double d, rpm, hp;
-    double low, high;  // our rating over the table's
+    double d, rpm, published;
+    bool kw;  // the table's unit: kW, else hp
   } rows[] = {
-      {"B", 120, 1160, 3.14, 0.92, 0.94},   {"B", 120, 1750, 4.04, 0.94, 0.96},
-      {"B", 140, 725, 3.17, 0.85, 0.87},    {"B", 140, 1750, 5.93, 0.87, 0.89},
-      {"B", 160, 2850, 9.44, 0.84, 0.86},   {"B", 200, 1160, 8.41, 0.80, 0.82},
-      {"B", 240, 1750, 14.0, 0.77, 0.79},   {"C", 180, 1160, 7.86, 0.91, 0.93},
-      {"C", 220, 1750, 15.2, 0.86, 0.88},   {"C", 250, 725, 11.0, 0.84, 0.86},
-      {"C", 300, 1160, 20.3, 0.82, 0.84},   {"C", 400, 1160, 28.7, 0.79, 0.81},
-      {"SPZ", 70, 1750, 1.80, 1.33, 1.35},  {"SPZ", 100, 725, 1.80, 1.11, 1.13},
-      {"SPZ", 100, 1750, 3.83, 1.14, 1.16}, {"SPZ", 100, 3450, 6.48, 1.19, 1.21},
-      {"SPZ", 150, 1160, 4.96, 1.05, 1.07}, {"SPZ", 200, 1750, 9.99, 1.05, 1.06},
-      {"SPZ", 240, 1160, 8.76, 1.02, 1.04},
+      {"SPZ", 70, 200, 0.3, false},    {"SPZ", 70, 1750, 1.8, false},
+      {"SPZ", 70, 5000, 3.58, false},  {"SPZ", 100, 200, 0.58, false},
+      {"SPZ", 100, 1750, 3.83, false}, {"SPZ", 100, 5000, 8.02, false},
+      {"SPZ", 160, 200, 1.12, false},  {"SPZ", 160, 1425, 6.44, false},
+      {"SPZ", 160, 4000, 13.2, false}, {"SPZ", 240, 200, 1.81, false},
+      {"SPZ", 240, 1160, 8.76, false}, {"SPZ", 240, 2000, 13.4, false},
+      {"SPA", 90, 100, 0.26, true},    {"SPA", 90, 1800, 2.81, true},
+      {"SPA", 90, 5000, 4.32, true},   {"SPA", 118, 100, 0.46, true},
+      {"SPA", 118, 1800, 5.71, true},  {"SPA", 118, 5000, 9.63, true},
+      {"SPA", 190, 100, 0.95, true},   {"SPA", 190, 1500, 10.93, true},
+      {"SPA", 190, 3500, 18.06, true}, {"SPA", 250, 100, 1.36, true},
+      {"SPA", 250, 1000, 11.13, true}, {"SPA", 250, 2500, 21.12, true},
+      {"SPB", 140, 100, 0.73, true},   {"SPB", 140, 1800, 8.24, true},
+      {"SPB", 140, 4600, 9.82, true},  {"SPB", 180, 100, 1.17, true},
+      {"SPB", 180, 1700, 13.72, true}, {"SPB", 180, 3600, 19.02, true},
+      {"SPB", 280, 100, 2.24, true},   {"SPB", 280, 1000, 17.85, true},
+      {"SPB", 280, 2000, 28.96, true}, {"SPB", 400, 100, 3.5, true},
+      {"SPB", 400, 900, 25.28, true},  {"SPB", 400, 1500, 35.64, true},
+      {"SPC", 224, 50, 1.21, true},    {"SPC", 224, 200, 4.17, true},
+      {"SPC", 224, 600, 10.75, true},  {"SPC", 315, 50, 2.15, true},
+      {"SPC", 315, 200, 7.63, true},   {"SPC", 315, 600, 20.25, true},
+      {"SPC", 500, 50, 4.01, true},    {"SPC", 500, 200, 14.48, true},
+      {"SPC", 500, 400, 27.08, true},  {"SPC", 630, 50, 5.3, true},
+      {"SPC", 630, 200, 19.17, true},  {"SPC", 630, 400, 35.69, true},
+      {"A", 65, 200, 0.19, false},     {"A", 65, 600, 0.42, false},
+      {"A", 65, 1160, 0.61, false},    {"A", 65, 1750, 0.73, false},
+      {"A", 65, 2850, 0.77, false},    {"A", 65, 3450, 0.7, false},
+      {"A", 70, 200, 0.24, false},     {"A", 70, 600, 0.54, false},
+      {"A", 70, 1160, 0.84, false},    {"A", 70, 1750, 1.05, false},
+      {"A", 70, 2850, 1.25, false},    {"A", 70, 3600, 1.24, false},
+      {"A", 70, 4400, 1.1, false},     {"B", 125, 200, 0.89, false},
+      {"B", 125, 2850, 5.44, false},   {"B", 125, 4400, 4.03, false},
+      {"B", 150, 200, 1.25, false},    {"B", 150, 2400, 8.02, false},
+      {"B", 150, 3450, 8.23, false},   {"B", 200, 200, 1.92, false},
+      {"B", 200, 1160, 8.41, false},   {"B", 200, 2850, 12.9, false},
+      {"B", 240, 200, 2.5, false},     {"B", 240, 1160, 10.8, false},
+      {"B", 240, 2200, 15.2, false},   {"C", 180, 100, 1.18, false},
+      {"C", 180, 1750, 9.6, false},    {"C", 180, 3000, 8.16, false},
+      {"C", 220, 100, 1.7, false},     {"C", 220, 1750, 15.2, false},
+      {"C", 220, 2400, 15.7, false},   {"C", 300, 100, 2.71, false},
+      {"C", 300, 1160, 20.3, false},   {"C", 300, 1750, 24.3, false},
+      {"C", 400, 100, 3.94, false},    {"C", 400, 1160, 28.7, false},
+      {"C", 400, 1400, 30.7, false},   {"D", 300, 100, 3.81, false},
+      {"D", 300, 1160, 22.9, false},   {"D", 300, 1750, 22.4, false},
+      {"D", 350, 100, 5.04, false},    {"D", 350, 690, 24, false},
+      {"D", 350, 1450, 33.1, false},   {"D", 500, 100, 8.64, false},
+      {"D", 500, 690, 42.3, false},    {"D", 500, 1000, 51.3, false},
+      {"D", 600, 100, 11, false},      {"D", 600, 690, 53, false},
+      {"D", 600, 950, 60.8, false},
   };
+  // Our rating over the table's, at least: the refitted sections within 3 %;
+  // A fitted at its table's 65 and 70 mm only, C and D the older constants.
+  const std::map<std::string, double> least{{"SPZ", 0.97}, {"SPA", 0.97}, {"SPB", 0.97},
+                                            {"SPC", 0.97}, {"A", 0.74},   {"B", 0.97},
+                                            {"C", 0.78},   {"D", 0.82}};
   constexpr double kHp = 0.745699872;
   for (const auto& r : rows) {
     const auto* s = kelmo::find_V(builtin(), r.section);
     ASSERT_NE(s, nullptr);
-    const double ours = kelmo::v_Rating(*s, r.d, r.rpm, 1) / kHp / r.hp;
-    EXPECT_GE(ours, r.low) << r.section << " " << r.d << " " << r.rpm;
-    EXPECT_LE(ours, r.high) << r.section << " " << r.d << " " << r.rpm;
+    const double ours = kelmo::v_Rating(*s, r.d, r.rpm, 1) / (r.kw ? 1 : kHp) / r.published;
+    EXPECT_LE(ours, 1.0005) << r.section << " " << r.d << " " << r.rpm;
+    EXPECT_GE(ours, least.at(r.section)) << r.section << " " << r.d << " " << r.rpm;
   }
   // The ratio's addition against the same maker's B table (hi_power_b_pa.csv,
   // by ratio band): ours 66 to 88 % of it, mostly about 79 %.
@@ -184,12 +229,164 @@ TEST(Sizing, RatingAgainstAPublishedTable) {
   }
 }
 
+// The ratio's addition of the narrow sections against the same DIN table's
+// additions (kW, by ratio band, at 500 rpm, where its two decimals resolve
+// them): never above them, to that rounding.
+TEST(Sizing, NarrowRatioAdditionsWithinTheTable) {
+  const struct {
+    const char* section;
+    double rpm;
+    double kw[9];  // bands 1.02-1.05, 1.06-1.11, ..., 1.95-3.38, over 3.39
+  } rows[] = {{"SPA", 500, {.02, .05, .08, .11, .13, .15, .17, .19, .20}},
+              {"SPB", 500, {.04, .10, .17, .24, .28, .33, .38, .41, .43}}};
+  const double lower[] = {1.02, 1.06, 1.12, 1.19, 1.27, 1.39, 1.58, 1.95, 3.39};
+  const double upper[] = {1.05, 1.11, 1.18, 1.26, 1.38, 1.57, 1.94, 3.38, 6};
+  for (const auto& r : rows) {
+    const auto* s = kelmo::find_V(builtin(), r.section);
+    for (int i = 0; i < 9; ++i) {
+      for (const double ratio : {lower[i], upper[i]}) {
+        const double added =
+            kelmo::v_Rating(*s, 160, r.rpm, ratio) - kelmo::v_Rating(*s, 160, r.rpm, 1);
+        EXPECT_LE(added, r.kw[i] + 0.005) << r.section << " " << r.rpm << " " << ratio;
+      }
+    }
+  }
+}
+
+// Golden figures: each section's basic rating and ratio addition at one
+// point, so that any constant moved shows (kW; ratio 3: the top band).
+TEST(Sizing, RatingGoldenFigures) {
+  const struct {
+    const char* section;
+    double d, rpm, basic, added;
+  } rows[] = {
+      {"SPZ", 100, 1450, 2.421965, 0.158194},  {"SPA", 125, 2900, 8.949186, 0.713658},
+      {"SPB", 200, 1450, 14.593587, 0.570926}, {"SPC", 315, 970, 29.949744, 0.938911},
+      {"Z", 71, 2900, 0.612791, 0.087066},     {"A", 100, 1450, 1.498968, 0.159621},
+      {"B", 160, 2900, 6.943329, 0.837359},    {"C", 250, 1450, 11.043066, 1.164214},
+      {"D", 400, 970, 23.947962, 2.762627},
+  };
+  for (const auto& r : rows) {
+    const auto* s = kelmo::find_V(builtin(), r.section);
+    ASSERT_NE(s, nullptr);
+    const double basic = kelmo::v_Rating(*s, r.d, r.rpm, 1);
+    EXPECT_NEAR(basic, r.basic, 1e-5 * r.basic) << r.section;
+    EXPECT_NEAR(kelmo::v_Rating(*s, r.d, r.rpm, 3) - basic, r.added, 1e-5 * r.added) << r.section;
+    // The same at the section's speed limit, where the loss term weighs most.
+    const double top = s->maxSpeed * 60000 / (kPi * r.d);
+    EXPECT_GT(kelmo::v_Rating(*s, r.d, top, 1), 0) << r.section;
+  }
+  // Where no published table covers the range, the rating says it is an estimate.
+  std::set<std::string> estimated;
+  for (const auto& s : builtin().v) {
+    if (s.ratingEstimated) estimated.insert(s.name);
+  }
+  EXPECT_EQ(estimated, (std::set<std::string>{"SPC", "Z", "A"}));
+  for (const auto& s : builtin().sync) EXPECT_TRUE(s.ratingEstimated) << s.name;
+}
+
+// The length factor under a maker's published length-correction table for
+// classical belts (Browning's: nominal length in inches, pitch length the
+// nominal + 1.3 (A), + 1.8 (B), + 2.9 (C)): at or below it, within 0.01
+// above the reference length.
+TEST(Sizing, LengthFactorUnderThePublishedTable) {
+  const struct {
+    const char* section;
+    double nominal, factor;
+  } rows[] = {{"A", 26, .81},  {"A", 31, .84},   {"A", 35, .87},   {"A", 38, .88},
+              {"A", 42, .90},  {"A", 46, .92},   {"A", 48, .93},   {"A", 90, 1.06},
+              {"A", 96, 1.08}, {"A", 105, 1.10}, {"A", 112, 1.11}, {"B", 35, .81},
+              {"B", 38, .83},  {"B", 42, .85},   {"B", 46, .87},   {"B", 48, .88},
+              {"B", 90, 1.00}, {"B", 96, 1.02},  {"B", 105, 1.04}, {"B", 112, 1.05},
+              {"C", 90, .91},  {"C", 96, .92},   {"C", 105, .94},  {"C", 112, .95}};
+  const std::map<std::string, double> add{{"A", 1.3}, {"B", 1.8}, {"C", 2.9}};
+  for (const auto& r : rows) {
+    const auto* s = kelmo::find_V(builtin(), r.section);
+    const double length = (r.nominal + add.at(r.section)) * 25.4;
+    const double ours = kelmo::length_Factor(length, s->refLength);
+    EXPECT_LE(ours, r.factor + (length > s->refLength ? 0.01 : 0.0005)) << r.section << r.nominal;
+    EXPECT_GE(ours, r.factor - 0.03) << r.section << r.nominal;
+  }
+  // The two laws meet at the reference length.
+  EXPECT_DOUBLE_EQ(kelmo::length_Factor(1700, 1700), 1);
+  EXPECT_NEAR(kelmo::length_Factor(850, 1700), std::pow(0.5, 0.25), 1e-12);
+  EXPECT_NEAR(kelmo::length_Factor(3400, 1700), std::pow(2.0, 0.18), 1e-12);
+}
+
+// The service-factor table, every cell, at the edges of its hour columns;
+// small-pitch timing belts add 0.5 and take at least 1.5.
+TEST(Sizing, ServiceFactorTable) {
+  const double table[2][4][3] = {
+      {{1.0, 1.1, 1.2}, {1.1, 1.2, 1.3}, {1.2, 1.3, 1.4}, {1.3, 1.4, 1.5}},
+      {{1.1, 1.2, 1.3}, {1.2, 1.3, 1.4}, {1.4, 1.5, 1.6}, {1.5, 1.6, 1.8}}};
+  const struct {
+    double hours;
+    int column;
+  } hours[] = {{0, 0}, {10, 0}, {10.01, 1}, {16, 1}, {16.01, 2}, {24, 2}};
+  const auto* gt2 = kelmo::find_Sync(builtin(), "GT2");
+  const auto* htd5 = kelmo::find_Sync(builtin(), "HTD 5M");
+  for (int high = 0; high < 2; ++high) {
+    for (int duty = 0; duty < 4; ++duty) {
+      for (const auto& h : hours) {
+        const auto d = static_cast<kelmo::Duty>(duty);
+        const double cell = table[high][duty][h.column];
+        EXPECT_DOUBLE_EQ(kelmo::service_Factor(d, high == 1, h.hours), cell)
+            << high << duty << h.hours;
+        EXPECT_DOUBLE_EQ(kelmo::service_Factor(d, high == 1, h.hours, nullptr), cell);
+        EXPECT_DOUBLE_EQ(kelmo::service_Factor(d, high == 1, h.hours, htd5), cell);
+        EXPECT_DOUBLE_EQ(kelmo::service_Factor(d, high == 1, h.hours, gt2),
+                         std::max(1.5, cell + 0.5));
+      }
+    }
+  }
+  std::set<std::string> small;
+  for (const auto& s : builtin().sync) {
+    if (kelmo::small_Pitch(s)) small.insert(s.name);
+  }
+  EXPECT_EQ(small, (std::set<std::string>{"MXL", "XL", "T2.5", "T5", "GT2", "GT3", "HTD 3M"}));
+}
+
+// Each rule at its edge: exactly the least teeth, datum diameter and speed
+// limit pass; a little beyond them is told.
+TEST(Sizing, RulesAtTheirEdges) {
+  const auto* htd = kelmo::find_Sync(builtin(), "HTD 5M");
+  const auto* spz = kelmo::find_V(builtin(), "SPZ");
+  const struct {
+    const char* profile;
+    double r;    // both pulleys' radius
+    double rpm;  // the driver's
+    SizingWarning::Kind kind;
+    bool told;
+  } cases[] = {
+      {"HTD 5M", htd->minTeeth * 5 / (2 * kPi), 500, SizingWarning::BelowMinTeeth, false},
+      {"HTD 5M", (htd->minTeeth - 0.01) * 5 / (2 * kPi), 500, SizingWarning::BelowMinTeeth, true},
+      {"SPZ", spz->minDatum / 2, 500, SizingWarning::BelowMinDiameter, false},
+      {"SPZ", spz->minDatum / 2 - 0.01, 500, SizingWarning::BelowMinDiameter, true},
+      {"SPZ", 50, spz->maxSpeed * 60000 / (kPi * 100), SizingWarning::TooFast, false},
+      {"SPZ", 50, spz->maxSpeed * 60000 / (kPi * 100) * 1.0001, SizingWarning::TooFast, true},
+      {"HTD 5M", 20, htd->maxSpeed * 60000 / (kPi * 40), SizingWarning::TooFast, false},
+      {"HTD 5M", 20, htd->maxSpeed * 60000 / (kPi * 40) * 1.0001, SizingWarning::TooFast, true},
+  };
+  for (const auto& c : cases) {
+    const Sizing s = size(two_Pulleys(c.r, 400, c.r), load(c.rpm, 0.1), input(c.profile, 1));
+    ASSERT_EQ(s.reason, Sizing::None) << c.profile << " " << c.r;
+    EXPECT_EQ(warned(s, c.kind), c.told) << c.profile << " " << c.r << " " << c.rpm;
+  }
+  // The timing belt's allowable falls straight to half at the speed limit,
+  // and holds there beyond it.
+  EXPECT_DOUBLE_EQ(kelmo::sync_Allowable(*htd, 0), htd->tensionPerWidth);
+  EXPECT_DOUBLE_EQ(kelmo::sync_Allowable(*htd, htd->maxSpeed / 2), 0.75 * htd->tensionPerWidth);
+  EXPECT_DOUBLE_EQ(kelmo::sync_Allowable(*htd, htd->maxSpeed), 0.5 * htd->tensionPerWidth);
+  EXPECT_DOUBLE_EQ(kelmo::sync_Allowable(*htd, 2 * htd->maxSpeed), 0.5 * htd->tensionPerWidth);
+}
+
 // A textbook's worked example by our method: Mott, Machine Elements in
 // Mechanical Design, 4th ed., example problem 7-1: a 50 hp motor at 1160 rpm,
-// service factor 1.4 (70 hp), 5V belts (SPZ... SPB carries the 5V constants),
+// service factor 1.4 (70 hp), 5V belts (here SPB, the nearest ISO section),
 // sheaves of 12.4 and 21.1 in pitch diameter 23.30 in apart, a 100 in belt.
 // The book reads 27.55 hp per belt (rating and ratio's addition) from its
-// chart, Cθ 0.94 at 158°, CL 0.96, and needs 70 / 24.86 = 2.61, 3 belts.
+// chart, Cθ 0.94 at 158°, CL 0.96, and needs 70 / (27.55 × 0.94 × 0.96) =
+// 2.82, 3 belts.
 TEST(Sizing, MottExample7_1) {
   constexpr double in = 25.4, hp = 0.745699872;
   const Drive d = two_Pulleys(12.4 * in / 2, 23.30 * in, 21.1 * in / 2);
@@ -198,14 +395,17 @@ TEST(Sizing, MottExample7_1) {
   EXPECT_NEAR(s.designPower / hp, 70, 1e-9);
   EXPECT_EQ(s.limiting, 0);
   EXPECT_NEAR(s.analysis.beltSpeed, 12.4 * in * kPi * 1160 / 60000, 1e-9);
-  // Ours: 30.19 + 0.90 hp, 13 % above the chart's reading.
+  EXPECT_NEAR(70 / (27.55 * 0.94 * 0.96), 2.82, 0.005);
+  // Ours, from the DIN table of SPB belts, which rates them above the book's
+  // 5V chart: 31.21 + 0.55 hp, 15 % above the chart's reading.
   const double rated = (s.basicPower + s.ratioPower) / hp;
-  EXPECT_NEAR(rated, 31.09, 0.01);
-  EXPECT_NEAR(rated / 27.55, 1.128, 0.001);
-  // Kθ 0.949 at 158.5° against the book's 0.94, KL 0.942 against 0.96.
+  EXPECT_NEAR(rated, 31.77, 0.01);
+  EXPECT_NEAR(rated / 27.55, 1.153, 0.001);
+  // Kθ 0.949 at 158.5° against the book's 0.94; KL 0.920 against 0.96 (our
+  // length factor the envelope under a maker's length table).
   EXPECT_NEAR(s.wrapFactor, 0.94, 0.01);
-  EXPECT_NEAR(s.lengthFactor, 0.96, 0.02);
-  EXPECT_NEAR(s.designPower / s.powerPerBelt, 2.52, 0.005);
+  EXPECT_NEAR(s.lengthFactor, 0.920, 0.001);
+  EXPECT_NEAR(s.designPower / s.powerPerBelt, 2.52, 0.01);
   EXPECT_EQ(s.beltsNeeded, 3);
 }
 
@@ -419,25 +619,25 @@ TEST(Sizing, TeethRuleIsTheDesigns) {
 }
 
 // Section A, 127 mm at 1750 rpm: x = 5 in × 1.75 = 8.75,
-// P = 8.75 (0.8542 - 1.342/5 - 2.436e-4 × 8.75² - 0.1703 lg 8.75) hp
-//   = 3.5588 hp = 2.65383 kW; ratio 2: + 1.342 × 1.75 × (1 - 1/1.1106) hp = 0.17440 kW.
+// P = 8.75 (0.91046 - 1.721/5 - 2.1586e-4 × 8.75² - 0.15091 lg 8.75) hp
+//   = 3.56628 hp = 2.659374 kW; ratio 2: + 1.342 × 1.75 × (1 - 1/1.1106) hp = 0.17440 kW.
 TEST(Sizing, VBeltsByHand) {
   const auto* a = kelmo::find_V(builtin(), "A");
-  EXPECT_NEAR(kelmo::v_Rating(*a, 127, 1750, 1), 2.653832, 1e-5);
-  EXPECT_NEAR(kelmo::v_Rating(*a, 127, 1750, 2), 2.653832 + 0.174402, 1e-5);
+  EXPECT_NEAR(kelmo::v_Rating(*a, 127, 1750, 1), 2.659374, 1e-5);
+  EXPECT_NEAR(kelmo::v_Rating(*a, 127, 1750, 2), 2.659374 + 0.174402, 1e-5);
   // 127 and 254 mm at 600 mm, 5 kW, Ks 1.2: wrap 167.85°, K = 0.972977,
   // L = 1805.200 mm, KL = (1805.2 / 1700)^0.18 = 1.010866;
-  // per belt 2.828234 × 0.972977 × 1.010866 = 2.781708 kW; 6 / 2.7817 = 2.157 -> 3.
+  // per belt 2.833776 × 0.972977 × 1.010866 = 2.787159 kW; 6 / 2.7872 = 2.153 -> 3.
   const Sizing s = size(two_Pulleys(63.5, 600, 127), load(1750, 5), input("A", 1.2));
   ASSERT_EQ(s.reason, Sizing::None);
   EXPECT_EQ(s.kind, BeltKind::V);
   EXPECT_NEAR(s.designPower, 6, 1e-12);
   EXPECT_NEAR(s.wrapFactor, 0.972977, 1e-6);
   EXPECT_NEAR(s.lengthFactor, 1.010866, 1e-6);
-  EXPECT_NEAR(s.powerPerBelt, 2.781708, 1e-5);
+  EXPECT_NEAR(s.powerPerBelt, 2.787159, 1e-5);
   EXPECT_EQ(s.beltsNeeded, 3);
   EXPECT_EQ(s.belts, 3);
-  EXPECT_NEAR(s.margin, 0.390854, 1e-5);
+  EXPECT_NEAR(s.margin, 0.393580, 1e-5);
   EXPECT_EQ(s.limiting, 0);
   // Ts = 500 (2.5 - K) / K × Pd / (z v) + m v², v = 11.63698 m/s.
   EXPECT_NEAR(s.installation.tensionRunIn, 149.7623, 1e-3);
@@ -468,18 +668,19 @@ TEST(Sizing, VBeltWarnings) {
 }
 
 // HTD 5M, 30 and 60 teeth at 300 mm, 1000 rpm: v = 30 × 5 mm × 1000 / 60 s = 2.5 m/s;
-// 0.5 kW × 1.5 -> Fe = 750 / 2.5 = 300 N; 14 teeth in mesh; usable
-// 20 - 0.0038 × 2.5² = 19.97625 N/mm for the teeth -> 15.018 mm; the tight span at
-// Ts = 1.25 × Fe/2 carries 187.5 + 150 = 337.5 N -> 16.895 mm -> 25 mm, margin 25 / 16.895 - 1.
+// 0.5 kW × 1.5 -> Fe = 750 / 2.5 = 300 N; 14 teeth in mesh; the allowable at
+// 2.5 m/s 20 × (1 - 0.5 × 2.5 / 40) = 19.375 N/mm, usable
+// 19.375 - 0.0038 × 2.5² = 19.35125 N/mm for the teeth -> 15.503 mm; the tight span at
+// Ts = 1.25 × Fe/2 carries 187.5 + 150 = 337.5 N -> 17.441 mm -> 25 mm, margin 25 / 17.441 - 1.
 TEST(Sizing, TimingWidthByHand) {
   const double r1 = 30 * 5 / (2 * kPi), r2 = 2 * r1;
   const Sizing s = size(two_Pulleys(r1, 300, r2), load(1000, 0.5), input("HTD 5M", 1.5));
   ASSERT_EQ(s.reason, Sizing::None);
   EXPECT_EQ(s.kind, BeltKind::Timing);
-  EXPECT_NEAR(s.capacityPerWidth, 19.97625, 1e-9);
-  EXPECT_NEAR(s.widthNeeded, 337.5 / 19.97625, 1e-9);
+  EXPECT_NEAR(s.capacityPerWidth, 19.35125, 1e-9);
+  EXPECT_NEAR(s.widthNeeded, 337.5 / 19.35125, 1e-9);
   EXPECT_DOUBLE_EQ(s.width, 25);
-  EXPECT_NEAR(s.margin, 25 / (337.5 / 19.97625) - 1, 1e-9);
+  EXPECT_NEAR(s.margin, 25 / (337.5 / 19.35125) - 1, 1e-9);
   EXPECT_FALSE(warned(s, SizingWarning::TightSide));
   // Pitch diameter less twice the pitch-line differential.
   EXPECT_NEAR(s.pulleys[0].outsideDiameter, 2 * r1 - 2 * 0.5715, 1e-12);
@@ -507,7 +708,7 @@ TEST(Sizing, FewTeethInMeshReduceTheCapacity) {
   const Sizing s = size(two_Pulleys(r1, c, r2), load(300, 0.01), input("GT2", 1));
   ASSERT_EQ(s.reason, Sizing::None);
   const double v = 300 * 24.0 / 60 / 1000;
-  EXPECT_NEAR(s.capacityPerWidth, 0.6 * 10 - 0.0012 * v * v, 1e-9);
+  EXPECT_NEAR(s.capacityPerWidth, 0.6 * 10 * (1 - 0.5 * v / 40) - 0.0012 * v * v, 1e-9);
 }
 
 // Shigley's Mechanical Engineering Design (9th ed.), example 17-1: a
@@ -517,7 +718,8 @@ TEST(Sizing, FewTeethInMeshReduceTheCapacity) {
 TEST(Sizing, ShigleyFlatBeltExample) {
   constexpr double lbf = 4.4482216, in = 25.4;
   kelmo::Profiles p = builtin();
-  kelmo::put_Profile(p, kelmo::FlatMaterial{"A-3", 70 * lbf / in, 0.003838, 0.8, 3.3, 50, {152.4}});
+  kelmo::put_Profile(
+      p, kelmo::FlatMaterial{"A-3", 70 * lbf / in, 0.003838, 0.8, 3.3, 50, {152.4}, {}, 1});
   SizingInput q = input("A-3", 1.25 * 1.1);
   q.width = 6 * in;
   const Sizing s = size(two_Pulleys(3 * in, 96 * in, 9 * in), load(1750, 15 * 0.745699872), q, p);
@@ -533,6 +735,50 @@ TEST(Sizing, ShigleyFlatBeltExample) {
   EXPECT_NEAR(slack / lbf, 172.4, 0.5);
   EXPECT_GT(s.margin, 0);
   EXPECT_LE(s.widthNeeded, 6 * in);
+}
+
+// The same example with the built-in polyamide, by the textbook's method:
+// Cp 0.70 for the 6 in pulley (table 17-4), Cv 1: the least width 4.13 in
+// (the book's solution, about 105 mm); the next stock width 112 mm.
+TEST(Sizing, ShigleyFlatBeltWidthWithThePulleyFactor) {
+  constexpr double in = 25.4;
+  const Sizing s = size(two_Pulleys(3 * in, 96 * in, 9 * in), load(1750, 15 * 0.745699872),
+                        input("polyamide", 1.25 * 1.1));
+  ASSERT_EQ(s.reason, Sizing::None);
+  EXPECT_DOUBLE_EQ(s.pulleyFactor, 0.70);
+  EXPECT_DOUBLE_EQ(s.velocityFactor, 1);
+  EXPECT_NEAR(s.widthNeeded / in, 4.13, 0.01);
+  EXPECT_DOUBLE_EQ(s.width, 112);
+  EXPECT_FALSE(s.ratingEstimated);
+}
+
+// Cp by the pulley's diameter at the bands' edges (Shigley's table 17-4, the
+// bands' lower ends in inches), Cv falling with speed; the leather allowable
+// not above the book's single-ply figures (30 to 33 lbf/in).
+TEST(Sizing, FlatBeltFactors) {
+  const auto* poly = kelmo::find_Flat(builtin(), "polyamide");
+  const auto* leather = kelmo::find_Flat(builtin(), "leather");
+  const struct {
+    double inches, polyamide, leather;
+  } rows[] = {{3, 0.5, 0.5},     {4.49, 0.5, 0.5}, {4.5, 0.70, 0.6},  {6, 0.70, 0.6},
+              {8.99, 0.70, 0.6}, {9, 0.87, 0.7},   {12.5, 0.87, 0.7}, {14, 0.94, 0.8},
+              {16, 0.94, 0.8},   {18, 0.96, 0.9},  {31.5, 0.96, 0.9}, {31.6, 1.0, 1.0}};
+  for (const auto& r : rows) {
+    EXPECT_DOUBLE_EQ(kelmo::pulley_Factor(*poly, r.inches * 25.4), r.polyamide) << r.inches;
+    EXPECT_DOUBLE_EQ(kelmo::pulley_Factor(*leather, r.inches * 25.4), r.leather) << r.inches;
+  }
+  EXPECT_DOUBLE_EQ(kelmo::velocity_Factor(*poly, 30), 1);
+  EXPECT_DOUBLE_EQ(kelmo::velocity_Factor(*leather, 0), 1);
+  EXPECT_NEAR(kelmo::velocity_Factor(*leather, 15), 0.85, 1e-12);
+  EXPECT_NEAR(kelmo::velocity_Factor(*leather, 30), 0.7, 1e-12);
+  constexpr double lbfPerIn = 4.4482216152605 / 25.4;
+  EXPECT_NEAR(poly->tensionPerWidth / lbfPerIn, 100, 1e-9);
+  for (const auto& m : builtin().flat) EXPECT_LE(m.tensionPerWidth, 100 * lbfPerIn) << m.name;
+  EXPECT_LE(leather->tensionPerWidth / lbfPerIn, 30 + 1e-9);
+  // A user's material without factors keeps its allowable as typed.
+  kelmo::FlatMaterial plain{"plain", 10, 0.004, 0.5, 3, 30, {50}, {}, 1};
+  EXPECT_DOUBLE_EQ(kelmo::pulley_Factor(plain, 50), 1);
+  EXPECT_DOUBLE_EQ(kelmo::velocity_Factor(plain, 20), 1);
 }
 
 TEST(Sizing, BackIdlerAndShaftLoads) {
