@@ -65,6 +65,7 @@ void print_Json(const kelmo::Sizing& s, double serviceFactor, const QJsonArray& 
       {"serviceFactor", serviceFactor},
       {"profile", QString::fromStdString(s.profile)},
       {"typical", true},
+      {"ratingEstimated", s.ratingEstimated},
       {"margin", finite(s.margin)},
       {"pulleys", pulleys},
       {"installation", QJsonObject{{"tensionNew", finite(in.tensionNew)},
@@ -92,6 +93,7 @@ void print_Table(const kelmo::Sizing& s, double serviceFactor, Out& o) {
   o.print(
       QStringLiteral("設計動力(kW)\t%1\t使用係数\t%2").arg(num(s.designPower), num(serviceFactor)));
   o.print(QStringLiteral("断面・歯形\t%1").arg(QString::fromStdString(s.profile)));
+  if (s.ratingEstimated) o.print(QStringLiteral("定格\t推定値（公表の定格表で確かめていない）"));
   if (s.kind == kelmo::BeltKind::V) {
     o.print(QStringLiteral("必要本数\t%1\t1本あたり(kW)\t%2")
                 .arg(s.beltsNeeded)

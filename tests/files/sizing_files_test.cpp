@@ -112,6 +112,23 @@ TEST(SizingSettings, ReadsTheServiceFactorTypedOrFromTheTable) {
   s.serviceFactor = "1.35";
   EXPECT_DOUBLE_EQ(sizing_Input(s).input.serviceFactor, 1.35);
   EXPECT_FALSE(sizing_Input(s).fromTable);
+  // A small-pitch timing belt takes the table's factor plus 0.5 (at least
+  // 1.5); a typed factor stays as typed.
+  const struct {
+    const char* profile;
+    const char* duty;
+    double factor;
+  } small[] = {{"GT2", "", 1.6},    {"gt2", "light", 1.5},    {"MXL", "very-heavy/high", 2.3},
+               {"HTD 5M", "", 1.1}, {"HTD 3M", "heavy", 1.7}, {"polyamide", "", 1.1}};
+  for (const auto& c : small) {
+    SizingSettings t;
+    t.profile = c.profile;
+    t.duty = c.duty;
+    if (QString(c.duty).contains("very")) t.hours = "20";
+    EXPECT_DOUBLE_EQ(sizing_Input(t).input.serviceFactor, c.factor) << c.profile << c.duty;
+  }
+  s.profile = "GT2";
+  EXPECT_DOUBLE_EQ(sizing_Input(s).input.serviceFactor, 1.35);
   const struct {
     const char* field;
     const char* text;
