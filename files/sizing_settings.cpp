@@ -54,9 +54,10 @@ SizingRead sizing_Input(const SizingSettings& s) {
     const double hours = s.hours.trimmed().isEmpty() ? 8 : drive_Number(s.hours);
     if (!(hours >= 0 && hours <= 24) && !r.problem) r.problem = SizingRead::BadHours;
     // Small-pitch timing belts take the makers' higher factor.
-    r.input.serviceFactor = kelmo::service_Factor(
-        duty, high, hours, kelmo::find_Sync(kelmo::builtin_Profiles(), r.input.profile));
+    const kelmo::SyncProfile* sync = kelmo::find_Sync(kelmo::builtin_Profiles(), r.input.profile);
+    r.input.serviceFactor = kelmo::service_Factor(duty, high, hours, sync);
     r.fromTable = true;
+    r.smallPitch = sync && kelmo::small_Pitch(*sync);
   }
   if (!s.width.trimmed().isEmpty()) {
     r.input.width = drive_Number(s.width);

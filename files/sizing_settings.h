@@ -35,7 +35,8 @@ struct SizingRead {
   };
   Problem problem = None;
   kelmo::SizingInput input;
-  bool fromTable = false;  // the service factor came from the duty table
+  bool fromTable = false;   // the service factor came from the duty table
+  bool smallPitch = false;  // ... with the small-pitch addition (`kSmallPitchAddition`)
 };
 // The two-pulley layout of a candidate: the driver at the origin, the
 // driven pulley along +X, the profile chosen (its belt type with a pitch).

@@ -125,7 +125,9 @@ TEST(SizingSettings, ReadsTheServiceFactorTypedOrFromTheTable) {
     t.profile = c.profile;
     t.duty = c.duty;
     if (QString(c.duty).contains("very")) t.hours = "20";
-    EXPECT_DOUBLE_EQ(sizing_Input(t).input.serviceFactor, c.factor) << c.profile << c.duty;
+    const SizingRead read = sizing_Input(t);
+    EXPECT_DOUBLE_EQ(read.input.serviceFactor, c.factor) << c.profile << c.duty;
+    EXPECT_EQ(read.smallPitch, c.factor >= 1.5) << c.profile;
   }
   s.profile = "GT2";
   EXPECT_DOUBLE_EQ(sizing_Input(s).input.serviceFactor, 1.35);

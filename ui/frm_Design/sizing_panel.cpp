@@ -297,12 +297,15 @@ std::optional<kelmo::Sizing> SizingPanel::show(const Drive* drive, const kelmo::
   }
   QString head = QStringLiteral("設計動力 %1 kW（使用係数 %2%3）　")
                      .arg(fixed(z.designPower, 3), fixed(read.input.serviceFactor, 2),
-                          read.fromTable ? QStringLiteral("・表から") : QString());
+                          !read.fromTable   ? QString()
+                          : read.smallPitch ? QStringLiteral("・表から・小ピッチ +0.5")
+                                            : QStringLiteral("・表から"));
   head += z.kind == kelmo::BeltKind::V ? QStringLiteral("必要本数 %1 本（1 本あたり %2 kW）")
                                              .arg(z.beltsNeeded)
                                              .arg(fixed(z.powerPerBelt, 3))
                                        : QStringLiteral("幅 %1 mm（必要 %2 mm）")
                                              .arg(fixed(z.width, 1), fixed(z.widthNeeded, 2));
+  if (z.ratingEstimated) head += QStringLiteral("（定格は推定値）");
   const kelmo::Installation& in = z.installation;
   head +=
       QStringLiteral(
