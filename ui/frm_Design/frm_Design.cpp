@@ -112,6 +112,9 @@ FrmDesign::FrmDesign() : Form("frm_Design") {
   for (QWidget* w : layout_Widgets(layout())) {
     if (w == split) {
       tab_Append(view);
+      for (QWidget* c : view->findChildren<QWidget*>()) {
+        if (c->focusPolicy() & Qt::TabFocus) tab_Append(c);
+      }
       tab_Append(tabs->tabBar());
       for (int k = 0; k < tabs->count(); ++k) {
         for (QWidget* c :
@@ -124,6 +127,7 @@ FrmDesign::FrmDesign() : Form("frm_Design") {
     }
   }
   apply_Tabs();
+  make_Keys();
   connect_Controls();
 }
 

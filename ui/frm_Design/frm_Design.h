@@ -85,6 +85,8 @@ class FrmDesign : public Form {
  protected:
   void showEvent(QShowEvent* e) override;
   void hideEvent(QHideEvent* e) override;
+  // Tab and Shift+Tab go round the window's order, the hidden tabs passed over.
+  bool focusNextPrevChild(bool next) override;
 
  private:
   DriveView* view = nullptr;  // the drive's picture
@@ -98,6 +100,7 @@ class FrmDesign : public Form {
   // as a step to undo; `calculate`: the main window calculates after each.
   void record(const QString& what, const Layout& before, bool calculate);
   void make_Undo(QBoxLayout* row);  // the stack, its keys and its buttons
+  void make_Keys();  // the tabs changed and the window closed from the keyboard
   QUndoStack* undo_ = nullptr;
   void connect_Controls();
   void ref_Later();
