@@ -113,8 +113,10 @@ FitPanel::FitPanel(QWidget* page, QBoxLayout* body) {
       opt_Teeth->setChecked(true);
     });
   }
-  QObject::connect(spn_Teeth, &QSpinBox::valueChanged, opt_Teeth,
-                   [this] { opt_Teeth->setChecked(true); });
+  QObject::connect(spn_Teeth, &QSpinBox::valueChanged, opt_Teeth, [this] {
+    teethChosen_ = true;
+    opt_Teeth->setChecked(true);
+  });
   QObject::connect(txt_Target, &QLineEdit::textEdited, opt_Len,
                    [this] { opt_Len->setChecked(true); });
   // Choosing the kind of target (its key included) leads on to its box.
@@ -176,7 +178,11 @@ QString FitPanel::direction_Text() const { return txt_Dir->text(); }
 void FitPanel::set_Question(const QString& direction, const QString& length, int teeth) {
   set_Text(txt_Dir, direction);
   set_Text(txt_Target, length);
-  if (teeth > 0) spn_Teeth->setValue(teeth);
+  teethChosen_ = false;
+  if (teeth > 0) {
+    spn_Teeth->setValue(teeth);
+    teethChosen_ = true;
+  }
 }
 
 void FitPanel::set_By_Teeth(bool on) {
@@ -223,7 +229,10 @@ void FitPanel::offer_Teeth(bool shown, const NearCounts& c, bool first) {
   cmd_Below->setVisible(shown);
   cmd_Above->setVisible(shown);
   if (!shown) return;
-  const std::pair<QPushButton*, long long> quick[] = {{cmd_Below, c.below}, {cmd_Above, c.above}};
+  // A belt of a whole count is offered the counts either side of it.
+  const bool whole = c.below == c.above;
+  const std::pair<QPushButton*, long long> quick[] = {{cmd_Below, whole ? c.below - 1 : c.below},
+                                                      {cmd_Above, whole ? c.above + 1 : c.above}};
   for (const auto& [b, z] : quick) {
     b->setText(QStringLiteral("%1歯").arg(z));
     b->setProperty("teeth", static_cast<int>(std::clamp<long long>(z, 1, kMaxTargetTeeth)));

@@ -149,7 +149,8 @@ void FrmDesign::connect_Controls() {
     l.design.sizing.profile = pair.design.sizing.profile;
     emit program().layoutOpened(l);
     set_Design_Settings(l.design);
-    record(QStringLiteral("プーリの組を配置にする"), before, false);
+    calculate_If_Clear();
+    record(QStringLiteral("プーリの組を配置にする"), before);
   });
   lengths_->on_Smooth([this] { ref_Design(); });
   lengths_->on_Type_Change([this] {
