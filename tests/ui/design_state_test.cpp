@@ -10,6 +10,7 @@
 #include "files/layout_file.h"
 #include "support/ui_fixture.h"
 #include "ui/frm_Design/frm_Design.h"
+#include "ui/frm_Input/frm_Input.h"
 #include "ui/frm_Mnu/frm_Mnu.h"
 
 using namespace kelmo;
@@ -154,5 +155,26 @@ TEST_F(DesignState, AWholeCountIsOfferedItsNeighbours) {
   QCoreApplication::processEvents();
   EXPECT_EQ(frm_Design().findChild<QPushButton*>("cmd_Below")->text(), QStringLiteral("199歯"));
   EXPECT_EQ(frm_Design().findChild<QPushButton*>("cmd_Above")->text(), QStringLiteral("201歯"));
+  frm_Design().hide();
+}
+
+// The title names the layout file and marks changes not saved.
+TEST_F(DesignState, TheTitleNamesTheFileAndMarksChanges) {
+  enter({{"0", "0", "10"}, {"100", "0", "20"}});
+  frm_Design().show();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(frm_Design().windowTitle(), QStringLiteral("ベルト設計"));
+  ASSERT_EQ(wrt_Layout(dir.file("drive.kelmo"), timing_Fit()), WriteError::None);
+  frm_Design().open_File(dir.file("drive.kelmo"));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(frm_Design().windowTitle(), QStringLiteral("drive.kelmo - ベルト設計"));
+  set_Text(in().txt_X[1], "210");
+  frm_Design().ref_Design();
+  EXPECT_EQ(frm_Design().windowTitle(), QStringLiteral("*drive.kelmo - ベルト設計"));
+  save_As("other.kelmo");
+  EXPECT_EQ(frm_Design().windowTitle(), QStringLiteral("other.kelmo - ベルト設計"));
+  set_Text(in().txt_X[1], "200");
+  frm_Design().ref_Design();
+  EXPECT_EQ(frm_Design().windowTitle(), QStringLiteral("*other.kelmo - ベルト設計"));
   frm_Design().hide();
 }

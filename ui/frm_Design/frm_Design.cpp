@@ -304,6 +304,7 @@ void FrmDesign::ref_Design() {
   teethPanel_->set_Pulleys(drive_ ? drive_->count() : InputRows().rowsPresent(),
                            p && std::isfinite(*p));
   ref_Drive();
+  show_Title();
 }
 
 void FrmDesign::ref_Drive() {

@@ -149,6 +149,10 @@ class FrmDesign : public Form {
     QByteArray shown, bytes;
   };
   std::optional<Opened> opened_;
+  QByteArray savedJson_;  // the layout as last opened or saved
+  // The title names the layout file, marked with * while it has changes
+  // not saved.
+  void show_Title();
   // Where a file the user names is offered: beside the layout, named after it.
   QString suggested(const QString& suffix) const;
   void remember(const QString& file);

@@ -141,7 +141,21 @@ void FrmDesign::open_File(const QString& file) {
   record(QStringLiteral("%1 を開く").arg(QFileInfo(file).fileName()), before);
   remember(file);
   opened_.reset();
-  if (read.bytes.trimmed().startsWith('{')) opened_ = Opened{layout_Json(layout_Now()), read.bytes};
+  savedJson_ = layout_Json(layout_Now());
+  if (read.bytes.trimmed().startsWith('{')) opened_ = Opened{savedJson_, read.bytes};
+  show_Title();
+}
+
+void FrmDesign::show_Title() {
+  const QString title = QStringLiteral("ベルト設計");
+  if (layoutFile_.isEmpty()) {
+    setWindowTitle(title);
+    return;
+  }
+  const bool changed = layout_Json(layout_Now()) != savedJson_;
+  setWindowTitle(QStringLiteral("%1%2 - %3")
+                     .arg(changed ? QStringLiteral("*") : QString(),
+                          QFileInfo(layoutFile_).fileName(), title));
 }
 
 QString FrmDesign::suggested(const QString& suffix) const {
@@ -175,7 +189,11 @@ void FrmDesign::cmd_Save_Click() {
   const bool unchanged = opened_ && opened_->shown == layout_Json(l);
   const WriteError e = unchanged ? wrt_Bytes(file, opened_->bytes) : wrt_Layout(file, l);
   tell_Write(e, file);
-  if (e == WriteError::None) remember(file);
+  if (e == WriteError::None) {
+    remember(file);
+    savedJson_ = layout_Json(l);
+    show_Title();
+  }
 }
 
 }  // namespace kelmo
