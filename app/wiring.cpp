@@ -64,6 +64,9 @@ void wire_Windows() {
   QObject::connect(&p, &Program::showPulleysRequested, show_Pulleys);
   QObject::connect(&p, &Program::dxfDialogRequested, [] { show_Front(frm_DXFOUT()); });
   QObject::connect(&p, &Program::calculateRequested, [] { frm_Mnu().draw_And_Calculate(); });
+  QObject::connect(&p, &Program::resultRefreshRequested, [] {
+    if (!frm_Mnu().txt_Res->text().isEmpty()) frm_Mnu().draw_And_Calculate();
+  });
   QObject::connect(&p, &Program::drawPulleysRequested, drw_Pul);
   QObject::connect(&p, &Program::drawBeltRequested, drw_Blt);
   QObject::connect(&p, &Program::layoutOpened, [](const Layout& l) { frm_Input().take_Layout(l); });

@@ -183,7 +183,7 @@ void read_Sizing_Settings(const QJsonObject& design, SizingSettings& s, QString&
   for (auto [name, field] : sizing_Fields(s)) *field = f.text(name, false);
 }
 
-LayoutRead refused(const QString& problem) { return {std::nullopt, problem}; }
+LayoutRead refused(const QString& problem) { return {std::nullopt, problem, {}}; }
 
 LayoutRead read_Json(const QByteArray& bytes) {
   QJsonParseError error;
@@ -266,7 +266,7 @@ LayoutRead read_Json(const QByteArray& bytes) {
     }
   }
   if (!problem.isEmpty()) return refused(problem);
-  return {l, QString()};
+  return {l, QString(), {}};
 }
 
 // A spreadsheet's text: UTF-8 when it is valid UTF-8, else code page 932
@@ -361,7 +361,7 @@ LayoutRead read_Csv(const QByteArray& bytes) {
                        .arg(kLayoutMinRows));
   }
   l.count = QString::number(l.rows.size());
-  return {l, QString()};
+  return {l, QString(), {}};
 }
 
 LayoutRead read_Layout(const QByteArray& bytes) {
@@ -412,7 +412,10 @@ std::optional<QByteArray> read_Regular(const QString& path, QString& problem) {
 
 LayoutRead red_Layout(const QString& path) {
   LayoutRead r;
-  if (const auto bytes = read_Regular(path, r.problem)) r = read_Layout(*bytes);
+  if (const auto bytes = read_Regular(path, r.problem)) {
+    r = read_Layout(*bytes);
+    if (r.layout) r.bytes = *bytes;
+  }
   if (!r.layout)
     r.problem = kelmo::tr("配置ファイルを読めません。\r\n%1\r\n%2").arg(path, r.problem);
   return r;

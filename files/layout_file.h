@@ -71,7 +71,8 @@ QByteArray layout_Json(const Layout& layout);
 
 struct LayoutRead {
   std::optional<Layout> layout;
-  QString problem;  // what is wrong, in Japanese, when there is no layout
+  QString problem;   // what is wrong, in Japanese, when there is no layout
+  QByteArray bytes;  // the file's, when `red_Layout` read one
 };
 // A layout file's bytes; a CSV table when they do not start as JSON does
 // (with { or [).

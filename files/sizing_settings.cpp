@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "files/drive_settings.h"
+#include "files/layout_file.h"
+#include "geometry/belt_fit.h"
 #include "geometry/number_text.h"
 
 namespace kelmo {
@@ -84,6 +86,15 @@ Layout pair_Layout(const kelmo::PairCandidate& c, const QString& profile, bool p
   l.count = QStringLiteral("2");
   l.rows = {LayoutRow{QStringLiteral("0"), QStringLiteral("0"), text(c.driverDiameter / 2), 0},
             LayoutRow{text(c.center), QStringLiteral("0"), text(c.drivenDiameter / 2), 0}};
+  // The centre as a fit writes it: the fewest digits whose belt reads as
+  // the pair's belt, so that a stock length reads as itself.
+  // (From a centre rounded off, lest the fit find the exact one already reading so.)
+  Layout rounded = l;
+  rounded.rows[1].x = QString::fromStdString(digits_Num(c.center, 4));
+  const FitResult fit = fit_Belt(read_Drive(LayoutTable(rounded), 2), 1, 0, c.beltLength);
+  if (fit.status == FitResult::Solved) {
+    l.rows[1].x = fit.textX.empty() ? rounded.rows[1].x : QString::fromStdString(fit.textX);
+  }
   if (pitched) l.design.beltType = profile;
   l.design.sizing.profile = profile;
   return l;

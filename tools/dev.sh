@@ -58,11 +58,13 @@ case "$what" in
     }
     start_display 1280x1024 "$work/display"
     start_display 1366x768 "$work/small-display"
-    # Two common laptop screens, for the design window's workspace.
+    # Two common laptop screens and a desktop one, for the design window's workspace.
     start_display 1280x720 "$work/display-720"
     start_display 1024x600 "$work/display-600"
+    start_display 1920x1080 "$work/display-1080"
     export KELMO_DISPLAY=:$(cat "$work/display") KELMO_SMALL_DISPLAY=:$(cat "$work/small-display")
     export KELMO_DISPLAY_720=:$(cat "$work/display-720") KELMO_DISPLAY_600=:$(cat "$work/display-600")
+    export KELMO_DISPLAY_1080=:$(cat "$work/display-1080")
     # 0. Every source as clang-format writes it, and the small clang-tidy set
     #    (.clang-tidy) with no finding, on the ordinary build's compile commands.
     git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror

@@ -1,6 +1,8 @@
 // The belt design window as a workspace on ordinary screens (1280 x 720,
-// 1024 x 600): the picture large, every panel reached by the keyboard
+// 1024 x 600, 1920 x 1080): the picture large, every panel reached by the keyboard
 // alone, nothing of the window cut off or scrolled as a whole.
+#include <QLabel>
+#include <QLineEdit>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
@@ -8,6 +10,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -119,4 +122,45 @@ TEST_F(Workspace, PrintShowsAPreviewOfTheDatasheet) {
   EXPECT_EQ(title, QStringLiteral("データシートの印刷プレビュー"));
   EXPECT_GE(pages, 1);
   EXPECT_LE(pages, 2);
+}
+
+// Every tab reflows into the window: all tab titles in view, each tab's
+// controls within its width (it scrolls only downwards), no number box
+// narrower than its text, and every label's text shown whole.
+TEST_F(Workspace, EveryTabFitsItsWidthAndShowsItsTexts) {
+  FrmDesign& d = show_Design();
+  auto* tabs = d.findChild<QTabWidget*>("tabs");
+  ASSERT_NE(tabs, nullptr);
+  QTabBar* bar = tabs->tabBar();
+  for (int k = 0; k < tabs->count(); ++k) {
+    EXPECT_TRUE(bar->rect().contains(bar->tabRect(k)))
+        << "tab title " << tabs->tabText(k).toStdString() << " out of view";
+  }
+  for (int k = 0; k < tabs->count(); ++k) {
+    tabs->setCurrentIndex(k);
+    QTest::qWait(50);
+    auto* area = static_cast<QScrollArea*>(tabs->widget(k));
+    const QWidget* port = area->viewport();
+    EXPECT_FALSE(area->horizontalScrollBar()->isVisible()) << tabs->tabText(k).toStdString();
+    for (QWidget* w : area->widget()->findChildren<QWidget*>()) {
+      if (!w->isVisibleTo(area->widget())) continue;
+      const QRect at(w->mapTo(port, QPoint(0, 0)), w->size());
+      const std::string name =
+          tabs->tabText(k).toStdString() + ": " + w->objectName().toStdString();
+      if (kControl.match(w->objectName()).hasMatch()) {
+        EXPECT_LE(at.right(), port->width()) << name << " beyond the right edge";
+      }
+      if (auto* box = qobject_cast<QLineEdit*>(w);
+          box && kControl.match(box->objectName()).hasMatch()) {
+        const int need = box->fontMetrics().horizontalAdvance(
+            box->text().isEmpty() ? QStringLiteral("0000") : box->text());
+        EXPECT_GE(box->width(), need + 8) << name << " narrower than its text";
+      }
+      if (auto* label = qobject_cast<QLabel*>(w);
+          label && !label->text().isEmpty() && !label->wordWrap()) {
+        EXPECT_GE(label->width(), label->sizeHint().width()) << name << " cut";
+        EXPECT_LE(at.right(), port->width()) << name << " beyond the right edge";
+      }
+    }
+  }
 }

@@ -3,10 +3,13 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <tuple>
 
 #include "files/layout_file.h"
 #include "files/profile_file.h"
 #include "files/sizing_settings.h"
+#include "geometry/belt_fit.h"
+#include "geometry/number_text.h"
 
 using namespace kelmo;
 
@@ -147,5 +150,23 @@ TEST(SizingSettings, ReadsTheServiceFactorTypedOrFromTheTable) {
       if (QLatin1String(name) == QLatin1String(b.field)) *field = b.text;
     }
     EXPECT_EQ(sizing_Input(t).problem, b.problem) << b.field;
+  }
+}
+
+// A pair made a layout writes the centre as a fit does: the fewest digits
+// whose belt reads as the pair's stock length itself, not 1059.9999999998.
+TEST(SizingSettings, APairsCentreReadsAsItsStockBelt) {
+  for (const auto& [small, large, belt] :
+       {std::tuple{100.0, 200.0, 1060.0}, std::tuple{71.0, 140.0, 1250.0},
+        std::tuple{38.19718634, 57.29577951, 400.0}}) {
+    PairCandidate c;
+    c.driverDiameter = small;
+    c.drivenDiameter = large;
+    c.beltLength = belt;
+    // A centre a little off, as a search's arithmetic leaves it.
+    c.center = *open_Center(small / 2, large / 2, belt) * (1 + 1e-13);
+    const Layout l = pair_Layout(c, "SPZ", false);
+    const std::string x = l.rows[1].x.toStdString();
+    EXPECT_EQ(shw_Num(belt_Length(read_Drive(LayoutTable(l), 2))), shw_Num(belt)) << x;
   }
 }

@@ -6,6 +6,7 @@
 #include "files/drive_settings.h"
 #include "geometry/timing.h"
 #include "messages/messages.h"
+#include "ui/frm_Design/flow_layout.h"
 #include "ui/frm_Design/grid.h"
 #include "ui/frm_Design/named.h"
 
@@ -99,20 +100,20 @@ DrivePanel::DrivePanel(QWidget* page, QBoxLayout* body) {
   lbl_Drive_Warn->setAccessibleName(QStringLiteral("動力の注意"));
 
   body->addWidget(lbl_Drive_Head);
-  auto* grid = new QGridLayout;
-  const std::pair<QWidget*, QWidget*> cells[] = {
-      {lbl_Driver, cmb_Driver},   {lbl_Rpm, txt_Rpm},   {lbl_Power, txt_Power},
-      {lbl_Tension, txt_Tension}, {lbl_Kind, cmb_Kind}, {lbl_Mu, txt_Mu},
-      {lbl_Groove, txt_Groove},   {lbl_Mass, txt_Mass}};
-  // Two pairs a row: the panel is a column beside the picture.
-  for (int i = 0; i < 8; ++i) {
-    grid->addWidget(cells[i].first, i / 2, (i % 2) * 2);
-    grid->addWidget(cells[i].second, i / 2, (i % 2) * 2 + 1);
-  }
-  grid->addWidget(chk_Cw, 4, 1);
-  grid->addWidget(lbl_IdlerWrap, 5, 0, 1, 3, Qt::AlignRight);
-  grid->addWidget(txt_IdlerWrap, 5, 3);
-  body->addLayout(grid);
+  // The fields wrap as the panel narrows.
+  auto* fields = new FlowLayout;
+  fields->add_Group({lbl_Driver, cmb_Driver});
+  fields->add_Group({lbl_Rpm, txt_Rpm});
+  fields->add_Group({lbl_Power, txt_Power});
+  fields->add_Group({lbl_Tension, txt_Tension});
+  fields->add_Group({lbl_Kind, cmb_Kind});
+  fields->add_Group({lbl_Mu, txt_Mu});
+  fields->add_Group({lbl_Groove, txt_Groove});
+  fields->add_Group({lbl_Mass, txt_Mass});
+  fields->add_Group({chk_Cw});
+  fields->add_Group({lbl_IdlerWrap, txt_IdlerWrap});
+  body->addLayout(fields);
+  lbl_Drive->setWordWrap(true);
   body->addWidget(lbl_Drive);
   body->addWidget(lbl_Drive_Warn);
   body->addWidget(grd_Load, 3);

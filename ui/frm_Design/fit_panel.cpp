@@ -8,6 +8,7 @@
 
 #include "geometry/number_text.h"
 #include "messages/messages.h"
+#include "ui/frm_Design/flow_layout.h"
 #include "ui/frm_Design/named.h"
 
 namespace kelmo {
@@ -85,17 +86,24 @@ FitPanel::FitPanel(QWidget* page, QBoxLayout* body) {
   lbl_Fit->setMinimumHeight(lbl_Fit->fontMetrics().lineSpacing() * 3);
 
   body->addWidget(lbl_Fit_Head);
-  auto* grid = new QGridLayout;
-  // Four columns: the panel is a column beside the picture.
-  const std::pair<QWidget*, std::array<int, 2>> cells[] = {
-      {lbl_Move, {0, 0}},  {cmb_Move, {0, 1}},  {lbl_Dir, {0, 2}},    {txt_Dir, {0, 3}},
-      {cmd_DirX, {1, 2}},  {cmd_DirY, {1, 3}},  {opt_Len, {2, 0}},    {txt_Target, {2, 1}},
-      {opt_Teeth, {2, 2}}, {spn_Teeth, {2, 3}}, {cmd_Below, {3, 2}},  {cmd_Above, {3, 3}},
-      {opt_Line, {4, 0}},  {opt_Pivot, {4, 1}}, {txt_PivotX, {4, 2}}, {txt_PivotY, {4, 3}},
-      {cmd_Center, {5, 2}}};
-  for (const auto& [w, at] : cells) grid->addWidget(w, at[0], at[1]);
-  grid->setColumnStretch(4, 1);
-  body->addLayout(grid);
+  // A line each for the pulley and its way, the target, and how it moves;
+  // each wraps as the panel narrows.
+  auto* way = new FlowLayout;
+  way->add_Group({lbl_Move, cmb_Move});
+  way->add_Group({lbl_Dir, txt_Dir});
+  way->add_Group({cmd_DirX, cmd_DirY});
+  body->addLayout(way);
+  auto* target = new FlowLayout;
+  target->add_Group({opt_Len, txt_Target});
+  target->add_Group({opt_Teeth, spn_Teeth});
+  target->add_Group({cmd_Below, cmd_Above});
+  body->addLayout(target);
+  auto* move = new FlowLayout;
+  move->add_Group({opt_Line});
+  move->add_Group({opt_Pivot});
+  move->add_Group({txt_PivotX, txt_PivotY});
+  move->add_Group({cmd_Center});
+  body->addLayout(move);
   auto* answer = new QHBoxLayout;
   auto* buttons = new QVBoxLayout;
   buttons->addWidget(cmd_Solve);
@@ -113,8 +121,10 @@ FitPanel::FitPanel(QWidget* page, QBoxLayout* body) {
       opt_Teeth->setChecked(true);
     });
   }
-  QObject::connect(spn_Teeth, &QSpinBox::valueChanged, opt_Teeth,
-                   [this] { opt_Teeth->setChecked(true); });
+  QObject::connect(spn_Teeth, &QSpinBox::valueChanged, opt_Teeth, [this] {
+    teethChosen_ = true;
+    opt_Teeth->setChecked(true);
+  });
   QObject::connect(txt_Target, &QLineEdit::textEdited, opt_Len,
                    [this] { opt_Len->setChecked(true); });
   // Choosing the kind of target (its key included) leads on to its box.
@@ -176,7 +186,11 @@ QString FitPanel::direction_Text() const { return txt_Dir->text(); }
 void FitPanel::set_Question(const QString& direction, const QString& length, int teeth) {
   set_Text(txt_Dir, direction);
   set_Text(txt_Target, length);
-  if (teeth > 0) spn_Teeth->setValue(teeth);
+  teethChosen_ = false;
+  if (teeth > 0) {
+    spn_Teeth->setValue(teeth);
+    teethChosen_ = true;
+  }
 }
 
 void FitPanel::set_By_Teeth(bool on) {
@@ -223,7 +237,10 @@ void FitPanel::offer_Teeth(bool shown, const NearCounts& c, bool first) {
   cmd_Below->setVisible(shown);
   cmd_Above->setVisible(shown);
   if (!shown) return;
-  const std::pair<QPushButton*, long long> quick[] = {{cmd_Below, c.below}, {cmd_Above, c.above}};
+  // A belt of a whole count is offered the counts either side of it.
+  const bool whole = c.below == c.above;
+  const std::pair<QPushButton*, long long> quick[] = {{cmd_Below, whole ? c.below - 1 : c.below},
+                                                      {cmd_Above, whole ? c.above + 1 : c.above}};
   for (const auto& [b, z] : quick) {
     b->setText(QStringLiteral("%1歯").arg(z));
     b->setProperty("teeth", static_cast<int>(std::clamp<long long>(z, 1, kMaxTargetTeeth)));

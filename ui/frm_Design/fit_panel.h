@@ -38,6 +38,9 @@ class FitPanel {
   bool pivot_Given() const;  // both of the pivot's coordinates typed
   bool by_Teeth() const { return opt_Teeth->isChecked(); }
   int teeth() const { return spn_Teeth->value(); }
+  // The tooth count as a layout keeps it: 0 while none has been chosen (the
+  // box then shows only the count offered).
+  int chosen_Teeth() const { return teethChosen_ || by_Teeth() ? spn_Teeth->value() : 0; }
   QString target_Text() const;
   QString direction_Text() const;
   // The direction and the target length; a tooth count of 0 keeps the box's.
@@ -65,6 +68,7 @@ class FitPanel {
   QPushButton *cmd_DirX, *cmd_DirY, *cmd_Below, *cmd_Above, *cmd_Solve, *cmd_Apply, *cmd_Center;
   QRadioButton *opt_Len, *opt_Teeth, *opt_Line, *opt_Pivot;
   QSpinBox* spn_Teeth;
+  bool teethChosen_ = false;  // set by the user, a file, a stock belt or a quick button
 };
 
 }  // namespace kelmo

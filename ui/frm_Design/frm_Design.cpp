@@ -1,5 +1,6 @@
 #include "ui/frm_Design/frm_Design.h"
 
+#include <QLabel>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QSplitter>
@@ -24,6 +25,7 @@
 #include "ui/frm_Design/fit_panel.h"
 #include "ui/frm_Design/lengths_panel.h"
 #include "ui/frm_Design/sheet_panel.h"
+#include "ui/frm_Design/side_tabs.h"
 #include "ui/frm_Design/sizing_panel.h"
 #include "ui/frm_Design/stock_panel.h"
 #include "ui/frm_Design/teeth_panel.h"
@@ -79,6 +81,7 @@ FrmDesign::FrmDesign() : Form("frm_Design") {
   tabs = new QTabWidget(split);
   tabs->setObjectName("tabs");
   tabs->setAccessibleName(QStringLiteral("設計の項目"));
+  side_Tabs(tabs);
   split->setStretchFactor(0, 3);
   split->setStretchFactor(1, 2);
   QBoxLayout* lengths = add_Tab(QStringLiteral("長さと巻き付け"), "tab_Lengths");
@@ -99,10 +102,12 @@ FrmDesign::FrmDesign() : Form("frm_Design") {
   make_Undo(top);
   exports_ = std::make_unique<ExportsPanel>(this, outer);
   for (int k = 0; k < tabs->count(); ++k) {
-    static_cast<QScrollArea*>(tabs->widget(k))
-        ->widget()
-        ->layout()
-        ->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    QLayout* page = static_cast<QScrollArea*>(tabs->widget(k))->widget()->layout();
+    // A heading or note on a line of its own wraps in a narrow panel.
+    for (int i = 0; i < page->count(); ++i) {
+      if (auto* label = qobject_cast<QLabel*>(page->itemAt(i)->widget())) label->setWordWrap(true);
+    }
+    page->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding));
   }
 
   files_->show_Recent([this](const QString& file) { open_File(file); });
@@ -112,6 +117,9 @@ FrmDesign::FrmDesign() : Form("frm_Design") {
   for (QWidget* w : layout_Widgets(layout())) {
     if (w == split) {
       tab_Append(view);
+      for (QWidget* c : view->findChildren<QWidget*>()) {
+        if (c->focusPolicy() & Qt::TabFocus) tab_Append(c);
+      }
       tab_Append(tabs->tabBar());
       for (int k = 0; k < tabs->count(); ++k) {
         for (QWidget* c :
@@ -124,6 +132,7 @@ FrmDesign::FrmDesign() : Form("frm_Design") {
     }
   }
   apply_Tabs();
+  make_Keys();
   connect_Controls();
 }
 
@@ -145,7 +154,8 @@ void FrmDesign::connect_Controls() {
     l.design.sizing.profile = pair.design.sizing.profile;
     emit program().layoutOpened(l);
     set_Design_Settings(l.design);
-    record(QStringLiteral("プーリの組を配置にする"), before, false);
+    calculate_If_Clear();
+    record(QStringLiteral("プーリの組を配置にする"), before);
   });
   lengths_->on_Smooth([this] { ref_Design(); });
   lengths_->on_Type_Change([this] {
@@ -299,6 +309,7 @@ void FrmDesign::ref_Design() {
   teethPanel_->set_Pulleys(drive_ ? drive_->count() : InputRows().rowsPresent(),
                            p && std::isfinite(*p));
   ref_Drive();
+  show_Title();
 }
 
 void FrmDesign::ref_Drive() {

@@ -85,6 +85,8 @@ class FrmDesign : public Form {
  protected:
   void showEvent(QShowEvent* e) override;
   void hideEvent(QHideEvent* e) override;
+  // Tab and Shift+Tab go round the window's order, the hidden tabs passed over.
+  bool focusNextPrevChild(bool next) override;
 
  private:
   DriveView* view = nullptr;  // the drive's picture
@@ -95,9 +97,15 @@ class FrmDesign : public Form {
   void save_Workspace() const;
   void restore_Workspace(const QSize& room);
   // A change this window made to the layout, from `before` to as it stands,
-  // as a step to undo; `calculate`: the main window calculates after each.
-  void record(const QString& what, const Layout& before, bool calculate);
+  // as a step to undo; the main window calculates after each step back and
+  // forth, as after the change itself.
+  void record(const QString& what, const Layout& before);
+  // The main window's result calculated anew where it shows one, for a
+  // layout that gives a belt: one the calculation would refuse is told in
+  // this window instead of in a box unasked for.
+  void calculate_If_Clear();
   void make_Undo(QBoxLayout* row);  // the stack, its keys and its buttons
+  void make_Keys();                 // the tabs changed and the window closed from the keyboard
   QUndoStack* undo_ = nullptr;
   void connect_Controls();
   void ref_Later();
@@ -135,6 +143,16 @@ class FrmDesign : public Form {
   bool teethSet_ = false;  // the tooth target has been offered once
   QString applied_;        // what the last 適用 did, shown until the next change
   QString layoutFile_;     // the layout last opened or saved: the exports' names
+  // The layout file last opened, as the window then showed it and as its
+  // bytes were: saved with no change since, it is written as it was read.
+  struct Opened {
+    QByteArray shown, bytes;
+  };
+  std::optional<Opened> opened_;
+  QByteArray savedJson_;  // the layout as last opened or saved
+  // The title names the layout file, marked with * while it has changes
+  // not saved.
+  void show_Title();
   // Where a file the user names is offered: beside the layout, named after it.
   QString suggested(const QString& suffix) const;
   void remember(const QString& file);

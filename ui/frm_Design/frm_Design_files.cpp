@@ -89,7 +89,7 @@ DesignSettings FrmDesign::design_Settings() const {
   d.direction = fitPanel_->direction_Text();
   d.byTeeth = fitPanel_->by_Teeth();
   d.length = fitPanel_->target_Text();
-  d.teeth = fitPanel_->teeth();
+  d.teeth = fitPanel_->chosen_Teeth();
   d.drive = drivePanel_->settings();
   d.sizing = sizingPanel_->settings();
   d.minIdlerWrap = drivePanel_->idler_Wrap();
@@ -105,7 +105,8 @@ void FrmDesign::set_Design_Settings(const DesignSettings& d) {
   lengths_->set_Belt_Type(d.beltType, d.pitch);
   lengths_->set_Smooth(d.smooth);
   fitPanel_->set_Question(d.direction, d.length, d.teeth);
-  if (d.teeth > 0) teethSet_ = true;
+  // A layout without a tooth target is offered the counts of its own belt.
+  teethSet_ = d.teeth > 0;
   ref_Design();
   fitPanel_->set_Pulley(d.pulley - 1);
   fitPanel_->set_By_Teeth(d.byTeeth);
@@ -136,8 +137,25 @@ void FrmDesign::open_File(const QString& file) {
   const Layout before = layout_Now();
   emit program().layoutOpened(*read.layout);
   set_Design_Settings(read.layout->design);
-  record(QStringLiteral("%1 を開く").arg(QFileInfo(file).fileName()), before, false);
+  calculate_If_Clear();
+  record(QStringLiteral("%1 を開く").arg(QFileInfo(file).fileName()), before);
   remember(file);
+  opened_.reset();
+  savedJson_ = layout_Json(layout_Now());
+  if (read.bytes.trimmed().startsWith('{')) opened_ = Opened{savedJson_, read.bytes};
+  show_Title();
+}
+
+void FrmDesign::show_Title() {
+  const QString title = QStringLiteral("ベルト設計");
+  if (layoutFile_.isEmpty()) {
+    setWindowTitle(title);
+    return;
+  }
+  const bool changed = layout_Json(layout_Now()) != savedJson_;
+  setWindowTitle(QStringLiteral("%1%2 - %3")
+                     .arg(changed ? QStringLiteral("*") : QString(),
+                          QFileInfo(layoutFile_).fileName(), title));
 }
 
 QString FrmDesign::suggested(const QString& suffix) const {
@@ -166,9 +184,16 @@ void FrmDesign::cmd_Save_Click() {
             QStringLiteral("配置ファイルに保存できません。\r\n%1\r\n%2").arg(file, problem));
     return;
   }
-  const WriteError e = wrt_Layout(file, l);
+  // A layout saved as it was opened keeps the file's own bytes: its layout
+  // of lines and the keys it left out.
+  const bool unchanged = opened_ && opened_->shown == layout_Json(l);
+  const WriteError e = unchanged ? wrt_Bytes(file, opened_->bytes) : wrt_Layout(file, l);
   tell_Write(e, file);
-  if (e == WriteError::None) remember(file);
+  if (e == WriteError::None) {
+    remember(file);
+    savedJson_ = layout_Json(l);
+    show_Title();
+  }
 }
 
 }  // namespace kelmo

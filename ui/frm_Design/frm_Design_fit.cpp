@@ -79,7 +79,7 @@ void FrmDesign::cmd_Apply_Click() {
   // As the random command ends: the pulleys drawn anew, then calculated.
   emit program().calculateRequested();
   ref_Design();
-  record(QStringLiteral("%1 の移動").arg(kelmo::msg::pulley_Name(m)), before, true);
+  record(QStringLiteral("%1 の移動").arg(kelmo::msg::pulley_Name(m)), before);
   applied_ = done;
   fitPanel_->show_Text(done);
 }
@@ -121,7 +121,7 @@ void FrmDesign::cmd_Teeth_Click() {
   rows.setTextR(k, r);
   emit program().calculateRequested();
   ref_Design();
-  record(QStringLiteral("%1 の歯数").arg(kelmo::msg::pulley_Name(k)), before, true);
+  record(QStringLiteral("%1 の歯数").arg(kelmo::msg::pulley_Name(k)), before);
   applied_ = QStringLiteral("適用しました: %1 を %2 歯（半径 %3）にしました。")
                  .arg(kelmo::msg::pulley_Name(k))
                  .arg(z)

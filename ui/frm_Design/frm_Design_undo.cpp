@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QStyle>
 #include <QToolButton>
+#include <cmath>
 #include <tuple>
 
 #include "ui/frm_Design/frm_Design.h"
@@ -57,19 +58,26 @@ Layout FrmDesign::layout_Now() const {
   return l;
 }
 
-void FrmDesign::record(const QString& what, const Layout& before, bool calculate) {
+void FrmDesign::record(const QString& what, const Layout& before) {
   Layout after = layout_Now();
   if (layout_Json(after) == layout_Json(before)) return;
-  const auto write = [this, calculate](const Layout& l) {
+  const auto write = [this](const Layout& l) {
     // As 開く puts a layout in: the input window takes the rows.
     emit program().layoutOpened(l);
     if (!same_Design(l.design, design_Settings())) set_Design_Settings(l.design);
-    if (calculate) emit program().calculateRequested();
+    calculate_If_Clear();
     clear_Fit();
     ref_Design();
   };
   undo_->push(
       new LayoutStep(what, before, std::move(after), {[this] { return layout_Now(); }, write}));
+}
+
+void FrmDesign::calculate_If_Clear() {
+  ref_Design();
+  if (drive_ && design_.path.noCase == 0 && std::isfinite(design_.path.total)) {
+    emit program().resultRefreshRequested();
+  }
 }
 
 }  // namespace kelmo

@@ -69,6 +69,8 @@ LengthsPanel::LengthsPanel(QWidget* page, QBoxLayout* top, QBoxLayout* body) {
   warn.setColor(QPalette::WindowText, kDesignWarn);
   lbl_Check->setPalette(warn);
   lbl_Check->setAccessibleName(QStringLiteral("注意"));
+  lbl_Note->setWordWrap(true);
+  lbl_Total->setWordWrap(true);
   body->addWidget(lbl_Note);
   body->addWidget(lbl_Total);
   body->addWidget(lbl_Check);
@@ -102,7 +104,6 @@ LengthsPanel::LengthsPanel(QWidget* page, QBoxLayout* top, QBoxLayout* body) {
     g->setSelectionMode(QAbstractItemView::SingleSelection);
     g->setSelectionBehavior(QAbstractItemView::SelectRows);
   }
-  grd_Pul->setMinimumWidth(grd_Pul->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 48);
   auto* tables = new QVBoxLayout;
   tables->addWidget(grd_Pul, 5);
   tables->addWidget(grd_Seg, 3);

@@ -1,5 +1,6 @@
 #include "ui/frm_Design/sheet_panel.h"
 
+#include "ui/frm_Design/flow_layout.h"
 #include "ui/frm_Design/named.h"
 
 namespace kelmo {
@@ -15,10 +16,9 @@ SheetPanel::SheetPanel(QWidget* page, QBoxLayout* body) {
   cmd_Print = named(new_Button(page, "cmd_Print", QStringLiteral("印刷(&J)...")), "cmd_Print",
                     QStringLiteral("データシートを印刷（プレビュー付き）"));
   body->addWidget(lbl_Sheet);
-  auto* row = new QHBoxLayout;
-  row->addWidget(cmd_Sheet);
-  row->addWidget(cmd_Print);
-  row->addStretch(1);
+  auto* row = new FlowLayout;
+  row->add_Group({cmd_Sheet});
+  row->add_Group({cmd_Print});
   body->addLayout(row);
 }
 

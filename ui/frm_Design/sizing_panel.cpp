@@ -9,6 +9,7 @@
 #include "geometry/number_text.h"
 #include "messages/messages.h"
 #include "messages/sizing_messages.h"
+#include "ui/frm_Design/flow_layout.h"
 #include "ui/frm_Design/grid.h"
 #include "ui/frm_Design/named.h"
 
@@ -108,33 +109,29 @@ SizingPanel::SizingPanel(QWidget* page, QBoxLayout* body) {
                       "grd_Install", QStringLiteral("区間ごとの張力計の振動数"));
 
   body->addWidget(lbl_Size_Head);
-  auto* grid = new QGridLayout;
-  const std::pair<QWidget*, QWidget*> cells[] = {{lbl_Profile, cmb_Profile},
-                                                 {lbl_Ks, txt_Ks},
-                                                 {lbl_Duty, cmb_Duty},
-                                                 {lbl_Hours, txt_Hours},
-                                                 {lbl_Size_Width, txt_Size_Width},
-                                                 {lbl_Size_Belts, txt_Size_Belts},
-                                                 {lbl_Span, cmb_Span}};
-  for (int i = 0; i < static_cast<int>(std::size(cells)); ++i) {
-    grid->addWidget(cells[i].first, i / 4, (i % 4) * 2);
-    grid->addWidget(cells[i].second, i / 4, (i % 4) * 2 + 1);
+  // The fields wrap as the panel narrows; the tables, one under the other,
+  // scroll inside themselves.
+  auto* fields = new FlowLayout;
+  fields->add_Group({lbl_Profile, cmb_Profile});
+  fields->add_Group({lbl_Ks, txt_Ks});
+  fields->add_Group({lbl_Duty, cmb_Duty});
+  fields->add_Group({lbl_Hours, txt_Hours});
+  fields->add_Group({lbl_Size_Width, txt_Size_Width});
+  fields->add_Group({lbl_Size_Belts, txt_Size_Belts});
+  fields->add_Group({lbl_Span, cmb_Span});
+  body->addLayout(fields);
+  for (Label* l : {lbl_Sizing, lbl_Sizing_Warn, lbl_Sizing_Note}) {
+    l->setWordWrap(true);
+    body->addWidget(l);
   }
-  body->addLayout(grid);
-  body->addWidget(lbl_Sizing);
-  body->addWidget(lbl_Sizing_Warn);
-  body->addWidget(lbl_Sizing_Note);
-  auto* tables = new QHBoxLayout;
-  tables->addWidget(grd_Sized, 3);
-  tables->addWidget(grd_Install, 2);
-  body->addLayout(tables);
-  auto* pair = new QHBoxLayout;
-  for (QWidget* w : std::initializer_list<QWidget*>{lbl_Pair_Ratio, txt_Pair_Ratio, lbl_Pair_Center,
-                                                    txt_Pair_Center, cmd_Pair, cmd_Pair_Apply}) {
-    pair->addWidget(w);
-  }
-  pair->addStretch();
+  body->addWidget(grd_Sized);
+  body->addWidget(grd_Install);
+  auto* pair = new FlowLayout;
+  pair->add_Group({lbl_Pair_Ratio, txt_Pair_Ratio});
+  pair->add_Group({lbl_Pair_Center, txt_Pair_Center});
+  pair->add_Group({cmd_Pair, cmd_Pair_Apply});
   body->addLayout(pair);
+  lbl_Pair->setWordWrap(true);
   body->addWidget(lbl_Pair);
   body->addWidget(grd_Pair);
   set_Profiles(kelmo::builtin_Profiles());

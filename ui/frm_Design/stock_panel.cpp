@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "messages/messages.h"
+#include "ui/frm_Design/flow_layout.h"
 #include "ui/frm_Design/grid.h"
 #include "ui/frm_Design/named.h"
 
@@ -25,13 +26,13 @@ StockPanel::StockPanel(QWidget* page, QBoxLayout* body) {
             "grd_Stock", QStringLiteral("近い長さの市販のベルト"));
   // Four belts and the header.
   grd_Stock->setFixedHeight(grd_Stock->verticalHeader()->defaultSectionSize() * 5 + 8);
-  auto* row = new QHBoxLayout;
-  row->addWidget(lbl_Stock);
-  row->addWidget(cmb_Stock);
-  row->addWidget(cmd_Stock);
-  row->addWidget(lbl_Stock_Note, 1);
+  auto* row = new FlowLayout;
+  row->add_Group({lbl_Stock, cmb_Stock});
+  row->add_Group({cmd_Stock});
   body->addLayout(row);
   body->addWidget(grd_Stock);
+  // The caution under its table, as wide as the panel.
+  body->addWidget(lbl_Stock_Note);
 }
 
 void StockPanel::set_Series(std::vector<kelmo::StockSeries> series, const QStringList& problems) {

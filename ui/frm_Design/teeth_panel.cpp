@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "messages/messages.h"
+#include "ui/frm_Design/flow_layout.h"
 #include "ui/frm_Design/named.h"
 
 namespace kelmo {
@@ -17,12 +18,9 @@ TeethPanel::TeethPanel(QWidget* page, QBoxLayout* body) {
   spn_Pulley_Teeth->setSuffix(QStringLiteral(" 歯"));
   cmd_Teeth = named(new_Button(page, "cmd_Teeth", QStringLiteral("半径に適用(&E)")), "cmd_Teeth",
                     QStringLiteral("歯数からピッチ円の半径を座標入力に適用"));
-  auto* row = new QHBoxLayout;
-  row->addWidget(lbl_Teeth_Of);
-  row->addWidget(cmb_Teeth_Of);
-  row->addWidget(spn_Pulley_Teeth);
-  row->addWidget(cmd_Teeth);
-  row->addStretch(1);
+  auto* row = new FlowLayout;
+  row->add_Group({lbl_Teeth_Of, cmb_Teeth_Of});
+  row->add_Group({spn_Pulley_Teeth, cmd_Teeth});
   body->addLayout(row);
 }
 

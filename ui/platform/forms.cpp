@@ -103,6 +103,14 @@ int Form::tab_Index(const QWidget* w) const {
   return -1;
 }
 
+std::vector<QWidget*> Form::tab_Stops() const {
+  std::vector<QWidget*> out;
+  for (const QPointer<QWidget>& p : tabs_) {
+    if (p) out.push_back(p);
+  }
+  return out;
+}
+
 void Form::set_TabIndex(QWidget* w, int index) {
   tab_Remove(w);
   const size_t at = std::min(static_cast<size_t>(std::max(index, 0)), tabs_.size());

@@ -48,6 +48,7 @@ class Form : public QWidget {
   void tab_Remove(QWidget* w);
   void set_TabIndex(QWidget* w, int index);  // beyond the end makes it last
   int tab_Index(const QWidget* w) const;
+  std::vector<QWidget*> tab_Stops() const;  // the order as it stands
   void apply_Tabs();
 
  protected:

@@ -20,6 +20,10 @@ class Program : public QObject {
   // The pulleys drawn anew, then the calculate command: what the random
   // command and the design window's 適用 do once the rows are written.
   void calculateRequested();
+  // The design window put another layout in (opened, a pair, undo, redo):
+  // a result the main window shows is calculated anew, so that it is the
+  // layout's own.
+  void resultRefreshRequested();
   // The drawing window's pulleys, and the belt pieces over them.
   void drawPulleysRequested();
   void drawBeltRequested(const std::vector<double>& open, const std::vector<double>& cross);
