@@ -1,6 +1,9 @@
 #include "messages/datasheet.h"
 
+#include <QDate>
+#include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "design/drive_check.h"
 #include "files/drive_settings.h"
@@ -9,8 +12,10 @@
 #include "geometry/number_text.h"
 #include "geometry/timing.h"
 #include "messages/messages.h"
+#include "messages/sheet_order.h"
 #include "messages/sizing_messages.h"
 #include "pictures/picture_map.h"
+#include "system/translate.h"
 
 namespace kelmo {
 
@@ -29,11 +34,14 @@ QString row(const QStringList& cells, bool head = false) {
   return out + QStringLiteral("</tr>\n");
 }
 
+// The header in <thead>, so that a table broken across pages repeats it.
 QString table(const QStringList& head, const std::vector<QStringList>& rows) {
-  QString out = QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">\n") +
-                row(head, true);
+  QString out = QStringLiteral(
+                    "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">\n"
+                    "<thead>") +
+                row(head, true) + QStringLiteral("</thead>\n<tbody>\n");
   for (const QStringList& r : rows) out += row(r);
-  return out + QStringLiteral("</table>\n");
+  return out + QStringLiteral("</tbody></table>\n");
 }
 
 QString section(const QString& title) { return QStringLiteral("<h2>%1</h2>\n").arg(esc(title)); }
@@ -69,6 +77,18 @@ QString fit_Part(const Sheet& s) {
                          .arg(msg::pulley_Name(m), d.direction.trimmed(), asked));
   if (!(target > 0) || !std::isfinite(s.design.path.total)) return out;
   const FitResult r = fit_Move(s.drive, m, move, target);
+  // The take-up the way allows: how far the pulley may move before it meets
+  // another or the belt, and the belt lengths it reaches there.
+  const auto end = [](double v) {
+    return std::isinf(v) ? QStringLiteral("制限なし") : fixed(v, 3);
+  };
+  if (r.status == FitResult::Solved || r.status == FitResult::OutOfReach ||
+      r.status == FitResult::PastEnd) {
+    out += para(
+        QStringLiteral("調整範囲（取り付けとたるみ取り） t = %1 〜 %2 mm、ベルトの長さ %3 〜 %4")
+            .arg(end(r.range.lo), end(r.range.hi), fixed(r.minLength, 3),
+                 std::isinf(r.maxLength) ? QStringLiteral("制限なし") : fixed(r.maxLength, 3)));
+  }
   if (r.status == FitResult::Solved) {
     out += para(
         QStringLiteral("移動量 t = %1 → 新しい中心 X %2, Y %3（長さ %4）")
@@ -82,9 +102,9 @@ QString fit_Part(const Sheet& s) {
 
 QString analysis_Part(const Sheet& s) {
   if (!s.analysis) {
-    return para(s.analysisProblem.isEmpty()
+    return para(s.analysisProblemAsWritten.isEmpty()
                     ? QStringLiteral("回転数、動力、初張力が指定されていません。")
-                    : s.analysisProblem);
+                    : s.analysisProblemAsWritten);
   }
   const DriveAnalysis& a = *s.analysis;
   const int n = s.drive.count();
@@ -111,6 +131,19 @@ QString analysis_Part(const Sheet& s) {
   out += QStringLiteral("<br>\n") + table({QStringLiteral("区間"), QStringLiteral("張力(N)"),
                                            QStringLiteral("固有振動数(Hz)")},
                                           spans);
+  // The spans a fitter looks at: the tightest and the slackest.
+  const auto by_Tension = [](const SpanLoad& x, const SpanLoad& y) {
+    return x.tension < y.tension;
+  };
+  const auto tight = std::max_element(a.spans.begin(), a.spans.end(), by_Tension);
+  const auto slack = std::min_element(a.spans.begin(), a.spans.end(), by_Tension);
+  if (tight != a.spans.end() && tight != slack) {
+    out += para(QStringLiteral("張り側 %1（%2 N）　ゆるみ側 %3（%4 N）")
+                    .arg(msg::segment_Name(static_cast<int>(tight - a.spans.begin()), n),
+                         fixed(tight->tension, 1),
+                         msg::segment_Name(static_cast<int>(slack - a.spans.begin()), n),
+                         fixed(slack->tension, 1)));
+  }
   QStringList warnings;
   for (const Warning& w : a.warnings) warnings << msg::warning(w, n);
   if (!warnings.isEmpty()) out += para(warnings.join(QLatin1Char('\n')));
@@ -120,7 +153,7 @@ QString analysis_Part(const Sheet& s) {
 // The belts or width the design power needs, the pulleys to make and the
 // installation values, as the window's sizing tab shows them.
 QString sizing_Part(const Sheet& s) {
-  if (!s.sizing) return para(s.sizingProblem);
+  if (!s.sizing) return para(s.sizingProblemAsWritten);
   const Sizing& z = *s.sizing;
   const int n = s.drive.count();
   const Installation& in = z.installation;
@@ -135,10 +168,23 @@ QString sizing_Part(const Sheet& s) {
                                  : QStringLiteral("幅 %1 mm（必要 %2 mm）")
                                        .arg(fixed(z.width, 1), fixed(z.widthNeeded, 2)));
   head.back() += QStringLiteral("　余裕 %1 %").arg(fixed(z.margin * 100, 1));
+  // Utilisation: what the drive needs of what the chosen belts carry.
+  if (z.kind == BeltKind::V) {
+    const double rated = z.belts * z.powerPerBelt;
+    head << QStringLiteral("利用率 %1 %（必要 %2 kW ／ 定格 %3 kW）")
+                .arg(fixed(rated > 0 ? z.designPower / rated * 100 : NAN, 1),
+                     fixed(z.designPower, 3), fixed(rated, 3));
+  } else {
+    head << QStringLiteral("利用率 %1 %（必要な幅 %2 mm ／ 幅 %3 mm）")
+                .arg(fixed(z.width > 0 ? z.widthNeeded / z.width * 100 : NAN, 1),
+                     fixed(z.widthNeeded, 2), fixed(z.width, 1));
+  }
   head << QStringLiteral(
-              "初張力（1 本あたり）新品 %1 N・なじみ後 %2 N　たわみ %3 mm（区間 %4）に %5 N")
+              "初張力（1 本あたり）新品 %1 N・なじみ後 %2 N　たわみ %3 mm（区間 %4）に "
+              "新品 %5 N・なじみ後 %6 N")
               .arg(fixed(in.tensionNew, 1), fixed(in.tensionRunIn, 1), fixed(in.deflection, 2),
-                   msg::segment_Name(in.deflectionSpan, n), fixed(in.deflectionForce, 2));
+                   msg::segment_Name(in.deflectionSpan, n), fixed(in.deflectionForce, 2),
+                   fixed(in.deflectionForceRunIn, 2));
   QString out = para(head.join(QLatin1Char('\n')));
   std::vector<QStringList> pulleys, spans;
   for (int k = 0; k < n; ++k) {
@@ -169,11 +215,20 @@ QString sizing_Part(const Sheet& s) {
   return out + para(msg::sizing_Typical());
 }
 
+// A text in the reader's language and in the sheet's.
+template <class Make>
+std::pair<QString, QString> both_Ways(const Make& make) {
+  const QString reader = make();
+  const AsWritten sheet;
+  return {reader, make()};
+}
+
 // The sizing of the settings' profile at the drive's speed and power.
 void size_Sheet(Sheet& s, const DriveSettings& given) {
   s.sizingInput = sizing_Input(s.layout.design.sizing);
   if (s.sizingInput.problem != SizingRead::None) {
-    s.sizingProblem = msg::sizing_Input_Problem(s.sizingInput.problem);
+    std::tie(s.sizingProblem, s.sizingProblemAsWritten) =
+        both_Ways([&] { return msg::sizing_Input_Problem(s.sizingInput.problem); });
     s.sizingRefused = true;
     return;
   }
@@ -183,7 +238,8 @@ void size_Sheet(Sheet& s, const DriveSettings& given) {
   if (z.reason == Sizing::None) {
     s.sizing = std::move(z);
   } else {
-    s.sizingProblem = msg::sizing_Problem(z);
+    std::tie(s.sizingProblem, s.sizingProblemAsWritten) =
+        both_Ways([&] { return msg::sizing_Problem(z); });
     s.sizingRefused = z.reason != Sizing::Analysis && z.reason != Sizing::NoPower;
   }
 }
@@ -227,7 +283,8 @@ SheetBuild build_Sheet(const Layout& layout, const QString& name) {
     if (a.reason == DriveAnalysis::None) {
       s.analysis = std::move(a);
     } else {
-      s.analysisProblem = msg::analysis_Problem(a);
+      std::tie(s.analysisProblem, s.analysisProblemAsWritten) =
+          both_Ways([&] { return msg::analysis_Problem(a); });
     }
   }
   s.sizingAsked = moving && !layout.design.sizing.profile.trimmed().isEmpty();
@@ -236,16 +293,31 @@ SheetBuild build_Sheet(const Layout& layout, const QString& name) {
 }
 
 QString sheet_Html(const Sheet& s, const QString& picture, double pictureWidthMm) {
+  // One language throughout: the sheet's, whatever the reader's locale.
+  const AsWritten japanese;
   const int n = s.drive.count();
   const DriveDesign& d = s.design;
+  const QString date = QDate::currentDate().toString(Qt::ISODate);
+  // The title is each printed page's heading too.
+  const QString title =
+      QStringLiteral("ベルト駆動のデータシート　%1　%2")
+          .arg(s.name.isEmpty() ? QStringLiteral("（名前のない配置）") : s.name, date);
   QString h = QStringLiteral(
-      "<!DOCTYPE html>\n<html lang=\"ja\"><head><meta charset=\"utf-8\">\n"
-      "<title>ベルト駆動のデータシート</title>\n"
-      "<style>body{font-family:sans-serif;font-size:10pt} table{border-collapse:collapse}"
-      " th,td{padding:2px 6px;text-align:right} h1{font-size:15pt} h2{font-size:12pt}</style>\n"
-      "</head><body>\n");
+                  "<!DOCTYPE html>\n<html lang=\"ja\"><head><meta charset=\"utf-8\">\n"
+                  "<title>%1</title>\n"
+                  "<style>body{font-family:'IPAPGothic',sans-serif;font-size:10pt} "
+                  "table{border-collapse:collapse}"
+                  " th,td{padding:2px 6px;text-align:right} h1{font-size:15pt} "
+                  "h2{font-size:12pt}</style>\n"
+                  "</head><body>\n")
+                  .arg(esc(title));
   h += QStringLiteral("<h1>%1</h1>\n").arg(esc(QStringLiteral("ベルト駆動のデータシート")));
   if (!s.name.isEmpty()) h += para(QStringLiteral("配置ファイル: %1").arg(s.name));
+  // The title block, with a revision to write in by hand.
+  h += table({QStringLiteral("配置ファイル"), QStringLiteral("作成日"), QStringLiteral("改訂"),
+              QStringLiteral("作成者")},
+             {{s.name.isEmpty() ? QStringLiteral("（名前のない配置）") : s.name, date,
+               QStringLiteral("　　　　"), QStringLiteral("　　　　")}});
   h += para(QStringLiteral("ベルトの種類: %1%2")
                 .arg(s.layout.design.beltType == "none" ? QStringLiteral("平ベルト・Vベルト")
                                                         : s.layout.design.beltType,
@@ -267,9 +339,12 @@ QString sheet_Html(const Sheet& s, const QString& picture, double pictureWidthMm
   h += section(QStringLiteral("図"));
   const SheetScale scale = sheet_Scale(s.drive, pictureWidthMm);
   // Printed at 100 %, 96 CSS pixels are an inch.
-  h += QStringLiteral("<p><img src=\"%1\" width=\"%2\"></p>\n")
+  // The width in pixels for Qt's pages (96 to the inch), and in millimetres
+  // for a browser, which prints it at the stated scale.
+  h += QStringLiteral("<p><img src=\"%1\" width=\"%2\" style=\"width:%3mm\"></p>\n")
            .arg(esc(picture))
-           .arg(std::lround(scale.widthMm * 96 / 25.4));
+           .arg(std::lround(scale.widthMm * 96 / 25.4))
+           .arg(QString::number(scale.widthMm, 'f', 2));
   h += para(scale.modelPerPage >= 1 ? QStringLiteral("縮尺 1:%1（100 % で印刷したとき）")
                                           .arg(QString::number(scale.modelPerPage, 'g', 6))
                                     : QStringLiteral("縮尺 %1:1（100 % で印刷したとき）")
@@ -277,27 +352,43 @@ QString sheet_Html(const Sheet& s, const QString& picture, double pictureWidthMm
 
   h += section(QStringLiteral("長さと巻き付け"));
   QString total = QStringLiteral("ベルトの長さ: %1").arg(typed(d.path.total));
-  if (d.pitch) total += QStringLiteral("　歯数: %1").arg(fixed(d.beltTeeth, 3));
+  if (d.pitch) {
+    total += QStringLiteral("　歯数: %1").arg(fixed(d.beltTeeth, 3));
+    if (!d.beltTeethWhole) total += QStringLiteral("（整数ではありません）");
+  }
   h += QStringLiteral("<p><b>%1</b></p>\n").arg(esc(total));
   std::vector<QStringList> pulleys, spans;
   for (int i = 0; i < n; ++i) {
     const PulleyFigures& f = d.pulleys[static_cast<size_t>(i)];
+    // Teeth as the window gives them: a smooth pulley has none, a count
+    // that is not whole is marked.
+    const QString teeth =
+        !d.pitch   ? QStringLiteral("－")
+        : f.smooth ? QStringLiteral("歯なし")
+                   : fixed(f.teeth, 3) + (f.teethWhole ? QString() : QStringLiteral(" ※"));
+    const QString mesh = d.pitch && !f.smooth ? fixed(f.teethInMesh, 2) : QStringLiteral("－");
     pulleys.push_back(f.fits ? QStringList{QString::number(i + 1), fixed(f.wrapDeg, 2),
-                                           fixed(f.arcLength, 3),
-                                           d.pitch ? fixed(f.teeth, 3) : QStringLiteral("－"),
-                                           d.pitch ? fixed(f.teethInMesh, 2) : QStringLiteral("－")}
+                                           fixed(f.arcLength, 3), teeth, mesh}
                              : QStringList{QString::number(i + 1), QStringLiteral("該当なし"),
                                            QStringLiteral("該当なし"), QStringLiteral("該当なし"),
                                            QStringLiteral("該当なし")});
     const SpanPath& sp = d.path.spans[static_cast<size_t>(i)];
+    const int next = (i + 1) % n;
     spans.push_back({msg::segment_Name(i, n), QString::fromStdString(span_Kind(sp)),
-                     sp.fits ? fixed(sp.length, 3) : QStringLiteral("－")});
+                     sp.fits ? fixed(sp.length, 3) : QStringLiteral("－"),
+                     fixed(distance(s.drive.centre(i), s.drive.centre(next)), 3)});
   }
   h += table({QStringLiteral("プーリ"), QStringLiteral("巻き付け角(°)"), QStringLiteral("接触長さ"),
               QStringLiteral("歯数"), QStringLiteral("かみ合い歯数")},
              pulleys);
+  if (d.pitch && std::any_of(d.pulleys.begin(), d.pulleys.end(),
+                             [](const PulleyFigures& f) { return !f.smooth && !f.teethWhole; })) {
+    h += para(QStringLiteral("※ 歯数が整数ではありません。"));
+  }
   h += QStringLiteral("<br>\n") +
-       table({QStringLiteral("区間"), QStringLiteral("種類"), QStringLiteral("直線の長さ")}, spans);
+       table({QStringLiteral("区間"), QStringLiteral("種類"), QStringLiteral("直線の長さ"),
+              QStringLiteral("中心間の距離")},
+             spans);
   QStringList warnings;
   for (const Warning& w : d.warnings) warnings << msg::warning(w, n);
   if (!warnings.isEmpty()) h += para(warnings.join(QLatin1Char('\n')));
@@ -310,6 +401,10 @@ QString sheet_Html(const Sheet& s, const QString& picture, double pictureWidthMm
     h += section(QStringLiteral("ベルトの選定（代表値）"));
     h += sizing_Part(s);
   }
+  h += section(QStringLiteral("注文・製作"));
+  h += para(QStringLiteral("ベルト: %1").arg(belt_Designation(s)));
+  h += table({QStringLiteral("プーリ"), QStringLiteral("種類"), QStringLiteral("呼び")},
+             pulley_Designations(s));
   h += para(QStringLiteral("Kelmo で作成しました。"));
   return h + QStringLiteral("</body></html>\n");
 }

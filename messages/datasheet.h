@@ -21,11 +21,13 @@ struct Sheet {
   std::optional<double> pitch;
   std::optional<DriveAnalysis> analysis;  // with the drive's inputs all given
   QString analysisProblem;                // why there is none, when they are given
+  QString analysisProblemAsWritten;       // the same in the sheet's language
   // The sizing, when a profile and the drive's speed and power are given.
   bool sizingAsked = false;
   SizingRead sizingInput;
   std::optional<Sizing> sizing;
-  QString sizingProblem;       // why there is none, when asked
+  QString sizingProblem;  // why there is none, when asked
+  QString sizingProblemAsWritten;
   bool sizingRefused = false;  // for the sizing's inputs, not the drive
 };
 

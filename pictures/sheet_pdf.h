@@ -8,6 +8,7 @@
 #include "pictures/picture_module.h"
 
 class QTextDocument;
+class QPagedPaintDevice;
 
 namespace kelmo {
 
@@ -15,6 +16,9 @@ namespace kelmo {
 void sheet_Document(QTextDocument& doc, const QString& html, const Drive& drive,
                     const BeltPath& path);
 QByteArray sheet_Pdf(const QString& html, const Drive& drive, const BeltPath& path);
+// The document's pages onto a PDF or a printer, each headed with the
+// document's title and numbered "n / N" at its foot.
+void print_Sheet(QTextDocument& doc, QPagedPaintDevice& device);
 // The picture as an SVG data address, for the HTML file.
 QString sheet_Svg_Address(const Drive& drive, const BeltPath& path);
 

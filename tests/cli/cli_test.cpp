@@ -9,6 +9,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <cerrno>
@@ -1044,4 +1046,41 @@ TEST_F(Cli, TheHelpStatesTheUnitsInTheReadersLanguage) {
   EXPECT_FALSE(ja.out.contains("Displays help")) << ja.out.toStdString();
   const CliRun en = run_Cli({"--help"}, {}, "C");
   EXPECT_TRUE(en.out.contains("Units: coordinates, radii, lengths and pitches in mm"));
+}
+
+// Every page of the datasheet's PDF is headed with the sheet's title and
+// numbered n / N at its foot.
+TEST_F(Cli, EveryPageOfTheSheetIsHeadedAndNumbered) {
+  const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+  if (pdftotext.isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+  Layout l;
+  l.count = "6";
+  l.rows = {{"0", "0", "50", 0},    {"200", "20", "30", 0},  {"170", "150", "25", 1},
+            {"80", "190", "15", 1}, {"-20", "170", "30", 0}, {"-90", "60", "20", 0}};
+  l.design.drive.driver = 1;
+  l.design.drive.rpm = "1450";
+  l.design.drive.power = "1.5";
+  l.design.drive.tension = "400";
+  l.design.sizing.profile = "SPA";
+  const QString pdf = file("six.pdf");
+  const CliRun r = run_Cli({"sheet", put("six.kelmo", l), pdf});
+  ASSERT_EQ(r.code, 0) << r.err.toStdString();
+  const auto page = [&](int k) {
+    QProcess p;
+    p.start(pdftotext, {"-f", QString::number(k), "-l", QString::number(k), pdf, "-"});
+    p.waitForFinished(60000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+  };
+  int pages = 0;
+  for (int k = 1; k < 10 && !page(k).trimmed().isEmpty(); ++k) pages = k;
+  ASSERT_GE(pages, 2);
+  for (int k = 1; k <= pages; ++k) {
+    const QString text = page(k);
+    EXPECT_TRUE(text.contains(QStringLiteral("ベルト駆動のデータシート"))) << k;
+    EXPECT_TRUE(text.contains(QStringLiteral("six.kelmo"))) << k;
+    // (pdftotext spaces the glyphs by their places: the number without blanks.)
+    EXPECT_TRUE(
+        QString(text).remove(QLatin1Char(' ')).contains(QStringLiteral("%1/%2").arg(k).arg(pages)))
+        << text.toStdString();
+  }
 }

@@ -46,7 +46,7 @@ void FrmDesign::cmd_Print_Click() {
   QPrintPreviewDialog preview(&printer, this);
   preview.setWindowTitle(QStringLiteral("データシートの印刷プレビュー"));
   connect(&preview, &QPrintPreviewDialog::paintRequested, this,
-          [&doc](QPrinter* p) { doc.print(p); });
+          [&doc](QPrinter* p) { print_Sheet(doc, *p); });
   preview.exec();
 }
 
