@@ -1,9 +1,12 @@
 #pragma once
 // Writing a file where it stands (a file with other hard links, or in a
 // folder that cannot take a new file) without a moment at which a kill
-// loses it: the old bytes are first kept, synced, in the user's state
-// folder, and that copy goes only once the new bytes are synced. The next
-// run that touches the file puts the old or the new content back whole.
+// loses it: the old and the new bytes are first kept, synced, in the
+// user's state folder, and that copy goes only once the new bytes are
+// synced. The copy is locked while its writer lives; other writers of the
+// same file wait for it. The next run that touches the file (by any of its
+// names) puts the old or the new content back whole, but only while the
+// file is the one the copy was made for and holds what the write left.
 #include <QByteArray>
 #include <QString>
 #include <functional>
@@ -18,6 +21,11 @@ QString state_Folder();
 struct Recovered {
   QString file;
   bool newKept = false;  // the new bytes had been written whole
+  // A copy found but not gone by, and removed: the file was changed since
+  // the write (or is another file that took its number), or the copy is
+  // damaged or of an older kind.
+  enum class Unused { No, FileChanged, CopyUnreadable };
+  Unused unused = Unused::No;
 };
 
 // Told of every file put right; set once by each program (a message box,
