@@ -60,11 +60,11 @@ class Fd {
   int fd_;
 };
 
-bool write_All(int fd, const QByteArray& bytes) {
+bool write_At(int fd, QByteArrayView bytes, qsizetype at) {
   qsizetype done = 0;
   while (done < bytes.size()) {
-    const ssize_t n =
-        ::write(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
+    const ssize_t n = ::pwrite(fd, bytes.data() + done, static_cast<size_t>(bytes.size() - done),
+                               static_cast<off_t>(at + done));
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) return false;
     done += n;
@@ -74,10 +74,10 @@ bool write_All(int fd, const QByteArray& bytes) {
 
 // Cuts the file and writes all of `bytes` at its start, then syncs it.
 bool put_All(int fd, const QByteArray& bytes) {
-  if (ftruncate(fd, 0) != 0 || lseek(fd, 0, SEEK_SET) != 0) return false;
+  if (ftruncate(fd, 0) != 0) return false;
   // Tests stop the writer here, the moment a torn file is likeliest.
   if (qEnvironmentVariableIsSet("KELMO_TEST_KILL_AFTER_TRUNCATE")) raise(SIGKILL);
-  return write_All(fd, bytes) && fsync(fd) == 0;
+  return write_At(fd, bytes, 0) && fsync(fd) == 0;
 }
 
 std::optional<QByteArray> read_All(int fd) {
@@ -154,11 +154,16 @@ class HeldCopy {
 
   std::optional<QByteArray> read() const { return read_All(fd_.get()); }
 
-  // The copy made whole and synced before its file is touched; a copy cut
-  // short on the way is told from a whole one when read.
+  // The copy made whole and synced before its file is touched. Its mark
+  // goes on last: a copy that a kill or a crash cut short is no copy, and
+  // one marked but damaged since is told from it.
   bool keep(const InPlaceCopy& c) const {
-    const bool ok = ftruncate(fd_.get(), 0) == 0 && lseek(fd_.get(), 0, SEEK_SET) == 0 &&
-                    write_All(fd_.get(), copy_Bytes(c)) && fsync(fd_.get()) == 0;
+    const QByteArray bytes = copy_Bytes(c);
+    const qsizetype mark = copy_Mark_Size();
+    const bool ok =
+        ftruncate(fd_.get(), 0) == 0 &&
+        write_At(fd_.get(), QByteArrayView(bytes).sliced(mark), mark) && fsync(fd_.get()) == 0 &&
+        write_At(fd_.get(), QByteArrayView(bytes).first(mark), 0) && fsync(fd_.get()) == 0;
     sync_Folder(state_Folder());
     return ok;
   }

@@ -1,6 +1,7 @@
 #include "files/in_place_copy.h"
 
 #include <QCryptographicHash>
+#include <algorithm>
 #include <array>
 #include <charconv>
 
@@ -8,10 +9,8 @@ namespace kelmo {
 
 namespace {
 
-// The first line of the kind written now; then the file's path, its
-// identity, the old and the new content's lengths and hashes, and the two
-// contents. "Kelmo in-place copy 1" held neither the identity nor the new
-// content: a copy of that kind is not gone by.
+// "Kelmo in-place copy 1" held neither the identity nor the new content:
+// a copy of that kind is not gone by.
 constexpr QByteArrayView kMagic = "Kelmo in-place copy 2\n";
 
 QByteArray hash_Of(QByteArrayView bytes) {
@@ -26,48 +25,44 @@ bool number_In(QByteArrayView text, T& out) {
 }
 
 // Reads the record from its front. The first fault found is kept and
-// every later step gives nothing: a record that stops early is Cut, one
-// that says something else is Foreign.
+// every later step gives nothing.
 class Reader {
  public:
   explicit Reader(QByteArrayView bytes) : rest_(bytes) {}
-  CopyState fault() const { return fault_; }
-  bool at_End() const { return rest_.isEmpty(); }
+  bool whole() const { return ok_ && rest_.isEmpty(); }
 
   // The next `n` bytes.
   QByteArrayView bytes(std::uint64_t n) {
-    if (fault_ != CopyState::Whole) return {};
-    if (n > static_cast<std::uint64_t>(rest_.size())) return fail(CopyState::Cut);
+    if (!ok_ || n > static_cast<std::uint64_t>(rest_.size())) return fail();
     const QByteArrayView out = rest_.first(static_cast<qsizetype>(n));
     rest_ = rest_.sliced(out.size());
     return out;
   }
 
   void line_End() {
-    if (bytes(1) != QByteArrayView("\n") && fault_ == CopyState::Whole) fail(CopyState::Foreign);
+    if (ok_ && bytes(1) != QByteArrayView("\n")) fail();
   }
 
   // A line "KEY WORD..." of exactly N words after the key.
   template <std::size_t N>
   std::array<QByteArrayView, N> fields(QByteArrayView key) {
     std::array<QByteArrayView, N> out{};
-    if (fault_ != CopyState::Whole) return out;
-    const qsizetype nl = rest_.indexOf('\n');
+    const qsizetype nl = ok_ ? rest_.indexOf('\n') : -1;
     if (nl < 0) {
-      fail(CopyState::Cut);
+      fail();
       return out;
     }
     QByteArrayView line = rest_.first(nl);
     rest_ = rest_.sliced(nl + 1);
     if (!line.startsWith(key) || !line.sliced(key.size()).startsWith(' ')) {
-      fail(CopyState::Foreign);
+      fail();
       return out;
     }
     line = line.sliced(key.size() + 1);
     for (std::size_t i = 0; i < N; ++i) {
       const qsizetype space = line.indexOf(' ');
       if ((space < 0) != (i + 1 == N)) {
-        fail(CopyState::Foreign);
+        fail();
         return out;
       }
       out[i] = space < 0 ? line : line.first(space);
@@ -79,19 +74,19 @@ class Reader {
   template <typename T>
   T number(QByteArrayView text) {
     T value{};
-    if (fault_ == CopyState::Whole && !number_In(text, value)) fail(CopyState::Foreign);
+    if (ok_ && !number_In(text, value)) fail();
     return value;
   }
 
  private:
-  QByteArrayView fail(CopyState why) {
-    fault_ = why;
+  QByteArrayView fail() {
+    ok_ = false;
     rest_ = {};
     return {};
   }
 
   QByteArrayView rest_;
-  CopyState fault_ = CopyState::Whole;
+  bool ok_ = true;
 };
 
 }  // namespace
@@ -116,10 +111,14 @@ QByteArray copy_Bytes(const InPlaceCopy& c) {
   return out;
 }
 
+qsizetype copy_Mark_Size() { return kMagic.size(); }
+
 CopyRead parse_Copy(QByteArrayView bytes) {
   if (!bytes.startsWith(kMagic)) {
-    // An empty copy, or one cut within its first line, was never finished.
-    return {kMagic.startsWith(bytes) ? CopyState::Cut : CopyState::Foreign, {}};
+    // The first line is written last: before it, the copy is not finished.
+    const QByteArrayView start = bytes.first(std::min(bytes.size(), kMagic.size()));
+    const bool unmarked = std::all_of(start.begin(), start.end(), [](char c) { return c == 0; });
+    return {unmarked ? CopyState::Cut : CopyState::Foreign, {}};
   }
   Reader r(bytes.sliced(kMagic.size()));
   InPlaceCopy c;
@@ -133,8 +132,7 @@ CopyRead parse_Copy(QByteArrayView bytes) {
   const auto [madeSize, madeHash] = r.fields<2>("new");
   c.old = r.bytes(r.number<std::uint64_t>(oldSize)).toByteArray();
   c.made = r.bytes(r.number<std::uint64_t>(madeSize)).toByteArray();
-  if (r.fault() != CopyState::Whole) return {r.fault(), {}};
-  if (!r.at_End() || hash_Of(c.old) != oldHash || hash_Of(c.made) != madeHash) {
+  if (!r.whole() || hash_Of(c.old) != oldHash || hash_Of(c.made) != madeHash) {
     return {CopyState::Foreign, {}};
   }
   return {CopyState::Whole, std::move(c)};

@@ -30,11 +30,16 @@ struct InPlaceCopy {
   bool operator==(const InPlaceCopy&) const = default;
 };
 
+// The copy's bytes: a first line naming the kind, then the file's path, its
+// identity, the old and the new content's lengths and hashes, and the two
+// contents. The first line is written last, once the rest is on the disk
+// (copy_Mark_Size() bytes that read as zeros until then).
 QByteArray copy_Bytes(const InPlaceCopy& copy);
+qsizetype copy_Mark_Size();
 
 enum class CopyState {
   Whole,    // a copy to go by
-  Cut,      // its writing stopped part way: the file was not touched yet
+  Cut,      // not marked finished: its file was not touched yet
   Foreign,  // damaged, or of an older kind: nothing to go by
 };
 
