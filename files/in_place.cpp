@@ -127,15 +127,22 @@ bool regular_At(const QString& path) {
 // is gone, and a kill lets it go.
 class HeldCopy {
  public:
-  // Waits for the copy at `where`; nothing when there is none (and
-  // `make` is false), or it is not an ordinary file.
-  static std::optional<HeldCopy> take(const QString& where, bool make) {
+  // Waits for the copy at `where` (made when `make`). Nothing when it
+  // cannot be had; `none` tells whether that is because there is no copy
+  // there (or no ordinary file, which is no copy of ours).
+  static std::optional<HeldCopy> take(const QString& where, bool make, bool& none) {
     const QByteArray name = QFile::encodeName(where);
     const int flags = O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | (make ? O_CREAT : 0);
+    none = false;
     for (int tries = 0; tries < 1000; ++tries) {
       Fd fd(::open(name.constData(), flags, 0600));
       struct stat held {};
-      if (!fd || fstat(fd.get(), &held) != 0 || !S_ISREG(held.st_mode)) return std::nullopt;
+      if (!fd) none = errno == ENOENT || errno == ELOOP;
+      if (!fd || fstat(fd.get(), &held) != 0) return std::nullopt;
+      if (!S_ISREG(held.st_mode)) {
+        none = true;
+        return std::nullopt;
+      }
       int locked = 0;
       while ((locked = flock(fd.get(), LOCK_EX)) != 0 && errno == EINTR) {
       }
@@ -244,8 +251,9 @@ bool recover_File(const QString& path) {
     if (!id) return false;
     // A writer still at work holds its copy: this waits until it is done
     // (and the copy gone) or killed.
-    const auto held = HeldCopy::take(copy_Path(id->device, id->inode), false);
-    if (!held) return !regular_At(where);
+    bool none = false;
+    const auto held = HeldCopy::take(copy_Path(id->device, id->inode), false, none);
+    if (!held) return none;
     const auto bytes = held->read();
     if (!bytes) return false;
     const Settled s = settle(fd.get(), *id, path, *bytes);
@@ -263,7 +271,8 @@ namespace {
 // left by an earlier, killed writer did.
 InPlaceResult write_Held(int fd, const FileIdentity& id, const QString& path,
                          const QByteArray& bytes, std::optional<Recovered>& told) {
-  const auto held = HeldCopy::take(copy_Path(id.device, id.inode), true);
+  bool none = false;
+  const auto held = HeldCopy::take(copy_Path(id.device, id.inode), true, none);
   if (!held) return InPlaceResult::Failed;
   // That writer's copy first: otherwise what it cut would be taken for
   // the old content.
