@@ -117,8 +117,8 @@ struct RecoveryCase {
   std::function<void(Scene&)> make;
 };
 
-std::vector<RecoveryCase> recovery_Cases() {
-  using U = Recovered::Unused;
+// Cases the copy is gone by: the old content goes back, or the new one was whole.
+std::vector<RecoveryCase> put_Back_Cases() {
   return {
       {"the other name of the file cut", false,
        [](Scene& s) {
@@ -144,39 +144,6 @@ std::vector<RecoveryCase> recovery_Cases() {
          s.expect = kNew;
          s.toldFile = s.read;
          s.newKept = true;
-       }},
-      {"1: another file that took the numbers", false,
-       [](Scene& s) {
-         cut_By_A_Kill(s.file("g.kelmo"), s.file("g2.kelmo"));
-         write_All(s.file("new1.csv"), kEdit);
-         move_Copy(s.file("g.kelmo"), s.file("new1.csv"));
-         QFile::remove(s.file("g.kelmo"));
-         QFile::remove(s.file("g2.kelmo"));
-         s.read = s.file("new1.csv");
-         s.expect = kEdit;
-         s.toldFile = s.file("g.kelmo");
-         s.unused = U::FileChanged;
-       }},
-      {"1: an empty file that took the numbers", true,
-       [](Scene& s) {
-         cut_By_A_Kill(s.file("g.kelmo"), s.file("g2.kelmo"));
-         write_All(s.file("new1.csv"), "");
-         move_Copy(s.file("g.kelmo"), s.file("new1.csv"));
-         QFile::remove(s.file("g.kelmo"));
-         QFile::remove(s.file("g2.kelmo"));
-         s.read = s.file("new1.csv");
-         s.toldFile = s.file("g.kelmo");
-         s.unused = U::FileChanged;
-       }},
-      {"2: the file rewritten by the user since", false,
-       [](Scene& s) {
-         cut_By_A_Kill(s.file("f.kelmo"), s.file("f2.kelmo"));
-         write_All(s.file("f.kelmo"), kEdit);
-         s.read = s.file("f.kelmo");
-         s.expect = kEdit;
-         s.toldFile = s.read;
-         s.unused = U::FileChanged;
-         s.others = {{s.file("f2.kelmo"), kEdit}};
        }},
       {"3: read while the writer holds its copy, then killed at the cut", false,
        [](Scene& s) {
@@ -210,6 +177,46 @@ std::vector<RecoveryCase> recovery_Cases() {
          s.expect = kOld;
          s.toldFile = s.read;
          s.others = {{h, kEdit}};
+       }},
+  };
+}
+
+// Cases in which the copy is not gone by: the file stays as it is.
+std::vector<RecoveryCase> left_Alone_Cases() {
+  using U = Recovered::Unused;
+  return {
+      {"1: another file that took the numbers", false,
+       [](Scene& s) {
+         cut_By_A_Kill(s.file("g.kelmo"), s.file("g2.kelmo"));
+         write_All(s.file("new1.csv"), kEdit);
+         move_Copy(s.file("g.kelmo"), s.file("new1.csv"));
+         QFile::remove(s.file("g.kelmo"));
+         QFile::remove(s.file("g2.kelmo"));
+         s.read = s.file("new1.csv");
+         s.expect = kEdit;
+         s.toldFile = s.file("g.kelmo");
+         s.unused = U::FileChanged;
+       }},
+      {"1: an empty file that took the numbers", true,
+       [](Scene& s) {
+         cut_By_A_Kill(s.file("g.kelmo"), s.file("g2.kelmo"));
+         write_All(s.file("new1.csv"), "");
+         move_Copy(s.file("g.kelmo"), s.file("new1.csv"));
+         QFile::remove(s.file("g.kelmo"));
+         QFile::remove(s.file("g2.kelmo"));
+         s.read = s.file("new1.csv");
+         s.toldFile = s.file("g.kelmo");
+         s.unused = U::FileChanged;
+       }},
+      {"2: the file rewritten by the user since", false,
+       [](Scene& s) {
+         cut_By_A_Kill(s.file("f.kelmo"), s.file("f2.kelmo"));
+         write_All(s.file("f.kelmo"), kEdit);
+         s.read = s.file("f.kelmo");
+         s.expect = kEdit;
+         s.toldFile = s.read;
+         s.unused = U::FileChanged;
+         s.others = {{s.file("f2.kelmo"), kEdit}};
        }},
       {"5: an older kind of copy whose length is past any number", false,
        [](Scene& s) {
@@ -254,6 +261,12 @@ std::vector<RecoveryCase> recovery_Cases() {
          s.expect = kOld;
        }},
   };
+}
+
+std::vector<RecoveryCase> recovery_Cases() {
+  std::vector<RecoveryCase> all = put_Back_Cases();
+  for (RecoveryCase& c : left_Alone_Cases()) all.push_back(std::move(c));
+  return all;
 }
 
 }  // namespace
