@@ -117,6 +117,39 @@ struct RecoveryCase {
   std::function<void(Scene&)> make;
 };
 
+// f.kelmo cut by a kill, then given `bytes`, and read by that name next.
+void cut_Then(Scene& s, const QByteArray& bytes) {
+  cut_By_A_Kill(s.file("f.kelmo"), s.file("f2.kelmo"));
+  write_All(s.file("f.kelmo"), bytes);
+  s.read = s.file("f.kelmo");
+  s.expect = bytes;
+  s.toldFile = s.read;
+}
+
+// f.kelmo cut by a kill, its copy then changed so that no run can go by it.
+void copy_Spoilt(Scene& s, const std::function<QByteArray(const QByteArray&)>& change) {
+  const QString f = s.file("f.kelmo");
+  cut_By_A_Kill(f, s.file("f2.kelmo"));
+  write_All(copy_For(f), change(read_All(copy_For(f))));
+  s.read = f;
+  s.toldFile = f;
+  s.unused = Recovered::Unused::CopyUnreadable;
+}
+
+// g.kelmo cut by a kill and gone, its copy found by a new file of
+// `content` that took its numbers.
+void numbers_Taken(Scene& s, const QByteArray& content) {
+  cut_By_A_Kill(s.file("g.kelmo"), s.file("g2.kelmo"));
+  write_All(s.file("new1.csv"), content);
+  move_Copy(s.file("g.kelmo"), s.file("new1.csv"));
+  QFile::remove(s.file("g.kelmo"));
+  QFile::remove(s.file("g2.kelmo"));
+  s.read = s.file("new1.csv");
+  s.expect = content;
+  s.toldFile = s.file("g.kelmo");
+  s.unused = Recovered::Unused::FileChanged;
+}
+
 // Cases the copy is gone by: the old content goes back, or the new one was whole.
 std::vector<RecoveryCase> put_Back_Cases() {
   return {
@@ -130,19 +163,12 @@ std::vector<RecoveryCase> put_Back_Cases() {
        }},
       {"killed part way through the new content", false,
        [](Scene& s) {
-         cut_By_A_Kill(s.file("f.kelmo"), s.file("f2.kelmo"));
-         write_All(s.file("f.kelmo"), kNew.left(9));
-         s.read = s.file("f.kelmo");
+         cut_Then(s, kNew.left(9));
          s.expect = kOld;
-         s.toldFile = s.read;
        }},
       {"killed once the new content was whole", false,
        [](Scene& s) {
-         cut_By_A_Kill(s.file("f.kelmo"), s.file("f2.kelmo"));
-         write_All(s.file("f.kelmo"), kNew);
-         s.read = s.file("f.kelmo");
-         s.expect = kNew;
-         s.toldFile = s.read;
+         cut_Then(s, kNew);
          s.newKept = true;
        }},
       {"3: read while the writer holds its copy, then killed at the cut", false,
@@ -183,82 +209,44 @@ std::vector<RecoveryCase> put_Back_Cases() {
 
 // Cases in which the copy is not gone by: the file stays as it is.
 std::vector<RecoveryCase> left_Alone_Cases() {
-  using U = Recovered::Unused;
   return {
-      {"1: another file that took the numbers", false,
-       [](Scene& s) {
-         cut_By_A_Kill(s.file("g.kelmo"), s.file("g2.kelmo"));
-         write_All(s.file("new1.csv"), kEdit);
-         move_Copy(s.file("g.kelmo"), s.file("new1.csv"));
-         QFile::remove(s.file("g.kelmo"));
-         QFile::remove(s.file("g2.kelmo"));
-         s.read = s.file("new1.csv");
-         s.expect = kEdit;
-         s.toldFile = s.file("g.kelmo");
-         s.unused = U::FileChanged;
-       }},
-      {"1: an empty file that took the numbers", true,
-       [](Scene& s) {
-         cut_By_A_Kill(s.file("g.kelmo"), s.file("g2.kelmo"));
-         write_All(s.file("new1.csv"), "");
-         move_Copy(s.file("g.kelmo"), s.file("new1.csv"));
-         QFile::remove(s.file("g.kelmo"));
-         QFile::remove(s.file("g2.kelmo"));
-         s.read = s.file("new1.csv");
-         s.toldFile = s.file("g.kelmo");
-         s.unused = U::FileChanged;
-       }},
+      {"1: another file that took the numbers", false, [](Scene& s) { numbers_Taken(s, kEdit); }},
+      {"1: an empty file that took the numbers", true, [](Scene& s) { numbers_Taken(s, ""); }},
       {"2: the file rewritten by the user since", false,
        [](Scene& s) {
-         cut_By_A_Kill(s.file("f.kelmo"), s.file("f2.kelmo"));
-         write_All(s.file("f.kelmo"), kEdit);
-         s.read = s.file("f.kelmo");
-         s.expect = kEdit;
-         s.toldFile = s.read;
-         s.unused = U::FileChanged;
+         cut_Then(s, kEdit);
+         s.unused = Recovered::Unused::FileChanged;
          s.others = {{s.file("f2.kelmo"), kEdit}};
        }},
       {"5: an older kind of copy whose length is past any number", false,
        [](Scene& s) {
-         cut_By_A_Kill(s.file("f.kelmo"), s.file("f2.kelmo"));
-         write_All(copy_For(s.file("f.kelmo")), "Kelmo in-place copy 1\n9223372036854775807\n" +
-                                                    local(s.file("f.kelmo")) + "\n" +
-                                                    QByteArray(64, 'a') + "\n" + kOld);
-         s.read = s.file("f.kelmo");
-         s.toldFile = s.read;
-         s.unused = U::CopyUnreadable;
+         copy_Spoilt(s, [&s](const QByteArray&) {
+           return "Kelmo in-place copy 1\n9223372036854775807\n" + local(s.file("f.kelmo")) + "\n" +
+                  QByteArray(64, 'a') + "\n" + kOld;
+         });
        }},
       {"5: an older kind of copy, well formed", false,
        [](Scene& s) {
-         cut_By_A_Kill(s.file("f.kelmo"), s.file("f2.kelmo"));
          const QByteArray path = local(QFileInfo(s.file("f.kelmo")).absoluteFilePath());
-         write_All(copy_For(s.file("f.kelmo")),
-                   "Kelmo in-place copy 1\n" + QByteArray::number(path.size()) + "\n" + path +
-                       "\n" + QCryptographicHash::hash(kNew, QCryptographicHash::Sha256).toHex() +
-                       "\n" + kOld);
-         s.read = s.file("f.kelmo");
-         s.toldFile = s.read;
-         s.unused = U::CopyUnreadable;
+         copy_Spoilt(s, [&path](const QByteArray&) {
+           return "Kelmo in-place copy 1\n" + QByteArray::number(path.size()) + "\n" + path + "\n" +
+                  QCryptographicHash::hash(kNew, QCryptographicHash::Sha256).toHex() + "\n" + kOld;
+         });
        }},
       {"5: a copy whose length runs past its end", false,
        [](Scene& s) {
-         cut_By_A_Kill(s.file("f.kelmo"), s.file("f2.kelmo"));
-         const QString kept = copy_For(s.file("f.kelmo"));
-         write_All(kept, read_All(kept).replace("\nold " + QByteArray::number(kOld.size()) + " ",
-                                                "\nold 9223372036854775807 "));
-         s.read = s.file("f.kelmo");
-         s.toldFile = s.read;
-         s.unused = U::CopyUnreadable;
+         copy_Spoilt(s, [](QByteArray whole) {
+           return whole.replace("\nold " + QByteArray::number(kOld.size()) + " ",
+                                "\nold 9223372036854775807 ");
+         });
        }},
       {"a copy not marked finished", false,
        [](Scene& s) {
-         cut_By_A_Kill(s.file("f.kelmo"), s.file("f2.kelmo"));
-         write_All(s.file("f.kelmo"), kOld);
+         cut_Then(s, kOld);
          const QString kept = copy_For(s.file("f.kelmo"));
          write_All(kept,
                    read_All(kept).replace(0, copy_Mark_Size(), QByteArray(copy_Mark_Size(), 0)));
-         s.read = s.file("f.kelmo");
-         s.expect = kOld;
+         s.toldFile.clear();
        }},
   };
 }
