@@ -150,16 +150,21 @@ void numbers_Taken(Scene& s, const QByteArray& content) {
   s.unused = Recovered::Unused::FileChanged;
 }
 
+// f2.kelmo read next, and both names get the old content back.
+void old_Back_By_The_Other_Name(Scene& s) {
+  s.read = s.file("f2.kelmo");
+  s.expect = kOld;
+  s.toldFile = s.read;
+  s.others = {{s.file("f.kelmo"), kOld}};
+}
+
 // Cases the copy is gone by: the old content goes back, or the new one was whole.
 std::vector<RecoveryCase> put_Back_Cases() {
   return {
       {"the other name of the file cut", false,
        [](Scene& s) {
          cut_By_A_Kill(s.file("f.kelmo"), s.file("f2.kelmo"));
-         s.read = s.file("f2.kelmo");
-         s.expect = kOld;
-         s.toldFile = s.read;
-         s.others = {{s.file("f.kelmo"), kOld}};
+         old_Back_By_The_Other_Name(s);
        }},
       {"killed part way through the new content", false,
        [](Scene& s) {
@@ -185,10 +190,7 @@ std::vector<RecoveryCase> put_Back_Cases() {
            kill(writer, SIGCONT);
            waitpid(writer, nullptr, 0);
          };
-         s.read = s.file("f2.kelmo");
-         s.expect = kOld;
-         s.toldFile = s.read;
-         s.others = {{s.file("f.kelmo"), kOld}};
+         old_Back_By_The_Other_Name(s);
        }},
       {"4: the other name of a file since replaced", false,
        [](Scene& s) {
