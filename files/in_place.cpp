@@ -246,7 +246,12 @@ bool recover_File(const QString& path) {
   if (!regular_At(where)) return true;
   std::optional<Recovered> told;
   {
-    const Fd fd(::open(name.constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC));
+    Fd fd(::open(name.constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC));
+    // A file that cannot be written may still need nothing put back (the
+    // copy is stale, or the new content was whole).
+    if (!fd && (errno == EACCES || errno == EPERM || errno == EROFS)) {
+      fd = Fd(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    }
     const auto id = fd ? identity_Of(fd.get()) : std::nullopt;
     if (!id) return false;
     // A writer still at work holds its copy: this waits until it is done
