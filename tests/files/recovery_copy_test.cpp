@@ -293,3 +293,43 @@ TEST(RecoveryCopy, GoesBackOnlyToItsFileAsTheStoppedWriteLeftIt) {
     set_Recovery_Notice(nullptr);
   }
 }
+
+// Something else at the copy's place (a pipe, a link to a file, a folder)
+// is never written through nor replaced: the write in place fails and
+// leaves the file, and a read passes it by.
+TEST(RecoveryCopy, ACopysPlaceHoldingNoOrdinaryFileIsLeftAlone) {
+  const struct {
+    const char* name;
+    std::function<void(const QString& at, const QString& aside)> make;
+  } things[] = {
+      {"named pipe",
+       [](const QString& at, const QString&) { mkfifo(local(at).constData(), 0600); }},
+      {"link to a file",
+       [](const QString& at, const QString& aside) {
+         write_All(aside, "aside");
+         ASSERT_EQ(symlink(local(aside).constData(), local(at).constData()), 0);
+       }},
+      {"folder", [](const QString& at, const QString&) { QDir().mkpath(at); }},
+  };
+  for (const auto& t : things) {
+    ProgramDir dir;
+    const QString f = dir.file("f.kelmo"), aside = dir.file("aside");
+    write_All(f, kOld);
+    ASSERT_EQ(link(local(f).constData(), local(dir.file("f2.kelmo")).constData()), 0);
+    QDir().mkpath(state_Folder());
+    const QString at = copy_For(f);
+    t.make(at, aside);
+    struct stat before {};
+    ASSERT_EQ(lstat(local(at).constData(), &before), 0);
+    EXPECT_EQ(wrt_Bytes(f, kNew), WriteError::Io) << t.name;
+    EXPECT_TRUE(recover_File(f)) << t.name;
+    EXPECT_EQ(read_All(f), kOld) << t.name;
+    struct stat after {};
+    ASSERT_EQ(lstat(local(at).constData(), &after), 0) << t.name;
+    EXPECT_EQ(after.st_ino, before.st_ino) << t.name;
+    EXPECT_EQ((after.st_mode & S_IFMT), (before.st_mode & S_IFMT)) << t.name;
+    if (QFile::exists(aside)) {
+      EXPECT_EQ(read_All(aside), "aside") << t.name;
+    }
+  }
+}
