@@ -418,7 +418,7 @@ int main(int argc, char** argv) {
   install_Translations();
   set_Recovery_Notice([](const Recovered& r) {
     Out told;
-    told.say(kelmo::msg::recovered(r.file, r.newKept));
+    told.say(kelmo::msg::recovered(r));
     std::fwrite(told.err.constData(), 1, static_cast<size_t>(told.err.size()), stderr);
   });
 

@@ -31,13 +31,25 @@ QString write_Failed(const QString& file) {
       .arg(file);
 }
 
-QString recovered(const QString& file, bool newKept) {
-  return (newKept
+QString recovered(const Recovered& r) {
+  if (r.unused == Recovered::Unused::FileChanged) {
+    return kelmo::tr(
+               "%1\r\nは前回、書き込みの途中で止まりましたが、その後に変更されたか削除されたため、"
+               "書き込む前の内容には戻さず、その控えを削除しました。")
+        .arg(r.file);
+  }
+  if (r.unused == Recovered::Unused::CopyUnreadable) {
+    return kelmo::tr(
+               "%1\r\nの書き込む前の内容の控えが壊れているか古い形式のため、使わずに削除しました。"
+               "ファイルの内容を確かめてください。")
+        .arg(r.file);
+  }
+  return (r.newKept
               ? kelmo::tr("%1\r\nは前回、書き込みの途中で止まりましたが、新しい内容は書き終えていま"
                           "した。")
               : kelmo::tr(
                     "%1\r\nは前回、書き込みの途中で止まったため、書き込む前の内容に戻しました。"))
-      .arg(file);
+      .arg(r.file);
 }
 
 QString not_A_File(const QString& file) {

@@ -9,6 +9,7 @@
 #include "design/drive_analysis.h"
 #include "design/drive_check.h"
 #include "design/drive_design.h"
+#include "files/in_place.h"
 #include "geometry/belt_fit.h"
 
 namespace kelmo::msg {
@@ -29,8 +30,8 @@ QString write_Failed(const QString& file);
 QString not_A_File(const QString& file);
 // A file whose write was cut short (the program killed, the machine down),
 // found again: its new content had been written whole, or its old content
-// was put back.
-QString recovered(const QString& file, bool newKept);
+// was put back, or the copy of it was not gone by and was removed.
+QString recovered(const Recovered& r);
 
 // Why the rows give no drive (Count, OnePulley, NegativeRadius); the
 // clearance check's own lines say it for a clash. The window's words point

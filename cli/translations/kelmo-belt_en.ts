@@ -35,6 +35,18 @@ Check that the folder exists and can be written.</translation>
     </message>
     <message>
       <source>%1&#xd;
+は前回、書き込みの途中で止まりましたが、その後に変更されたか削除されたため、書き込む前の内容には戻さず、その控えを削除しました。</source>
+      <translation>%1&#xd;
+was being written when a run stopped, but has been changed or removed since; its content before that write was not put back, and the copy of it has been removed.</translation>
+    </message>
+    <message>
+      <source>%1&#xd;
+の書き込む前の内容の控えが壊れているか古い形式のため、使わずに削除しました。ファイルの内容を確かめてください。</source>
+      <translation>%1&#xd;
+The copy of its content before a write is damaged or of an older kind; it has been removed unused. Check the file's content.</translation>
+    </message>
+    <message>
+      <source>%1&#xd;
 は前回、書き込みの途中で止まりましたが、新しい内容は書き終えていました。</source>
       <translation>%1&#xd;
 was being written when the last run stopped; its new content had been written whole.</translation>
