@@ -86,7 +86,7 @@ case "$what" in
       -DBUILD_TESTING=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELMO_WERROR=ON >/dev/null
     cmake --build build-fuzz -j "$jobs"
     for target in fuzz_val_num fuzz_count_text fuzz_red_ini fuzz_belt fuzz_layout \
-      fuzz_drive_settings fuzz_batch fuzz_belts_file fuzz_profiles_file; do
+      fuzz_drive_settings fuzz_batch fuzz_belts_file fuzz_profiles_file fuzz_dxf_sketch; do
       mkdir -p "$work/$target"
       if (cd "$work" && "$root/build-fuzz/tests/fuzz/$target" \
         -max_total_time=5 -max_len=1024 "$work/$target" "$root/tests/fuzz/corpus/$target" \
