@@ -59,7 +59,7 @@ TEST_F(SketchOpen, OpenTakesADxfTheOrderChangedAndACrossingMarkedAsOneStep) {
   settle();
   ASSERT_NE(dialog(), nullptr);
   EXPECT_TRUE(dialog()->isVisible());
-  EXPECT_TRUE(files.requests.back().filters.join(' ').contains("*.dxf"));
+  EXPECT_TRUE(files.requests.back().filters.join(' ').contains("DXF ファイル (*.[Dd][Xx][Ff])"));
   auto* layers = control<QComboBox>("cmb_Sketch_Layer");
   ASSERT_EQ(layers->count(), 3);
   EXPECT_EQ(layers->itemText(1), "PULLEYS");

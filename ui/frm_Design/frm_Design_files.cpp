@@ -123,7 +123,7 @@ void FrmDesign::cmd_Open_Click() {
   request.title = QStringLiteral("配置ファイルを開く");
   request.filters = {
       QStringLiteral("Kelmo 配置ファイル (*.kelmo)"), QStringLiteral("CSV ファイル (*.csv *.txt)"),
-      QStringLiteral("DXF ファイル (*.dxf *.DXF)"), QStringLiteral("すべてのファイル (*)")};
+      QStringLiteral("DXF ファイル (*.[Dd][Xx][Ff])"), QStringLiteral("すべてのファイル (*)")};
   request.folder = folder_Of(layoutFile_);
   const QString file = show_File_Dialog(this, request);
   if (!file.isEmpty()) open_File(file);
