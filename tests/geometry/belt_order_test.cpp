@@ -44,6 +44,11 @@ TEST(BeltOrder, TableOfSketches) {
        {{{0, 0}, 10}, {{100, 0}, 10}, {{50, 0}, 10}},
        {0, 2, 1},
        {0, 2, 1}},
+      // The hull runs along the large disc twice; it is one pulley.
+      {"a large disc between two small ones",
+       {{{0, 0}, 100}, {{150, 0}, 5}, {{-150, 0}, 5}},
+       {0, 1, 2},
+       {0, 1, 2}},
       {"serpentine: an idler inside near one span",
        {{{0, 0}, 40}, {{300, 0}, 40}, {{150, 200}, 30}, {{150, 20}, 10}},
        {0, 1, 2},
