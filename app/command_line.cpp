@@ -17,10 +17,12 @@ void describe(QCommandLineParser& p) {
   p.setApplicationDescription(QStringLiteral(
       "Belt length around 2 to 10 pulleys, with a Japanese window.\n"
       "FILE, a Kelmo layout (.kelmo) or a CSV table of X, Y, R[, cross], is opened in the belt "
-      "design window; given while Kelmo runs, it is handed to the running copy."));
+      "design window; a DXF sketch (.dxf) opens there the dialog that takes its circles as the "
+      "pulleys; given while Kelmo runs, it is handed to the running copy."));
   p.addHelpOption();
   p.addVersionOption();
-  p.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("a layout file or CSV table"),
+  p.addPositionalArgument(QStringLiteral("FILE"),
+                          QStringLiteral("a layout file, CSV table or DXF sketch"),
                           QStringLiteral("[FILE]"));
 }
 

@@ -137,5 +137,7 @@ int dxf_Command(const QCommandLineParser& p, const Layout& layout, const QString
 int svg_Command(const QCommandLineParser& p, const Layout& layout, const QString& file, Out& o);
 // random N [--seed S]: the count and the seed checked, then run.
 int random_Command(const QCommandLineParser& p, const QStringList& args, Out& o);
+// import SKETCH.dxf: the circles of a sketch as rows, a layout file or JSON.
+int import_Command(const QCommandLineParser& p, const QStringList& args, Out& o);
 
 }  // namespace kelmo

@@ -70,6 +70,9 @@ const char* kUsageText =
     "      sizing (typical values)\n"
     "  random N [--seed S]\n"
     "      a random clear layout of N pulleys (2 to 10), printed as a layout file\n"
+    "  import SKETCH.dxf [--layer NAME] [--order hull|file] [--write OUT] [--json]\n"
+    "      the circles of a CAD sketch (ASCII DXF) as pulley rows, in mm, printed as CSV;\n"
+    "      the belt runs around them (hull) or as drawn (file); --write: a layout file\n"
     "  batch FILE\n"
     "      JSON Lines, one request a line ({\"args\": [\"report\", \"-\", \"--json\"],\n"
     "      \"layout\": {...}} or {\"args\": [\"report\", \"drive.kelmo\"]}): one JSON result a\n"
@@ -223,9 +226,10 @@ void add_Options(QCommandLineParser& p) {
   p.addVersionOption();
   p.addPositionalArgument(
       "command",
-      help("report, solve, drive, size, pair, teeth, stock, dxf, svg, sheet, random or batch"));
+      help("report, solve, drive, size, pair, teeth, stock, dxf, svg, sheet, random, import or "
+           "batch"));
   p.addOptions({
-      {"json", help("report, solve, drive, stock, size, pair: print JSON.")},
+      {"json", help("report, solve, drive, stock, size, pair, import: print JSON.")},
       {"strict",
        help("report, solve, drive, teeth, stock, dxf, svg: refuse input that is not as it reads "
             "(exit 2).")},
@@ -254,7 +258,8 @@ void add_Options(QCommandLineParser& p) {
        help("solve: the target tooth count (needs a pitch); teeth: the pulley's tooth count."),
        "Z"},
       {"write",
-       help("solve, teeth: write the adjusted layout to OUT; pair: the best candidate's layout."),
+       help("solve, teeth: write the adjusted layout to OUT; pair: the best candidate's layout; "
+            "import: the sketch's."),
        "OUT"},
       {"driver", help("drive: the driving pulley, from 1."), "N"},
       {"rpm", help("drive: the driving pulley's speed in rpm."), "R"},
@@ -292,6 +297,12 @@ void add_Options(QCommandLineParser& p) {
       {"belt", help("dxf: write the belt path (layers PULLEYS and BELT).")},
       {"white", help("svg: a white background.")},
       {"seed", help("random: the generator's seed, for a repeatable layout."), "S"},
+      {"layer", help("import: the layer whose circles are the pulleys (default: every layer)."),
+       "NAME"},
+      {"order",
+       help("import: the belt order: hull (around the circles, inner ones where they add the "
+            "least; the default) or file (as drawn)."),
+       "hull|file"},
   });
 }
 
@@ -346,6 +357,7 @@ int run_Args(const QStringList& arguments, Out& o, bool interactive,
         "profile", "service-factor", "duty", "hours", "width", "belts", "strict",
         "min-idler-wrap"}},
       {"random", 1, {"seed"}},
+      {"import", 1, {"layer", "order", "write", "json"}},
       {"batch", interactive ? 1 : -1, {}},
   };
   const auto* spec = std::find_if(std::begin(commands), std::end(commands),
@@ -383,6 +395,7 @@ int run_Args(const QStringList& arguments, Out& o, bool interactive,
     });
   }
   if (command == "pair") return pair_Command(p, args, o);
+  if (command == "import") return import_Command(p, args, o);
   return command == "random" ? random_Command(p, args, o)
                              : layout_Command(p, args, stdinStandIn, !interactive, o);
 }

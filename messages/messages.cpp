@@ -98,10 +98,11 @@ QString drive_Problem(const DriveCheck& check, Reader reader) {
 
 namespace {
 bool plain_Numbers = false;
+}  // namespace
+
 QString pulley_Digits(int number) {
   return plain_Numbers ? QString::number(number) : QString::fromStdString(pul_No(number));
 }
-}  // namespace
 
 void set_Plain_Numbers(bool plain) { plain_Numbers = plain; }
 

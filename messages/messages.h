@@ -45,6 +45,9 @@ QString count_Problem(int count, int rows);
 // plain ones where the texts are translated.
 void set_Plain_Numbers(bool plain);
 
+// A pulley's or circle's number as the clearance check writes it (from 1).
+QString pulley_Digits(int number);
+
 // One fault of the clearance check, as the check words it.
 QString clash_Line(const ClashPair& clash);
 

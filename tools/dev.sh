@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 what=${1:-run}
 
 packages=(cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-l10n-tools libboost-dev libgl-dev
-  fonts-ipafont-gothic fonts-ipafont-mincho qt6-translations-l10n googletest libgtest-dev
+  libdxflib-dev fonts-ipafont-gothic fonts-ipafont-mincho qt6-translations-l10n googletest libgtest-dev
   libx11-dev)
 [ "$what" = test ] && packages+=(clang clang-format clang-tidy libclang-rt-14-dev python3 python3-ezdxf desktop-file-utils xvfb openbox
   x11-utils appstream shared-mime-info man-db groff-base dpkg-dev lintian parallel poppler-utils)
@@ -88,7 +88,8 @@ case "$what" in
       -DBUILD_TESTING=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELMO_WERROR=ON >/dev/null
     cmake --build build-fuzz -j "$jobs"
     for target in fuzz_val_num fuzz_count_text fuzz_red_ini fuzz_belt fuzz_layout \
-      fuzz_drive_settings fuzz_batch fuzz_belts_file fuzz_profiles_file fuzz_in_place_copy; do
+      fuzz_drive_settings fuzz_batch fuzz_belts_file fuzz_profiles_file fuzz_in_place_copy \
+      fuzz_dxf_sketch; do
       mkdir -p "$work/$target"
       if (cd "$work" && "$root/build-fuzz/tests/fuzz/$target" \
         -max_total_time=5 -max_len=1024 "$work/$target" "$root/tests/fuzz/corpus/$target" \

@@ -847,5 +847,85 @@ Correct them first.</translation>
       <source>--seed には 0 以上の整数を指定してください。</source>
       <translation>Give --seed as a whole number of 0 or more.</translation>
     </message>
+    <message>
+      <source>--order には hull か file を指定してください。</source>
+      <translation>Give --order hull or file.</translation>
+    </message>
+    <message>
+      <source>%1 が見つかりません。ファイルの名前を確かめてください。</source>
+      <translation>%1 is not there. Check the file's name.</translation>
+    </message>
+    <message>
+      <source>%1 を読めません。読み取りできるかを確かめてください。</source>
+      <translation>Cannot read %1. Check that it can be read.</translation>
+    </message>
+    <message>
+      <source>%1 は %2 MB を超えるため読みません。図面をプーリの円だけにしてください。</source>
+      <translation>%1 is larger than %2 MB and is not read. Keep only the pulleys' circles in the drawing.</translation>
+    </message>
+    <message>
+      <source>%1 はバイナリ形式の DXF です。CAD でテキスト（ASCII）形式の DXF に保存し直してください。</source>
+      <translation>%1 is a binary DXF. Save it again as a text (ASCII) DXF in the CAD program.</translation>
+    </message>
+    <message>
+      <source>%1 は DXF ファイルではありません。</source>
+      <translation>%1 is not a DXF file.</translation>
+    </message>
+    <message>
+      <source>%1 は途中で切れています（最後の EOF がありません）。CAD で保存し直してください。</source>
+      <translation>%1 is cut short (the closing EOF is missing). Save it again in the CAD program.</translation>
+    </message>
+    <message>
+      <source>（すべてのレイヤ）</source>
+      <translation>(every layer)</translation>
+    </message>
+    <message>
+      <source>レイヤ %1 に円がありません。円のあるレイヤ: %2</source>
+      <translation>Layer %1 holds no circle. Layers with circles: %2</translation>
+    </message>
+    <message>
+      <source>なし</source>
+      <translation>none</translation>
+    </message>
+    <message>
+      <source>%1 の円が %2 個です。プーリには 2 個以上の円が要ります。</source>
+      <translation>%1 holds %2 circles. Pulleys need 2 circles or more.</translation>
+    </message>
+    <message>
+      <source>%1 の円が %2 個あります。プーリは 10 個までです。レイヤを選ぶか、図面の円を減らしてください。</source>
+      <translation>%1 holds %2 circles. There can be at most 10 pulleys. Choose a layer or remove circles from the drawing.</translation>
+    </message>
+    <message>
+      <source>円%1 の半径か座標が正しい数ではありません（半径 0、NaN など）。CAD で円を描き直してください。</source>
+      <translation>Circle %1 has a radius or a coordinate that is no proper number (a radius of 0, NaN). Draw the circle again in the CAD program.</translation>
+    </message>
+    <message>
+      <source>円%1 と 円%2 は同じ円が重ねて描かれています。片方を消してください。</source>
+      <translation>Circles %1 and %2 are the same circle drawn twice. Delete one of them.</translation>
+    </message>
+    <message>
+      <source>図面の単位（$INSUNITS %1）がわからないため、mm として読みました。</source>
+      <translation>The drawing's unit ($INSUNITS %1) is not known; it was read as mm.</translation>
+    </message>
+    <message>
+      <source>縦横の倍率が違うブロックの円 %1 個は楕円になるため読みませんでした。</source>
+      <translation>%1 circles in blocks scaled unevenly become ellipses and were not read.</translation>
+    </message>
+    <message>
+      <source>図面の平面にない円 %1 個は読みませんでした。</source>
+      <translation>%1 circles not in the drawing's plane were not read.</translation>
+    </message>
+    <message>
+      <source>定義のないブロックの挿入 %1 個は読みませんでした。</source>
+      <translation>%1 inserts of blocks the file does not define were not read.</translation>
+    </message>
+    <message>
+      <source>入れ子が深すぎるブロックの挿入 %1 個は読みませんでした。</source>
+      <translation>%1 inserts of blocks nested too deep were not read.</translation>
+    </message>
+    <message>
+      <source>円が多すぎるため、%1 個は読みませんでした。</source>
+      <translation>There are too many circles; %1 were not read.</translation>
+    </message>
   </context>
 </TS>

@@ -39,6 +39,9 @@
       sizing (typical values)
   random N [--seed S]
       a random clear layout of N pulleys (2 to 10), printed as a layout file
+  import SKETCH.dxf [--layer NAME] [--order hull|file] [--write OUT] [--json]
+      the circles of a CAD sketch (ASCII DXF) as pulley rows, in mm, printed as CSV;
+      the belt runs around them (hull) or as drawn (file); --write: a layout file
   batch FILE
       JSON Lines, one request a line ({"args": ["report", "-", "--json"],
       "layout": {...}} or {"args": ["report", "drive.kelmo"]}): one JSON result a
@@ -81,6 +84,9 @@ touch, no solution), 2 bad usage, unreadable input or an output that could not b
       （代表値）
   random N [--seed S]
       N 個のプーリの、接触のないランダムな配置（配置ファイルとして出力）
+  import SKETCH.dxf [--layer NAME] [--order hull|file] [--write OUT] [--json]
+      CAD の下図（テキスト形式の DXF）の円をプーリの行にする（mm、CSV で出力）。
+      ベルトは円の外周を回る順（hull）か、描いた順（file）。--write: 配置ファイルに書く
   batch FILE
       JSON Lines、1 行に 1 件の要求（{"args": ["report", "-", "--json"],
       "layout": {...}} か {"args": ["report", "drive.kelmo"]}）。結果を 1 行に 1 件、
@@ -95,12 +101,12 @@ FILE は Kelmo の配置ファイル（.kelmo）か、X, Y, R[, cross] の CSV �
       <translation>Kelmo の配置ファイルについて、ベルトの長さ、巻き付け角、ベルトの合わせ込みと図。</translation>
     </message>
     <message>
-      <source>report, solve, drive, size, pair, teeth, stock, dxf, svg, sheet, random or batch</source>
-      <translation>report、solve、drive、size、pair、teeth、stock、dxf、svg、sheet、random、batch のどれか</translation>
+      <source>report, solve, drive, size, pair, teeth, stock, dxf, svg, sheet, random, import or batch</source>
+      <translation>report、solve、drive、size、pair、teeth、stock、dxf、svg、sheet、random、import、batch のどれか</translation>
     </message>
     <message>
-      <source>report, solve, drive, stock, size, pair: print JSON.</source>
-      <translation>report、solve、drive、stock、size、pair: JSON で出力する。</translation>
+      <source>report, solve, drive, stock, size, pair, import: print JSON.</source>
+      <translation>report、solve、drive、stock、size、pair、import: JSON で出力する。</translation>
     </message>
     <message>
       <source>report, solve, drive, teeth, stock, dxf, svg: refuse input that is not as it reads (exit 2).</source>
@@ -155,8 +161,8 @@ FILE は Kelmo の配置ファイル（.kelmo）か、X, Y, R[, cross] の CSV �
       <translation>solve: 目標の歯数（ピッチが要る）。teeth: プーリの歯数。</translation>
     </message>
     <message>
-      <source>solve, teeth: write the adjusted layout to OUT; pair: the best candidate's layout.</source>
-      <translation>solve、teeth: 合わせた配置を OUT に書く。pair: いちばんよい組の配置を書く。</translation>
+      <source>solve, teeth: write the adjusted layout to OUT; pair: the best candidate's layout; import: the sketch's.</source>
+      <translation>solve、teeth: 合わせた配置を OUT に書く。pair: いちばんよい組の配置を書く。import: 下図の配置を書く。</translation>
     </message>
     <message>
       <source>drive: the driving pulley, from 1.</source>
@@ -233,6 +239,14 @@ FILE は Kelmo の配置ファイル（.kelmo）か、X, Y, R[, cross] の CSV �
     <message>
       <source>random: the generator's seed, for a repeatable layout.</source>
       <translation>random: 乱数の種（同じ配置を繰り返すため）。</translation>
+    </message>
+    <message>
+      <source>import: the layer whose circles are the pulleys (default: every layer).</source>
+      <translation>import: 円をプーリにするレイヤ（既定: すべてのレイヤ）。</translation>
+    </message>
+    <message>
+      <source>import: the belt order: hull (around the circles, inner ones where they add the least; the default) or file (as drawn).</source>
+      <translation>import: ベルトの順。hull（円の外周を回り、内側の円は長さがいちばん増えない所に入れる。既定）か file（描いた順）。</translation>
     </message>
     <message>
       <source>Units: coordinates, radii, lengths and pitches in mm, angles in degrees (anticlockwise from

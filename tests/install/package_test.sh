@@ -23,7 +23,7 @@ for f in ./usr/bin/Kelmo ./usr/bin/kelmo-belt ./usr/share/kelmo/H_index.htm \
   grep -qxF "$f" <<<"$files" || fail "$f is not in the package"
 done
 depends=$(dpkg-deb -f "$deb" Depends)
-for d in libqt6widgets6 libqt6svg6 libqt6network6 libc6 fonts-ipafont-gothic qt6-qpa-plugins; do
+for d in libqt6widgets6 libqt6svg6 libqt6network6 libdxflib3 libc6 fonts-ipafont-gothic qt6-qpa-plugins; do
   grep -q "$d" <<<"$depends" || fail "Depends lacks $d: $depends"
 done
 grep -q 'Exec=/usr/bin/Kelmo %f' <(dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/applications/kelmo.desktop) ||

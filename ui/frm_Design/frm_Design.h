@@ -65,10 +65,12 @@ class FrmDesign : public Form {
   // The drive written to a file the user names, with a message if it fails.
   void export_As(const QString& title, const QString& filter, const QString& suffix,
                  const std::function<WriteError(const QString&)>& write);
-  void cmd_Open_Click();  // a layout file or a CSV table into the rows
+  void cmd_Open_Click();  // a layout file, a CSV table or a DXF sketch into the rows
   // A layout file or CSV table into the rows and these settings; a refusal
   // as 開く gives it.
   void open_File(const QString& file);
+  // A DXF sketch's circles, chosen in a dialog, into the rows: an undoable step.
+  void open_Sketch(const QString& file);
   void cmd_Save_Click();  // the rows and these settings into a layout file
 
   DesignSettings design_Settings() const;

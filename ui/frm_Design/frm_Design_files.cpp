@@ -4,8 +4,10 @@
 #include <QFileInfo>
 
 #include "files/belt_dxf.h"
+#include "files/dxf_import.h"
 #include "files/layout_file.h"
 #include "messages/messages.h"
+#include "messages/sketch_messages.h"
 #include "pictures/belt_picture.h"
 #include "system/seams.h"
 #include "ui/frm_Design/drive_panel.h"
@@ -18,6 +20,7 @@
 #include "ui/frm_Design/sizing_panel.h"
 #include "ui/shared/input_rows.h"
 #include "ui/shared/program.h"
+#include "ui/sketch_dialog/sketch_dialog.h"
 
 namespace kelmo {
 
@@ -119,15 +122,19 @@ void FrmDesign::set_Design_Settings(const DesignSettings& d) {
 void FrmDesign::cmd_Open_Click() {
   FileDialogRequest request;
   request.title = QStringLiteral("配置ファイルを開く");
-  request.filters = {QStringLiteral("Kelmo 配置ファイル (*.kelmo)"),
-                     QStringLiteral("CSV ファイル (*.csv *.txt)"),
-                     QStringLiteral("すべてのファイル (*)")};
+  request.filters = {
+      QStringLiteral("Kelmo 配置ファイル (*.kelmo)"), QStringLiteral("CSV ファイル (*.csv *.txt)"),
+      QStringLiteral("DXF ファイル (*.[Dd][Xx][Ff])"), QStringLiteral("すべてのファイル (*)")};
   request.folder = folder_Of(layoutFile_);
   const QString file = show_File_Dialog(this, request);
   if (!file.isEmpty()) open_File(file);
 }
 
 void FrmDesign::open_File(const QString& file) {
+  if (file.endsWith(QStringLiteral(".dxf"), Qt::CaseInsensitive)) {
+    open_Sketch(file);
+    return;
+  }
   const LayoutRead read = red_Layout(file);
   if (!read.layout) {
     beep();
@@ -156,6 +163,27 @@ void FrmDesign::show_Title() {
   setWindowTitle(QStringLiteral("%1%2 - %3")
                      .arg(changed ? QStringLiteral("*") : QString(),
                           QFileInfo(layoutFile_).fileName(), title));
+}
+
+void FrmDesign::open_Sketch(const QString& file) {
+  const DxfSketch sketch = red_Dxf_Sketch(file);
+  if (sketch.problem != DxfProblem::None) {
+    beep();
+    msg_Box(MsgKind::Critical, kelmo::msg::dxf_Problem(file, sketch.problem));
+    return;
+  }
+  // Opened without a loop of its own: the choice is applied when it is accepted.
+  auto* dialog = new SketchDialog(this, QFileInfo(file).fileName(), sketch);
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  connect(dialog, &QDialog::accepted, this, [this, dialog, name = QFileInfo(file).fileName()] {
+    const std::optional<Layout> layout = dialog->layout();
+    if (!layout) return;
+    const Layout before = layout_Now();
+    emit program().layoutOpened(*layout);
+    ref_Design();
+    record(QStringLiteral("%1 の円を読む").arg(name), before, false);
+  });
+  dialog->open();
 }
 
 QString FrmDesign::suggested(const QString& suffix) const {
