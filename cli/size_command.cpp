@@ -74,7 +74,15 @@ void print_Json(const kelmo::Sizing& s, double serviceFactor, const QJsonArray& 
                                    {"deflectionForce", finite(in.deflectionForce)},
                                    {"deflectionForceRunIn", finite(in.deflectionForceRunIn)},
                                    {"spans", spans}}}};
-  if (s.kind == kelmo::BeltKind::V) {
+  if (s.ribbed) {
+    // Ribs, not belts: the least count made that carries the design power.
+    top["ribs"] = s.belts;
+    top["ribsNeeded"] = s.beltsNeeded;
+    top["powerPerRib"] = finite(s.powerPerBelt);
+    top["estimate"] = true;
+    top["grooveMu"] = s.grooveMu;
+    top["backMu"] = s.backMu;
+  } else if (s.kind == kelmo::BeltKind::V) {
     top["beltsNeeded"] = s.beltsNeeded;
     top["belts"] = s.belts;
     top["powerPerBelt"] = finite(s.powerPerBelt);
@@ -92,7 +100,13 @@ void print_Table(const kelmo::Sizing& s, double serviceFactor, Out& o) {
   o.print(
       QStringLiteral("設計動力(kW)\t%1\t使用係数\t%2").arg(num(s.designPower), num(serviceFactor)));
   o.print(QStringLiteral("断面・歯形\t%1").arg(QString::fromStdString(s.profile)));
-  if (s.kind == kelmo::BeltKind::V) {
+  if (s.ribbed) {
+    o.print(QStringLiteral("リブ数\t%1\t必要なリブ数\t%2\t1リブあたり(kW)\t%3")
+                .arg(s.belts)
+                .arg(s.beltsNeeded)
+                .arg(num(s.powerPerBelt)));
+    o.print(QStringLiteral("摩擦係数\t溝\t%1\t背面\t%2").arg(num(s.grooveMu), num(s.backMu)));
+  } else if (s.kind == kelmo::BeltKind::V) {
     o.print(QStringLiteral("必要本数\t%1\t1本あたり(kW)\t%2")
                 .arg(s.beltsNeeded)
                 .arg(num(s.powerPerBelt)));
@@ -171,6 +185,7 @@ int run_Size(const Layout& layout, const DriveSettings& settings, const SizingSe
   const std::vector<kelmo::Warning> told = warn(designWarnings, d->count(), o);
   for (const kelmo::SizingWarning& w : s.warnings) o.say(kelmo::msg::sizing_Warning(w));
   o.say(kelmo::msg::sizing_Typical());
+  if (s.ribbed) o.say(kelmo::msg::ribbed_Estimate());
   if (json) {
     print_Json(s, read.input.serviceFactor, warnings_Json(told), o);
   } else {

@@ -129,11 +129,8 @@ QString sizing_Part(const Sheet& s) {
               .arg(fixed(z.designPower, 3), fixed(s.sizingInput.input.serviceFactor, 2),
                    s.sizingInput.fromTable ? QStringLiteral("・表から") : QString());
   head << QStringLiteral("断面・歯形・材質 %1").arg(QString::fromStdString(z.profile));
-  head << (z.kind == BeltKind::V ? QStringLiteral("必要本数 %1 本（1 本あたり %2 kW）")
-                                       .arg(z.beltsNeeded)
-                                       .arg(fixed(z.powerPerBelt, 3))
-                                 : QStringLiteral("幅 %1 mm（必要 %2 mm）")
-                                       .arg(fixed(z.width, 1), fixed(z.widthNeeded, 2)));
+  head << msg::sizing_Count(z);
+  if (z.ribbed) head << msg::ribbed_Estimate();
   head.back() += QStringLiteral("　余裕 %1 %").arg(fixed(z.margin * 100, 1));
   head << QStringLiteral(
               "初張力（1 本あたり）新品 %1 N・なじみ後 %2 N　たわみ %3 mm（区間 %4）に %5 N")

@@ -632,6 +632,10 @@ Correct them first.</translation>
       <translation>The sections, ratings and allowable tensions are typical values: check them against the maker's catalogue (the maker's ratings rule).</translation>
     </message>
     <message>
+      <source>V リブドベルトの定格は推定値です（メーカーの定格表より低く見積もっています）。</source>
+      <translation>The V-ribbed sections' ratings are estimates (set below the makers' rating tables).</translation>
+    </message>
+    <message>
       <source>ベルトの断面・歯形・材質を指定してください（SPZ、HTD 5M、polyamide など）。</source>
       <translation>Give the belt's section, profile or material (SPZ, HTD 5M, polyamide...).</translation>
     </message>
@@ -732,8 +736,8 @@ Correct them first.</translation>
       <translation>No pulley pair fits the ratio and the centre distance.</translation>
     </message>
     <message>
-      <source>v、sync、flat のどれかで始め、数を順に並べてください</source>
-      <translation>start it with v, sync or flat, then the numbers in order</translation>
+      <source>v、sync、flat、ribbed のどれかで始め、数を順に並べてください</source>
+      <translation>start it with v, sync, flat or ribbed, then the numbers in order</translation>
     </message>
     <message>
       <source>標準出力が閉じています</source>

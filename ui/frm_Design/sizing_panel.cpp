@@ -298,11 +298,7 @@ std::optional<kelmo::Sizing> SizingPanel::show(const Drive* drive, const kelmo::
   QString head = QStringLiteral("設計動力 %1 kW（使用係数 %2%3）　")
                      .arg(fixed(z.designPower, 3), fixed(read.input.serviceFactor, 2),
                           read.fromTable ? QStringLiteral("・表から") : QString());
-  head += z.kind == kelmo::BeltKind::V ? QStringLiteral("必要本数 %1 本（1 本あたり %2 kW）")
-                                             .arg(z.beltsNeeded)
-                                             .arg(fixed(z.powerPerBelt, 3))
-                                       : QStringLiteral("幅 %1 mm（必要 %2 mm）")
-                                             .arg(fixed(z.width, 1), fixed(z.widthNeeded, 2));
+  head += kelmo::msg::sizing_Count(z);
   const kelmo::Installation& in = z.installation;
   head +=
       QStringLiteral(
