@@ -33,7 +33,8 @@ std::optional<QString> pivot_Option(const QCommandLineParser& p,
   return std::nullopt;
 }
 
-std::optional<QString> drive_Settings(const QCommandLineParser& p, int rows, DriveSettings& s) {
+std::optional<QString> drive_Settings(const QCommandLineParser& p, int rows, DriveSettings& s,
+                                      bool needDriver) {
   const auto take = [&p](const char* name, QString& field) {
     if (p.isSet(name)) field = p.value(name);
   };
@@ -76,7 +77,7 @@ std::optional<QString> drive_Settings(const QCommandLineParser& p, int rows, Dri
       s.shares[static_cast<size_t>(k - 1)] = one.mid(colon + 1);
     }
   }
-  if (s.driver == 0) return kelmo::tr("--driver N で駆動プーリを指定してください。");
+  if (needDriver && s.driver == 0) return kelmo::tr("--driver N で駆動プーリを指定してください。");
   return std::nullopt;
 }
 

@@ -120,6 +120,7 @@ Tensioner solve_Tensioner(const Drive& d, const TensionerInput& in) {
     if (t.reason != Tensioner::None) {
       t.which = p.which;
       t.fit = p.point->fit;
+      t.target = p.length;
       return t;
     }
     check(in, *p.point, p.which, t.warnings);

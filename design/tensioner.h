@@ -67,7 +67,8 @@ struct Tensioner {
     NoHold,        // the spring gives no torque, or the arm no lever, at the length `which`
   } reason = None;
   TensionerWarning::Which which = TensionerWarning::Nominal;
-  FitResult fit;  // the failed fit, for NoFit
+  FitResult fit;      // the failed fit, for NoFit
+  double target = 0;  // the length it was asked for
   TensionerPoint nominal, shortest, longest;
   double travel = 0;  // degrees between the shortest and the longest belt
   std::vector<TensionerWarning> warnings;

@@ -839,5 +839,69 @@ Correct them first.</translation>
       <source>--seed には 0 以上の整数を指定してください。</source>
       <translation>Give --seed as a whole number of 0 or more.</translation>
     </message>
+    <message>
+      <source>最も短いベルト</source>
+      <translation>the shortest belt</translation>
+    </message>
+    <message>
+      <source>最も長いベルト</source>
+      <translation>the longest belt</translation>
+    </message>
+    <message>
+      <source>呼び長さのベルト</source>
+      <translation>the belt of the nominal length</translation>
+    </message>
+    <message>
+      <source>テンショナのプーリが駆動プーリです。従動かアイドラのプーリを選んでください。</source>
+      <translation>The tensioner's pulley is the driver. Choose a driven pulley or an idler.</translation>
+    </message>
+    <message>
+      <source>支点がテンショナのプーリの内側にあります。プーリの外に支点を置いてください。</source>
+      <translation>The pivot lies within the tensioner's pulley. Put the pivot outside the pulley.</translation>
+    </message>
+    <message>
+      <source>%1 にはどの腕の角度でも合いません。（%2）</source>
+      <translation>No arm angle fits %1. (%2)</translation>
+    </message>
+    <message>
+      <source>%1 では、ばねがベルトを押さえられません（トルクが 0 以下か、腕がてこになりません）。予圧、自由角、ばね定数を見直してください。</source>
+      <translation>With %1 the spring cannot hold the belt (its torque is 0 or less, or the arm gives no lever). Check the preload, the free angle and the rate.</translation>
+    </message>
+    <message>
+      <source>テンショナの値が正しくありません。予圧は 0 より大きく、ばね定数は 0 以上、公差と伸びは 0 以上 50 % 未満、ストッパと張力の範囲は小さい方から指定してください。</source>
+      <translation>The tensioner's values are not right: the preload above 0, the rate 0 or more, the tolerance and the stretch from 0 to below 50 %, the stops and the tension band smaller first.</translation>
+    </message>
+    <message>
+      <source>%1 では腕の角度 %2° がストッパ %3° を越えます。張力はばねでは決まりません。</source>
+      <translation>With %1 the arm's angle %2° is past its stop at %3°: the spring no longer sets the tension.</translation>
+    </message>
+    <message>
+      <source>%1 では張力 %2 N が範囲の下限 %3 N を下回ります。</source>
+      <translation>With %1 the tension %2 N is below the band's least %3 N.</translation>
+    </message>
+    <message>
+      <source>%1 では張力 %2 N が範囲の上限 %3 N を超えます。</source>
+      <translation>With %1 the tension %2 N is above the band's most %3 N.</translation>
+    </message>
+    <message>
+      <source>張力は静的なつり合いから求めています（腕の摩擦とダンパは考えていません）。</source>
+      <translation>The tension is the static balance's (no friction at the arm and no damping taken into account).</translation>
+    </message>
+    <message>
+      <source>--%1 は A,B の形の 2 つの数（小さい方から）で指定してください。</source>
+      <translation>Give --%1 as two numbers A,B (the smaller first).</translation>
+    </message>
+    <message>
+      <source>--pulley でテンショナのプーリを 1 から %1 までの番号で指定してください。</source>
+      <translation>Give the tensioner's pulley with --pulley, from 1 to %1.</translation>
+    </message>
+    <message>
+      <source>--pivot、--torque、--free、--rate でテンショナの支点とばねを指定してください。</source>
+      <translation>Give the tensioner's pivot and spring with --pivot, --torque, --free and --rate.</translation>
+    </message>
+    <message>
+      <source>--torque、--free、--rate、--length、--pitch、--tolerance、--stretch には数を指定してください。</source>
+      <translation>Give --torque, --free, --rate, --length, --pitch, --tolerance and --stretch as numbers.</translation>
+    </message>
   </context>
 </TS>

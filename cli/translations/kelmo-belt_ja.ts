@@ -26,6 +26,12 @@
       the V belts or the width the design power needs, the pulleys' pitch and outside
       diameters, installation tensions, deflection force and span frequencies (typical
       values: the maker's ratings rule); CLASS light, medium, heavy or very-heavy
+  tensioner FILE --pulley N --pivot X,Y --torque T0 --free A0 --rate K [--stops A1,A2]
+        (--length L | --teeth Z) [--tolerance PCT] [--stretch PCT] [--band T1,T2] [--json]
+      an automatic tensioner: the arm's angle where the belt has its length, the belt
+      tension its spring sets (torque T0 N·m at angle A0, K N·m more per degree wound),
+      the arm at the shortest and the longest belt; with the file's drive settings the
+      drive's span tensions and shaft loads at that tension (a static model)
   pair --ratio R --center C --profile NAME [--json] [--write OUT]
       two-pulley drives for a speed ratio: pulley pairs with the stock belt, centre
       distance and ratio error, best first; --write: the best as a layout
@@ -68,6 +74,11 @@ touch, no solution), 2 bad usage, unreadable input or an output that could not b
       設計動力に要る V ベルトの本数か幅、プーリのピッチ径と外径、取り付け時の初張力、
       たわみ荷重、区間の固有振動数（代表値なので、メーカーの定格が優先します）。
       CLASS は light、medium、heavy、very-heavy
+  tensioner FILE --pulley N --pivot X,Y --torque T0 --free A0 --rate K [--stops A1,A2]
+        (--length L | --teeth Z) [--tolerance PCT] [--stretch PCT] [--band T1,T2] [--json]
+      オートテンショナ: ベルトがその長さになる腕の角度と、ばね（角度 A0 でトルク T0 N·m、
+      1 度巻くごとに K N·m 増える）が与えるベルト張力、最も短いベルトと最も長いベルトでの
+      腕。配置ファイルに駆動の設定があれば、その張力での区間の張力と軸荷重（静的なモデル）
   pair --ratio R --center C --profile NAME [--json] [--write OUT]
       速度比に合う 2 個のプーリの組と、市販ベルト、軸間距離、比の誤差（よい順）。
       --write: いちばんよい組を配置ファイルとして書く
@@ -95,8 +106,8 @@ FILE は Kelmo の配置ファイル（.kelmo）か、X, Y, R[, cross] の CSV �
       <translation>Kelmo の配置ファイルについて、ベルトの長さ、巻き付け角、ベルトの合わせ込みと図。</translation>
     </message>
     <message>
-      <source>report, solve, drive, size, pair, teeth, stock, dxf, svg, sheet, random or batch</source>
-      <translation>report、solve、drive、size、pair、teeth、stock、dxf、svg、sheet、random、batch のどれか</translation>
+      <source>report, solve, drive, size, tensioner, pair, teeth, stock, dxf, svg, sheet, random or batch</source>
+      <translation>report、solve、drive、size、tensioner、pair、teeth、stock、dxf、svg、sheet、random、batch のどれか</translation>
     </message>
     <message>
       <source>report, solve, drive, stock, size, pair: print JSON.</source>
@@ -252,6 +263,34 @@ rpm、動力は kW、初張力は N、単位長さ質量は kg/m。結果は m/s
     <message>
       <source>Displays help including Qt specific options.</source>
       <translation>Qt のオプションも含めて説明を表示する。</translation>
+    </message>
+    <message>
+      <source>tensioner: the spring's torque at its free angle (preload), N·m.</source>
+      <translation>tensioner: 自由角でのばねのトルク（予圧）、N·m。</translation>
+    </message>
+    <message>
+      <source>tensioner: the arm's free angle, degrees as solve --pivot gives them.</source>
+      <translation>tensioner: 腕の自由角、solve --pivot と同じ度。</translation>
+    </message>
+    <message>
+      <source>tensioner: the spring's rate, N·m per degree wound.</source>
+      <translation>tensioner: ばね定数、1 度巻くごとの N·m。</translation>
+    </message>
+    <message>
+      <source>tensioner: the arm's stops, degrees.</source>
+      <translation>tensioner: 腕のストッパ、度。</translation>
+    </message>
+    <message>
+      <source>tensioner: the belt length's tolerance, percent either side.</source>
+      <translation>tensioner: ベルトの長さの公差、両側に %。</translation>
+    </message>
+    <message>
+      <source>tensioner: the run-in belt's stretch, percent.</source>
+      <translation>tensioner: なじんだベルトの伸び、%。</translation>
+    </message>
+    <message>
+      <source>tensioner: warn of a belt tension outside T1 to T2, N.</source>
+      <translation>tensioner: ベルト張力が T1 から T2（N）を外れたら警告する。</translation>
     </message>
   </context>
 </TS>
