@@ -122,6 +122,12 @@ void print_Table(const kelmo::Sizing& s, double serviceFactor, Out& o) {
                 .arg(num(p.pitchDiameter), num(p.outsideDiameter), num(p.shaftLoadRest),
                      num(p.shaftLoadRunning)));
   }
+  // The pulleys the belt wraps with its back: smooth, by the flat-back rules.
+  QStringList back;
+  for (size_t k = 0; k < s.pulleys.size(); ++k) {
+    if (s.pulleys[k].back) back << QString::number(k + 1);
+  }
+  if (!back.isEmpty()) o.print(QStringLiteral("背面プーリ\t") + back.join(QLatin1Char('\t')));
   const kelmo::Installation& in = s.installation;
   o.print(QStringLiteral("初張力(N/本)\t新品\t%1\tなじみ後\t%2")
               .arg(num(in.tensionNew), num(in.tensionRunIn)));

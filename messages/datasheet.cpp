@@ -140,7 +140,7 @@ QString sizing_Part(const Sheet& s) {
   std::vector<QStringList> pulleys, spans;
   for (int k = 0; k < n; ++k) {
     const SizedPulley& p = z.pulleys[static_cast<size_t>(k)];
-    pulleys.push_back({QString::number(k + 1) + (p.back ? QStringLiteral("（背面）") : QString()),
+    pulleys.push_back({QString::number(k + 1) + msg::backside_Mark(p.back),
                        fixed(p.pitchDiameter, 2), fixed(p.outsideDiameter, 2),
                        fixed(p.shaftLoadRest, 1), fixed(p.shaftLoadRunning, 1)});
     const SpanInstallation& sp = in.spans[static_cast<size_t>(k)];
@@ -279,11 +279,11 @@ QString sheet_Html(const Sheet& s, const QString& picture, double pictureWidthMm
   std::vector<QStringList> pulleys, spans;
   for (int i = 0; i < n; ++i) {
     const PulleyFigures& f = d.pulleys[static_cast<size_t>(i)];
-    pulleys.push_back(f.fits ? QStringList{QString::number(i + 1), fixed(f.wrapDeg, 2),
-                                           fixed(f.arcLength, 3),
+    const QString name = QString::number(i + 1) + msg::backside_Mark(f.back);
+    pulleys.push_back(f.fits ? QStringList{name, fixed(f.wrapDeg, 2), fixed(f.arcLength, 3),
                                            d.pitch ? fixed(f.teeth, 3) : QStringLiteral("－"),
                                            d.pitch ? fixed(f.teethInMesh, 2) : QStringLiteral("－")}
-                             : QStringList{QString::number(i + 1), QStringLiteral("該当なし"),
+                             : QStringList{name, QStringLiteral("該当なし"),
                                            QStringLiteral("該当なし"), QStringLiteral("該当なし"),
                                            QStringLiteral("該当なし")});
     const SpanPath& sp = d.path.spans[static_cast<size_t>(i)];

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "design/drive_design.h"
 #include "design/sizing.h"
 #include "design/stock_belts.h"
 #include "geometry/belt_path.h"
@@ -149,4 +150,24 @@ TEST(Ribbed, TellsTooManyRibsAndSmallPulleys) {
   }
   EXPECT_TRUE(many);
   EXPECT_TRUE(small);
+}
+
+// A pulley wrapped by the belt's back is named so by the design, and the
+// sizing gives it the flat back's rules: smooth, its own outside diameter.
+TEST(Ribbed, ABacksidePulleyIsNamedAndSmooth) {
+  Drive d;
+  d.X = {0, 200, 170, 80, -20, -90};
+  d.Y = {0, 20, 150, 190, 170, 60};
+  d.R = {50, 30, 25, 40, 30, 20};
+  d.cross = {0, 0, 1, 1, 0, 0};
+  const DriveDesign design = design_Drive(d, std::nullopt, DesignRules{});
+  for (int k = 0; k < 6; ++k) EXPECT_EQ(design.pulleys[k].back, k == 3) << k;
+  const Sizing s = size_Ribbed(d, 1500, 0.5, "PK");
+  ASSERT_EQ(s.reason, Sizing::None);
+  EXPECT_TRUE(s.pulleys[3].back && s.pulleys[3].smooth);
+  // The back 6 - 3.45 - 1.5 = 1.05 mm outside the effective line.
+  EXPECT_NEAR(s.pulleys[3].outsideDiameter, 80 - 2.1, 1e-12);
+  bool small = false;
+  for (const SizingWarning& w : s.warnings) small = small || w.kind == SizingWarning::BelowMinBack;
+  EXPECT_FALSE(small);  // 77.9 mm against the least 70
 }

@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "geometry/angles.h"
+#include "geometry/span_crossing.h"
 
 namespace kelmo {
 
@@ -289,7 +290,10 @@ void DriveView::paint_Legend(QPainter& p) {
       {QColor(255, 255, 0), Qt::SolidLine, QStringLiteral("ベルト（オープンの区間と巻き付け）")},
   };
   bool crossed = false;
-  for (const SpanPath& s : path_.spans) crossed = crossed || (s.fits && s.crossed);
+  const std::vector<bool> crossing = spans_Crossing(path_);
+  for (size_t i = 0; i < path_.spans.size(); ++i) {
+    crossed = crossed || (path_.spans[i].crossed && crossing[i]);
+  }
   if (crossed)
     entries.push_back({QColor(255, 0, 0), Qt::SolidLine, QStringLiteral("クロスの区間")});
   if (!marks_.pulleys.empty() || !marks_.segments.empty()) {

@@ -320,8 +320,7 @@ std::optional<kelmo::Sizing> SizingPanel::show(const Drive* drive, const kelmo::
   grd_Sized->setRowCount(n);
   for (int k = 0; k < n; ++k) {
     const kelmo::SizedPulley& p = z.pulleys[static_cast<size_t>(k)];
-    put(grd_Sized, k, 0,
-        kelmo::msg::pulley_Name(k) + (p.back ? QStringLiteral("（背面）") : QString()));
+    put(grd_Sized, k, 0, kelmo::msg::pulley_Name(k) + kelmo::msg::backside_Mark(p.back));
     put(grd_Sized, k, 1, fixed(p.pitchDiameter, 2));
     put(grd_Sized, k, 2, fixed(p.outsideDiameter, 2));
     put(grd_Sized, k, 3, fixed(p.shaftLoadRest, 1));
