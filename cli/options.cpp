@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "geometry/timing.h"
 #include "system/translate.h"
 
 namespace kelmo {
@@ -30,6 +31,23 @@ std::optional<QString> pivot_Option(const QCommandLineParser& p,
     return kelmo::tr("--pivot は X,Y の形の 2 つの数で指定してください。");
   }
   pivot = kelmo::Point2{x, y};
+  return std::nullopt;
+}
+
+std::optional<QString> target_Options(const QCommandLineParser& p, std::optional<double>& length,
+                                      std::optional<long long>& teeth, bool* bad) {
+  length = number(p, "length", bad);
+  if (p.isSet("teeth")) {
+    bool ok = false;
+    teeth = p.value("teeth").toLongLong(&ok);
+    if (!ok || *teeth < 1 || *teeth > kMaxTargetTeeth) {
+      return kelmo::tr("--teeth には 1 から %1 までの整数を指定してください。")
+          .arg(kMaxTargetTeeth);
+    }
+  }
+  if (length.has_value() == teeth.has_value()) {
+    return kelmo::tr("--length か --teeth のどちらか一つを指定してください。");
+  }
   return std::nullopt;
 }
 

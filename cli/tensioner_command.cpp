@@ -64,18 +64,8 @@ std::optional<QString> read_Request(const QCommandLineParser& p, int rows, Reque
   if (const auto problem = pair_Option(p, "band", q.in.bandLo, q.in.bandHi)) return problem;
   q.in.tolerance = number(p, "tolerance", &bad).value_or(0);
   q.in.stretch = number(p, "stretch", &bad).value_or(0);
-  q.length = number(p, "length", &bad);
   q.pitch = number(p, "pitch", &bad);
-  if (p.isSet("teeth")) {
-    q.teeth = p.value("teeth").toLongLong(&ok);
-    if (!ok || *q.teeth < 1 || *q.teeth > kMaxTargetTeeth) {
-      return kelmo::tr("--teeth には 1 から %1 までの整数を指定してください。")
-          .arg(kMaxTargetTeeth);
-    }
-  }
-  if (q.length.has_value() == q.teeth.has_value()) {
-    return kelmo::tr("--length か --teeth のどちらか一つを指定してください。");
-  }
+  if (const auto problem = target_Options(p, q.length, q.teeth, &bad)) return problem;
   if (bad) {
     return kelmo::tr(
         "--torque、--free、--rate、--length、--pitch、--tolerance、--stretch には数を指定してくだ"

@@ -748,6 +748,14 @@ Correct them first.</translation>
       <translation>--pivot takes two numbers as X,Y.</translation>
     </message>
     <message>
+      <source>--teeth には 1 から %1 までの整数を指定してください。</source>
+      <translation>Give --teeth as a whole number from 1 to %1.</translation>
+    </message>
+    <message>
+      <source>--length か --teeth のどちらか一つを指定してください。</source>
+      <translation>Give one of --length and --teeth.</translation>
+    </message>
+    <message>
       <source>--driver は 1 から %1 までにしてください。</source>
       <translation>--driver must be from 1 to %1.</translation>
     </message>
@@ -774,14 +782,6 @@ Correct them first.</translation>
     <message>
       <source>--direction、--pivot、--center のどれか一つを指定してください。</source>
       <translation>Give one of --direction, --pivot and --center.</translation>
-    </message>
-    <message>
-      <source>--teeth には 1 から %1 までの整数を指定してください。</source>
-      <translation>Give --teeth as a whole number from 1 to %1.</translation>
-    </message>
-    <message>
-      <source>--length か --teeth のどちらか一つを指定してください。</source>
-      <translation>Give one of --length and --teeth.</translation>
     </message>
     <message>
       <source>--direction、--length、--pitch には数を指定してください。</source>

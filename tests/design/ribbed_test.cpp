@@ -155,11 +155,8 @@ TEST(Ribbed, TellsTooManyRibsAndSmallPulleys) {
 // A pulley wrapped by the belt's back is named so by the design, and the
 // sizing gives it the flat back's rules: smooth, its own outside diameter.
 TEST(Ribbed, ABacksidePulleyIsNamedAndSmooth) {
-  Drive d;
-  d.X = {0, 200, 170, 80, -20, -90};
-  d.Y = {0, 20, 150, 190, 170, 60};
-  d.R = {50, 30, 25, 40, 30, 20};
-  d.cross = {0, 0, 1, 1, 0, 0};
+  const Drive d = drive_Of({0, 200, 170, 80, -20, -90}, {0, 20, 150, 190, 170, 60},
+                           {50, 30, 25, 40, 30, 20}, {0, 0, 1, 1, 0, 0});
   const DriveDesign design = design_Drive(d, std::nullopt, DesignRules{});
   for (int k = 0; k < 6; ++k) EXPECT_EQ(design.pulleys[k].back, k == 3) << k;
   const Sizing s = size_Ribbed(d, 1500, 0.5, "PK");

@@ -7,6 +7,7 @@
 #include "files/layout_file.h"
 #include "files/profile_file.h"
 #include "files/sizing_settings.h"
+#include "files/text_file.h"
 
 using namespace kelmo;
 
@@ -135,12 +136,12 @@ TEST(SizingSettings, ReadsTheServiceFactorTypedOrFromTheTable) {
 TEST(ProfileFile, ReadsARibbedSection) {
   QTemporaryDir dir;
   const QString path = dir.filePath("profiles.csv");
-  QFile f(path);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write(
-      "ribbed,PK6,3.56,3.45,6,1.5,0.02,50,75,45,70,1500,0.45,0.2,700 800 900,4 6 8\n"
-      "ribbed,PKBAD,3.56,3.45,6,1.5,0.02,50,75,45,70,1500,0.45,0.2,700 800 900,6 4\n");
-  f.close();
+  ASSERT_EQ(
+      wrt_Bytes(path,
+                "ribbed,PK6,3.56,3.45,6,1.5,0.02,50,75,45,70,1500,0.45,0.2,700 800 900,4 6 8\n"
+                "ribbed,PKBAD,3.56,3.45,6,1.5,0.02,50,75,45,70,1500,0.45,0.2,700 800 900,6 "
+                "4\n"),
+      WriteError::None);
   QStringList problems;
   const kelmo::Profiles p = belt_Profiles(path, &problems);
   const kelmo::RibbedSection* s = kelmo::find_Ribbed(p, "pk6");

@@ -5,22 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "geometry/belt.h"
+#include "support/two_pulleys.h"
 
 using namespace kelmo;
-
-namespace {
-
-Drive drive(std::vector<double> x, std::vector<double> y, std::vector<double> r,
-            std::vector<int> cross) {
-  Drive d;
-  d.X = std::move(x);
-  d.Y = std::move(y);
-  d.R = std::move(r);
-  d.cross = std::move(cross);
-  return d;
-}
-
-}  // namespace
 
 TEST(SpanCrossing, OnlyAFigureOfEightCrosses) {
   const struct {
@@ -28,12 +15,12 @@ TEST(SpanCrossing, OnlyAFigureOfEightCrosses) {
     Drive d;
     std::vector<bool> crossing;
   } rows[] = {
-      {"open", drive({0, 200}, {0, 0}, {50, 30}, {0, 0}), {false, false}},
-      {"a crossed belt", drive({0, 200}, {0, 0}, {50, 30}, {1, 1}), {true, true}},
+      {"open", drive_Of({0, 200}, {0, 0}, {50, 30}, {0, 0}), {false, false}},
+      {"a crossed belt", drive_Of({0, 200}, {0, 0}, {50, 30}, {1, 1}), {true, true}},
       // Pulley 4 wrapped by the belt's back: its two crossed pieces cross nothing.
       {"a backside idler",
-       drive({0, 200, 170, 80, -20, -90}, {0, 20, 150, 190, 170, 60}, {50, 30, 25, 15, 30, 20},
-             {0, 0, 1, 1, 0, 0}),
+       drive_Of({0, 200, 170, 80, -20, -90}, {0, 20, 150, 190, 170, 60}, {50, 30, 25, 15, 30, 20},
+                {0, 0, 1, 1, 0, 0}),
        {false, false, false, false, false, false}},
   };
   for (const auto& row : rows) {
