@@ -481,6 +481,10 @@ TEST_F(Agreement, TheTensionerIsTheDesignWindows) {
         QStringLiteral("腕の動く範囲 %1°").arg(o["travel"].toDouble(), 0, 'f', 2)}) {
     EXPECT_TRUE(text.contains(figure)) << figure.toStdString() << "\n" << text.toStdString();
   }
+  // The tension typed in as the drive's installation tension.
+  click(design_Control<QPushButton>("cmd_Use_Tension"));
+  EXPECT_NEAR(val_Num(design_Control<QLineEdit>("txt_Tension")->text().toStdString()),
+              o["tension"].toDouble(), 1e-3);
   // The driver is no tensioner: refused in the window as by kelmo-belt.
   // (a drive panel left as it opened names no driver, as a file without drive settings)
   design_Control<QComboBox>("cmb_Driver")->setCurrentIndex(0);

@@ -164,6 +164,7 @@ void FrmDesign::connect_Controls() {
   fitPanel_->on_Question_Change([this] { clear_Fit(); });
   fitPanel_->on_Solve([this] { cmd_Solve_Click(); });
   tensionerPanel_->on_Solve([this] { cmd_Tension_Click(); });
+  tensionerPanel_->on_Use([this] { cmd_Use_Tension_Click(); });
   fitPanel_->on_Apply([this] { cmd_Apply_Click(); });
   fitPanel_->on_Center([this] { cmd_Center_Click(); });
   teethPanel_->on_Apply([this] { cmd_Teeth_Click(); });

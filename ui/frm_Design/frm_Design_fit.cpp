@@ -156,8 +156,19 @@ void FrmDesign::cmd_Tension_Click() {
   shownTravel_.reset();
   if (t.reason == Tensioner::None) {
     shownTravel_ = ShownTravel{in.pulley, in.pivot, t.shortest.armAngle, t.longest.armAngle};
+    springTension_ = t.nominal.tension;
   }
   ref_View();
+}
+
+void FrmDesign::cmd_Use_Tension_Click() {
+  // The drive's figures at the spring's tension, as kelmo-belt tensioner gives them.
+  DriveSettings s = drivePanel_->settings();
+  if (s.driver == 0) s.driver = 1;
+  s.tension = QString::fromStdString(typed_Num(springTension_));
+  drivePanel_->set_Settings(s);
+  ref_Design();
+  tensionerPanel_->enable_Use(false);
 }
 
 void FrmDesign::cmd_Stock_Click() {

@@ -55,6 +55,10 @@ TensionerPanel::TensionerPanel(QWidget* page, QBoxLayout* body) {
   lbl_Spread->setBuddy(txt_Tolerance);
   cmd_Tension = named(new_Button(page, "cmd_Tension", QStringLiteral("張力を求める(&T)")),
                       "cmd_Tension", QStringLiteral("ばねが与える張力と腕の角度を求める"));
+  cmd_Use_Tension =
+      named(new_Button(page, "cmd_Use_Tension", QStringLiteral("初張力に使う(&U)")),
+            "cmd_Use_Tension", QStringLiteral("求めた張力を「回転数・張力」の初張力にする"));
+  cmd_Use_Tension->setEnabled(false);
   lbl_Spring_Result = new_Label(page, "lbl_Spring_Result", QString());
   lbl_Spring_Result->setWordWrap(true);
   lbl_Spring_Result->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -64,10 +68,11 @@ TensionerPanel::TensionerPanel(QWidget* page, QBoxLayout* body) {
   body->addWidget(lbl_Spring_Head);
   auto* grid = new QGridLayout;
   const std::pair<QWidget*, std::array<int, 2>> cells[] = {
-      {lbl_Torque, {0, 0}}, {txt_Torque, {0, 1}}, {lbl_Free, {0, 2}},      {txt_Free, {0, 3}},
-      {lbl_Rate, {1, 0}},   {txt_Rate, {1, 1}},   {lbl_Stops, {2, 0}},     {txt_StopLo, {2, 1}},
-      {txt_StopHi, {2, 2}}, {lbl_Spread, {3, 0}}, {txt_Tolerance, {3, 1}}, {txt_Stretch, {3, 2}},
-      {cmd_Tension, {4, 0}}};
+      {lbl_Torque, {0, 0}},  {txt_Torque, {0, 1}},     {lbl_Free, {0, 2}},
+      {txt_Free, {0, 3}},    {lbl_Rate, {1, 0}},       {txt_Rate, {1, 1}},
+      {lbl_Stops, {2, 0}},   {txt_StopLo, {2, 1}},     {txt_StopHi, {2, 2}},
+      {lbl_Spread, {3, 0}},  {txt_Tolerance, {3, 1}},  {txt_Stretch, {3, 2}},
+      {cmd_Tension, {4, 0}}, {cmd_Use_Tension, {4, 1}}};
   for (const auto& [w, at] : cells) grid->addWidget(w, at[0], at[1]);
   grid->setColumnStretch(4, 1);
   body->addLayout(grid);
@@ -107,10 +112,20 @@ void TensionerPanel::show(const Tensioner& t) {
   for (const TensionerWarning& w : t.warnings) lines << msg::tensioner_Warning(w);
   lines << msg::tensioner_Model();
   show_Text(lines.join(QLatin1Char('\n')));
+  cmd_Use_Tension->setEnabled(true);
 }
 
-void TensionerPanel::show_Text(const QString& text) { lbl_Spring_Result->set_Caption(text); }
+void TensionerPanel::show_Text(const QString& text) {
+  lbl_Spring_Result->set_Caption(text);
+  cmd_Use_Tension->setEnabled(false);
+}
 QString TensionerPanel::text() const { return lbl_Spring_Result->text(); }
+
+void TensionerPanel::on_Use(const std::function<void()>& use) {
+  QObject::connect(cmd_Use_Tension, &QPushButton::clicked, cmd_Use_Tension, [use] { use(); });
+}
+
+void TensionerPanel::enable_Use(bool on) { cmd_Use_Tension->setEnabled(on); }
 
 void TensionerPanel::on_Solve(const std::function<void()>& solve) {
   QObject::connect(cmd_Tension, &QPushButton::clicked, cmd_Tension, [solve] { solve(); });

@@ -29,13 +29,16 @@ class TensionerPanel {
   void show_Text(const QString& text);
   QString text() const;
   void on_Solve(const std::function<void()>& solve);
+  // 初張力に使う: the tension found, for the drive's figures.
+  void on_Use(const std::function<void()>& use);
+  void enable_Use(bool on);
 
  private:
   Label *lbl_Spring_Head, *lbl_Torque, *lbl_Free, *lbl_Rate, *lbl_Stops, *lbl_Spread,
       *lbl_Spring_Result;
   QLineEdit *txt_Torque, *txt_Free, *txt_Rate, *txt_StopLo, *txt_StopHi, *txt_Tolerance,
       *txt_Stretch;
-  QPushButton* cmd_Tension;
+  QPushButton *cmd_Tension, *cmd_Use_Tension;
 };
 
 }  // namespace kelmo
