@@ -16,6 +16,9 @@ struct RibbedSection {
   // The belt's effective line above the pulley's outside (effective)
   // diameter: outside = effective-line diameter - 2 × it.
   double lineOffset = 0;
+  // From the effective line to the belt's back: where a flat back pulley
+  // runs, its diameter the effective line's less 2 × it.
+  double backOffset = 0;
   double massPerRib = 0;  // kg/m for each rib
   double minGrooved = 0;  // the least outside diameter of a grooved pulley
   double minBack = 0;     // the least diameter of a flat pulley on the belt's back
@@ -28,8 +31,6 @@ struct RibbedSection {
   double backMu = 0;            // the flat back on a smooth pulley
   std::vector<double> lengths;  // stock effective lengths, ascending
   std::vector<int> ribCounts;   // the rib counts made, ascending
-  // From the effective line to the belt's back: where a flat back pulley runs.
-  double backOffset() const { return height - ribHeight - lineOffset; }
 };
 
 // The built-in sections: typical values, to be checked against the maker's

@@ -309,7 +309,7 @@ void Sizer::ribbed(const RibbedSection& rs) {
   }
   for (int k = 0; k < n_; ++k) {
     SizedPulley& p = pulley(k);
-    p.outsideDiameter = p.pitchDiameter - 2 * (p.back ? rs.backOffset() : rs.lineOffset);
+    p.outsideDiameter = p.pitchDiameter - 2 * (p.back ? rs.backOffset : rs.lineOffset);
     // The least is an outside diameter; told on the effective line, as the layout has it.
     const double least = rs.minGrooved + 2 * rs.lineOffset;
     if (!p.smooth && p.pitchDiameter < least - 1e-9) {

@@ -51,16 +51,16 @@ class Reader {
 bool read_Ribbed(const std::string& name, Reader& r, kelmo::Profiles& all) {
   kelmo::RibbedSection s;
   s.name = name;
-  for (double* v :
-       {&s.ribPitch, &s.ribHeight, &s.height, &s.lineOffset, &s.massPerRib, &s.minGrooved,
-        &s.minBack, &s.maxSpeed, &s.pullPerRib, &s.refLength, &s.grooveMu, &s.backMu}) {
+  for (double* v : {&s.ribPitch, &s.ribHeight, &s.height, &s.lineOffset, &s.backOffset,
+                    &s.massPerRib, &s.minGrooved, &s.minBack, &s.maxSpeed, &s.pullPerRib,
+                    &s.refLength, &s.grooveMu, &s.backMu}) {
     *v = r.number();
   }
   s.lengths = r.list();
   for (double k : r.list()) {
     s.ribCounts.push_back(k == std::trunc(k) && k > 0 && k < 1000 ? static_cast<int>(k) : 0);
   }
-  if (!r.ok(16) || !kelmo::ribbed_Fault(s).empty()) return false;
+  if (!r.ok(17) || !kelmo::ribbed_Fault(s).empty()) return false;
   kelmo::put_Profile(all, s);
   return true;
 }

@@ -37,19 +37,20 @@ Sizing size_Ribbed(const Drive& d, double rpm, double kw, const char* profile) {
 
 }  // namespace
 
-// ISO 9982 / DIN 7867: rib pitch and least groove depth; the typical
-// offset of the effective line, mass, least diameters, speed limit and
-// pull per rib, pinned so that a changed figure fails here.
+// ISO 9982 / DIN 7867: rib pitch, least groove depth and least grooved
+// diameter; the makers' (ContiTech's table 1) offsets hb and hr, height,
+// mass and speed limit; the estimated back diameter and pull per rib,
+// pinned so that a changed figure fails here.
 TEST(Ribbed, DimensionsAreTheTables) {
   const struct {
     const char* name;
-    double pitch, rib, height, offset, mass, grooved, back, speed, pull;
+    double pitch, rib, height, offset, backOffset, mass, grooved, back, speed, pull;
   } rows[] = {
-      {"PH", 1.60, 1.33, 3, 0.8, 0.006, 13, 20, 50, 20},
-      {"PJ", 2.34, 2.06, 4, 1.2, 0.009, 20, 32, 50, 35},
-      {"PK", 3.56, 3.45, 6, 1.5, 0.019, 45, 70, 50, 80},
-      {"PL", 4.70, 4.92, 10, 3.0, 0.054, 75, 112, 40, 180},
-      {"PM", 9.40, 10.03, 17, 4.0, 0.16, 180, 280, 30, 450},
+      {"PH", 1.60, 1.33, 2.7, 0.8, 1.0, 0.005, 13, 20, 60, 20},
+      {"PJ", 2.34, 2.06, 3.8, 1.2, 1.1, 0.009, 20, 32, 60, 35},
+      {"PK", 3.56, 3.45, 5.0, 1.5, 1.5, 0.021, 45, 70, 50, 80},
+      {"PL", 4.70, 4.92, 7.5, 3.0, 1.5, 0.037, 75, 112, 40, 180},
+      {"PM", 9.40, 10.03, 14.5, 4.0, 2.0, 0.120, 180, 280, 30, 450},
   };
   for (const auto& r : rows) {
     const RibbedSection& s = section(r.name);
@@ -58,6 +59,7 @@ TEST(Ribbed, DimensionsAreTheTables) {
     EXPECT_DOUBLE_EQ(s.ribHeight, r.rib) << r.name;
     EXPECT_DOUBLE_EQ(s.height, r.height) << r.name;
     EXPECT_DOUBLE_EQ(s.lineOffset, r.offset) << r.name;
+    EXPECT_DOUBLE_EQ(s.backOffset, r.backOffset) << r.name;
     EXPECT_DOUBLE_EQ(s.massPerRib, r.mass) << r.name;
     EXPECT_DOUBLE_EQ(s.minGrooved, r.grooved) << r.name;
     EXPECT_DOUBLE_EQ(s.minBack, r.back) << r.name;
@@ -79,14 +81,14 @@ TEST(Ribbed, RatingIsItsFormula) {
     const char* name;
     double d, rpm, kw;
   } rows[] = {
-      // PK, 100 mm, 3000 rpm: v = 15.70796 m/s, 80 (1 - 0.225) - 0.019 v² = 57.31194 N.
-      {"PK", 100, 3000, 0.900252},
-      // PK, 50 mm, 6000 rpm (an alternator): 80 (1 - 0.45) - 4.68806 = 39.31194 N.
-      {"PK", 50, 6000, 0.617512},
-      // PJ, 40 mm, 2850 rpm: v = 5.96903, 35 (1 - 0.25) - 0.009 v² = 25.92933 N.
-      {"PJ", 40, 2850, 0.154772},
-      // PL, 150 mm, 1450 rpm: v = 11.38827, 180 (1 - 0.25) - 0.054 v² = 127.99666 N.
-      {"PL", 150, 1450, 1.457660},
+      // PK, 100 mm, 3000 rpm: v = 15.70796 m/s, 80 (1 - 0.225) - 0.021 v² = 56.81846 N.
+      {"PK", 100, 3000, 0.892502},
+      // PK, 50 mm, 6000 rpm (an alternator): 80 (1 - 0.45) - 5.18154 = 38.81846 N.
+      {"PK", 50, 6000, 0.609759},
+      // PJ, 40 mm, 2850 rpm: v = 5.96903, 35 (1 - 0.25) - 0.009 v² = 25.92934 N.
+      {"PJ", 40, 2850, 0.154773},
+      // PL, 150 mm, 1450 rpm: v = 11.38827, 180 (1 - 0.25) - 0.037 v² = 130.20137 N.
+      {"PL", 150, 1450, 1.482769},
   };
   for (const auto& r : rows) {
     EXPECT_NEAR(rib_Rating(section(r.name), r.d, r.rpm), r.kw, 2e-6) << r.name << " " << r.d;
@@ -115,9 +117,9 @@ TEST(Ribbed, SizesRibsByHand) {
   EXPECT_TRUE(s.ribbed);
   EXPECT_EQ(s.kind, BeltKind::V);
   const double kw = wrap_Factor(180), kl = std::pow((1000 + 100 * kPi) / 1500, 0.09);
-  const double perRib = 0.900252 * kw * kl;
+  const double perRib = 0.892502 * kw * kl;
   EXPECT_NEAR(s.powerPerBelt, perRib, 1e-5);
-  EXPECT_EQ(s.beltsNeeded, 4);  // 3 / 0.8897 = 3.37
+  EXPECT_EQ(s.beltsNeeded, 4);  // 3 / 0.8820 = 3.40
   EXPECT_EQ(s.belts, 4);
   EXPECT_NEAR(s.margin, 4 * perRib / 3 - 1, 1e-5);
   // Grooved: the outside 2 × 1.5 mm below the effective line.
@@ -126,7 +128,7 @@ TEST(Ribbed, SizesRibsByHand) {
   EXPECT_DOUBLE_EQ(s.backMu, 0.25);
   // The rib's mass in the run-in tension: per rib, as the V-belt formula.
   const double v = 0.1 * kPi * 3000 / 60;
-  EXPECT_NEAR(s.installation.tensionRunIn, 500 * (2.5 - kw) / kw * 3 / (4 * v) + 0.019 * v * v,
+  EXPECT_NEAR(s.installation.tensionRunIn, 500 * (2.5 - kw) / kw * 3 / (4 * v) + 0.021 * v * v,
               1e-9);
 }
 
@@ -162,9 +164,9 @@ TEST(Ribbed, ABacksidePulleyIsNamedAndSmooth) {
   const Sizing s = size_Ribbed(d, 1500, 0.5, "PK");
   ASSERT_EQ(s.reason, Sizing::None);
   EXPECT_TRUE(s.pulleys[3].back && s.pulleys[3].smooth);
-  // The back 6 - 3.45 - 1.5 = 1.05 mm outside the effective line.
-  EXPECT_NEAR(s.pulleys[3].outsideDiameter, 80 - 2.1, 1e-12);
+  // The back hr = 1.5 mm outside the effective line.
+  EXPECT_NEAR(s.pulleys[3].outsideDiameter, 80 - 3, 1e-12);
   bool small = false;
   for (const SizingWarning& w : s.warnings) small = small || w.kind == SizingWarning::BelowMinBack;
-  EXPECT_FALSE(small);  // 77.9 mm against the least 70
+  EXPECT_FALSE(small);  // 77 mm against the least 70
 }

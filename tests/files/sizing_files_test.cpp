@@ -138,8 +138,8 @@ TEST(ProfileFile, ReadsARibbedSection) {
   const QString path = dir.filePath("profiles.csv");
   ASSERT_EQ(
       wrt_Bytes(path,
-                "ribbed,PK6,3.56,3.45,6,1.5,0.02,50,75,45,70,1500,0.45,0.2,700 800 900,4 6 8\n"
-                "ribbed,PKBAD,3.56,3.45,6,1.5,0.02,50,75,45,70,1500,0.45,0.2,700 800 900,6 "
+                "ribbed,PK6,3.56,3.45,6,1.5,1.5,0.02,50,75,45,70,1500,0.45,0.2,700 800 900,4 6 8\n"
+                "ribbed,PKBAD,3.56,3.45,6,1.5,1.5,0.02,50,75,45,70,1500,0.45,0.2,700 800 900,6 "
                 "4\n"),
       WriteError::None);
   QStringList problems;
