@@ -22,6 +22,7 @@
 #include "cli/options.h"
 #include "cli/sizing_commands.h"
 #include "cli/standard_output.h"
+#include "cli/tensioner_command.h"
 #include "files/in_place.h"
 #include "messages/messages.h"
 #include "pictures/picture_module.h"
@@ -57,6 +58,12 @@ const char* kUsageText =
     "      the V belts or the width the design power needs, the pulleys' pitch and outside\n"
     "      diameters, installation tensions, deflection force and span frequencies (typical\n"
     "      values: the maker's ratings rule); CLASS light, medium, heavy or very-heavy\n"
+    "  tensioner FILE --pulley N --pivot X,Y --torque T0 --free A0 --rate K [--stops A1,A2]\n"
+    "        (--length L | --teeth Z) [--tolerance PCT] [--stretch PCT] [--band T1,T2] [--json]\n"
+    "      an automatic tensioner: the arm's angle where the belt has its length, the belt\n"
+    "      tension its spring sets (torque T0 N·m at angle A0, K N·m more per degree wound),\n"
+    "      the arm at the shortest and the longest belt; with the file's drive settings the\n"
+    "      drive's span tensions and shaft loads at that tension (a static model)\n"
     "  pair --ratio R --center C --profile NAME [--json] [--write OUT]\n"
     "      two-pulley drives for a speed ratio: pulley pairs with the stock belt, centre\n"
     "      distance and ratio error, best first; --write: the best as a layout\n"
@@ -196,6 +203,7 @@ int layout_Command(const QCommandLineParser& p, const QStringList& args,
   if (command == "solve") return solve_Command(p, layout, o);
   if (command == "drive") return drive_Command(p, layout, o);
   if (command == "size") return size_Command(p, layout, o);
+  if (command == "tensioner") return tensioner_Command(p, layout, o);
   if (command == "stock") return stock_Command(p, layout, o);
   if (command == "teeth") return teeth_Command(p, layout, o);
   if (command == "dxf") return dxf_Command(p, layout, args[2], o);
@@ -226,7 +234,8 @@ void add_Options(QCommandLineParser& p) {
   p.addVersionOption();
   p.addPositionalArgument(
       "command",
-      help("report, solve, drive, size, pair, teeth, stock, dxf, svg, sheet, random, import or "
+      help("report, solve, drive, size, tensioner, pair, teeth, stock, dxf, svg, sheet, random, "
+           "import or "
            "batch"));
   p.addOptions({
       {"json", help("report, solve, drive, stock, size, pair, import: print JSON.")},
@@ -303,6 +312,13 @@ void add_Options(QCommandLineParser& p) {
        help("import: the belt order: hull (around the circles, inner ones where they add the "
             "least; the default) or file (as drawn)."),
        "hull|file"},
+      {"torque", help("tensioner: the spring's torque at its free angle (preload), N·m."), "T0"},
+      {"free", help("tensioner: the arm's free angle, degrees as solve --pivot gives them."), "A0"},
+      {"rate", help("tensioner: the spring's rate, N·m per degree wound."), "K"},
+      {"stops", help("tensioner: the arm's stops, degrees."), "A1,A2"},
+      {"tolerance", help("tensioner: the belt length's tolerance, percent either side."), "PCT"},
+      {"stretch", help("tensioner: the run-in belt's stretch, percent."), "PCT"},
+      {"band", help("tensioner: warn of a belt tension outside T1 to T2, N."), "T1,T2"},
   });
 }
 
@@ -348,6 +364,10 @@ int run_Args(const QStringList& arguments, Out& o, bool interactive,
        1,
        {"driver", "rpm", "power", "share", "cw", "ccw", "profile", "service-factor", "duty",
         "hours", "width", "belts", "json", "strict", "min-idler-wrap"}},
+      {"tensioner", 1, {"pulley", "pivot",  "torque", "free",      "rate",    "stops",
+                        "length", "teeth",  "pitch",  "tolerance", "stretch", "band",
+                        "json",   "strict", "driver", "rpm",       "power",   "share",
+                        "cw",     "ccw",    "kind",   "mu",        "groove",  "mass"}},
       {"pair", 1, {"ratio", "center", "profile", "json", "write"}},
       {"dxf", 2, {"belt", "strict"}},
       {"svg", 2, {"white", "strict"}},

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "geometry/timing.h"
 #include "system/translate.h"
 
 namespace kelmo {
@@ -33,7 +34,25 @@ std::optional<QString> pivot_Option(const QCommandLineParser& p,
   return std::nullopt;
 }
 
-std::optional<QString> drive_Settings(const QCommandLineParser& p, int rows, DriveSettings& s) {
+std::optional<QString> target_Options(const QCommandLineParser& p, std::optional<double>& length,
+                                      std::optional<long long>& teeth, bool* bad) {
+  length = number(p, "length", bad);
+  if (p.isSet("teeth")) {
+    bool ok = false;
+    teeth = p.value("teeth").toLongLong(&ok);
+    if (!ok || *teeth < 1 || *teeth > kMaxTargetTeeth) {
+      return kelmo::tr("--teeth には 1 から %1 までの整数を指定してください。")
+          .arg(kMaxTargetTeeth);
+    }
+  }
+  if (length.has_value() == teeth.has_value()) {
+    return kelmo::tr("--length か --teeth のどちらか一つを指定してください。");
+  }
+  return std::nullopt;
+}
+
+std::optional<QString> drive_Settings(const QCommandLineParser& p, int rows, DriveSettings& s,
+                                      bool needDriver) {
   const auto take = [&p](const char* name, QString& field) {
     if (p.isSet(name)) field = p.value(name);
   };
@@ -76,7 +95,7 @@ std::optional<QString> drive_Settings(const QCommandLineParser& p, int rows, Dri
       s.shares[static_cast<size_t>(k - 1)] = one.mid(colon + 1);
     }
   }
-  if (s.driver == 0) return kelmo::tr("--driver N で駆動プーリを指定してください。");
+  if (needDriver && s.driver == 0) return kelmo::tr("--driver N で駆動プーリを指定してください。");
   return std::nullopt;
 }
 

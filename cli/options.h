@@ -22,7 +22,14 @@ std::optional<double> number(const QCommandLineParser& p, const char* name, bool
 std::optional<QString> pivot_Option(const QCommandLineParser& p,
                                     std::optional<kelmo::Point2>& pivot);
 
-// The drive command's settings: the file's, with the options over them.
-std::optional<QString> drive_Settings(const QCommandLineParser& p, int rows, DriveSettings& s);
+// --length L or --teeth Z, exactly one of them: the message when it is not so
+// (`*bad` set for a length that is no number).
+std::optional<QString> target_Options(const QCommandLineParser& p, std::optional<double>& length,
+                                      std::optional<long long>& teeth, bool* bad);
+
+// The drive command's settings: the file's, with the options over them;
+// without `needDriver` a drive with no driver chosen passes.
+std::optional<QString> drive_Settings(const QCommandLineParser& p, int rows, DriveSettings& s,
+                                      bool needDriver = true);
 
 }  // namespace kelmo

@@ -72,6 +72,7 @@ int run_Report(const Layout& layout, bool json, std::optional<double> pitchOverr
                     {"wrapDegrees", a.wrap * 180 / dbl_PI},
                     {"arcLength", a.length}};
       const kelmo::PulleyFigures& f = design.pulleys[static_cast<size_t>(i)];
+      q["backside"] = f.back;
       if (f.smooth) {
         q["smooth"] = true;
       } else if (pitch) {

@@ -75,7 +75,15 @@ void print_Json(const kelmo::Sizing& s, double serviceFactor, const QJsonArray& 
                                    {"deflectionForce", finite(in.deflectionForce)},
                                    {"deflectionForceRunIn", finite(in.deflectionForceRunIn)},
                                    {"spans", spans}}}};
-  if (s.kind == kelmo::BeltKind::V) {
+  if (s.ribbed) {
+    // Ribs, not belts: the least count made that carries the design power.
+    top["ribs"] = s.belts;
+    top["ribsNeeded"] = s.beltsNeeded;
+    top["powerPerRib"] = finite(s.powerPerBelt);
+    top["estimate"] = true;
+    top["grooveMu"] = s.grooveMu;
+    top["backMu"] = s.backMu;
+  } else if (s.kind == kelmo::BeltKind::V) {
     top["beltsNeeded"] = s.beltsNeeded;
     top["belts"] = s.belts;
     top["powerPerBelt"] = finite(s.powerPerBelt);
@@ -94,7 +102,13 @@ void print_Table(const kelmo::Sizing& s, double serviceFactor, Out& o) {
       QStringLiteral("設計動力(kW)\t%1\t使用係数\t%2").arg(num(s.designPower), num(serviceFactor)));
   o.print(QStringLiteral("断面・歯形\t%1").arg(QString::fromStdString(s.profile)));
   if (s.ratingEstimated) o.print(QStringLiteral("定格\t推定値（公表の定格表で確かめていない）"));
-  if (s.kind == kelmo::BeltKind::V) {
+  if (s.ribbed) {
+    o.print(QStringLiteral("リブ数\t%1\t必要なリブ数\t%2\t1リブあたり(kW)\t%3")
+                .arg(s.belts)
+                .arg(s.beltsNeeded)
+                .arg(num(s.powerPerBelt)));
+    o.print(QStringLiteral("摩擦係数\t溝\t%1\t背面\t%2").arg(num(s.grooveMu), num(s.backMu)));
+  } else if (s.kind == kelmo::BeltKind::V) {
     o.print(QStringLiteral("必要本数\t%1\t1本あたり(kW)\t%2")
                 .arg(s.beltsNeeded)
                 .arg(num(s.powerPerBelt)));
@@ -110,6 +124,12 @@ void print_Table(const kelmo::Sizing& s, double serviceFactor, Out& o) {
                 .arg(num(p.pitchDiameter), num(p.outsideDiameter), num(p.shaftLoadRest),
                      num(p.shaftLoadRunning)));
   }
+  // The pulleys the belt wraps with its back: smooth, by the flat-back rules.
+  QStringList back;
+  for (size_t k = 0; k < s.pulleys.size(); ++k) {
+    if (s.pulleys[k].back) back << QString::number(k + 1);
+  }
+  if (!back.isEmpty()) o.print(QStringLiteral("背面プーリ\t") + back.join(QLatin1Char('\t')));
   const kelmo::Installation& in = s.installation;
   o.print(QStringLiteral("初張力(N/本)\t新品\t%1\tなじみ後\t%2")
               .arg(num(in.tensionNew), num(in.tensionRunIn)));
@@ -173,6 +193,7 @@ int run_Size(const Layout& layout, const DriveSettings& settings, const SizingSe
   const std::vector<kelmo::Warning> told = warn(designWarnings, d->count(), o);
   for (const kelmo::SizingWarning& w : s.warnings) o.say(kelmo::msg::sizing_Warning(w));
   o.say(kelmo::msg::sizing_Typical());
+  if (s.ribbed) o.say(kelmo::msg::ribbed_Estimate());
   if (json) {
     print_Json(s, read.input.serviceFactor, warnings_Json(told), o);
   } else {

@@ -82,17 +82,7 @@ std::optional<QString> solve_Request(const QCommandLineParser& p, SolveRequest& 
     return kelmo::tr("--direction、--pivot、--center のどれか一つを指定してください。");
   }
   q.direction = number(p, "direction", &bad).value_or(0);
-  q.length = number(p, "length", &bad);
-  if (p.isSet("teeth")) {
-    q.teeth = p.value("teeth").toLongLong(&ok);
-    if (!ok || *q.teeth < 1 || *q.teeth > kMaxTargetTeeth) {
-      return kelmo::tr("--teeth には 1 から %1 までの整数を指定してください。")
-          .arg(kMaxTargetTeeth);
-    }
-  }
-  if (q.length.has_value() == q.teeth.has_value()) {
-    return kelmo::tr("--length か --teeth のどちらか一つを指定してください。");
-  }
+  if (const auto problem = target_Options(p, q.length, q.teeth, &bad)) return problem;
   if (bad) return kelmo::tr("--direction、--length、--pitch には数を指定してください。");
   q.write = p.value("write");
   return std::nullopt;

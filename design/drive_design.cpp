@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "design/sizing.h"
 #include "geometry/angles.h"
 #include "geometry/number_text.h"
 #include "geometry/timing.h"
@@ -101,10 +102,12 @@ DriveDesign design_Drive(const Drive& drive, std::optional<double> pitch,
     d.beltTeethWhole = is_Whole_Count(d.beltTeeth);
   }
   bool notWhole = false;
+  const std::vector<bool> back = back_Pulleys(drive, d.path);
   for (int i = 0; i < n; ++i) {
     const ArcPath& a = d.path.arcs[i];
     PulleyFigures f;
     f.fits = a.fits;
+    f.back = at(back, i);
     f.smooth = at(rules.smooth, i);
     // A smooth pulley takes no power whatever the settings say.
     f.idler = f.smooth || at(idler, i);

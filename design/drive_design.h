@@ -36,6 +36,7 @@ struct PulleyFigures {
   bool fits = false;    // false: the step that ends here fits no case
   bool smooth = false;  // no teeth: left out of tooth counts and tooth rules
   bool idler = false;   // takes no power: the idler's wrap rule, not the powered one's
+  bool back = false;    // wrapped by the belt's back: a backside pulley, smooth
   double wrapDeg = 0;
   double arcLength = 0;
   // With a pitch only.

@@ -59,6 +59,10 @@ double pair_Gap(const Profiles& profiles, const StockSeries& series) {
 std::vector<double> pair_Sizes(const Profiles& profiles, const StockSeries& series) {
   const SyncProfile* sync = find_Sync(profiles, series.name);
   const VSection* v = find_V(profiles, series.name);
+  // Ribbed pulleys by their effective-line diameters, from the least grooved one.
+  if (const RibbedSection* r = find_Ribbed(profiles, series.name)) {
+    return pulley_Sizes(0, 0, kMaxPairTeeth, r->minGrooved + 2 * r->lineOffset);
+  }
   if (!sync && !v) return {};
   return pulley_Sizes(series.pitch, sync ? sync->minTeeth : 0, kMaxPairTeeth, v ? v->minDatum : 0);
 }

@@ -185,7 +185,7 @@ double v_Min_Back(double minDatum) { return 1.5 * minDatum; }
 double sync_Min_Back(double pitch, int minTeeth) { return 1.3 * minTeeth * pitch / dbl_PI; }
 
 const Profiles& builtin_Profiles() {
-  static const Profiles all{v_Sections(), sync_Profiles(), flat_Materials()};
+  static const Profiles all{v_Sections(), sync_Profiles(), flat_Materials(), ribbed_Sections()};
   return all;
 }
 
@@ -197,6 +197,9 @@ const SyncProfile* find_Sync(const Profiles& all, const std::string& name) {
 }
 const FlatMaterial* find_Flat(const Profiles& all, const std::string& name) {
   return find_In(all.flat, name);
+}
+const RibbedSection* find_Ribbed(const Profiles& all, const std::string& name) {
+  return find_In(all.ribbed, name);
 }
 
 std::string v_Fault(const VSection& s) {
@@ -239,12 +242,14 @@ std::string flat_Fault(const FlatMaterial& s) {
 void put_Profile(Profiles& all, const VSection& s) { put_In(all.v, s); }
 void put_Profile(Profiles& all, const SyncProfile& s) { put_In(all.sync, s); }
 void put_Profile(Profiles& all, const FlatMaterial& s) { put_In(all.flat, s); }
+void put_Profile(Profiles& all, const RibbedSection& s) { put_In(all.ribbed, s); }
 
 std::vector<std::string> profile_Names(const Profiles& all) {
   std::vector<std::string> names;
   for (const auto& p : all.v) names.push_back(p.name);
   for (const auto& p : all.sync) names.push_back(p.name);
   for (const auto& p : all.flat) names.push_back(p.name);
+  for (const auto& p : all.ribbed) names.push_back(p.name);
   return names;
 }
 

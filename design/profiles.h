@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "design/ribbed.h"
+
 namespace kelmo {
 
 // A V-belt section (ISO 4184 / DIN 7753 narrow, ISO 4184 / DIN 2215
@@ -84,6 +86,7 @@ struct Profiles {
   std::vector<VSection> v;
   std::vector<SyncProfile> sync;
   std::vector<FlatMaterial> flat;
+  std::vector<RibbedSection> ribbed;  // V-ribbed (poly-V) sections
 };
 
 // The built-in profiles: typical values, to be checked against the maker's
@@ -94,6 +97,7 @@ const Profiles& builtin_Profiles();
 const VSection* find_V(const Profiles& all, const std::string& name);
 const SyncProfile* find_Sync(const Profiles& all, const std::string& name);
 const FlatMaterial* find_Flat(const Profiles& all, const std::string& name);
+const RibbedSection* find_Ribbed(const Profiles& all, const std::string& name);
 
 // What is wrong with a profile's figures (a value not above 0, a list not
 // ascending); empty when they are sound.
@@ -105,8 +109,9 @@ std::string flat_Fault(const FlatMaterial& s);
 void put_Profile(Profiles& all, const VSection& s);
 void put_Profile(Profiles& all, const SyncProfile& s);
 void put_Profile(Profiles& all, const FlatMaterial& s);
+void put_Profile(Profiles& all, const RibbedSection& s);
 
-// Every profile's name: V sections, then synchronous, then flat.
+// Every profile's name: V sections, then synchronous, then flat, then ribbed.
 std::vector<std::string> profile_Names(const Profiles& all);
 
 }  // namespace kelmo

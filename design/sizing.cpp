@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "geometry/angles.h"
@@ -26,8 +27,8 @@ bool finite_Positive(double v) { return std::isfinite(v) && v > 0; }
 
 // The next section of the same family (narrow or classical).
 std::string next_Section(const std::string& name) {
-  static const std::vector<std::vector<std::string>> families = {{"SPZ", "SPA", "SPB", "SPC"},
-                                                                 {"Z", "A", "B", "C", "D"}};
+  static const std::vector<std::vector<std::string>> families = {
+      {"SPZ", "SPA", "SPB", "SPC"}, {"Z", "A", "B", "C", "D"}, {"PH", "PJ", "PK", "PL", "PM"}};
   for (const auto& f : families) {
     for (size_t i = 0; i + 1 < f.size(); ++i) {
       if (f[i] == name) return f[i + 1];
@@ -190,6 +191,7 @@ class Sizer {
     }
   }
   void v_Belts(const VSection& vs);
+  void ribbed(const RibbedSection& rs);
   void timing(const SyncProfile& sp);
   void flat(const FlatMaterial& fm);
   // The width chosen from the standard ones, the margin, the tension, the mass.
@@ -198,6 +200,10 @@ class Sizer {
   void check_Tight_Side(double allowed);
 
  private:
+  // The least rating per belt over the powered pulleys, and the count it needs.
+  void rate(const std::function<Rating(double, double, double)>& rating, double lengthFactor);
+  // A wedge belt's installation tension (the makers' formula) and its mass.
+  void wedge_Tension(double mass);
   SizedPulley& pulley(int k) { return s_.pulleys[static_cast<size_t>(k)]; }
   const PulleyLoad& loaded(int k) const { return a0_.pulleys[static_cast<size_t>(k)]; }
   bool is_Back(int k) const { return back_[static_cast<size_t>(k)]; }
@@ -248,7 +254,7 @@ int Sizer::most_Driven() const {
   return most;
 }
 
-void Sizer::v_Belts(const VSection& vs) {
+void Sizer::rate(const std::function<Rating(double, double, double)>& rating, double kl) {
   const int mostDriven = most_Driven();
   s_.powerPerBelt = std::numeric_limits<double>::infinity();
   for (int k = 0; k < n_; ++k) {
@@ -261,8 +267,8 @@ void Sizer::v_Belts(const VSection& vs) {
     }
     const int other = k == load_.driver ? mostDriven : load_.driver;
     const double dk = diameter(k), dOther = other >= 0 ? diameter(other) : dk;
-    const Rating r = v_Parts(vs, dk, loaded(k).rpm, std::max(dk, dOther) / std::min(dk, dOther));
-    const double kw = wrap_Factor(wrap_Deg(k)), kl = length_Factor(laid_.total, vs.refLength);
+    const Rating r = rating(dk, loaded(k).rpm, std::max(dk, dOther) / std::min(dk, dOther));
+    const double kw = wrap_Factor(wrap_Deg(k));
     const double perBelt = (r.basic + r.added) * kw * kl / pull;
     if (!(perBelt > 0) || !std::isfinite(perBelt)) {
       warn(SizingWarning::NoCapacity, k);
@@ -283,6 +289,11 @@ void Sizer::v_Belts(const VSection& vs) {
   } else {
     s_.powerPerBelt = 0;
   }
+}
+
+void Sizer::v_Belts(const VSection& vs) {
+  rate([&](double d, double rpm, double ratio) { return v_Parts(vs, d, rpm, ratio); },
+       length_Factor(laid_.total, vs.refLength));
   belts_ = s_.belts = in_.belts.value_or(std::max(1, s_.beltsNeeded));
   s_.margin = belts_ * s_.powerPerBelt / s_.designPower - 1;
   if (in_.belts && s_.limiting >= 0 && s_.margin < -1e-12) {
@@ -299,12 +310,50 @@ void Sizer::v_Belts(const VSection& vs) {
     }
   }
   check_Back(vs.minBack);
-  mass_ = vs.mass;
+  wedge_Tension(vs.mass);
+}
+
+void Sizer::wedge_Tension(double mass) {
+  mass_ = mass;
   const double kTheta = s_.limiting >= 0 ? s_.wrapFactor : 1;
   tensionRun_ = kTheta > 0 ? 500 * (2.5 - kTheta) / kTheta * s_.designPower / (belts_ * speed_) +
                                  mass_ * speed_ * speed_
                            : 0;
   newFactor_ = kNewOverRunIn;
+}
+
+// A ribbed belt as a V belt of as many ribs as it needs, each rib rated; the
+// count the next one made, the ribs' figures per rib.
+void Sizer::ribbed(const RibbedSection& rs) {
+  s_.ribbed = true;
+  s_.grooveMu = rs.grooveMu;
+  s_.backMu = rs.backMu;
+  rate(
+      [&](double d, double rpm, double) {
+        return Rating{rib_Rating(rs, d, rpm), 0};
+      },
+      rib_Length_Factor(laid_.total, rs.refLength));
+  const int made = standard_Ribs(rs, s_.beltsNeeded);
+  belts_ = s_.belts = in_.belts.value_or(made > 0 ? made : std::max(1, s_.beltsNeeded));
+  s_.margin = belts_ * s_.powerPerBelt / s_.designPower - 1;
+  if (in_.belts && s_.limiting >= 0 && s_.margin < -1e-12) {
+    warn(SizingWarning::Overloaded, s_.limiting, belts_, s_.designPower / s_.powerPerBelt);
+  }
+  if (made == 0) {
+    warn(SizingWarning::TooManyBelts, -1, s_.beltsNeeded, rs.ribCounts.back(),
+         next_Section(rs.name));
+  }
+  for (int k = 0; k < n_; ++k) {
+    SizedPulley& p = pulley(k);
+    p.outsideDiameter = p.pitchDiameter - 2 * (p.back ? rs.backOffset : rs.lineOffset);
+    // The least is an outside diameter; told on the effective line, as the layout has it.
+    const double least = rs.minGrooved + 2 * rs.lineOffset;
+    if (!p.smooth && p.pitchDiameter < least - 1e-9) {
+      warn(SizingWarning::BelowMinDiameter, k, p.pitchDiameter, least);
+    }
+  }
+  check_Back(rs.minBack);
+  wedge_Tension(rs.massPerRib);
 }
 
 void Sizer::timing(const SyncProfile& sp) {
@@ -457,13 +506,16 @@ Sizing size_Drive(const Drive& d, const BeltPath& path, const DriveLoad& load,
   const VSection* vs = find_V(profiles, in.profile);
   const SyncProfile* sp = find_Sync(profiles, in.profile);
   const FlatMaterial* fm = find_Flat(profiles, in.profile);
-  s.reason = input_Fault(in, vs || sp || fm);
+  const RibbedSection* rs = find_Ribbed(profiles, in.profile);
+  s.reason = input_Fault(in, vs || sp || fm || rs);
   if (s.reason != Sizing::None) return s;
-  s.kind = vs ? BeltKind::V : sp ? BeltKind::Timing : BeltKind::Flat;
+  s.kind = vs || rs ? BeltKind::V : sp ? BeltKind::Timing : BeltKind::Flat;
   s.designPower = load.powerKw * in.serviceFactor;
   DriveLoad dl = load;
   dl.kind = s.kind;
   if (fm) dl.mu = fm->mu;
+  // The ribs' effective friction as a wedge of the drive's groove angle.
+  if (rs) dl.mu = rs->grooveMu * std::sin(dl.grooveDeg / 2 * dbl_PI / 180);
   dl.powerKw = s.designPower;
   dl.mass.reset();
   dl.tension = 0;
@@ -477,9 +529,11 @@ Sizing size_Drive(const Drive& d, const BeltPath& path, const DriveLoad& load,
   if (vs) sizer.v_Belts(*vs);
   if (sp) sizer.timing(*sp);
   if (fm) sizer.flat(*fm);
-  sizer.install(vs ? vs->maxSpeed : sp ? sp->maxSpeed : fm->maxSpeed, dl);
+  if (rs) sizer.ribbed(*rs);
+  sizer.install(vs ? vs->maxSpeed : sp ? sp->maxSpeed : fm ? fm->maxSpeed : rs->maxSpeed, dl);
   if (sp) sizer.check_Tight_Side(sync_Allowable(*sp, s.analysis.beltSpeed) * s.width);
-  s.ratingEstimated = vs ? vs->ratingEstimated : sp ? sp->ratingEstimated : false;
+  // No published ribbed table was had to check the ribbed ratings against.
+  s.ratingEstimated = vs ? vs->ratingEstimated : sp ? sp->ratingEstimated : rs != nullptr;
   return s;
 }
 

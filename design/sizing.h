@@ -133,6 +133,11 @@ struct Sizing {
   int beltsNeeded = 0, belts = 0;
   double powerPerBelt = 0;  // kW the drive may carry per belt, corrected
   double basicPower = 0, ratioPower = 0, wrapFactor = 1, lengthFactor = 1;  // at `limiting`
+  // Ribbed belts: `beltsNeeded` and `belts` count ribs (the least made that
+  // carries the design power), `powerPerBelt` is per rib; the friction of
+  // the ribs in their grooves and of the flat back on a smooth pulley.
+  bool ribbed = false;
+  double grooveMu = 0, backMu = 0;
   // Timing and flat belts (mm).
   double widthNeeded = 0, width = 0;
   double capacityPerWidth = 0;                  // N per mm the limiting pulley allows

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "design/ribbed.h"
+
 namespace kelmo {
 
 namespace {
@@ -59,10 +61,16 @@ std::string folded(const std::string& s) {
   return out;
 }
 
+// The V-ribbed sections' effective lengths, as their table has them.
+std::vector<StockSeries> with_Ribbed(std::vector<StockSeries> all) {
+  for (const RibbedSection& r : ribbed_Sections()) all.push_back({r.name, 0, r.lengths});
+  return all;
+}
+
 }  // namespace
 
 const std::vector<StockSeries>& stock_Series() {
-  static const std::vector<StockSeries> all = {
+  static const std::vector<StockSeries> all = with_Ribbed({
       // Closed loops by pitch length in mm, as sold for printers and small
       // machines (610 and 852 mm among them), kept as tooth counts.
       {"GT2", 2,
@@ -127,7 +135,7 @@ const std::vector<StockSeries>& stock_Series() {
       {"A", 0, classical(630, 5000, 30)},
       {"B", 0, classical(1000, 8000, 40)},
       {"C", 0, classical(1600, 12500, 58)},
-  };
+  });
   return all;
 }
 

@@ -46,6 +46,25 @@ class Reader {
   bool bad_ = false;
 };
 
+// A V-ribbed section: its figures as the struct orders them, then the
+// lengths and the rib counts made.
+bool read_Ribbed(const std::string& name, Reader& r, kelmo::Profiles& all) {
+  kelmo::RibbedSection s;
+  s.name = name;
+  for (double* v : {&s.ribPitch, &s.ribHeight, &s.height, &s.lineOffset, &s.backOffset,
+                    &s.massPerRib, &s.minGrooved, &s.minBack, &s.maxSpeed, &s.pullPerRib,
+                    &s.refLength, &s.grooveMu, &s.backMu}) {
+    *v = r.number();
+  }
+  s.lengths = r.list();
+  for (double k : r.list()) {
+    s.ribCounts.push_back(k == std::trunc(k) && k > 0 && k < 1000 ? static_cast<int>(k) : 0);
+  }
+  if (!r.ok(17) || !kelmo::ribbed_Fault(s).empty()) return false;
+  kelmo::put_Profile(all, s);
+  return true;
+}
+
 // One line as a profile put into `all`; false when it is none.
 bool read_Line(const QStringList& f, kelmo::Profiles& all) {
   const QString kind = f.value(0).trimmed().toLower();
@@ -93,6 +112,7 @@ bool read_Line(const QStringList& f, kelmo::Profiles& all) {
     kelmo::put_Profile(all, s);
     return true;
   }
+  if (kind == "ribbed") return read_Ribbed(name, r, all);
   return false;
 }
 
@@ -111,7 +131,8 @@ kelmo::Profiles belt_Profiles(const QString& file, QStringList* problems) {
     if (!read_Line(line.text.split(QLatin1Char(',')), all)) list.bad(line.number);
   }
   if (problems) {
-    *problems << list.told(kelmo::tr("v、sync、flat のどれかで始め、数を順に並べてください"));
+    *problems << list.told(
+        kelmo::tr("v、sync、flat、ribbed のどれかで始め、数を順に並べてください"));
   }
   return all;
 }

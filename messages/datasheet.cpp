@@ -162,11 +162,8 @@ QString sizing_Part(const Sheet& s) {
               .arg(fixed(z.designPower, 3), fixed(s.sizingInput.input.serviceFactor, 2),
                    s.sizingInput.fromTable ? QStringLiteral("・表から") : QString());
   head << QStringLiteral("断面・歯形・材質 %1").arg(QString::fromStdString(z.profile));
-  head << (z.kind == BeltKind::V ? QStringLiteral("必要本数 %1 本（1 本あたり %2 kW）")
-                                       .arg(z.beltsNeeded)
-                                       .arg(fixed(z.powerPerBelt, 3))
-                                 : QStringLiteral("幅 %1 mm（必要 %2 mm）")
-                                       .arg(fixed(z.width, 1), fixed(z.widthNeeded, 2)));
+  head << msg::sizing_Count(z);
+  if (z.ribbed) head << msg::ribbed_Estimate();
   head.back() += QStringLiteral("　余裕 %1 %").arg(fixed(z.margin * 100, 1));
   // Utilisation: what the drive needs of what the chosen belts carry.
   if (z.kind == BeltKind::V) {
@@ -189,7 +186,7 @@ QString sizing_Part(const Sheet& s) {
   std::vector<QStringList> pulleys, spans;
   for (int k = 0; k < n; ++k) {
     const SizedPulley& p = z.pulleys[static_cast<size_t>(k)];
-    pulleys.push_back({QString::number(k + 1) + (p.back ? QStringLiteral("（背面）") : QString()),
+    pulleys.push_back({QString::number(k + 1) + msg::backside_Mark(p.back),
                        fixed(p.pitchDiameter, 2), fixed(p.outsideDiameter, 2),
                        fixed(p.shaftLoadRest, 1), fixed(p.shaftLoadRunning, 1)});
     const SpanInstallation& sp = in.spans[static_cast<size_t>(k)];
@@ -367,9 +364,10 @@ QString sheet_Html(const Sheet& s, const QString& picture, double pictureWidthMm
         : f.smooth ? QStringLiteral("歯なし")
                    : fixed(f.teeth, 3) + (f.teethWhole ? QString() : QStringLiteral(" ※"));
     const QString mesh = d.pitch && !f.smooth ? fixed(f.teethInMesh, 2) : QStringLiteral("－");
-    pulleys.push_back(f.fits ? QStringList{QString::number(i + 1), fixed(f.wrapDeg, 2),
-                                           fixed(f.arcLength, 3), teeth, mesh}
-                             : QStringList{QString::number(i + 1), QStringLiteral("該当なし"),
+    const QString name = QString::number(i + 1) + msg::backside_Mark(f.back);
+    pulleys.push_back(f.fits ? QStringList{name, fixed(f.wrapDeg, 2), fixed(f.arcLength, 3), teeth,
+                                           mesh}
+                             : QStringList{name, QStringLiteral("該当なし"),
                                            QStringLiteral("該当なし"), QStringLiteral("該当なし"),
                                            QStringLiteral("該当なし")});
     const SpanPath& sp = d.path.spans[static_cast<size_t>(i)];

@@ -20,6 +20,8 @@ using Number = std::function<QString(double)>;
 
 // "プーリ3" for pulley index 2.
 QString pulley_Name(int index);
+// What follows a backside pulley's number in the tables: "（背面）", or nothing.
+QString backside_Mark(bool back);
 // "2→3" for segment index 1 of a drive of n pulleys.
 QString segment_Name(int index, int count);
 

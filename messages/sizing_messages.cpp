@@ -15,6 +15,25 @@ QString sizing_Typical() {
       "します）。");
 }
 
+QString sizing_Count(const Sizing& z) {
+  if (z.ribbed) {
+    return QStringLiteral("リブ数 %1（必要 %2、1 リブあたり %3 kW・推定値）")
+        .arg(z.belts)
+        .arg(z.beltsNeeded)
+        .arg(fixed(z.powerPerBelt, 3));
+  }
+  return z.kind == BeltKind::V ? QStringLiteral("必要本数 %1 本（1 本あたり %2 kW）")
+                                     .arg(z.beltsNeeded)
+                                     .arg(fixed(z.powerPerBelt, 3))
+                               : QStringLiteral("幅 %1 mm（必要 %2 mm）")
+                                     .arg(fixed(z.width, 1), fixed(z.widthNeeded, 2));
+}
+
+QString ribbed_Estimate() {
+  return kelmo::tr(
+      "V リブドベルトの定格は推定値です（メーカーの定格表より低く見積もっています）。");
+}
+
 QString sizing_Input_Problem(SizingRead::Problem problem) {
   switch (problem) {
     case SizingRead::NoProfile:

@@ -9,6 +9,10 @@ namespace kelmo::msg {
 
 // That the profiles and ratings are typical values and the maker's rule.
 QString sizing_Typical();
+// That the V-ribbed sections' ratings are estimates below the makers' tables.
+QString ribbed_Estimate();
+// The count or width a sizing gives, as the window and the datasheet head it.
+QString sizing_Count(const Sizing& sizing);
 // Why the sizing's inputs cannot be read (not for None).
 QString sizing_Input_Problem(SizingRead::Problem problem);
 // Why the drive cannot be sized (not for None).

@@ -17,6 +17,7 @@
 #include "geometry/angles.h"
 #include "geometry/number_text.h"
 #include "geometry/pulley_table.h"
+#include "geometry/span_crossing.h"
 
 namespace kelmo {
 
@@ -86,10 +87,12 @@ void paint_In(QPainter& p, const Frame& f, const Drive& d, const BeltPath& path,
     p.drawEllipse(f.at(d.centre(i)), r, r);
   }
   const int n = std::min(d.count(), static_cast<int>(path.spans.size()));
+  // A crossed piece that crosses nothing (beside a backside pulley) is drawn as belt.
+  const std::vector<bool> crossing = spans_Crossing(path);
   for (int i = 0; i < n; ++i) {
     const SpanPath& span = path.spans[i];
     if (span.fits) {
-      p.setPen(QPen(span.crossed ? c.crossed : c.open, f.pen * 1.5));
+      p.setPen(QPen(span.crossed && crossing[i] ? c.crossed : c.open, f.pen * 1.5));
       p.drawLine(f.at(span.onStart), f.at(span.onEnd));
     }
     const ArcPath& arc = path.arcs[i];

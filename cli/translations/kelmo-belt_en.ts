@@ -644,6 +644,10 @@ Correct them first.</translation>
       <translation>The sections, ratings and allowable tensions are typical values: check them against the maker's catalogue (the maker's ratings rule).</translation>
     </message>
     <message>
+      <source>V リブドベルトの定格は推定値です（メーカーの定格表より低く見積もっています）。</source>
+      <translation>The V-ribbed sections' ratings are estimates (set below the makers' rating tables).</translation>
+    </message>
+    <message>
       <source>ベルトの断面・歯形・材質を指定してください（SPZ、HTD 5M、polyamide など）。</source>
       <translation>Give the belt's section, profile or material (SPZ, HTD 5M, polyamide...).</translation>
     </message>
@@ -744,8 +748,8 @@ Correct them first.</translation>
       <translation>No pulley pair fits the ratio and the centre distance.</translation>
     </message>
     <message>
-      <source>v、sync、flat のどれかで始め、数を順に並べてください</source>
-      <translation>start it with v, sync or flat, then the numbers in order</translation>
+      <source>v、sync、flat、ribbed のどれかで始め、数を順に並べてください</source>
+      <translation>start it with v, sync, flat or ribbed, then the numbers in order</translation>
     </message>
     <message>
       <source>標準出力が閉じています</source>
@@ -754,6 +758,14 @@ Correct them first.</translation>
     <message>
       <source>--pivot は X,Y の形の 2 つの数で指定してください。</source>
       <translation>--pivot takes two numbers as X,Y.</translation>
+    </message>
+    <message>
+      <source>--teeth には 1 から %1 までの整数を指定してください。</source>
+      <translation>Give --teeth as a whole number from 1 to %1.</translation>
+    </message>
+    <message>
+      <source>--length か --teeth のどちらか一つを指定してください。</source>
+      <translation>Give one of --length and --teeth.</translation>
     </message>
     <message>
       <source>--driver は 1 から %1 までにしてください。</source>
@@ -782,14 +794,6 @@ Correct them first.</translation>
     <message>
       <source>--direction、--pivot、--center のどれか一つを指定してください。</source>
       <translation>Give one of --direction, --pivot and --center.</translation>
-    </message>
-    <message>
-      <source>--teeth には 1 から %1 までの整数を指定してください。</source>
-      <translation>Give --teeth as a whole number from 1 to %1.</translation>
-    </message>
-    <message>
-      <source>--length か --teeth のどちらか一つを指定してください。</source>
-      <translation>Give one of --length and --teeth.</translation>
     </message>
     <message>
       <source>--direction、--length、--pitch には数を指定してください。</source>
@@ -926,6 +930,70 @@ Correct them first.</translation>
     <message>
       <source>円が多すぎるため、%1 個は読みませんでした。</source>
       <translation>There are too many circles; %1 were not read.</translation>
+    </message>
+    <message>
+      <source>最も短いベルト</source>
+      <translation>the shortest belt</translation>
+    </message>
+    <message>
+      <source>最も長いベルト</source>
+      <translation>the longest belt</translation>
+    </message>
+    <message>
+      <source>呼び長さのベルト</source>
+      <translation>the belt of the nominal length</translation>
+    </message>
+    <message>
+      <source>テンショナのプーリが駆動プーリです。従動かアイドラのプーリを選んでください。</source>
+      <translation>The tensioner's pulley is the driver. Choose a driven pulley or an idler.</translation>
+    </message>
+    <message>
+      <source>支点がテンショナのプーリの内側にあります。プーリの外に支点を置いてください。</source>
+      <translation>The pivot lies within the tensioner's pulley. Put the pivot outside the pulley.</translation>
+    </message>
+    <message>
+      <source>%1 にはどの腕の角度でも合いません。（%2）</source>
+      <translation>No arm angle fits %1. (%2)</translation>
+    </message>
+    <message>
+      <source>%1 では、ばねがベルトを押さえられません（トルクが 0 以下か、腕がてこになりません）。予圧、自由角、ばね定数を見直してください。</source>
+      <translation>With %1 the spring cannot hold the belt (its torque is 0 or less, or the arm gives no lever). Check the preload, the free angle and the rate.</translation>
+    </message>
+    <message>
+      <source>テンショナの値が正しくありません。予圧は 0 より大きく、ばね定数は 0 以上、公差と伸びは 0 以上 50 % 未満、ストッパと張力の範囲は小さい方から指定してください。</source>
+      <translation>The tensioner's values are not right: the preload above 0, the rate 0 or more, the tolerance and the stretch from 0 to below 50 %, the stops and the tension band smaller first.</translation>
+    </message>
+    <message>
+      <source>%1 では腕の角度 %2° がストッパ %3° を越えます。張力はばねでは決まりません。</source>
+      <translation>With %1 the arm's angle %2° is past its stop at %3°: the spring no longer sets the tension.</translation>
+    </message>
+    <message>
+      <source>%1 では張力 %2 N が範囲の下限 %3 N を下回ります。</source>
+      <translation>With %1 the tension %2 N is below the band's least %3 N.</translation>
+    </message>
+    <message>
+      <source>%1 では張力 %2 N が範囲の上限 %3 N を超えます。</source>
+      <translation>With %1 the tension %2 N is above the band's most %3 N.</translation>
+    </message>
+    <message>
+      <source>張力は静的なつり合いから求めています（腕の摩擦とダンパは考えていません）。</source>
+      <translation>The tension is the static balance's (no friction at the arm and no damping taken into account).</translation>
+    </message>
+    <message>
+      <source>--%1 は A,B の形の 2 つの数（小さい方から）で指定してください。</source>
+      <translation>Give --%1 as two numbers A,B (the smaller first).</translation>
+    </message>
+    <message>
+      <source>--pulley でテンショナのプーリを 1 から %1 までの番号で指定してください。</source>
+      <translation>Give the tensioner's pulley with --pulley, from 1 to %1.</translation>
+    </message>
+    <message>
+      <source>--pivot、--torque、--free、--rate でテンショナの支点とばねを指定してください。</source>
+      <translation>Give the tensioner's pivot and spring with --pivot, --torque, --free and --rate.</translation>
+    </message>
+    <message>
+      <source>--torque、--free、--rate、--length、--pitch、--tolerance、--stretch には数を指定してください。</source>
+      <translation>Give --torque, --free, --rate, --length, --pitch, --tolerance and --stretch as numbers.</translation>
     </message>
   </context>
 </TS>

@@ -446,3 +446,52 @@ TEST_F(Agreement, TheDatasheetIsTheDesignWindows) {
     EXPECT_FALSE(QFileInfo::exists(dir.file("bad.pdf")));
   }
 }
+
+// The tensioner in the design window, beside the pivot fit, and kelmo-belt's
+// on the same rows: the same arm angle and tension.
+TEST_F(Agreement, TheTensionerIsTheDesignWindows) {
+  enter({{"0", "0", "40"}, {"300", "0", "40"}, {"150", "160", "40"}});
+  click(mnu().cmd_Cal);
+  ASSERT_TRUE(rec.shown.empty());
+  const QString layout = save_Layout("three.kelmo");
+  design_Control<QComboBox>("cmb_Move")->setCurrentIndex(2);
+  QTest::keyClicks(design_Control<QLineEdit>("txt_PivotX"), "260");
+  QTest::keyClicks(design_Control<QLineEdit>("txt_PivotY"), "220");
+  set_Text(design_Control<QLineEdit>("txt_Target"), "970");
+  set_Text(design_Control<QLineEdit>("txt_Torque"), "20");
+  set_Text(design_Control<QLineEdit>("txt_Free"), "-30");
+  set_Text(design_Control<QLineEdit>("txt_Rate"), "0.1");
+  set_Text(design_Control<QLineEdit>("txt_Tolerance"), "0.5");
+  set_Text(design_Control<QLineEdit>("txt_Stretch"), "1");
+  click(design_Control<QPushButton>("cmd_Tension"));
+  const QString text = design_Control<QLabel>("lbl_Spring_Result")->text();
+  const CliRun r = run_Cli({"tensioner", layout, "--pulley", "3", "--pivot", "260,220", "--torque",
+                            "20", "--free", "-30", "--rate", "0.1", "--length", "970",
+                            "--tolerance", "0.5", "--stretch", "1", "--json"});
+  ASSERT_EQ(r.code, 0) << r.err.toStdString();
+  const QJsonObject o = QJsonDocument::fromJson(r.rawOut).object();
+  const QJsonObject longest = o["range"].toObject()["longest"].toObject();
+  for (const QString& figure :
+       {QStringLiteral("腕の角度 %1°").arg(o["armAngle"].toDouble(), 0, 'f', 2),
+        QStringLiteral("張力 %1 N").arg(o["tension"].toDouble(), 0, 'f', 1),
+        QStringLiteral("軸荷重 %1 N").arg(o["hubLoad"].toDouble(), 0, 'f', 1),
+        QStringLiteral("%1°・%2 N")
+            .arg(longest["armAngle"].toDouble(), 0, 'f', 2)
+            .arg(longest["tension"].toDouble(), 0, 'f', 1),
+        QStringLiteral("腕の動く範囲 %1°").arg(o["travel"].toDouble(), 0, 'f', 2)}) {
+    EXPECT_TRUE(text.contains(figure)) << figure.toStdString() << "\n" << text.toStdString();
+  }
+  // The tension typed in as the drive's installation tension.
+  click(design_Control<QPushButton>("cmd_Use_Tension"));
+  EXPECT_NEAR(val_Num(design_Control<QLineEdit>("txt_Tension")->text().toStdString()),
+              o["tension"].toDouble(), 1e-3);
+  // The driver is no tensioner: refused in the window as by kelmo-belt.
+  // (a drive panel left as it opened names no driver, as a file without drive settings)
+  design_Control<QComboBox>("cmb_Driver")->setCurrentIndex(0);
+  set_Text(design_Control<QLineEdit>("txt_Rpm"), "1500");
+  design_Control<QComboBox>("cmb_Move")->setCurrentIndex(0);
+  click(design_Control<QPushButton>("cmd_Tension"));
+  EXPECT_TRUE(
+      design_Control<QLabel>("lbl_Spring_Result")->text().contains(QStringLiteral("駆動プーリ")))
+      << design_Control<QLabel>("lbl_Spring_Result")->text().toStdString();
+}

@@ -129,15 +129,7 @@ TEST(DriveCheck, EachClashIsOnePairOnceInTheChecksOrder) {
 }
 
 TEST(DriveDesign, InterferenceAndSanityWarningsWithTheLayoutsThatShowThem) {
-  const auto drive = [](std::vector<double> x, std::vector<double> y, std::vector<double> r,
-                        std::vector<int> cross) {
-    Drive d;
-    d.X = std::move(x);
-    d.Y = std::move(y);
-    d.R = std::move(r);
-    d.cross = std::move(cross);
-    return d;
-  };
+  const auto drive = &drive_Of;
   kelmo::DesignRules idler;
   idler.idler = {false, false, true};
   kelmo::DesignRules small;
@@ -254,16 +246,6 @@ TEST(StockBelts, TheNearestBelowAndAboveWithTheFitEachNeeds) {
 }
 
 namespace {
-
-Drive drive_Of(std::vector<double> x, std::vector<double> y, std::vector<double> r,
-               std::vector<int> cross) {
-  Drive d;
-  d.X = std::move(x);
-  d.Y = std::move(y);
-  d.R = std::move(r);
-  d.cross = std::move(cross);
-  return d;
-}
 
 std::vector<int> warned(const kelmo::DriveDesign& d, Warning::Kind kind) {
   std::vector<int> pulleys;

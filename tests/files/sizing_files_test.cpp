@@ -10,6 +10,7 @@
 #include "files/sizing_settings.h"
 #include "geometry/belt_fit.h"
 #include "geometry/number_text.h"
+#include "files/text_file.h"
 
 using namespace kelmo;
 
@@ -169,4 +170,27 @@ TEST(SizingSettings, APairsCentreReadsAsItsStockBelt) {
     const std::string x = l.rows[1].x.toStdString();
     EXPECT_EQ(shw_Num(belt_Length(read_Drive(LayoutTable(l), 2))), shw_Num(belt)) << x;
   }
+}
+
+// A V-ribbed section of the user's: its figures, lengths and rib counts.
+TEST(ProfileFile, ReadsARibbedSection) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("profiles.csv");
+  ASSERT_EQ(
+      wrt_Bytes(path,
+                "ribbed,PK6,3.56,3.45,6,1.5,1.5,0.02,50,75,45,70,1500,0.45,0.2,700 800 900,4 6 8\n"
+                "ribbed,PKBAD,3.56,3.45,6,1.5,1.5,0.02,50,75,45,70,1500,0.45,0.2,700 800 900,6 "
+                "4\n"),
+      WriteError::None);
+  QStringList problems;
+  const kelmo::Profiles p = belt_Profiles(path, &problems);
+  const kelmo::RibbedSection* s = kelmo::find_Ribbed(p, "pk6");
+  ASSERT_NE(s, nullptr);
+  EXPECT_DOUBLE_EQ(s->pullPerRib, 70);
+  EXPECT_DOUBLE_EQ(s->backMu, 0.2);
+  EXPECT_EQ(s->lengths, (std::vector<double>{700, 800, 900}));
+  EXPECT_EQ(s->ribCounts, (std::vector<int>{4, 6, 8}));
+  EXPECT_EQ(kelmo::find_Ribbed(p, "PKBAD"), nullptr);
+  ASSERT_EQ(problems.size(), 1);
+  EXPECT_TRUE(problems[0].contains(" 2 行目")) << problems[0].toStdString();
 }

@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "geometry/angles.h"
+#include "geometry/span_crossing.h"
 
 namespace kelmo {
 
@@ -241,6 +242,13 @@ void DriveView::paintEvent(QPaintEvent*) {
       p.drawLine(m.at(end) - QPointF(5, -5), m.at(end) + QPointF(5, -5));
     }
   }
+  if (marks_.travel.size() > 1) {
+    QPainterPath travel;
+    travel.moveTo(m.at(marks_.travel.front()));
+    for (size_t k = 1; k < marks_.travel.size(); ++k) travel.lineTo(m.at(marks_.travel[k]));
+    p.setPen(QPen(kViewTravel, 4, Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(travel);
+  }
   if (marks_.target) {
     p.setPen(QPen(kViewWay, 2));
     p.drawEllipse(m.at(*marks_.target), 4, 4);
@@ -289,7 +297,10 @@ void DriveView::paint_Legend(QPainter& p) {
       {QColor(255, 255, 0), Qt::SolidLine, QStringLiteral("ベルト（オープンの区間と巻き付け）")},
   };
   bool crossed = false;
-  for (const SpanPath& s : path_.spans) crossed = crossed || (s.fits && s.crossed);
+  const std::vector<bool> crossing = spans_Crossing(path_);
+  for (size_t i = 0; i < path_.spans.size(); ++i) {
+    crossed = crossed || (path_.spans[i].crossed && crossing[i]);
+  }
   if (crossed)
     entries.push_back({QColor(255, 0, 0), Qt::SolidLine, QStringLiteral("クロスの区間")});
   if (!marks_.pulleys.empty() || !marks_.segments.empty()) {
@@ -301,6 +312,10 @@ void DriveView::paint_Legend(QPainter& p) {
   }
   if (marks_.target) {
     entries.push_back({kViewWay, Qt::SolidLine, QStringLiteral("○ 求めた中心の位置")});
+  }
+  if (marks_.travel.size() > 1) {
+    entries.push_back({kViewTravel, Qt::SolidLine,
+                       QStringLiteral("テンショナの腕の動く範囲（最短〜最長のベルト）")});
   }
   if (!marks_.loads.empty()) {
     entries.push_back({kViewLoad, Qt::SolidLine, QStringLiteral("軸荷重の向きと大きさ"), true});

@@ -21,6 +21,7 @@ struct ViewMarks {
   std::vector<int> pulleys, segments;   // named by a warning
   std::vector<kelmo::Point2> way;       // the moved pulley's centre over its range
   std::optional<kelmo::Point2> target;  // where the fit puts it
+  std::vector<kelmo::Point2> travel;    // the tensioner pulley's centre, shortest to longest belt
   std::vector<std::pair<kelmo::Point2, kelmo::Point2>>
       loads;  // from the centre, scaled to the drive
   // The figures shown under the pointer, a text per pulley and per span.
@@ -77,8 +78,9 @@ class DriveView : public QWidget {
 void mark_Warnings(const std::vector<kelmo::Warning>& warnings, ViewMarks& marks);
 
 // The picture's colours for what the design window adds.
-inline const QColor kViewWarn(255, 140, 0);  // a warning's pulley or span
-inline const QColor kViewWay(0, 200, 255);   // the moved pulley's way and place
-inline const QColor kViewLoad(0, 255, 160);  // the shaft loads
+inline const QColor kViewWarn(255, 140, 0);    // a warning's pulley or span
+inline const QColor kViewWay(0, 200, 255);     // the moved pulley's way and place
+inline const QColor kViewTravel(255, 0, 255);  // the tensioner arm's travel
+inline const QColor kViewLoad(0, 255, 160);    // the shaft loads
 
 }  // namespace kelmo

@@ -29,6 +29,7 @@
 #include "ui/frm_Design/sizing_panel.h"
 #include "ui/frm_Design/stock_panel.h"
 #include "ui/frm_Design/teeth_panel.h"
+#include "ui/frm_Design/tensioner_panel.h"
 #include "ui/frm_Design/workspace.h"
 #include "ui/shared/input_rows.h"
 #include "ui/shared/program.h"
@@ -88,6 +89,7 @@ FrmDesign::FrmDesign() : Form("frm_Design") {
   lengths_ = std::make_unique<LengthsPanel>(this, top, lengths);
   QBoxLayout* fit = add_Tab(QStringLiteral("位置合わせ"), "tab_Fit");
   fitPanel_ = std::make_unique<FitPanel>(fit->parentWidget(), fit);
+  tensionerPanel_ = std::make_unique<TensionerPanel>(fit->parentWidget(), fit);
   QBoxLayout* teeth = add_Tab(QStringLiteral("歯数"), "tab_Teeth");
   teethPanel_ = std::make_unique<TeethPanel>(teeth->parentWidget(), teeth);
   QBoxLayout* stock = add_Tab(QStringLiteral("市販のベルト"), "tab_Stock");
@@ -171,6 +173,8 @@ void FrmDesign::connect_Controls() {
   // A new question makes the last answer stale.
   fitPanel_->on_Question_Change([this] { clear_Fit(); });
   fitPanel_->on_Solve([this] { cmd_Solve_Click(); });
+  tensionerPanel_->on_Solve([this] { cmd_Tension_Click(); });
+  tensionerPanel_->on_Use([this] { cmd_Use_Tension_Click(); });
   fitPanel_->on_Apply([this] { cmd_Apply_Click(); });
   fitPanel_->on_Center([this] { cmd_Center_Click(); });
   teethPanel_->on_Apply([this] { cmd_Teeth_Click(); });
@@ -345,6 +349,13 @@ void FrmDesign::ref_View() {
       }
       if (f.fit.status == FitResult::Solved) marks.target = f.fit.centre();
     }
+    if (shownTravel_ && shownTravel_->pulley < drive_->count()) {
+      const ShownTravel& t = *shownTravel_;
+      for (int k = 0; k <= 32; ++k) {
+        marks.travel.push_back(
+            swung(*drive_, t.pulley, t.pivot, t.from + (t.to - t.from) * k / 32));
+      }
+    }
   }
   if (drive_) view_Tips(marks);
   view->show_Drive(drive_, design_.path, std::move(marks));
@@ -352,10 +363,12 @@ void FrmDesign::ref_View() {
 
 void FrmDesign::clear_Fit() {
   fit_.reset();
-  if (shownFit_) {
+  if (shownFit_ || shownTravel_) {
     shownFit_.reset();
+    shownTravel_.reset();
     if (view) ref_View();
   }
+  if (tensionerPanel_) tensionerPanel_->show_Text(QString());
   fitPanel_->show_Text(QString());
   fitPanel_->enable_Apply(false);
   applied_.clear();

@@ -28,6 +28,7 @@ namespace kelmo {
 
 class LengthsPanel;
 class FitPanel;
+class TensionerPanel;
 class ExportsPanel;
 class FilesPanel;
 class DrivePanel;
@@ -53,9 +54,11 @@ class FrmDesign : public Form {
   void ref_Design();
   void cmd_Solve_Click();
   void cmd_Apply_Click();
-  void cmd_Center_Click();  // two pulleys: the centre distance for the target
-  void cmd_Teeth_Click();   // the pitch radius of a tooth count into the input window
-  void cmd_Stock_Click();   // the stock belts nearest the belt, each fitted as asked
+  void cmd_Center_Click();       // two pulleys: the centre distance for the target
+  void cmd_Teeth_Click();        // the pitch radius of a tooth count into the input window
+  void cmd_Stock_Click();        // the stock belts nearest the belt, each fitted as asked
+  void cmd_Tension_Click();      // the tensioner's arm and the tension its spring sets
+  void cmd_Use_Tension_Click();  // that tension typed in as the drive's installation tension
   void cmd_Dxf_Click();
   void cmd_Svg_Click();
   void cmd_Png_Click();
@@ -124,6 +127,15 @@ class FrmDesign : public Form {
     FitMove move;
   };
   std::optional<ShownFit> shownFit_;
+  // The last tensioner answered: its arm's travel, drawn on the picture.
+  struct ShownTravel {
+    int pulley = 0;
+    kelmo::Point2 pivot;
+    double from = 0, to = 0;  // degrees: the shortest belt's angle, the longest's
+  };
+  std::optional<ShownTravel> shownTravel_;
+  double springTension_ = 0;  // the tension of the last tensioner answered
+  std::unique_ptr<TensionerPanel> tensionerPanel_;
   std::unique_ptr<LengthsPanel> lengths_;
   std::unique_ptr<DrivePanel> drivePanel_;
   std::unique_ptr<SizingPanel> sizingPanel_;

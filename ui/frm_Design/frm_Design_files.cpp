@@ -180,8 +180,8 @@ void FrmDesign::open_Sketch(const QString& file) {
     if (!layout) return;
     const Layout before = layout_Now();
     emit program().layoutOpened(*layout);
-    ref_Design();
-    record(QStringLiteral("%1 の円を読む").arg(name), before, false);
+    calculate_If_Clear();
+    record(QStringLiteral("%1 の円を読む").arg(name), before);
   });
   dialog->open();
 }

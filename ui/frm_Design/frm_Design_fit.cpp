@@ -4,10 +4,12 @@
 #include "geometry/number_text.h"
 #include "geometry/timing.h"
 #include "messages/messages.h"
+#include "ui/frm_Design/drive_panel.h"
 #include "ui/frm_Design/fit_panel.h"
 #include "ui/frm_Design/frm_Design.h"
 #include "ui/frm_Design/stock_panel.h"
 #include "ui/frm_Design/teeth_panel.h"
+#include "ui/frm_Design/tensioner_panel.h"
 #include "ui/shared/input_rows.h"
 #include "ui/shared/program.h"
 
@@ -127,6 +129,46 @@ void FrmDesign::cmd_Teeth_Click() {
                  .arg(z)
                  .arg(QString::fromStdString(r));
   fitPanel_->show_Text(applied_);
+}
+
+void FrmDesign::cmd_Tension_Click() {
+  ref_Design();
+  if (!drive_) return;
+  const FitMove move = fitPanel_->move();
+  if (!fitPanel_->swing() || !fitPanel_->pivot_Given()) {
+    tensionerPanel_->show_Text(
+        QStringLiteral("「支点で振る」を選び、支点の X と Y を入力してください。"));
+    return;
+  }
+  const std::optional<double> target = fit_Target();
+  const auto typed = tensionerPanel_->typed();
+  if (!target || !typed) return;
+  TensionerInput in;
+  in.pulley = fitPanel_->pulley();
+  in.driver = drivePanel_->settings().driver - 1;
+  in.pivot = move.pivot;
+  in.spring = typed->spring;
+  in.length = *target;
+  in.tolerance = typed->tolerance;
+  in.stretch = typed->stretch;
+  const Tensioner t = solve_Tensioner(*drive_, in);
+  tensionerPanel_->show(t);
+  shownTravel_.reset();
+  if (t.reason == Tensioner::None) {
+    shownTravel_ = ShownTravel{in.pulley, in.pivot, t.shortest.armAngle, t.longest.armAngle};
+    springTension_ = t.nominal.tension;
+  }
+  ref_View();
+}
+
+void FrmDesign::cmd_Use_Tension_Click() {
+  // The drive's figures at the spring's tension, as kelmo-belt tensioner gives them.
+  DriveSettings s = drivePanel_->settings();
+  if (s.driver == 0) s.driver = 1;
+  s.tension = QString::fromStdString(typed_Num(springTension_));
+  drivePanel_->set_Settings(s);
+  ref_Design();
+  tensionerPanel_->enable_Use(false);
 }
 
 void FrmDesign::cmd_Stock_Click() {

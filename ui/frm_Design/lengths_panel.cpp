@@ -195,7 +195,7 @@ void LengthsPanel::show_Design(const kelmo::DriveDesign& d) {
                   QStringLiteral("%1 は歯なし").arg(kelmo::msg::pulley_Name(i)));
     grd_Pul->setItem(i, kSmoothColumn, mark);
     const bool limit = engagement_Warned(d, i);
-    set_Cell(grd_Pul, i, 0, QString::number(i + 1));
+    set_Cell(grd_Pul, i, 0, QString::number(i + 1) + kelmo::msg::backside_Mark(f.back));
     if (!f.fits) {
       for (int c = 1; c < 5; ++c) set_Cell(grd_Pul, i, c, QStringLiteral("該当なし"));
       continue;

@@ -297,12 +297,9 @@ std::optional<kelmo::Sizing> SizingPanel::show(const Drive* drive, const kelmo::
                           !read.fromTable   ? QString()
                           : read.smallPitch ? QStringLiteral("・表から・小ピッチ +0.5")
                                             : QStringLiteral("・表から"));
-  head += z.kind == kelmo::BeltKind::V ? QStringLiteral("必要本数 %1 本（1 本あたり %2 kW）")
-                                             .arg(z.beltsNeeded)
-                                             .arg(fixed(z.powerPerBelt, 3))
-                                       : QStringLiteral("幅 %1 mm（必要 %2 mm）")
-                                             .arg(fixed(z.width, 1), fixed(z.widthNeeded, 2));
-  if (z.ratingEstimated) head += QStringLiteral("（定格は推定値）");
+  head += kelmo::msg::sizing_Count(z);
+  // (A ribbed belt's count says so itself.)
+  if (z.ratingEstimated && !z.ribbed) head += QStringLiteral("（定格は推定値）");
   const kelmo::Installation& in = z.installation;
   head +=
       QStringLiteral(
@@ -324,8 +321,7 @@ std::optional<kelmo::Sizing> SizingPanel::show(const Drive* drive, const kelmo::
   grd_Sized->setRowCount(n);
   for (int k = 0; k < n; ++k) {
     const kelmo::SizedPulley& p = z.pulleys[static_cast<size_t>(k)];
-    put(grd_Sized, k, 0,
-        kelmo::msg::pulley_Name(k) + (p.back ? QStringLiteral("（背面）") : QString()));
+    put(grd_Sized, k, 0, kelmo::msg::pulley_Name(k) + kelmo::msg::backside_Mark(p.back));
     put(grd_Sized, k, 1, fixed(p.pitchDiameter, 2));
     put(grd_Sized, k, 2, fixed(p.outsideDiameter, 2));
     put(grd_Sized, k, 3, fixed(p.shaftLoadRest, 1));

@@ -1,0 +1,134 @@
+#include "ui/frm_Design/tensioner_panel.h"
+
+#include <QGridLayout>
+#include <array>
+#include <cmath>
+
+#include "geometry/number_text.h"
+#include "messages/tensioner_messages.h"
+#include "ui/frm_Design/named.h"
+
+namespace kelmo {
+
+namespace {
+
+QString fixed(double v, int decimals) { return QString::number(v, 'f', decimals); }
+
+QLineEdit* box(QWidget* page, const char* name, const QString& accessible, const QString& text) {
+  QLineEdit* b = named(new_TextBox(page, name, Qt::AlignRight), name, accessible);
+  set_Text(b, text);
+  return b;
+}
+
+// A box's number; nothing for an empty box when `optional`, NaN for no number.
+std::optional<double> read(const QLineEdit* b, bool optional) {
+  const QString t = b->text().trimmed();
+  if (t.isEmpty() && optional) return std::nullopt;
+  const double v = val_Num(t.toStdString());
+  return t.isEmpty() || !std::isfinite(v) ? std::nan("") : v;
+}
+
+}  // namespace
+
+TensionerPanel::TensionerPanel(QWidget* page, QBoxLayout* body) {
+  lbl_Spring_Head = new_Label(page, "lbl_Spring_Head",
+                              QStringLiteral("オートテンショナ（支点で振るプーリのばね）"));
+  QFont bold = lbl_Spring_Head->font();
+  bold.setBold(true);
+  lbl_Spring_Head->setFont(bold);
+  lbl_Torque = new_Label(page, "lbl_Torque", QStringLiteral("予圧トルク N·m"));
+  txt_Torque = box(page, "txt_Torque", QStringLiteral("自由角でのばねのトルク（N·m）"), "");
+  lbl_Free = new_Label(page, "lbl_Free", QStringLiteral("自由角 °"));
+  txt_Free = box(page, "txt_Free", QStringLiteral("ばねの自由角（度）"), "0");
+  lbl_Rate = new_Label(page, "lbl_Rate", QStringLiteral("ばね定数 N·m/°"));
+  txt_Rate = box(page, "txt_Rate", QStringLiteral("ばね定数（1 度あたりの N·m）"), "0");
+  lbl_Stops = new_Label(page, "lbl_Stops", QStringLiteral("ストッパ °"));
+  txt_StopLo = box(page, "txt_StopLo", QStringLiteral("小さい方のストッパ（度）"), "");
+  txt_StopHi = box(page, "txt_StopHi", QStringLiteral("大きい方のストッパ（度）"), "");
+  lbl_Spread = new_Label(page, "lbl_Spread", QStringLiteral("長さの公差・伸び %"));
+  txt_Tolerance = box(page, "txt_Tolerance", QStringLiteral("ベルトの長さの公差（%）"), "0");
+  txt_Stretch = box(page, "txt_Stretch", QStringLiteral("なじんだベルトの伸び（%）"), "0");
+  lbl_Torque->setBuddy(txt_Torque);
+  lbl_Free->setBuddy(txt_Free);
+  lbl_Rate->setBuddy(txt_Rate);
+  lbl_Stops->setBuddy(txt_StopLo);
+  lbl_Spread->setBuddy(txt_Tolerance);
+  cmd_Tension = named(new_Button(page, "cmd_Tension", QStringLiteral("張力を求める(&T)")),
+                      "cmd_Tension", QStringLiteral("ばねが与える張力と腕の角度を求める"));
+  cmd_Use_Tension =
+      named(new_Button(page, "cmd_Use_Tension", QStringLiteral("初張力に使う(&U)")),
+            "cmd_Use_Tension", QStringLiteral("求めた張力を「回転数・張力」の初張力にする"));
+  cmd_Use_Tension->setEnabled(false);
+  lbl_Spring_Result = new_Label(page, "lbl_Spring_Result", QString());
+  lbl_Spring_Result->setWordWrap(true);
+  lbl_Spring_Result->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  lbl_Spring_Result->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  lbl_Spring_Result->setAccessibleName(QStringLiteral("テンショナの結果"));
+
+  body->addWidget(lbl_Spring_Head);
+  auto* grid = new QGridLayout;
+  const std::pair<QWidget*, std::array<int, 2>> cells[] = {
+      {lbl_Torque, {0, 0}},  {txt_Torque, {0, 1}},     {lbl_Free, {0, 2}},
+      {txt_Free, {0, 3}},    {lbl_Rate, {1, 0}},       {txt_Rate, {1, 1}},
+      {lbl_Stops, {2, 0}},   {txt_StopLo, {2, 1}},     {txt_StopHi, {2, 2}},
+      {lbl_Spread, {3, 0}},  {txt_Tolerance, {3, 1}},  {txt_Stretch, {3, 2}},
+      {cmd_Tension, {4, 0}}, {cmd_Use_Tension, {4, 1}}};
+  for (const auto& [w, at] : cells) grid->addWidget(w, at[0], at[1]);
+  grid->setColumnStretch(4, 1);
+  body->addLayout(grid);
+  body->addWidget(lbl_Spring_Result);
+}
+
+std::optional<TensionerPanel::Typed> TensionerPanel::typed() {
+  Typed t;
+  const auto torque = read(txt_Torque, false), free = read(txt_Free, false),
+             rate = read(txt_Rate, false), lo = read(txt_StopLo, true), hi = read(txt_StopHi, true),
+             tol = read(txt_Tolerance, false), stretch = read(txt_Stretch, false);
+  for (const auto& v : {torque, free, rate, lo, hi, tol, stretch}) {
+    if (v && std::isnan(*v)) {
+      show_Text(QStringLiteral("予圧トルク・自由角・ばね定数・公差・伸びに数を入力してください。"));
+      return std::nullopt;
+    }
+  }
+  t.spring = {*torque, *free, *rate, lo, hi};
+  t.tolerance = *tol;
+  t.stretch = *stretch;
+  return t;
+}
+
+void TensionerPanel::show(const Tensioner& t) {
+  if (t.reason != Tensioner::None) {
+    show_Text(msg::tensioner_Problem(t, [](double v) { return fixed(v, 3); }));
+    return;
+  }
+  QStringList lines;
+  lines << QStringLiteral("腕の角度 %1°　張力 %2 N　軸荷重 %3 N")
+               .arg(fixed(t.nominal.armAngle, 2), fixed(t.nominal.tension, 1),
+                    fixed(t.nominal.hubMagnitude, 1));
+  lines << QStringLiteral("最短 %1 mm: %2°・%3 N　最長 %4 mm: %5°・%6 N　腕の動く範囲 %7°")
+               .arg(fixed(t.shortest.length, 2), fixed(t.shortest.armAngle, 2),
+                    fixed(t.shortest.tension, 1), fixed(t.longest.length, 2),
+                    fixed(t.longest.armAngle, 2), fixed(t.longest.tension, 1), fixed(t.travel, 2));
+  for (const TensionerWarning& w : t.warnings) lines << msg::tensioner_Warning(w);
+  lines << msg::tensioner_Model();
+  show_Text(lines.join(QLatin1Char('\n')));
+  cmd_Use_Tension->setEnabled(true);
+}
+
+void TensionerPanel::show_Text(const QString& text) {
+  lbl_Spring_Result->set_Caption(text);
+  cmd_Use_Tension->setEnabled(false);
+}
+QString TensionerPanel::text() const { return lbl_Spring_Result->text(); }
+
+void TensionerPanel::on_Use(const std::function<void()>& use) {
+  QObject::connect(cmd_Use_Tension, &QPushButton::clicked, cmd_Use_Tension, [use] { use(); });
+}
+
+void TensionerPanel::enable_Use(bool on) { cmd_Use_Tension->setEnabled(on); }
+
+void TensionerPanel::on_Solve(const std::function<void()>& solve) {
+  QObject::connect(cmd_Tension, &QPushButton::clicked, cmd_Tension, [solve] { solve(); });
+}
+
+}  // namespace kelmo
