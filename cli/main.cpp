@@ -238,7 +238,7 @@ void add_Options(QCommandLineParser& p) {
            "import or "
            "batch"));
   p.addOptions({
-      {"json", help("report, solve, drive, stock, size, pair, import: print JSON.")},
+      {"json", help("report, solve, drive, stock, size, tensioner, pair, import: print JSON.")},
       {"strict",
        help("report, solve, drive, teeth, stock, dxf, svg: refuse input that is not as it reads "
             "(exit 2).")},

@@ -4,109 +4,16 @@
   <context>
     <name>kelmo-help</name>
     <message>
-      <source>Commands:
-  report FILE [--json] [--pitch P]
-      total length, spans, wrap angles and arc lengths (and tooth counts with a pitch)
-  solve FILE --pulley N --direction DEG (--length L | --teeth Z) [--pitch P] [--write OUT]
-      move pulley N along DEG (degrees from +X) until the belt has length L or Z teeth;
-      --pivot X,Y instead of --direction swings it about the pivot (a tensioner arm),
-      --center instead of both sets the centre distance of a two-pulley drive
-  drive FILE --driver N --rpm R --power KW --tension TS [--share N:PCT]... [--cw]
-        [--kind flat|v|timing] [--mu MU] [--groove DEG] [--mass KG_PER_M] [--dxf OUT]
-      pulley speeds and senses, span tensions, the least installation tension at which
-      nothing slips, shaft loads and span frequencies (values not given come from the
-      file's drive settings; power all on pulley 2, on 1 when 2 drives, unless --share)
-  teeth FILE --pulley N --teeth Z [--pitch P] [--write OUT]
-      give pulley N the pitch radius of Z teeth (Z p / 2 pi, in as many digits as it takes)
-  stock FILE --profile NAME [--pulley N (--direction DEG | --pivot X,Y)] [--belts CSV]
-      the stock belts nearest the belt, below and above (typical series: check the
-      maker's catalogue), with the fit each needs; CSV adds NAME,SIZE[,PITCH] lines
-  size FILE --driver N --rpm R --power KW --profile NAME [--service-factor KS |
-        --duty CLASS --hours H] [--width MM | --belts N] [--json]
-      the V belts or the width the design power needs, the pulleys' pitch and outside
-      diameters, installation tensions, deflection force and span frequencies (typical
-      values: the maker's ratings rule); CLASS light, medium, heavy or very-heavy
-  pair --ratio R --center C --profile NAME [--json] [--write OUT]
-      two-pulley drives for a speed ratio: pulley pairs with the stock belt, centre
-      distance and ratio error, best first; --write: the best as a layout
-  dxf FILE OUT.dxf [--belt]
-      the pulleys as circles, byte for byte as Kelmo's DXF output; --belt: the belt path
-  svg FILE OUT.svg [--white]
-      a picture of pulleys and belt
-  sheet FILE OUT.pdf|OUT.html [the drive and size options]
-      the drive's datasheet, as the design window writes it: layout, picture, lengths and
-      wraps, the fit asked for, speeds, tensions and shaft loads, and with a profile the
-      sizing (typical values)
-  random N [--seed S]
-      a random clear layout of N pulleys (2 to 10), printed as a layout file
-  import SKETCH.dxf [--layer NAME] [--order hull|file] [--write OUT] [--json]
-      the circles of a CAD sketch (ASCII DXF) as pulley rows, in mm, printed as CSV;
-      the belt runs around them (hull) or as drawn (file); --write: a layout file
-  batch FILE
-      JSON Lines, one request a line ({"args": ["report", "-", "--json"],
-      "layout": {...}} or {"args": ["report", "drive.kelmo"]}): one JSON result a
-      line, in order ({"status": N, "stdout": "...", "stderr": "..."}), on all cores
-
-FILE is a Kelmo layout file (.kelmo) or a CSV table of X, Y, R[, cross]; '-' reads standard
-input, OUT '-' writes standard output. Exit status: 0 done, 1 layout refused (pulleys that
-touch, no solution), 2 bad usage, unreadable input or an output that could not be written.</source>
-      <translation>コマンド:
-  report FILE [--json] [--pitch P]
-      ベルトの長さ、区間、巻き付け角と接触長さ（ピッチがあれば歯数も）
-  solve FILE --pulley N --direction DEG (--length L | --teeth Z) [--pitch P] [--write OUT]
-      プーリ N を方向 DEG（+X から反時計回りの度）に、ベルトが長さ L か歯数 Z になるまで動かす。
-      --direction の代わりに --pivot X,Y で支点のまわりに振る（テンショナのアーム）、
-      --pulley と --direction の代わりに --center で 2 個のプーリの軸間距離を合わせる
-  drive FILE --driver N --rpm R --power KW --tension TS [--share N:PCT]... [--cw]
-        [--kind flat|v|timing] [--mu MU] [--groove DEG] [--mass KG_PER_M] [--dxf OUT]
-      プーリの回転数と回転方向、区間の張力、滑らない最小の初張力、軸荷重、区間の固有振動数
-      （指定のない値は配置ファイルの設定から。--share がなければ動力はすべてプーリ 2、プーリ 2 が駆動ならプーリ 1 で取り出す）
-  teeth FILE --pulley N --teeth Z [--pitch P] [--write OUT]
-      プーリ N を歯数 Z のピッチ円の半径（Z p / 2 π、読み戻して同じになる桁数）にする
-  stock FILE --profile NAME [--pulley N (--direction DEG | --pivot X,Y)] [--belts CSV]
-      今の長さに近い市販のベルト（短いものと長いもの。代表的な値なので、メーカーの
-      カタログで確かめてください）と、それぞれに要る移動量。CSV は NAME,SIZE[,PITCH] の行を加える
-  size FILE --driver N --rpm R --power KW --profile NAME [--service-factor KS |
-        --duty CLASS --hours H] [--width MM | --belts N] [--json]
-      設計動力に要る V ベルトの本数か幅、プーリのピッチ径と外径、取り付け時の初張力、
-      たわみ荷重、区間の固有振動数（代表値なので、メーカーの定格が優先します）。
-      CLASS は light、medium、heavy、very-heavy
-  pair --ratio R --center C --profile NAME [--json] [--write OUT]
-      速度比に合う 2 個のプーリの組と、市販ベルト、軸間距離、比の誤差（よい順）。
-      --write: いちばんよい組を配置ファイルとして書く
-  dxf FILE OUT.dxf [--belt]
-      プーリを円として、Kelmo の DXF 出力とバイト単位で同じに書く。--belt: ベルトの経路
-  svg FILE OUT.svg [--white]
-      プーリとベルトの図
-  sheet FILE OUT.pdf|OUT.html [drive と size のオプション]
-      設計ウィンドウが書くものと同じ、駆動のデータシート: 配置、図、長さと巻き付け角、
-      指定した位置合わせ、回転数・張力・軸荷重、断面・歯形を指定したときはベルトの選定
-      （代表値）
-  random N [--seed S]
-      N 個のプーリの、接触のないランダムな配置（配置ファイルとして出力）
-  import SKETCH.dxf [--layer NAME] [--order hull|file] [--write OUT] [--json]
-      CAD の下図（テキスト形式の DXF）の円をプーリの行にする（mm、CSV で出力）。
-      ベルトは円の外周を回る順（hull）か、描いた順（file）。--write: 配置ファイルに書く
-  batch FILE
-      JSON Lines、1 行に 1 件の要求（{"args": ["report", "-", "--json"],
-      "layout": {...}} か {"args": ["report", "drive.kelmo"]}）。結果を 1 行に 1 件、
-      要求の順に（{"status": N, "stdout": "...", "stderr": "..."}）、全コアで
-
-FILE は Kelmo の配置ファイル（.kelmo）か、X, Y, R[, cross] の CSV 表。'-' は標準入力を
-読み、OUT の '-' は標準出力に書く。終了状態: 0 完了、1 配置を受け付けない（接触する
-プーリ、解がない）、2 使い方の誤り、読めない入力、書けない出力。</translation>
-    </message>
-    <message>
       <source>Belt lengths, wrap angles, belt fitting and drawings for Kelmo layouts.</source>
       <translation>Kelmo の配置ファイルについて、ベルトの長さ、巻き付け角、ベルトの合わせ込みと図。</translation>
     </message>
     <message>
-      <source>report, solve, drive, size, pair, teeth, stock, dxf, svg, sheet, random, import or batch</source>
-      <translation>report、solve、drive、size、pair、teeth、stock、dxf、svg、sheet、random、import、batch のどれか</translation>
+      <source>report, solve, drive, size, tensioner, pair, teeth, stock, dxf, svg, sheet, random, import or batch</source>
+      <translation>report、solve、drive、size、tensioner、pair、teeth、stock、dxf、svg、sheet、random、import、batch のどれか</translation>
     </message>
     <message>
-      <source>report, solve, drive, stock, size, pair, import: print JSON.</source>
-      <translation>report、solve、drive、stock、size、pair、import: JSON で出力する。</translation>
+      <source>report, solve, drive, stock, size, tensioner, pair, import: print JSON.</source>
+      <translation>report、solve、drive、stock、size、tensioner、pair、import: JSON で出力する。</translation>
     </message>
     <message>
       <source>report, solve, drive, teeth, stock, dxf, svg: refuse input that is not as it reads (exit 2).</source>
@@ -249,20 +156,32 @@ FILE は Kelmo の配置ファイル（.kelmo）か、X, Y, R[, cross] の CSV �
       <translation>import: ベルトの順。hull（円の外周を回り、内側の円は長さがいちばん増えない所に入れる。既定）か file（描いた順）。</translation>
     </message>
     <message>
-      <source>Units: coordinates, radii, lengths and pitches in mm, angles in degrees (anticlockwise from
-+X); drive: speeds in rpm, power in kW, tension in N, mass in kg/m; results in m/s, N, N·m
-and Hz. Every --json answer states them in its "units" object.</source>
-      <translation>単位: 座標、半径、長さ、ピッチは mm、角度は度（+X から反時計回り）。drive: 回転数は
-rpm、動力は kW、初張力は N、単位長さ質量は kg/m。結果は m/s、N、N·m、Hz。--json の答えには
-どれも "units" にこれらの単位を書きます。</translation>
+      <source>tensioner: the spring's torque at its free angle (preload), N·m.</source>
+      <translation>tensioner: 自由角でのばねのトルク（予圧）、N·m。</translation>
     </message>
     <message>
-      <source>Displays help on commandline options.</source>
-      <translation>コマンドラインのオプションの説明を表示する。</translation>
+      <source>tensioner: the arm's free angle, degrees as solve --pivot gives them.</source>
+      <translation>tensioner: 腕の自由角、solve --pivot と同じ度。</translation>
     </message>
     <message>
-      <source>Displays help including Qt specific options.</source>
-      <translation>Qt のオプションも含めて説明を表示する。</translation>
+      <source>tensioner: the spring's rate, N·m per degree wound.</source>
+      <translation>tensioner: ばね定数、1 度巻くごとの N·m。</translation>
+    </message>
+    <message>
+      <source>tensioner: the arm's stops, degrees.</source>
+      <translation>tensioner: 腕のストッパ、度。</translation>
+    </message>
+    <message>
+      <source>tensioner: the belt length's tolerance, percent either side.</source>
+      <translation>tensioner: ベルトの長さの公差、両側に %。</translation>
+    </message>
+    <message>
+      <source>tensioner: the run-in belt's stretch, percent.</source>
+      <translation>tensioner: なじんだベルトの伸び、%。</translation>
+    </message>
+    <message>
+      <source>tensioner: warn of a belt tension outside T1 to T2, N.</source>
+      <translation>tensioner: ベルト張力が T1 から T2（N）を外れたら警告する。</translation>
     </message>
     <message>
       <source>Commands:
@@ -306,6 +225,9 @@ rpm、動力は kW、初張力は N、単位長さ質量は kg/m。結果は m/s
       sizing (typical values)
   random N [--seed S]
       a random clear layout of N pulleys (2 to 10), printed as a layout file
+  import SKETCH.dxf [--layer NAME] [--order hull|file] [--write OUT] [--json]
+      the circles of a CAD sketch (ASCII DXF) as pulley rows, in mm, printed as CSV;
+      the belt runs around them (hull) or as drawn (file); --write: a layout file
   batch FILE
       JSON Lines, one request a line ({"args": ["report", "-", "--json"],
       "layout": {...}} or {"args": ["report", "drive.kelmo"]}): one JSON result a
@@ -353,6 +275,9 @@ touch, no solution), 2 bad usage, unreadable input or an output that could not b
       （代表値）
   random N [--seed S]
       N 個のプーリの、接触のないランダムな配置（配置ファイルとして出力）
+  import SKETCH.dxf [--layer NAME] [--order hull|file] [--write OUT] [--json]
+      CAD の下図（テキスト形式の DXF）の円をプーリの行にする（mm、CSV で出力）。
+      ベルトは円の外周を回る順（hull）か、描いた順（file）。--write: 配置ファイルに書く
   batch FILE
       JSON Lines、1 行に 1 件の要求（{"args": ["report", "-", "--json"],
       "layout": {...}} か {"args": ["report", "drive.kelmo"]}）。結果を 1 行に 1 件、
@@ -363,44 +288,23 @@ FILE は Kelmo の配置ファイル（.kelmo）か、X, Y, R[, cross] の CSV �
 プーリ、解がない）、2 使い方の誤り、読めない入力、書けない出力。</translation>
     </message>
     <message>
-      <source>report, solve, drive, size, tensioner, pair, teeth, stock, dxf, svg, sheet, random or batch</source>
-      <translation>report、solve、drive、size、tensioner、pair、teeth、stock、dxf、svg、sheet、random、batch のどれか</translation>
+      <source>Units: coordinates, radii, lengths and pitches in mm, angles in degrees (anticlockwise from
++X); drive: speeds in rpm, power in kW, tension in N, mass in kg/m; results in m/s, N, N·m
+and Hz. Every --json answer states them in its "units" object.</source>
+      <translation>単位: 座標、半径、長さ、ピッチは mm、角度は度（+X から反時計回り）。drive: 回転数は
+rpm、動力は kW、初張力は N、単位長さ質量は kg/m。結果は m/s、N、N·m、Hz。--json の答えには
+どれも "units" にこれらの単位を書きます。</translation>
+    </message>
+  </context>
+  <context>
+    <name>QCommandLineParser</name>
+    <message>
+      <source>Displays help on commandline options.</source>
+      <translation>コマンドラインのオプションの説明を表示する。</translation>
     </message>
     <message>
-      <source>report, solve, drive, stock, size, pair: print JSON.</source>
-      <translation>report、solve、drive、stock、size、pair: JSON で出力する。</translation>
-    </message>
-    <message>
-      <source>solve, teeth: write the adjusted layout to OUT; pair: the best candidate's layout.</source>
-      <translation>solve、teeth: 合わせた配置を OUT に書く。pair: いちばんよい組の配置を書く。</translation>
-    </message>
-    <message>
-      <source>tensioner: the spring's torque at its free angle (preload), N·m.</source>
-      <translation>tensioner: 自由角でのばねのトルク（予圧）、N·m。</translation>
-    </message>
-    <message>
-      <source>tensioner: the arm's free angle, degrees as solve --pivot gives them.</source>
-      <translation>tensioner: 腕の自由角、solve --pivot と同じ度。</translation>
-    </message>
-    <message>
-      <source>tensioner: the spring's rate, N·m per degree wound.</source>
-      <translation>tensioner: ばね定数、1 度巻くごとの N·m。</translation>
-    </message>
-    <message>
-      <source>tensioner: the arm's stops, degrees.</source>
-      <translation>tensioner: 腕のストッパ、度。</translation>
-    </message>
-    <message>
-      <source>tensioner: the belt length's tolerance, percent either side.</source>
-      <translation>tensioner: ベルトの長さの公差、両側に %。</translation>
-    </message>
-    <message>
-      <source>tensioner: the run-in belt's stretch, percent.</source>
-      <translation>tensioner: なじんだベルトの伸び、%。</translation>
-    </message>
-    <message>
-      <source>tensioner: warn of a belt tension outside T1 to T2, N.</source>
-      <translation>tensioner: ベルト張力が T1 から T2（N）を外れたら警告する。</translation>
+      <source>Displays help including Qt specific options.</source>
+      <translation>Qt のオプションも含めて説明を表示する。</translation>
     </message>
   </context>
 </TS>

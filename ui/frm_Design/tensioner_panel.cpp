@@ -1,11 +1,11 @@
 #include "ui/frm_Design/tensioner_panel.h"
 
-#include <QGridLayout>
 #include <array>
 #include <cmath>
 
 #include "geometry/number_text.h"
 #include "messages/tensioner_messages.h"
+#include "ui/frm_Design/flow_layout.h"
 #include "ui/frm_Design/named.h"
 
 namespace kelmo {
@@ -66,16 +66,15 @@ TensionerPanel::TensionerPanel(QWidget* page, QBoxLayout* body) {
   lbl_Spring_Result->setAccessibleName(QStringLiteral("テンショナの結果"));
 
   body->addWidget(lbl_Spring_Head);
-  auto* grid = new QGridLayout;
-  const std::pair<QWidget*, std::array<int, 2>> cells[] = {
-      {lbl_Torque, {0, 0}},  {txt_Torque, {0, 1}},     {lbl_Free, {0, 2}},
-      {txt_Free, {0, 3}},    {lbl_Rate, {1, 0}},       {txt_Rate, {1, 1}},
-      {lbl_Stops, {2, 0}},   {txt_StopLo, {2, 1}},     {txt_StopHi, {2, 2}},
-      {lbl_Spread, {3, 0}},  {txt_Tolerance, {3, 1}},  {txt_Stretch, {3, 2}},
-      {cmd_Tension, {4, 0}}, {cmd_Use_Tension, {4, 1}}};
-  for (const auto& [w, at] : cells) grid->addWidget(w, at[0], at[1]);
-  grid->setColumnStretch(4, 1);
-  body->addLayout(grid);
+  // The fields wrap as the panel narrows, a caption with its boxes.
+  auto* fields = new FlowLayout;
+  fields->add_Group({lbl_Torque, txt_Torque});
+  fields->add_Group({lbl_Free, txt_Free});
+  fields->add_Group({lbl_Rate, txt_Rate});
+  fields->add_Group({lbl_Stops, txt_StopLo, txt_StopHi});
+  fields->add_Group({lbl_Spread, txt_Tolerance, txt_Stretch});
+  fields->add_Group({cmd_Tension, cmd_Use_Tension});
+  body->addLayout(fields);
   body->addWidget(lbl_Spring_Result);
 }
 
