@@ -21,12 +21,16 @@ struct Sheet {
   std::optional<double> pitch;
   std::optional<DriveAnalysis> analysis;  // with the drive's inputs all given
   QString analysisProblem;                // why there is none, when they are given
+  // The inputs the analysis took; the tension the sizing's unless one is typed.
+  std::optional<DriveLoad> load;
+  bool tensionFromSizing = false;
   // The sizing, when a profile and the drive's speed and power are given.
   bool sizingAsked = false;
   SizingRead sizingInput;
   std::optional<Sizing> sizing;
   QString sizingProblem;       // why there is none, when asked
-  bool sizingRefused = false;  // for the sizing's inputs, not the drive
+  bool sizingRefused = false;  // for the sizing's inputs, or a drive that cannot be sized
+  Sizing::Reason sizingReason = Sizing::None;
 };
 
 struct SheetBuild {

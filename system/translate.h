@@ -6,5 +6,27 @@
 #include <QString>
 
 namespace kelmo {
-inline QString tr(const char* source) { return QCoreApplication::translate("kelmo", source); }
+
+// While one is alive on a thread, texts stay as written there: a JSON answer
+// is the same in every locale.
+class TextsAsWritten {
+ public:
+  TextsAsWritten() : was_(on()) { on() = true; }
+  ~TextsAsWritten() { on() = was_; }
+  TextsAsWritten(const TextsAsWritten&) = delete;
+  TextsAsWritten& operator=(const TextsAsWritten&) = delete;
+  static bool& on() {
+    thread_local bool asWritten = false;
+    return asWritten;
+  }
+
+ private:
+  bool was_;
+};
+
+inline QString tr(const char* source) {
+  return TextsAsWritten::on() ? QString::fromUtf8(source)
+                              : QCoreApplication::translate("kelmo", source);
+}
+
 }  // namespace kelmo

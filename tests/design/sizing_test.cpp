@@ -42,6 +42,37 @@ SizingInput input(const char* profile, double ks) {
   return in;
 }
 
+// A drive refused because no belt of the profile carries power at its
+// pulley `s.limiting` (or anywhere), or because it needs more than any
+// sensible size: the figures that show it, worked out here.
+// The power all on pulley 2 (1 when 2 drives), as `load` has it.
+bool refusal_Shown(const Sizing& s, const Drive& d, int driver, const std::string& name) {
+  const double v = s.analysis.beltSpeed;
+  const BeltPath laid = kelmo::laid_Path(d, belt_Path(d));
+  const int k = s.limiting;
+  const double dk = k >= 0 ? 2 * std::abs(d.R[static_cast<size_t>(k)]) : 0;
+  const double wrap = k >= 0 ? laid.arcs[static_cast<size_t>(k)].wrap : 2 * kPi;
+  if (const auto* vs = kelmo::find_V(builtin(), name)) {
+    if (s.reason == Sizing::TooLarge) return s.need > 100;
+    // The speed ratio to the other powered pulley.
+    const int other = k != driver ? driver : driver == 1 ? 0 : 1;
+    const double rpm = v * 60000 / (kPi * dk),
+                 dOther = 2 * std::abs(d.R[static_cast<size_t>(other)]);
+    return s.reason == Sizing::NoCapacity && k >= 0 &&
+           kelmo::v_Rating(*vs, dk, rpm, std::max(dk, dOther) / std::min(dk, dOther)) *
+                   kelmo::wrap_Factor(wrap * 180 / kPi) <=
+               0;
+  }
+  if (const auto* sp = kelmo::find_Sync(builtin(), name)) {
+    if (s.reason == Sizing::TooLarge) return s.need > 10 * sp->widths.back();
+    const double mesh = k >= 0 ? kelmo::mesh_Factor(dk * kPi / sp->pitch * wrap / (2 * kPi)) : 1;
+    return s.reason == Sizing::NoCapacity && mesh * sp->tensionPerWidth <= sp->massPerWidth * v * v;
+  }
+  const auto* fm = kelmo::find_Flat(builtin(), name);
+  if (s.reason == Sizing::TooLarge) return s.need > 10 * fm->widths.back();
+  return s.reason == Sizing::NoCapacity && fm->tensionPerWidth <= fm->massPerWidth * v * v;
+}
+
 bool warned(const Sizing& s, SizingWarning::Kind kind) {
   for (const auto& w : s.warnings) {
     if (w.kind == kind) return true;
@@ -609,7 +640,15 @@ TEST(Sizing, RandomDrivesKeepTheirPromises) {
     const Drive d = random_Drive(rng, 2 + k % 9);
     DriveLoad l = load(rpm(rng), kw(rng));
     l.driver = k % d.count();
-    const Sizing s = size(d, l, input(names[static_cast<size_t>(k) % names.size()].c_str(), 1.2));
+    const std::string& name = names[static_cast<size_t>(k) % names.size()];
+    const Sizing s = size(d, l, input(name.c_str(), 1.2));
+    // A drive no belt of the profile can carry is refused, never sized:
+    // answered too, when the figures show it.
+    if (kelmo::cannot_Size(s.reason)) {
+      EXPECT_TRUE(refusal_Shown(s, d, l.driver, name)) << k << " " << name << " " << s.reason;
+      ++sized;
+      continue;
+    }
     if (s.reason != Sizing::None) {
       EXPECT_EQ(s.reason, Sizing::Analysis) << k;
       continue;
