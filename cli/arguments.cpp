@@ -21,8 +21,7 @@ QStringList normal_Arguments(const QStringList& args, const QSet<QString>& value
   for (qsizetype i = 1; i < args.size(); ++i) {
     const QString& a = args[i];
     const bool command = positional.isEmpty();
-    if (ended || a == QLatin1String("-") || !a.startsWith(QLatin1Char('-')) ||
-        negative_Number(a)) {
+    if (ended || a == QLatin1String("-") || !a.startsWith(QLatin1Char('-')) || negative_Number(a)) {
       positional << a;
       continue;
     }
