@@ -52,106 +52,97 @@ TEST_F(SizingCli, RefusalsAreOneTable) {
                            "1450", "--power", "3",        "--profile", "SPZ"};
   const QStringList pair{"pair", "--ratio", "2", "--profile", "SPZ"};
   const QString sheet = file("refused.html");
-  const struct {
-    const char* name;
-    QStringList args;
-    int code;
-    const char* err;
-  } cases[] = {
-      {"a belt that carries no power", htdRun, 1,
-       "At pulley 1 this belt carries no power at a belt speed of 88.80 m/s"},
-      {"a count beyond any sensible one",
-       QStringList(spzRun) << "--power"
-                           << "6e9",
-       1, "The drive needs 2.512e+09 belts, beyond any that is sized"},
-      {"a width beyond any sensible one",
-       {"size", htd, "--driver", "1", "--rpm", "100", "--power", "5e4", "--profile", "HTD 8M"},
-       1,
-       "more than 10 times the widest stock width"},
-      {"the same on the datasheet", QStringList{"sheet", htd, sheet} + htdRun.mid(2), 1,
-       "this belt carries no power"},
-      {"a width for V belts",
-       QStringList(spzRun) << "--width"
-                           << "20",
-       2, "V belts are sized by their number"},
-      {"a number of belts for a timing belt",
-       QStringList(htdRun) << "--belt-count"
-                           << "2",
-       2, "Timing and flat belts are sized by their width"},
-      {"a service factor beside a duty",
-       QStringList(spzRun) << "--service-factor"
-                           << "1.2"
-                           << "--duty"
-                           << "heavy",
-       2, "--service-factor cannot go with --duty or --hours"},
-      {"a service factor beside hours",
-       QStringList(spzRun) << "--hours"
-                           << "16"
-                           << "--service-factor"
-                           << "1.2",
-       2, "--service-factor cannot go with --duty or --hours"},
-      {"the count in both spellings",
-       QStringList(spzRun) << "--belts"
-                           << "2"
-                           << "--belt-count"
-                           << "2",
-       2, "--belt-count and --belts cannot go together"},
-      {"a negative distance, old spelling",
-       QStringList(pair) << "--center"
-                         << "-5",
-       2, "Give --distance as a positive number"},
-      {"a negative distance",
-       QStringList(pair) << "--distance"
-                         << "-5",
-       2, "Give --distance as a positive number"},
-      {"a negative clearance",
-       QStringList(pair) << "--distance"
-                         << "300"
-                         << "--clearance"
-                         << "-1",
-       2, "Give --clearance as a number of 0 or more"},
-      {"a duty without a load",
-       QStringList(pair) << "--distance"
-                         << "300"
-                         << "--duty"
-                         << "heavy",
-       2, "apply only when the pairs are sized with --rpm and --power"},
-      {"a speed without a power",
-       QStringList(pair) << "--distance"
-                         << "300"
-                         << "--rpm"
-                         << "1450",
-       2, "give --rpm and --power, both as positive numbers"},
-      {"a negative speed",
-       QStringList(pair) << "--distance"
-                         << "300"
-                         << "--rpm"
-                         << "-1450"
-                         << "--power"
-                         << "3",
-       2, "give --rpm and --power, both as positive numbers"},
-      {"the distance twice",
-       QStringList(pair) << "--distance"
-                         << "300"
-                         << "--center"
-                         << "300",
-       2, "Give the centre distance once"},
-      {"nothing carries the load",
-       QStringList(pair) << "--distance"
-                         << "300"
-                         << "--rpm"
-                         << "1450"
-                         << "--power"
-                         << "1e6"
-                         << "--write" << file("pair.kelmo"),
-       1, "No pulley pair fits the ratio and the centre distance and carries the power"},
-  };
-  for (const auto& c : cases) {
-    const CliRun r = run_Cli(c.args, {}, QStringLiteral("C"));
-    EXPECT_EQ(r.code, c.code) << c.name << ": " << r.err.toStdString();
-    EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.err))) << c.name << ": " << r.err.toStdString();
-    EXPECT_TRUE(r.out.isEmpty()) << c.name << ": " << r.out.toStdString();
-  }
+  expect_Told(
+      {
+          {"a belt that carries no power", htdRun, 1,
+           "At pulley 1 this belt carries no power at a belt speed of 88.80 m/s"},
+          {"a count beyond any sensible one",
+           QStringList(spzRun) << "--power"
+                               << "6e9",
+           1, "The drive needs 2.512e+09 belts, beyond any that is sized"},
+          {"a width beyond any sensible one",
+           {"size", htd, "--driver", "1", "--rpm", "100", "--power", "5e4", "--profile", "HTD 8M"},
+           1,
+           "more than 10 times the widest stock width"},
+          {"the same on the datasheet", QStringList{"sheet", htd, sheet} + htdRun.mid(2), 1,
+           "this belt carries no power"},
+          {"a width for V belts",
+           QStringList(spzRun) << "--width"
+                               << "20",
+           2, "V belts are sized by their number"},
+          {"a number of belts for a timing belt",
+           QStringList(htdRun) << "--belt-count"
+                               << "2",
+           2, "Timing and flat belts are sized by their width"},
+          {"a service factor beside a duty",
+           QStringList(spzRun) << "--service-factor"
+                               << "1.2"
+                               << "--duty"
+                               << "heavy",
+           2, "--service-factor cannot go with --duty or --hours"},
+          {"a service factor beside hours",
+           QStringList(spzRun) << "--hours"
+                               << "16"
+                               << "--service-factor"
+                               << "1.2",
+           2, "--service-factor cannot go with --duty or --hours"},
+          {"the count in both spellings",
+           QStringList(spzRun) << "--belts"
+                               << "2"
+                               << "--belt-count"
+                               << "2",
+           2, "--belt-count and --belts cannot go together"},
+          {"a negative distance, old spelling",
+           QStringList(pair) << "--center"
+                             << "-5",
+           2, "Give --distance as a positive number"},
+          {"a negative distance",
+           QStringList(pair) << "--distance"
+                             << "-5",
+           2, "Give --distance as a positive number"},
+          {"a negative clearance",
+           QStringList(pair) << "--distance"
+                             << "300"
+                             << "--clearance"
+                             << "-1",
+           2, "Give --clearance as a number of 0 or more"},
+          {"a duty without a load",
+           QStringList(pair) << "--distance"
+                             << "300"
+                             << "--duty"
+                             << "heavy",
+           2, "apply only when the pairs are sized with --rpm and --power"},
+          {"a speed without a power",
+           QStringList(pair) << "--distance"
+                             << "300"
+                             << "--rpm"
+                             << "1450",
+           2, "give --rpm and --power, both as positive numbers"},
+          {"a negative speed",
+           QStringList(pair) << "--distance"
+                             << "300"
+                             << "--rpm"
+                             << "-1450"
+                             << "--power"
+                             << "3",
+           2, "give --rpm and --power, both as positive numbers"},
+          {"the distance twice",
+           QStringList(pair) << "--distance"
+                             << "300"
+                             << "--center"
+                             << "300",
+           2, "Give the centre distance once"},
+          {"nothing carries the load",
+           QStringList(pair) << "--distance"
+                             << "300"
+                             << "--rpm"
+                             << "1450"
+                             << "--power"
+                             << "1e6"
+                             << "--write" << file("pair.kelmo"),
+           1, "No pulley pair fits the ratio and the centre distance and carries the power"},
+      },
+      true);
   EXPECT_FALSE(QFile::exists(sheet));
   EXPECT_FALSE(QFile::exists(file("pair.kelmo")));
   // For programs: why, with the figures.
