@@ -80,6 +80,17 @@ QString fit_Part(const Sheet& s) {
   return out;
 }
 
+// The sizing's installation tension of the whole drive: per belt and the
+// belts for V belts, the one belt's otherwise.
+double sized_Tension(const Sizing& z) {
+  return z.installation.tensionRunIn * (z.kind == BeltKind::V ? z.belts : 1);
+}
+QString sized_Tension_Text(const Sizing& z) {
+  const QString per = fixed(z.installation.tensionRunIn, 1);
+  return z.kind == BeltKind::V ? QStringLiteral("なじみ後 %1 N × %2 本").arg(per).arg(z.belts)
+                               : QStringLiteral("なじみ後 %1 N").arg(per);
+}
+
 // The inputs the drive's figures stand on, and whose tension they take.
 QString inputs_Part(const Sheet& s) {
   const DriveLoad& l = *s.load;
@@ -110,10 +121,9 @@ QString inputs_Part(const Sheet& s) {
                            : QStringLiteral("なし（遠心張力と振動数は求めない）"));
   if (s.tensionFromSizing && s.sizing) {
     lines << QStringLiteral(
-                 "初張力 Ts %1 N: ベルトの選定のなじみ後の初張力 %2 N × %3 本（初張力の入力なし）。"
+                 "初張力 Ts %1 N: ベルトの選定の初張力（%2、初張力の入力なし）。"
                  "この節の張力と軸荷重はこの初張力によります。")
-                 .arg(fixed(l.tension, 1), fixed(s.sizing->installation.tensionRunIn, 1))
-                 .arg(s.sizing->belts > 0 ? s.sizing->belts : 1);
+                 .arg(fixed(l.tension, 1), sized_Tension_Text(*s.sizing));
   } else {
     lines << QStringLiteral(
                  "初張力 Ts %1 N（入力した値）。この節の張力と軸荷重はこの初張力によります。")
@@ -220,13 +230,9 @@ QString sizing_Part(const Sheet& s) {
   }
   if (!warnings.isEmpty()) out += para(warnings.join(QLatin1Char('\n')));
   QString basis =
-      QStringLiteral(
-          "この節の軸荷重と振動数は、選定の初張力（なじみ後 %1 N × %2 本）と設計動力 %3 kW "
-          "によります。")
-          .arg(fixed(in.tensionRunIn, 1))
-          .arg(z.kind == BeltKind::V ? z.belts : 1)
-          .arg(fixed(z.designPower, 3));
-  if (s.load && !s.tensionFromSizing) {
+      QStringLiteral("この節の軸荷重と振動数は、選定の初張力（%1）と設計動力 %2 kW によります。")
+          .arg(sized_Tension_Text(z), fixed(z.designPower, 3));
+  if (s.load && !s.tensionFromSizing && fixed(s.load->tension, 1) != fixed(sized_Tension(z), 1)) {
     basis +=
         QStringLiteral(
             "入力した初張力 %1 N は選定の初張力と違います。取り付けには選定の値を使ってください。")

@@ -43,7 +43,7 @@ TEST(Datasheet, TheDriveTakesTheSizingsTensionUnlessOneIsTyped) {
   const DriveAnalysis a = analyse_Drive(s.drive, s.design.path, *s.load);
   const QString html = sheet_Html(s, "picture.png", 100);
   EXPECT_TRUE(
-      html.contains(QStringLiteral("初張力 Ts %1 N: ベルトの選定のなじみ後の初張力 %2 N × 2 本")
+      html.contains(QStringLiteral("初張力 Ts %1 N: ベルトの選定の初張力（なじみ後 %2 N × 2 本")
                         .arg(fixed(s.load->tension), fixed(z.installation.tensionRunIn))))
       << html.toStdString();
   EXPECT_TRUE(html.contains(QStringLiteral("<td>%1</td>").arg(fixed(a.pulleys[0].hubMagnitude))));
