@@ -351,10 +351,9 @@ void Sizer::flat(const FlatMaterial& fm) {
     no_Capacity(s_.limiting);
     refused();
     return;
-  } else {
-    s_.capacityPerWidth = q;
-    s_.widthNeeded = tight / q;
   }
+  s_.capacityPerWidth = q;
+  s_.widthNeeded = tight / q;
   for (int k = 0; k < n_; ++k) pulley(k).outsideDiameter = pulley(k).pitchDiameter - fm.thickness;
   width(fm.widths, fm.massPerWidth, false);
 }

@@ -600,6 +600,43 @@ TEST(Sizing, RefusesWhatItCannotSize) {
   EXPECT_EQ(size(d, load(1000, 1), in).reason, Sizing::BadBelts);
 }
 
+// A belt that carries nothing at its speed, and a drive beyond 100 V belts
+// or ten times the widest stock width, are refused, never sized; a width
+// for V belts and belts for a width likewise.
+TEST(Sizing, RefusesWhatNoBeltCarries) {
+  // HTD 8M, 111 and 74 teeth at 6000 rpm: 88.8 m/s, the belt's own pull beyond its allowable.
+  const double k = 8 / (2 * kPi);
+  const Sizing fast = size(two_Pulleys(111 * k, 400, 74 * k), load(6000, 5), input("HTD 8M", 1));
+  EXPECT_EQ(fast.reason, Sizing::NoCapacity);
+  EXPECT_EQ(fast.limiting, 0);
+  EXPECT_NEAR(fast.analysis.beltSpeed, 88.8, 1e-9);
+  // Exactly at the most belts, and just past it.
+  const Drive d = two_Pulleys(50, 300, 100);
+  const double perBelt = size(d, load(1450, 1), input("SPZ", 1)).powerPerBelt;
+  ASSERT_GT(perBelt, 0);
+  const Sizing most = size(d, load(1450, 100 * perBelt * (1 - 1e-9)), input("SPZ", 1));
+  ASSERT_EQ(most.reason, Sizing::None);
+  EXPECT_EQ(most.beltsNeeded, 100);
+  const Sizing past = size(d, load(1450, 100 * perBelt * (1 + 1e-9)), input("SPZ", 1));
+  EXPECT_EQ(past.reason, Sizing::TooLarge);
+  EXPECT_NEAR(past.need, 100, 1e-6);
+  EXPECT_EQ(size(d, load(1450, 6e9), input("SPZ", 1)).reason, Sizing::TooLarge);
+  // Ten times HTD 5M's widest stock width, and just past it.
+  const Drive t = two_Pulleys(30 * 5 / (2 * kPi), 300, 60 * 5 / (2 * kPi));
+  const double perMm = size(t, load(1000, 1), input("HTD 5M", 1)).widthNeeded;
+  const double widest = kelmo::find_Sync(builtin(), "HTD 5M")->widths.back();
+  EXPECT_EQ(size(t, load(1000, 10 * widest / perMm * (1 - 1e-9)), input("HTD 5M", 1)).reason,
+            Sizing::None);
+  EXPECT_EQ(size(t, load(1000, 10 * widest / perMm * (1 + 1e-9)), input("HTD 5M", 1)).reason,
+            Sizing::TooLarge);
+  SizingInput width = input("SPZ", 1);
+  width.width = 20;
+  EXPECT_EQ(size(d, load(1450, 1), width).reason, Sizing::WidthForV);
+  SizingInput belts = input("HTD 5M", 1);
+  belts.belts = 2;
+  EXPECT_EQ(size(t, load(1000, 1), belts).reason, Sizing::BeltsForWidth);
+}
+
 // Several powered pulleys: each carries its share of the pull at its own
 // diameter and wrap; the drive needs the most belts any of them needs.
 TEST(Sizing, SharesSetTheBelts) {
