@@ -296,6 +296,10 @@ Give another name.</translation>
       <translation>Pulley %1 has cross %2. Make it 0 (open) or 1 (crossed).</translation>
     </message>
     <message>
+      <source>初張力は、ベルトの選定の初張力 %1 N（なじみ後、全本数）を使います。</source>
+      <translation>The installation tension is the sizing's installation tension, %1 N (run in, all the belts).</translation>
+    </message>
+    <message>
       <source>注意: --groove は V ベルトにだけ使います。この指定は使いません。</source>
       <translation>Note: --groove applies to V belts only; it is ignored.</translation>
     </message>

@@ -273,3 +273,29 @@ TEST_F(SizingCli, PairFindsEqualPulleysAndRanksByWhatTheyCarry) {
   EXPECT_EQ(json(check)["width"].toDouble(), top["width"].toDouble());
   EXPECT_NEAR(json(check)["margin"].toDouble(), top["margin"].toDouble(), 1e-9);
 }
+
+// A sized layout with no tension typed: drive takes the sizing's, all the
+// belts at the run-in tension, as the window and the datasheet do.
+TEST_F(SizingCli, DriveTakesTheSizingsTension) {
+  const QString layout = file("pair.kelmo");
+  ASSERT_EQ(
+      run_Cli({"pair", "--ratio", "2", "--distance", "300", "--profile", "SPZ", "--write", layout})
+          .code,
+      0);
+  const QStringList load{"--driver", "1", "--rpm", "1450", "--power", "3"};
+  const CliRun size = run_Cli(QStringList{"size", layout, "--json"} + load, {}, "C");
+  ASSERT_EQ(size.code, 0) << size.err.toStdString();
+  const QJsonObject z = json(size);
+  const double tension =
+      z["belts"].toInt() * z["installation"].toObject()["tensionRunIn"].toDouble();
+  const CliRun sized = run_Cli(QStringList{"drive", layout, "--json"} + load, {}, "C");
+  ASSERT_EQ(sized.code, 0) << sized.err.toStdString();
+  EXPECT_TRUE(sized.err.contains("the sizing's installation tension")) << sized.err.toStdString();
+  const CliRun typed = run_Cli(QStringList{"drive", layout, "--json", "--kind", "v", "--mass",
+                                           QString::number(0.074 * z["belts"].toInt(), 'g', 17),
+                                           "--tension", QString::number(tension, 'g', 17)} +
+                                   load,
+                               {}, "C");
+  ASSERT_EQ(typed.code, 0) << typed.err.toStdString();
+  EXPECT_EQ(sized.rawOut, typed.rawOut);
+}
