@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "cli/commands.h"
+#include "cli/options.h"
 #include "cli/sizing_commands.h"
 #include "design/pair_synthesis.h"
 #include "files/drive_settings.h"
@@ -139,12 +140,7 @@ int pair_Command(const QCommandLineParser& p, const QStringList& args, Out& o) {
   q.sizing.serviceFactor = p.value("service-factor");
   q.sizing.duty = p.value("duty");
   q.sizing.hours = p.value("hours");
-  if (p.isSet("service-factor") && (p.isSet("duty") || p.isSet("hours"))) {
-    o.say(kelmo::tr(
-        "--service-factor と --duty・--hours は一緒に使えません。使用係数を直接指定するか、"
-        "負荷と運転時間で表から選ぶか、どちらかにしてください。"));
-    return kUsage;
-  }
+  if (const auto conflict = service_Factor_Conflict(p)) return fail(o, *conflict);
   return run_Pair(q, o);
 }
 

@@ -149,12 +149,8 @@ void print_Table(const kelmo::Sizing& s, double serviceFactor, Out& o) {
 }  // namespace
 
 std::optional<QString> sizing_Options(const QCommandLineParser& p, SizingSettings& s, Out& o) {
+  if (const auto conflict = service_Factor_Conflict(p)) return conflict;
   const bool table = p.isSet("duty") || p.isSet("hours");
-  if (table && p.isSet("service-factor")) {
-    return kelmo::tr(
-        "--service-factor と --duty・--hours は一緒に使えません。使用係数を直接指定するか、"
-        "負荷と運転時間で表から選ぶか、どちらかにしてください。");
-  }
   if (p.isSet("belt-count") && p.isSet("belts")) {
     return kelmo::tr("--belt-count と --belts は一緒に使えません。--belt-count にしてください。");
   }

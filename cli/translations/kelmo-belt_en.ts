@@ -740,10 +740,6 @@ Correct them first.</translation>
       <translation>The tight side's tension %1 N is above the allowable %2 N.</translation>
     </message>
     <message>
-      <source>--service-factor と --duty・--hours は一緒に使えません。使用係数を直接指定するか、負荷と運転時間で表から選ぶか、どちらかにしてください。</source>
-      <translation>--service-factor cannot go with --duty or --hours: give the service factor, or the duty and hours to take it from the table, not both.</translation>
-    </message>
-    <message>
       <source>--belt-count と --belts は一緒に使えません。--belt-count にしてください。</source>
       <translation>--belt-count and --belts cannot go together: use --belt-count.</translation>
     </message>
@@ -802,6 +798,10 @@ Correct them first.</translation>
     <message>
       <source>標準出力が閉じています</source>
       <translation>standard output is closed</translation>
+    </message>
+    <message>
+      <source>--service-factor と --duty・--hours は一緒に使えません。使用係数を直接指定するか、負荷と運転時間で表から選ぶか、どちらかにしてください。</source>
+      <translation>--service-factor cannot go with --duty or --hours: give the service factor, or the duty and hours to take it from the table, not both.</translation>
     </message>
     <message>
       <source>--pivot は X,Y の形の 2 つの数で指定してください。</source>
