@@ -8,9 +8,12 @@
 #include "cli/options.h"
 #include "design/drive_analysis.h"
 #include "design/drive_design.h"
+#include "design/sizing.h"
 #include "files/belt_dxf.h"
 #include "files/cp932.h"
 #include "files/drive_settings.h"
+#include "files/profile_file.h"
+#include "files/sizing_settings.h"
 #include "geometry/number_text.h"
 #include "messages/messages.h"
 #include "system/translate.h"
@@ -82,6 +85,23 @@ void print_Table(const kelmo::DriveAnalysis& a, int n, Out& o) {
   }
 }
 
+// With no tension typed, a layout whose sizing names a profile takes the
+// sizing's installation tension, as the design window and the datasheet do.
+std::optional<kelmo::DriveLoad> sized_Load(const Layout& layout, const DriveSettings& settings,
+                                           const DesignedDrive& designed) {
+  if (!settings.tension.trimmed().isEmpty() || layout.design.sizing.profile.trimmed().isEmpty()) {
+    return std::nullopt;
+  }
+  const SizingRead read = sizing_Input(layout.design.sizing);
+  if (read.problem != SizingRead::None) return std::nullopt;
+  const bool pitched = designed.pitch && std::isfinite(*designed.pitch);
+  const kelmo::Sizing z = kelmo::size_Drive(designed.drive, designed.design,
+                                            drive_Load(settings, designed.drive.count(), pitched),
+                                            read.input, belt_Profiles(profiles_File(), nullptr));
+  if (z.reason != kelmo::Sizing::None) return std::nullopt;
+  return z.installed;
+}
+
 }  // namespace
 
 int run_Drive(const Layout& layout, const DriveSettings& settings, bool json, const QString& dxf,
@@ -92,7 +112,13 @@ int run_Drive(const Layout& layout, const DriveSettings& settings, bool json, co
   const std::optional<double>& pitch = designed->pitch;
   const kelmo::DriveDesign& design = designed->design;
   const int n = d->count();
-  const kelmo::DriveLoad load = drive_Load(settings, n, pitch && std::isfinite(*pitch));
+  const std::optional<kelmo::DriveLoad> sized = sized_Load(layout, settings, *designed);
+  const kelmo::DriveLoad load =
+      sized ? *sized : drive_Load(settings, n, pitch && std::isfinite(*pitch));
+  if (sized) {
+    o.say(kelmo::tr("初張力は、ベルトの選定の初張力 %1 N（なじみ後、全本数）を使います。")
+              .arg(num(load.tension)));
+  }
   const kelmo::DriveAnalysis a = kelmo::analyse_Drive(*d, design.path, load);
   if (a.reason != kelmo::DriveAnalysis::None) {
     o.say(kelmo::msg::analysis_Problem(a));

@@ -16,6 +16,7 @@
 #include <memory>
 #include <thread>
 
+#include "cli/arguments.h"
 #include "cli/batch.h"
 #include "cli/commands.h"
 #include "cli/locale.h"
@@ -54,7 +55,7 @@ const char* kUsageText =
     "      the stock belts nearest the belt, below and above (typical series: check the\n"
     "      maker's catalogue), with the fit each needs; CSV adds NAME,SIZE[,PITCH] lines\n"
     "  size FILE --driver N --rpm R --power KW --profile NAME [--service-factor KS |\n"
-    "        --duty CLASS --hours H] [--width MM | --belts N] [--json]\n"
+    "        --duty CLASS --hours H] [--width MM | --belt-count N] [--json]\n"
     "      the V belts or the width the design power needs, the pulleys' pitch and outside\n"
     "      diameters, installation tensions, deflection force and span frequencies (typical\n"
     "      values: the maker's ratings rule); CLASS light, medium, heavy or very-heavy\n"
@@ -64,9 +65,11 @@ const char* kUsageText =
     "      tension its spring sets (torque T0 N·m at angle A0, K N·m more per degree wound),\n"
     "      the arm at the shortest and the longest belt; with the file's drive settings the\n"
     "      drive's span tensions and shaft loads at that tension (a static model)\n"
-    "  pair --ratio R --center C --profile NAME [--json] [--write OUT]\n"
+    "  pair --ratio R --distance C --profile NAME [--clearance MM] [--rpm R --power KW\n"
+    "        [--service-factor KS | --duty CLASS --hours H]] [--json] [--write OUT]\n"
     "      two-pulley drives for a speed ratio: pulley pairs with the stock belt, centre\n"
-    "      distance and ratio error, best first; --write: the best as a layout\n"
+    "      distance and ratio error, best first; with --rpm and --power each sized, fewest\n"
+    "      belts or narrowest width first; --write: the best as a layout\n"
     "  dxf FILE OUT.dxf [--belt]\n"
     "      the pulleys as circles, byte for byte as Kelmo's DXF output; --belt: the belt path\n"
     "  svg FILE OUT.svg [--white]\n"
@@ -225,8 +228,9 @@ void quiet_Qt(QtMsgType type, const QMessageLogContext&, const QString& message)
 // The help's texts, written in English, in the reader's language.
 QString help(const char* text) { return QCoreApplication::translate("kelmo-help", text); }
 
-// The commands' options; `batch` takes none of its own.
-void add_Options(QCommandLineParser& p) {
+// The commands' options; `batch` takes none of its own. The names of those
+// that take a value.
+QSet<QString> add_Options(QCommandLineParser& p) {
   p.setApplicationDescription(
       help("Belt lengths, wrap angles, belt fitting and drawings for Kelmo layouts.") +
       QStringLiteral("\n\n") + help(kUsageText) + QStringLiteral("\n\n") + help(kUnitsText));
@@ -235,9 +239,8 @@ void add_Options(QCommandLineParser& p) {
   p.addPositionalArgument(
       "command",
       help("report, solve, drive, size, tensioner, pair, teeth, stock, dxf, svg, sheet, random, "
-           "import or "
-           "batch"));
-  p.addOptions({
+           "import or batch"));
+  const QList<QCommandLineOption> options{
       {"json", help("report, solve, drive, stock, size, tensioner, pair, import: print JSON.")},
       {"strict",
        help("report, solve, drive, teeth, stock, dxf, svg: refuse input that is not as it reads "
@@ -251,16 +254,19 @@ void add_Options(QCommandLineParser& p) {
       {"pivot",
        help("solve, stock: swing the pulley about this point instead (degrees, anticlockwise)."),
        "X,Y"},
-      {"center",
-       help("solve: two pulleys: move pulley 2 along the line of centres; pair: followed by "
-            "the approximate centre distance C.")},
+      {"center", help("solve: two pulleys: move pulley 2 along the line of centres (pair: the old "
+                      "spelling of --distance).")},
+      {"distance", help("pair: the approximate centre distance in mm."), "C"},
+      {"clearance",
+       help("pair: the least room in mm between the pulleys' rims or flanges (default 0)."), "MM"},
       {"ratio", help("pair: the speed ratio, driver rpm / driven rpm."), "R"},
-      {"service-factor", help("size: the service factor (default from --duty and --hours)."), "KS"},
+      {"service-factor",
+       help("size, sheet, pair: the service factor (default from --duty and --hours)."), "KS"},
       {"duty",
-       help("size: the driven machine's duty: light, medium, heavy or very-heavy, /high for a "
-            "high-torque driver (default medium)."),
+       help("size, sheet, pair: the driven machine's duty: light, medium, heavy or very-heavy, "
+            "/high for a high-torque driver (default medium)."),
        "CLASS"},
-      {"hours", help("size: hours run a day (default 8)."), "H"},
+      {"hours", help("size, sheet, pair: hours run a day (default 8)."), "H"},
       {"width", help("size: the timing or flat belt's width in mm instead of the least."), "MM"},
       {"length", help("solve: the target belt length."), "L"},
       {"teeth",
@@ -271,8 +277,8 @@ void add_Options(QCommandLineParser& p) {
             "import: the sketch's."),
        "OUT"},
       {"driver", help("drive: the driving pulley, from 1."), "N"},
-      {"rpm", help("drive: the driving pulley's speed in rpm."), "R"},
-      {"power", help("drive: the power transmitted, in kW."), "KW"},
+      {"rpm", help("drive, size, sheet, pair: the driving pulley's speed in rpm."), "R"},
+      {"power", help("drive, size, sheet, pair: the power transmitted, in kW."), "KW"},
       {"tension", help("drive: the belt's installation (static) tension, in N."), "TS"},
       {"share",
        help("drive: percent of the power taken off at pulley N (repeat; others are idlers)."),
@@ -301,8 +307,9 @@ void add_Options(QCommandLineParser& p) {
        "NAME"},
       {"belts",
        help("stock: a file of stock belts to add (default belts.csv in the settings "
-            "folder); size: the number of V belts instead of the least."),
+            "folder); size: the old spelling of --belt-count."),
        "CSV"},
+      {"belt-count", help("size, sheet: the number of V belts instead of the least."), "N"},
       {"belt", help("dxf: write the belt path (layers PULLEYS and BELT).")},
       {"white", help("svg: a white background.")},
       {"seed", help("random: the generator's seed, for a repeatable layout."), "S"},
@@ -319,7 +326,14 @@ void add_Options(QCommandLineParser& p) {
       {"tolerance", help("tensioner: the belt length's tolerance, percent either side."), "PCT"},
       {"stretch", help("tensioner: the run-in belt's stretch, percent."), "PCT"},
       {"band", help("tensioner: warn of a belt tension outside T1 to T2, N."), "T1,T2"},
-  });
+  };
+  p.addOptions(options);
+  QSet<QString> valued;
+  for (const QCommandLineOption& o : options) {
+    if (o.valueName().isEmpty()) continue;
+    for (const QString& name : o.names()) valued.insert(name);
+  }
+  return valued;
 }
 
 }  // namespace
@@ -327,8 +341,8 @@ void add_Options(QCommandLineParser& p) {
 int run_Args(const QStringList& arguments, Out& o, bool interactive,
              const QByteArray* stdinStandIn = nullptr) {
   QCommandLineParser p;
-  add_Options(p);
-  if (!p.parse(arguments)) {
+  const QSet<QString> valued = add_Options(p);
+  if (!p.parse(normal_Arguments(arguments, valued))) {
     return fail(o, p.errorText() + kelmo::tr("（--help で使い方を表示します）"));
   }
   const bool asked = p.isSet("help") || p.isSet("help-all") || p.isSet("version");
@@ -363,19 +377,21 @@ int run_Args(const QStringList& arguments, Out& o, bool interactive,
       {"size",
        1,
        {"driver", "rpm", "power", "share", "cw", "ccw", "profile", "service-factor", "duty",
-        "hours", "width", "belts", "json", "strict", "min-idler-wrap"}},
+        "hours", "width", "belts", "belt-count", "json", "strict", "min-idler-wrap"}},
       {"tensioner", 1, {"pulley", "pivot",  "torque", "free",      "rate",    "stops",
                         "length", "teeth",  "pitch",  "tolerance", "stretch", "band",
                         "json",   "strict", "driver", "rpm",       "power",   "share",
                         "cw",     "ccw",    "kind",   "mu",        "groove",  "mass"}},
-      {"pair", 1, {"ratio", "center", "profile", "json", "write"}},
+      {"pair",
+       0,
+       {"ratio", "distance", "center", "clearance", "profile", "rpm", "power", "service-factor",
+        "duty", "hours", "json", "write"}},
       {"dxf", 2, {"belt", "strict"}},
       {"svg", 2, {"white", "strict"}},
-      {"sheet",
-       2,
-       {"driver", "rpm", "power", "tension", "share", "cw", "ccw", "kind", "mu", "groove", "mass",
-        "profile", "service-factor", "duty", "hours", "width", "belts", "strict",
-        "min-idler-wrap"}},
+      {"sheet", 2, {"driver", "rpm",     "power",          "tension", "share",
+                    "cw",     "ccw",     "kind",           "mu",      "groove",
+                    "mass",   "profile", "service-factor", "duty",    "hours",
+                    "width",  "belts",   "belt-count",     "strict",  "min-idler-wrap"}},
       {"random", 1, {"seed"}},
       {"import", 1, {"layer", "order", "write", "json"}},
       {"batch", interactive ? 1 : -1, {}},
@@ -389,7 +405,9 @@ int run_Args(const QStringList& arguments, Out& o, bool interactive,
             ? kelmo::tr("コマンドを指定してください（--help で使い方を表示します）。")
             : kelmo::tr("知らないコマンドです: %1（--help で使い方を表示します）。").arg(command));
   }
-  if (args.size() != spec->files + 1) {
+  // pair's old spelling puts the distance after the command.
+  const bool oldPair = command == "pair" && args.size() == 2;
+  if (args.size() != spec->files + 1 && !oldPair) {
     return fail(
         o, kelmo::tr("%1 に渡すものの数が違います（--help で使い方を表示します）。").arg(command));
   }

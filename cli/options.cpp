@@ -21,6 +21,13 @@ std::optional<double> number(const QCommandLineParser& p, const char* name, bool
   return v;
 }
 
+std::optional<QString> service_Factor_Conflict(const QCommandLineParser& p) {
+  if (!p.isSet("service-factor") || !(p.isSet("duty") || p.isSet("hours"))) return std::nullopt;
+  return kelmo::tr(
+      "--service-factor と --duty・--hours は一緒に使えません。使用係数を直接指定するか、"
+      "負荷と運転時間で表から選ぶか、どちらかにしてください。");
+}
+
 std::optional<QString> pivot_Option(const QCommandLineParser& p,
                                     std::optional<kelmo::Point2>& pivot) {
   if (!p.isSet("pivot")) return std::nullopt;

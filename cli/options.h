@@ -18,6 +18,10 @@ int fail(Out& o, const QString& message);
 // when it is no finite number.
 std::optional<double> number(const QCommandLineParser& p, const char* name, bool* bad);
 
+// The service factor typed and the table's duty or hours beside it: the
+// message, since one of them would go unused.
+std::optional<QString> service_Factor_Conflict(const QCommandLineParser& p);
+
 // --pivot X,Y: the point, or the message when it is no such pair.
 std::optional<QString> pivot_Option(const QCommandLineParser& p,
                                     std::optional<kelmo::Point2>& pivot);

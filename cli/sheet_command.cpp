@@ -22,7 +22,7 @@ int run_Sheet(const Layout& layout, const QString& name, const QString& file, bo
   const kelmo::SheetBuild b = kelmo::build_Sheet(layout, name);
   if (sizeAsked && b.sheet && b.sheet->sizingRefused) {
     o.say(b.sheet->sizingProblem);
-    return kUsage;
+    return kelmo::cannot_Size(b.sheet->sizingReason) ? kRefused : kUsage;
   }
   const PictureModule& pictures = picture_Module();
   const bool html = file.endsWith(QLatin1String(".html"), Qt::CaseInsensitive) ||
@@ -69,7 +69,8 @@ int sheet_Command(const QCommandLineParser& p, Layout& layout, const QString& na
   }
   // The sizing's likewise; options that cannot be read are refused as size refuses them.
   SizingSettings& z = layout.design.sizing;
-  const SizingSettings given = sizing_Options(p, z);
+  SizingSettings given = z;
+  if (const auto problem = sizing_Options(p, given, o)) return fail(o, *problem);
   const bool sizeAsked = given != z;
   if (sizeAsked) {
     const SizingRead sized = sizing_Input(given);

@@ -24,6 +24,8 @@ namespace {
 QJsonValue finite(double v) { return std::isfinite(v) ? QJsonValue(v) : QJsonValue(); }
 
 QJsonArray sizing_Warnings_Json(const kelmo::Sizing& s) {
+  // The messages as written, so that the answer is the same in every locale.
+  const kelmo::TextsAsWritten asWritten;
   static const char* const kinds[] = {
       "belowMinDiameter", "belowMinTeeth", "tooFast",   "tooManyBelts", "noCapacity",
       "overloaded",       "beyondStock",   "tightSide", "belowMinBack", "backPowered"};
@@ -38,6 +40,26 @@ QJsonArray sizing_Warnings_Json(const kelmo::Sizing& s) {
     out.append(o);
   }
   return out;
+}
+
+QJsonObject sizing_Units() {
+  QJsonObject units = units_Json();
+  // A margin is a fraction: 0.25 is 25 % above the need.
+  units["margin"] = QStringLiteral("fraction");
+  return units;
+}
+
+// A drive that cannot be sized, for programs: why, and the figure.
+void print_Refusal_Json(const kelmo::Sizing& s, Out& o) {
+  QJsonObject top{{"profile", QString::fromStdString(s.profile)},
+                  {"refused", s.reason == kelmo::Sizing::NoCapacity ? "noCapacity" : "tooLarge"},
+                  {"beltSpeed", finite(s.analysis.beltSpeed)},
+                  {"units", sizing_Units()}};
+  if (s.reason == kelmo::Sizing::NoCapacity && s.limiting >= 0) top["pulley"] = s.limiting + 1;
+  if (s.reason == kelmo::Sizing::TooLarge) {
+    top[s.kind == kelmo::BeltKind::V ? "beltsNeeded" : "widthNeeded"] = finite(s.need);
+  }
+  o.out += QJsonDocument(top).toJson(QJsonDocument::Indented);
 }
 
 void print_Json(const kelmo::Sizing& s, double serviceFactor, const QJsonArray& designWarnings,
@@ -63,6 +85,7 @@ void print_Json(const kelmo::Sizing& s, double serviceFactor, const QJsonArray& 
   QJsonObject top{
       {"designPower", s.designPower},
       {"serviceFactor", serviceFactor},
+      {"units", sizing_Units()},
       {"profile", QString::fromStdString(s.profile)},
       {"typical", true},
       {"ratingEstimated", s.ratingEstimated},
@@ -147,15 +170,32 @@ void print_Table(const kelmo::Sizing& s, double serviceFactor, Out& o) {
 
 }  // namespace
 
-SizingSettings sizing_Options(const QCommandLineParser& p, SizingSettings s) {
+std::optional<QString> sizing_Options(const QCommandLineParser& p, SizingSettings& s, Out& o) {
+  if (const auto conflict = service_Factor_Conflict(p)) return conflict;
+  const bool table = p.isSet("duty") || p.isSet("hours");
+  if (p.isSet("belt-count") && p.isSet("belts")) {
+    return kelmo::tr("--belt-count と --belts は一緒に使えません。--belt-count にしてください。");
+  }
+  // The file's own factor would hide the table asked for, and the other way round.
+  if (table) s.serviceFactor.clear();
+  if (p.isSet("service-factor")) {
+    s.duty.clear();
+    s.hours.clear();
+  }
+  if (p.isSet("belts")) {
+    o.say(
+        kelmo::tr("--belts N（ベルトの本数）は --belt-count N になりました。--belts "
+                  "は次の版から標準ベルトのファイルだけを指します。"));
+  }
   const std::pair<const char*, QString*> options[] = {
       {"profile", &s.profile}, {"service-factor", &s.serviceFactor},
       {"duty", &s.duty},       {"hours", &s.hours},
-      {"width", &s.width},     {"belts", &s.belts}};
+      {"width", &s.width},     {"belt-count", &s.belts},
+      {"belts", &s.belts}};
   for (auto [name, field] : options) {
     if (p.isSet(name)) *field = p.value(name);
   }
-  return s;
+  return std::nullopt;
 }
 
 int run_Size(const Layout& layout, const DriveSettings& settings, const SizingSettings& sizing,
@@ -177,6 +217,10 @@ int run_Size(const Layout& layout, const DriveSettings& settings, const SizingSe
   const kelmo::Sizing s = kelmo::size_Drive(*d, design, load, read.input, profiles);
   if (s.reason != kelmo::Sizing::None) {
     o.say(kelmo::msg::sizing_Problem(s));
+    if (kelmo::cannot_Size(s.reason)) {
+      if (json) print_Refusal_Json(s, o);
+      return kRefused;
+    }
     const bool layoutFault = s.reason == kelmo::Sizing::Analysis &&
                              (s.analysis.reason == kelmo::DriveAnalysis::NotClosed ||
                               s.analysis.reason == kelmo::DriveAnalysis::OddCrossings ||
@@ -207,7 +251,9 @@ int size_Command(const QCommandLineParser& p, const Layout& layout, Out& o) {
   if (const auto problem = drive_Settings(p, static_cast<int>(layout.rows.size()), s)) {
     return fail(o, *problem);
   }
-  return run_Size(layout, s, sizing_Options(p, layout.design.sizing), p.isSet("json"), o);
+  SizingSettings sizing = layout.design.sizing;
+  if (const auto problem = sizing_Options(p, sizing, o)) return fail(o, *problem);
+  return run_Size(layout, s, sizing, p.isSet("json"), o);
 }
 
 }  // namespace kelmo

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
+#include "design/sizing.h"
 #include "geometry/angles.h"
+#include "geometry/belt_path.h"
 
 namespace kelmo {
 
@@ -16,7 +19,8 @@ bool better_Pair(const PairCandidate& a, const PairCandidate& b) {
 }
 
 double open_Length(double r1, double r2, double c) {
-  const double beta = std::asin((r2 - r1) / c);
+  // Equal pulleys: straight spans from any centre distance on, touching included.
+  const double beta = r2 == r1 ? 0 : std::asin((r2 - r1) / c);
   return 2 * c * std::cos(beta) + dbl_PI * (r1 + r2) + 2 * beta * (r2 - r1);
 }
 
@@ -50,10 +54,15 @@ std::vector<double> pulley_Sizes(double pitch, int minTeeth, int maxTeeth, doubl
 }
 
 double pair_Gap(const Profiles& profiles, const StockSeries& series) {
-  // Sheaves reach past their datum circles by the datum offset; timing
-  // pulleys stay inside their pitch circles.
-  const VSection* v = find_V(profiles, series.name);
-  return v ? 2 * v->datumOffset : 0;
+  // Sheaves reach past their datum circles to their rims by the datum
+  // offset; a timing pulley's flanges rise above its teeth about a belt's
+  // height, past the pitch circle by the height less the pitch-line
+  // differential.
+  if (const VSection* v = find_V(profiles, series.name)) return 2 * v->datumOffset;
+  if (const SyncProfile* sp = find_Sync(profiles, series.name)) {
+    return 2 * std::max(0.0, sp->thickness - sp->pld);
+  }
+  return 0;
 }
 
 std::vector<double> pair_Sizes(const Profiles& profiles, const StockSeries& series) {
@@ -118,6 +127,79 @@ std::vector<PairCandidate> pair_Candidates(const PairRequest& q, const std::vect
   }
   std::stable_sort(out.begin(), out.end(), better_Pair);
   if (static_cast<int>(out.size()) > q.most) out.resize(static_cast<size_t>(std::max(0, q.most)));
+  return out;
+}
+
+bool better_Sized_Pair(const PairCandidate& a, const PairCandidate& b) {
+  if (a.size && b.size) {
+    const PairSize &x = *a.size, &y = *b.size;
+    if (x.beyondStock != y.beyondStock) return y.beyondStock;
+    if (x.belts != y.belts) return x.belts < y.belts;
+    if (x.width != y.width) return x.width < y.width;
+    if (x.margin != y.margin) return x.margin > y.margin;
+  }
+  return better_Pair(a, b);
+}
+
+namespace {
+
+// The candidate's drive sized for the load: nothing when it cannot be, or
+// when it runs too fast or on a pulley below the profile's least.
+std::optional<PairSize> size_Pair(const PairCandidate& c, const PairLoad& load,
+                                  const Profiles& profiles, const std::string& name) {
+  Drive d;
+  d.X = {0, c.center};
+  d.Y = {0, 0};
+  d.R = {c.driverDiameter / 2, c.drivenDiameter / 2};
+  d.cross = {0, 0};
+  DriveLoad dl;
+  dl.rpm = load.rpm;
+  dl.powerKw = load.powerKw;
+  SizingInput in;
+  in.profile = name;
+  in.serviceFactor = load.serviceFactor;
+  const Sizing s = size_Drive(d, belt_Path(d), dl, in, profiles);
+  if (s.reason != Sizing::None) return std::nullopt;
+  PairSize out;
+  for (const SizingWarning& w : s.warnings) {
+    switch (w.kind) {
+      case SizingWarning::TooFast:
+      case SizingWarning::BelowMinDiameter:
+      case SizingWarning::BelowMinTeeth:
+      case SizingWarning::NoCapacity:
+        return std::nullopt;
+      case SizingWarning::BeyondStock:
+        out.beyondStock = true;
+        break;
+      default:
+        break;
+    }
+  }
+  out.belts = s.kind == BeltKind::V ? s.beltsNeeded : 0;
+  out.width = s.kind == BeltKind::V ? 0 : s.width;
+  out.margin = s.margin;
+  out.beltSpeed = s.analysis.beltSpeed;
+  out.designPower = s.designPower;
+  return out;
+}
+
+}  // namespace
+
+std::vector<PairCandidate> design_Pairs(const PairDesign& design, const Profiles& profiles,
+                                        const StockSeries& series) {
+  const std::vector<double> sizes = pair_Sizes(profiles, series);
+  PairRequest q = design.request;
+  q.gap = pair_Gap(profiles, series) + std::max(0.0, design.clearance);
+  if (!design.load) return pair_Candidates(q, sizes, series);
+  const int most = q.most;
+  q.most = std::numeric_limits<int>::max();
+  std::vector<PairCandidate> all = pair_Candidates(q, sizes, series), out;
+  for (PairCandidate& c : all) {
+    c.size = size_Pair(c, *design.load, profiles, series.name);
+    if (c.size) out.push_back(c);
+  }
+  std::stable_sort(out.begin(), out.end(), better_Sized_Pair);
+  if (static_cast<int>(out.size()) > most) out.resize(static_cast<size_t>(std::max(0, most)));
   return out;
 }
 

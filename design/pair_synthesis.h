@@ -19,6 +19,21 @@ struct PairRequest {
   double gap = 0;  // the least room between the pitch circles: the pulleys stay apart
 };
 
+// What a pair is sized for: the driver's speed and power and the service factor.
+struct PairLoad {
+  double rpm = 0, powerKw = 0, serviceFactor = 1;
+};
+
+// A candidate sized for the load: the V belts or the width it needs.
+struct PairSize {
+  int belts = 0;             // V belts: the least number that carries the design power
+  double width = 0;          // timing belts: the least stock width (mm)
+  double margin = 0;         // beyond the need, as a fraction
+  double beltSpeed = 0;      // m/s
+  double designPower = 0;    // kW
+  bool beyondStock = false;  // wider than the widest stock width
+};
+
 struct PairCandidate {
   double driverSize = 0, drivenSize = 0;          // tooth counts, or datum diameters
   double driverDiameter = 0, drivenDiameter = 0;  // pitch or datum
@@ -27,6 +42,7 @@ struct PairCandidate {
   double center = 0;
   double ratioError = 0;  // the pair's ratio over the one asked, less 1
   double score = 0;       // |ratio error| + |centre departure| / centre asked: lower is better
+  std::optional<PairSize> size;  // with a load
 };
 
 // The order of the list: by score in steps of 0.5 % (closer than that
@@ -48,7 +64,8 @@ inline constexpr int kMaxPairTeeth = 150;
 // hold no V section or timing profile of that name.
 std::vector<double> pair_Sizes(const Profiles& profiles, const StockSeries& series);
 
-// The room a profile's pulleys need between their pitch circles.
+// The room a profile's pulleys need between their pitch circles: twice what
+// one reaches beyond it (a sheave's rim, a timing pulley's flange).
 double pair_Gap(const Profiles& profiles, const StockSeries& series);
 
 // The candidates from `sizes` (pitch > 0: tooth counts of that pitch; 0:
@@ -58,5 +75,22 @@ double pair_Gap(const Profiles& profiles, const StockSeries& series);
 std::vector<PairCandidate> pair_Candidates(const PairRequest& request,
                                            const std::vector<double>& sizes,
                                            const StockSeries& series);
+
+// With a load: a candidate sized is better for fewer belts or a narrower
+// width, then for more margin, then as `better_Pair` has it.
+bool better_Sized_Pair(const PairCandidate& a, const PairCandidate& b);
+
+// The pairs a designer chooses from: the profile's sizes (`pair_Sizes`) kept
+// apart by its gap (`pair_Gap`) and `clearance` mm more, ordered by
+// `better_Pair`; with a load every candidate sized for it, those the profile
+// cannot carry, runs too fast for or that fall below its least pulley left
+// out, and ordered by `better_Sized_Pair`. At most `request.most`.
+struct PairDesign {
+  PairRequest request;
+  double clearance = 0;
+  std::optional<PairLoad> load;
+};
+std::vector<PairCandidate> design_Pairs(const PairDesign& design, const Profiles& profiles,
+                                        const StockSeries& series);
 
 }  // namespace kelmo

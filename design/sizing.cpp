@@ -15,6 +15,10 @@ constexpr double kHpToKw = 0.745699872;
 constexpr double kInch = 25.4;
 // More V belts than this side by side call for the next section.
 constexpr int kMaxBelts = 6;
+// Beyond these no drive is sized: more V belts than the number a user may
+// ask for, a width ten times the widest stock one.
+constexpr double kMostBelts = 100;
+constexpr double kMostStockWidths = 10;
 // The static tension of a new V belt over a run-in one.
 constexpr double kNewOverRunIn = 1.3;
 // Timing belts: the installation tension over the least that keeps every
@@ -228,6 +232,25 @@ class Sizer {
   }
   // The pulley the driver's speed ratio is taken to: the one taking most power.
   int most_Driven() const;
+  // The drive cannot be sized: the belt carries nothing at pulley `k`.
+  void no_Capacity(int k) {
+    warn(SizingWarning::NoCapacity, k);
+    if (s_.reason == Sizing::None) {
+      s_.reason = Sizing::NoCapacity;
+      failed_ = k;
+    }
+  }
+  // After the pulleys' loop: a refusal names the pulley that failed.
+  bool refused() {
+    if (s_.reason == Sizing::NoCapacity) s_.limiting = failed_;
+    return s_.reason != Sizing::None;
+  }
+  void too_Large(double need) {
+    if (s_.reason == Sizing::None) {
+      s_.reason = Sizing::TooLarge;
+      s_.need = need;
+    }
+  }
 
   const Drive& d_;
   const BeltPath& path_;
@@ -244,6 +267,7 @@ class Sizer {
   double tensionRun_ = 0;  // per belt
   double newFactor_ = 1;
   int belts_ = 1;
+  int failed_ = -1;  // the first pulley at which the belt carries nothing
 };
 
 int Sizer::most_Driven() const {
@@ -271,7 +295,7 @@ void Sizer::rate(const std::function<Rating(double, double, double)>& rating, do
     const double kw = wrap_Factor(wrap_Deg(k));
     const double perBelt = (r.basic + r.added) * kw * kl / pull;
     if (!(perBelt > 0) || !std::isfinite(perBelt)) {
-      warn(SizingWarning::NoCapacity, k);
+      no_Capacity(k);
       continue;
     }
     if (perBelt < s_.powerPerBelt) {
@@ -283,9 +307,11 @@ void Sizer::rate(const std::function<Rating(double, double, double)>& rating, do
       s_.lengthFactor = kl;
     }
   }
+  if (refused()) return;
   if (s_.limiting >= 0) {
-    s_.beltsNeeded =
-        std::max(1, static_cast<int>(std::ceil(s_.designPower / s_.powerPerBelt - 1e-9)));
+    const double need = s_.designPower / s_.powerPerBelt;
+    if (!(need <= kMostBelts)) return too_Large(need);
+    s_.beltsNeeded = std::max(1, static_cast<int>(std::ceil(need - 1e-9)));
   } else {
     s_.powerPerBelt = 0;
   }
@@ -374,7 +400,7 @@ void Sizer::timing(const SyncProfile& sp) {
     const double inMesh = teeth * wrap(k) / (2 * dbl_PI);
     const double q = mesh_Factor(inMesh) * allowed - sp.massPerWidth * speed_ * speed_;
     if (!(q > 0)) {
-      warn(SizingWarning::NoCapacity, k);
+      no_Capacity(k);
       continue;
     }
     if (q / pull < capacity) {
@@ -389,7 +415,10 @@ void Sizer::timing(const SyncProfile& sp) {
   s_.widthNeeded = s_.limiting >= 0 ? fe_ / capacity : 0;
   if (tightSide > 0) {
     s_.widthNeeded = std::max(s_.widthNeeded, (kTimingTensionFactor * fall_ + rise_) / tightSide);
+  } else if (s_.limiting < 0) {
+    no_Capacity(-1);
   }
+  if (refused()) return;
   for (int k = 0; k < n_; ++k) {
     SizedPulley& p = pulley(k);
     // On the back, the belt's back; a smooth pulley inside, the teeth's tips.
@@ -410,16 +439,18 @@ void Sizer::flat(const FlatMaterial& fm) {
   const double q = fm.tensionPerWidth * cp * s_.velocityFactor - fm.massPerWidth * speed_ * speed_;
   const double tight = a0_.minimumTension ? *a0_.minimumTension + rise_ : 0;
   if (!(q > 0) || !std::isfinite(tight)) {
-    warn(SizingWarning::NoCapacity, s_.limiting);
-  } else {
-    s_.capacityPerWidth = q;
-    s_.widthNeeded = tight / q;
+    no_Capacity(s_.limiting);
+    refused();
+    return;
   }
+  s_.capacityPerWidth = q;
+  s_.widthNeeded = tight / q;
   for (int k = 0; k < n_; ++k) pulley(k).outsideDiameter = pulley(k).pitchDiameter - fm.thickness;
   width(fm.widths, fm.massPerWidth, false);
 }
 
 void Sizer::width(const std::vector<double>& widths, double massPerWidth, bool timing) {
+  if (!(s_.widthNeeded <= kMostStockWidths * widths.back())) return too_Large(s_.widthNeeded);
   if (in_.width) {
     s_.width = *in_.width;
   } else if (const auto w = least_Width(widths, s_.widthNeeded)) {
@@ -471,6 +502,8 @@ void Sizer::install(double maxSpeed, const DriveLoad& atDesign) {
   run.tension = inst.tensionRunIn * belts_;
   run.mass = mass_ * belts_;
   s_.analysis = analyse_Drive(d_, path_, run);
+  s_.installed = run;
+  s_.installed.powerKw = load_.powerKw;
   DriveLoad rest = run;
   rest.powerKw = 0;
   const DriveAnalysis still = analyse_Drive(d_, path_, rest);
@@ -487,8 +520,10 @@ void Sizer::check_Tight_Side(double allowed) {
 }
 
 // Why the inputs cannot be sized, before any analysis.
-Sizing::Reason input_Fault(const SizingInput& in, bool known) {
+Sizing::Reason input_Fault(const SizingInput& in, bool known, bool v) {
   if (!known) return Sizing::UnknownProfile;
+  if (v && in.width) return Sizing::WidthForV;
+  if (!v && in.belts) return Sizing::BeltsForWidth;
   if (!(std::isfinite(in.serviceFactor) && in.serviceFactor >= 0.5 && in.serviceFactor <= 3)) {
     return Sizing::BadServiceFactor;
   }
@@ -507,7 +542,8 @@ Sizing size_Drive(const Drive& d, const BeltPath& path, const DriveLoad& load,
   const SyncProfile* sp = find_Sync(profiles, in.profile);
   const FlatMaterial* fm = find_Flat(profiles, in.profile);
   const RibbedSection* rs = find_Ribbed(profiles, in.profile);
-  s.reason = input_Fault(in, vs || sp || fm || rs);
+  // A ribbed belt is sized by its count of ribs, as V belts by theirs.
+  s.reason = input_Fault(in, vs || sp || fm || rs, vs != nullptr || rs != nullptr);
   if (s.reason != Sizing::None) return s;
   s.kind = vs || rs ? BeltKind::V : sp ? BeltKind::Timing : BeltKind::Flat;
   s.designPower = load.powerKw * in.serviceFactor;
@@ -529,6 +565,10 @@ Sizing size_Drive(const Drive& d, const BeltPath& path, const DriveLoad& load,
   if (vs) sizer.v_Belts(*vs);
   if (sp) sizer.timing(*sp);
   if (fm) sizer.flat(*fm);
+  if (s.reason != Sizing::None) {
+    s.analysis = a0;
+    return s;
+  }
   if (rs) sizer.ribbed(*rs);
   sizer.install(vs ? vs->maxSpeed : sp ? sp->maxSpeed : fm ? fm->maxSpeed : rs->maxSpeed, dl);
   if (sp) sizer.check_Tight_Side(sync_Allowable(*sp, s.analysis.beltSpeed) * s.width);

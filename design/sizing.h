@@ -120,7 +120,12 @@ struct Sizing {
     BadWidth,          // the width is not above 0
     Analysis,          // the drive cannot be analysed: `analysis.reason` says why
     NoPower,           // the power is 0
+    NoCapacity,        // at `limiting` the belt carries nothing at this speed and size
+    TooLarge,          // the belts or width needed, `need`, are beyond any sensible figure
+    WidthForV,         // a width given for V belts, which are sized by their number
+    BeltsForWidth,     // a number of belts given for a timing or flat belt, sized by its width
   } reason = None;
+  double need = 0;  // with TooLarge: the belts or mm of width needed
   BeltKind kind = BeltKind::Flat;
   std::string profile;
   // The profile's rating (or allowable tension) is an estimate of our own:
@@ -145,8 +150,18 @@ struct Sizing {
   double margin = 0;  // what the chosen size carries beyond the need, as a fraction
   std::vector<SizedPulley> pulleys;
   Installation installation;
+  // The drive at its power (not the design power) with all the belts at
+  // the run-in tension and their mass, the belt's kind and friction: what
+  // the drive analysis takes where the user gives no tension of their own.
+  DriveLoad installed;
   std::vector<SizingWarning> warnings;
 };
+
+// The reasons for which the drive, not its inputs, cannot be sized: the
+// belt carries nothing, or what it needs is beyond any sensible figure.
+inline bool cannot_Size(Sizing::Reason r) {
+  return r == Sizing::NoCapacity || r == Sizing::TooLarge;
+}
 
 // Sizing the drive whose path is `path` for the driver, speed, power and
 // shares of `load` (its kind, friction, mass and tension are the profile's).

@@ -100,15 +100,79 @@ QString fit_Part(const Sheet& s) {
   return out;
 }
 
+// The sizing's installation tension of the whole drive: per belt and the
+// belts for V belts, the one belt's otherwise.
+double sized_Tension(const Sizing& z) {
+  return z.installation.tensionRunIn * (z.kind == BeltKind::V ? z.belts : 1);
+}
+QString sized_Tension_Text(const Sizing& z) {
+  const QString per = fixed(z.installation.tensionRunIn, 1);
+  return z.kind == BeltKind::V ? QStringLiteral("なじみ後 %1 N × %2 本").arg(per).arg(z.belts)
+                               : QStringLiteral("なじみ後 %1 N").arg(per);
+}
+
+// The inputs the drive's figures stand on, and whose tension they take.
+QString inputs_Part(const Sheet& s) {
+  const DriveLoad& l = *s.load;
+  const int n = s.drive.count();
+  const auto number = [](double v) { return QString::number(v, 'g', 6); };
+  QStringList shares;
+  for (int k = 0; k < static_cast<int>(l.share.size()); ++k) {
+    if (l.share[static_cast<size_t>(k)] != 0) {
+      shares << QStringLiteral("%1 %2 %").arg(msg::pulley_Name(k),
+                                              number(l.share[static_cast<size_t>(k)]));
+    }
+  }
+  if (l.share.empty() && n > 1) {
+    shares << QStringLiteral("%1 100 %").arg(msg::pulley_Name(l.driver == 1 ? 0 : 1));
+  }
+  const QString kind = l.kind == BeltKind::V
+                           ? QStringLiteral("Vベルト（溝の角度 %1°）").arg(number(l.grooveDeg))
+                       : l.kind == BeltKind::Timing ? QStringLiteral("歯付きベルト")
+                                                    : QStringLiteral("平ベルト");
+  QStringList lines;
+  lines << QStringLiteral("入力: 駆動 %1（%2）、回転数 %3 rpm、動力 %4 kW、動力の取り出し %5")
+               .arg(msg::pulley_Name(l.driver),
+                    l.clockwise ? QStringLiteral("時計回り") : QStringLiteral("反時計回り"),
+                    number(l.rpm), number(l.powerKw), shares.join(QStringLiteral("・")));
+  lines << QStringLiteral("%1、摩擦係数 %2、ベルトの質量 %3")
+               .arg(kind, l.kind == BeltKind::Timing ? QStringLiteral("－") : number(l.mu),
+                    l.mass ? QStringLiteral("%1 kg/m").arg(number(*l.mass))
+                           : QStringLiteral("なし（遠心張力と振動数は求めない）"));
+  if (s.tensionFromSizing && s.sizing) {
+    lines << QStringLiteral(
+                 "初張力 Ts %1 N: ベルトの選定の初張力（%2、初張力の入力なし）。"
+                 "この節の張力と軸荷重はこの初張力によります。")
+                 .arg(fixed(l.tension, 1), sized_Tension_Text(*s.sizing));
+  } else {
+    lines << QStringLiteral(
+                 "初張力 Ts %1 N（入力した値）。この節の張力と軸荷重はこの初張力によります。")
+                 .arg(fixed(l.tension, 1));
+  }
+  return para(lines.join(QLatin1Char('\n')));
+}
+
+// What of the speed, power and tension is not given.
+QString missing_Inputs(const Sheet& s) {
+  const DriveSettings& d = s.layout.design.drive;
+  QStringList missing;
+  if (d.rpm.trimmed().isEmpty()) missing << QStringLiteral("回転数");
+  if (d.power.trimmed().isEmpty()) missing << QStringLiteral("動力");
+  if (d.tension.trimmed().isEmpty()) missing << QStringLiteral("初張力");
+  return missing.isEmpty()
+             ? QStringLiteral("ベルトの経路が閉じていないため、求めていません。")
+             : QStringLiteral("%1が指定されていません。").arg(missing.join(QStringLiteral("、")));
+}
+
 QString analysis_Part(const Sheet& s) {
   if (!s.analysis) {
-    return para(s.analysisProblemAsWritten.isEmpty()
-                    ? QStringLiteral("回転数、動力、初張力が指定されていません。")
-                    : s.analysisProblemAsWritten);
+    return para(s.analysisProblemAsWritten.isEmpty() ? missing_Inputs(s)
+                                                     : s.analysisProblemAsWritten);
   }
   const DriveAnalysis& a = *s.analysis;
   const int n = s.drive.count();
-  QString out = para(QStringLiteral("ベルト速度 %1 m/s　有効張力 %2 N")
+  QString out = inputs_Part(s) +
+                para(QStringLiteral("ベルト速度 %1 m/s　有効張力 %2 N")
                          .arg(fixed(a.beltSpeed, 3), fixed(a.effectivePull, 1)) +
                      (a.minimumTension
                           ? QStringLiteral("　滑らない最小初張力 %1 N（%2）")
@@ -209,14 +273,23 @@ QString sizing_Part(const Sheet& s) {
     }
   }
   if (!warnings.isEmpty()) out += para(warnings.join(QLatin1Char('\n')));
-  return out + para(msg::sizing_Typical());
+  QString basis =
+      QStringLiteral("この節の軸荷重と振動数は、選定の初張力（%1）と設計動力 %2 kW によります。")
+          .arg(sized_Tension_Text(z), fixed(z.designPower, 3));
+  if (s.load && !s.tensionFromSizing && fixed(s.load->tension, 1) != fixed(sized_Tension(z), 1)) {
+    basis +=
+        QStringLiteral(
+            "入力した初張力 %1 N は選定の初張力と違います。取り付けには選定の値を使ってください。")
+            .arg(fixed(s.load->tension, 1));
+  }
+  return out + para(basis) + para(msg::sizing_Typical());
 }
 
 // A text in the reader's language and in the sheet's.
 template <class Make>
 std::pair<QString, QString> both_Ways(const Make& make) {
   const QString reader = make();
-  const AsWritten sheet;
+  const TextsAsWritten sheet;
   return {reader, make()};
 }
 
@@ -238,6 +311,7 @@ void size_Sheet(Sheet& s, const DriveSettings& given) {
     std::tie(s.sizingProblem, s.sizingProblemAsWritten) =
         both_Ways([&] { return msg::sizing_Problem(z); });
     s.sizingRefused = z.reason != Sizing::Analysis && z.reason != Sizing::NoPower;
+    s.sizingReason = z.reason;
   }
 }
 
@@ -273,10 +347,18 @@ SheetBuild build_Sheet(const Layout& layout, const QString& name) {
   if (given.driver == 0) given.driver = 1;
   const bool moving = std::isfinite(s.design.path.total) && !d.rpm.trimmed().isEmpty() &&
                       !d.power.trimmed().isEmpty();
+  s.sizingAsked = moving && !layout.design.sizing.profile.trimmed().isEmpty();
+  if (s.sizingAsked) size_Sheet(s, given);
+  // One tension for the drive's figures: the one typed, else the sizing's.
   if (moving && !d.tension.trimmed().isEmpty()) {
     const bool pitched = s.pitch && std::isfinite(*s.pitch);
-    DriveAnalysis a =
-        analyse_Drive(s.drive, s.design.path, drive_Load(given, s.drive.count(), pitched));
+    s.load = drive_Load(given, s.drive.count(), pitched);
+  } else if (moving && s.sizing) {
+    s.load = s.sizing->installed;
+    s.tensionFromSizing = true;
+  }
+  if (s.load) {
+    DriveAnalysis a = analyse_Drive(s.drive, s.design.path, *s.load);
     if (a.reason == DriveAnalysis::None) {
       s.analysis = std::move(a);
     } else {
@@ -284,14 +366,12 @@ SheetBuild build_Sheet(const Layout& layout, const QString& name) {
           both_Ways([&] { return msg::analysis_Problem(a); });
     }
   }
-  s.sizingAsked = moving && !layout.design.sizing.profile.trimmed().isEmpty();
-  if (s.sizingAsked) size_Sheet(s, given);
   return {std::move(s), QString()};
 }
 
 QString sheet_Html(const Sheet& s, const QString& picture, double pictureWidthMm) {
   // One language throughout: the sheet's, whatever the reader's locale.
-  const AsWritten japanese;
+  const TextsAsWritten japanese;
   const int n = s.drive.count();
   const DriveDesign& d = s.design;
   const QString date = QDate::currentDate().toString(Qt::ISODate);

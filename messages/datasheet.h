@@ -22,13 +22,17 @@ struct Sheet {
   std::optional<DriveAnalysis> analysis;  // with the drive's inputs all given
   QString analysisProblem;                // why there is none, when they are given
   QString analysisProblemAsWritten;       // the same in the sheet's language
+  // The inputs the analysis took; the tension the sizing's unless one is typed.
+  std::optional<DriveLoad> load;
+  bool tensionFromSizing = false;
   // The sizing, when a profile and the drive's speed and power are given.
   bool sizingAsked = false;
   SizingRead sizingInput;
   std::optional<Sizing> sizing;
-  QString sizingProblem;  // why there is none, when asked
+  QString sizingProblem;       // why there is none, when asked
   QString sizingProblemAsWritten;
-  bool sizingRefused = false;  // for the sizing's inputs, not the drive
+  bool sizingRefused = false;  // for the sizing's inputs, or a drive that cannot be sized
+  Sizing::Reason sizingReason = Sizing::None;
 };
 
 struct SheetBuild {

@@ -74,6 +74,31 @@ QString sizing_Problem(const Sizing& s) {
       return analysis_Problem(s.analysis);
     case Sizing::NoPower:
       return kelmo::tr("動力が 0 です。伝える動力を指定してください。");
+    case Sizing::NoCapacity:
+      return s.limiting >= 0
+                 ? kelmo::tr(
+                       "%1 では、ベルト速度 %2 m/s のこのベルトは動力を伝えられません。"
+                       "回転数を下げるか、プーリを小さくするか、別の断面・歯形にしてください。")
+                       .arg(pulley_Name(s.limiting), fixed(s.analysis.beltSpeed, 2))
+                 : kelmo::tr(
+                       "ベルト速度 %1 m/s のこのベルトは動力を伝えられません。"
+                       "回転数を下げるか、プーリを小さくするか、別の断面・歯形にしてください。")
+                       .arg(fixed(s.analysis.beltSpeed, 2));
+    case Sizing::TooLarge:
+      return s.kind == BeltKind::V
+                 ? kelmo::tr(
+                       "ベルトが %1 本要ります。この本数では選定できません。"
+                       "動力を確かめ、大きい断面か大きいプーリにしてください。")
+                       .arg(QString::number(s.need, 'g', 4))
+                 : kelmo::tr(
+                       "必要な幅 %1 mm は、標準の最大幅の 10 "
+                       "倍を超えます。この幅では選定できません。"
+                       "動力を確かめ、大きい歯形・材質か大きいプーリにしてください。")
+                       .arg(QString::number(s.need, 'g', 4));
+    case Sizing::WidthForV:
+      return kelmo::tr("Vベルトは本数で選びます。幅ではなく本数を指定してください。");
+    case Sizing::BeltsForWidth:
+      return kelmo::tr("歯付きベルトと平ベルトは幅で選びます。本数ではなく幅を指定してください。");
     case Sizing::None:
       break;
   }

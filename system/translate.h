@@ -7,17 +7,17 @@
 
 namespace kelmo {
 
-// While one lives on a thread, the texts made there stay as written: a
-// datasheet is in one language throughout, whatever the reader's locale.
-class AsWritten {
+// While one is alive on a thread, texts stay as written there: a JSON answer
+// is the same in every locale, a datasheet in one language throughout.
+class TextsAsWritten {
  public:
-  AsWritten() : was_(on()) { on() = true; }
-  ~AsWritten() { on() = was_; }
-  AsWritten(const AsWritten&) = delete;
-  AsWritten& operator=(const AsWritten&) = delete;
+  TextsAsWritten() : was_(on()) { on() = true; }
+  ~TextsAsWritten() { on() = was_; }
+  TextsAsWritten(const TextsAsWritten&) = delete;
+  TextsAsWritten& operator=(const TextsAsWritten&) = delete;
   static bool& on() {
-    static thread_local bool value = false;
-    return value;
+    thread_local bool asWritten = false;
+    return asWritten;
   }
 
  private:
@@ -25,7 +25,8 @@ class AsWritten {
 };
 
 inline QString tr(const char* source) {
-  return AsWritten::on() ? QString::fromUtf8(source) : QCoreApplication::translate("kelmo", source);
+  return TextsAsWritten::on() ? QString::fromUtf8(source)
+                              : QCoreApplication::translate("kelmo", source);
 }
 
 }  // namespace kelmo

@@ -308,6 +308,10 @@ Give another name.</translation>
       <translation>Pulley %1 has cross %2. Make it 0 (open) or 1 (crossed).</translation>
     </message>
     <message>
+      <source>初張力は、ベルトの選定の初張力 %1 N（なじみ後、全本数）を使います。</source>
+      <translation>The installation tension is the sizing's installation tension, %1 N (run in, all the belts).</translation>
+    </message>
+    <message>
       <source>注意: --groove は V ベルトにだけ使います。この指定は使いません。</source>
       <translation>Note: --groove applies to V belts only; it is ignored.</translation>
     </message>
@@ -684,6 +688,30 @@ Correct them first.</translation>
       <translation>The power is 0: give the power to transmit.</translation>
     </message>
     <message>
+      <source>%1 では、ベルト速度 %2 m/s のこのベルトは動力を伝えられません。回転数を下げるか、プーリを小さくするか、別の断面・歯形にしてください。</source>
+      <translation>At %1 this belt carries no power at a belt speed of %2 m/s: lower the speed, make the pulleys smaller or choose another section or profile.</translation>
+    </message>
+    <message>
+      <source>ベルト速度 %1 m/s のこのベルトは動力を伝えられません。回転数を下げるか、プーリを小さくするか、別の断面・歯形にしてください。</source>
+      <translation>This belt carries no power at a belt speed of %1 m/s: lower the speed, make the pulleys smaller or choose another section or profile.</translation>
+    </message>
+    <message>
+      <source>ベルトが %1 本要ります。この本数では選定できません。動力を確かめ、大きい断面か大きいプーリにしてください。</source>
+      <translation>The drive needs %1 belts, beyond any that is sized: check the power, and choose a larger section or larger pulleys.</translation>
+    </message>
+    <message>
+      <source>必要な幅 %1 mm は、標準の最大幅の 10 倍を超えます。この幅では選定できません。動力を確かめ、大きい歯形・材質か大きいプーリにしてください。</source>
+      <translation>The width needed, %1 mm, is more than 10 times the widest stock width, beyond any that is sized: check the power, and choose a larger profile or material or larger pulleys.</translation>
+    </message>
+    <message>
+      <source>Vベルトは本数で選びます。幅ではなく本数を指定してください。</source>
+      <translation>V belts are sized by their number: give the number of belts, not a width.</translation>
+    </message>
+    <message>
+      <source>歯付きベルトと平ベルトは幅で選びます。本数ではなく幅を指定してください。</source>
+      <translation>Timing and flat belts are sized by their width: give a width, not a number of belts.</translation>
+    </message>
+    <message>
       <source>%1 の呼び径 %2 mm は、この断面の最小 %3 mm より小さくなっています。</source>
       <translation>%1's datum diameter %2 mm is below the section's least %3 mm.</translation>
     </message>
@@ -728,20 +756,52 @@ Correct them first.</translation>
       <translation>The tight side's tension %1 N is above the allowable %2 N.</translation>
     </message>
     <message>
-      <source>pair には --ratio R --center C --profile NAME を指定してください。</source>
-      <translation>pair needs --ratio R --center C --profile NAME.</translation>
+      <source>--belt-count と --belts は一緒に使えません。--belt-count にしてください。</source>
+      <translation>--belt-count and --belts cannot go together: use --belt-count.</translation>
+    </message>
+    <message>
+      <source>--belts N（ベルトの本数）は --belt-count N になりました。--belts は次の版から標準ベルトのファイルだけを指します。</source>
+      <translation>--belts N (the number of belts) is now --belt-count N; from the next release --belts names only a file of stock belts.</translation>
     </message>
     <message>
       <source>--ratio には正の数（駆動側の回転数 ÷ 従動側の回転数）を指定してください。</source>
       <translation>Give --ratio as a positive number (driver rpm / driven rpm).</translation>
     </message>
     <message>
-      <source>--center には正の数（おおよその軸間距離 mm）を指定してください。</source>
-      <translation>Give --center as a positive number (the approximate centre distance in mm).</translation>
+      <source>--distance には正の数（おおよその軸間距離 mm）を指定してください。</source>
+      <translation>Give --distance as a positive number (the approximate centre distance in mm).</translation>
+    </message>
+    <message>
+      <source>--clearance には 0 以上の数（プーリの間の最小のすきま mm）を指定してください。</source>
+      <translation>Give --clearance as a number of 0 or more (the least room between the pulleys, in mm).</translation>
+    </message>
+    <message>
+      <source>使用係数の指定は、--rpm と --power で組を選定するときだけ使います。</source>
+      <translation>The service factor's options apply only when the pairs are sized with --rpm and --power.</translation>
+    </message>
+    <message>
+      <source>組を選定するには --rpm と --power に正の数を指定してください。</source>
+      <translation>To size the pairs give --rpm and --power, both as positive numbers.</translation>
+    </message>
+    <message>
+      <source>pair には --ratio R --distance C --profile NAME を指定してください。</source>
+      <translation>pair needs --ratio R --distance C --profile NAME.</translation>
+    </message>
+    <message>
+      <source>軸間距離は --distance C で一度だけ指定してください。</source>
+      <translation>Give the centre distance once, as --distance C.</translation>
+    </message>
+    <message>
+      <source>pair の --center C は --distance C になりました。</source>
+      <translation>pair's --center C is now --distance C.</translation>
     </message>
     <message>
       <source>「%1」の標準ベルトとプーリの大きさがありません。</source>
       <translation>There are no stock belts and pulley sizes for "%1".</translation>
+    </message>
+    <message>
+      <source>比と軸間距離に合い、その動力と回転数を伝えられるプーリの組がありません。</source>
+      <translation>No pulley pair fits the ratio and the centre distance and carries the power at the speed.</translation>
     </message>
     <message>
       <source>比と軸間距離に合うプーリの組がありません。</source>
@@ -754,6 +814,10 @@ Correct them first.</translation>
     <message>
       <source>標準出力が閉じています</source>
       <translation>standard output is closed</translation>
+    </message>
+    <message>
+      <source>--service-factor と --duty・--hours は一緒に使えません。使用係数を直接指定するか、負荷と運転時間で表から選ぶか、どちらかにしてください。</source>
+      <translation>--service-factor cannot go with --duty or --hours: give the service factor, or the duty and hours to take it from the table, not both.</translation>
     </message>
     <message>
       <source>--pivot は X,Y の形の 2 つの数で指定してください。</source>

@@ -36,24 +36,32 @@
       <translation>solve、stock: 方向の代わりに、この点のまわりにプーリを振る（度、反時計回り）。</translation>
     </message>
     <message>
-      <source>solve: two pulleys: move pulley 2 along the line of centres; pair: followed by the approximate centre distance C.</source>
-      <translation>solve: 2 個のプーリで、プーリ 2 を中心を結ぶ線に沿って動かす（軸間距離）。pair: 続けておおよその軸間距離 C を書く。</translation>
+      <source>solve: two pulleys: move pulley 2 along the line of centres (pair: the old spelling of --distance).</source>
+      <translation>solve: 2 個のプーリで、プーリ 2 を中心を結ぶ線に沿って動かす（軸間距離）。pair: --distance の古い書き方。</translation>
+    </message>
+    <message>
+      <source>pair: the approximate centre distance in mm.</source>
+      <translation>pair: おおよその軸間距離（mm）。</translation>
+    </message>
+    <message>
+      <source>pair: the least room in mm between the pulleys' rims or flanges (default 0).</source>
+      <translation>pair: プーリの縁・つばの間に空ける最小のすきま（mm、指定がなければ 0）。</translation>
     </message>
     <message>
       <source>pair: the speed ratio, driver rpm / driven rpm.</source>
       <translation>pair: 速度比（駆動側の回転数 ÷ 従動側の回転数）。</translation>
     </message>
     <message>
-      <source>size: the service factor (default from --duty and --hours).</source>
-      <translation>size: 使用係数（指定がなければ --duty と --hours から）。</translation>
+      <source>size, sheet, pair: the service factor (default from --duty and --hours).</source>
+      <translation>size、sheet、pair: 使用係数（指定がなければ --duty と --hours から）。</translation>
     </message>
     <message>
-      <source>size: the driven machine's duty: light, medium, heavy or very-heavy, /high for a high-torque driver (default medium).</source>
-      <translation>size: 従動機の負荷: light、medium、heavy、very-heavy。高トルクの原動機は /high を付ける（指定がなければ medium）。</translation>
+      <source>size, sheet, pair: the driven machine's duty: light, medium, heavy or very-heavy, /high for a high-torque driver (default medium).</source>
+      <translation>size、sheet、pair: 従動機の負荷: light、medium、heavy、very-heavy。高トルクの原動機は /high を付ける（指定がなければ medium）。</translation>
     </message>
     <message>
-      <source>size: hours run a day (default 8).</source>
-      <translation>size: 1 日の運転時間（指定がなければ 8）。</translation>
+      <source>size, sheet, pair: hours run a day (default 8).</source>
+      <translation>size、sheet、pair: 1 日の運転時間（指定がなければ 8）。</translation>
     </message>
     <message>
       <source>size: the timing or flat belt's width in mm instead of the least.</source>
@@ -76,12 +84,12 @@
       <translation>drive: 駆動プーリ（1 から）。</translation>
     </message>
     <message>
-      <source>drive: the driving pulley's speed in rpm.</source>
-      <translation>drive: 駆動プーリの回転数（rpm）。</translation>
+      <source>drive, size, sheet, pair: the driving pulley's speed in rpm.</source>
+      <translation>drive、size、sheet、pair: 駆動プーリの回転数（rpm）。</translation>
     </message>
     <message>
-      <source>drive: the power transmitted, in kW.</source>
-      <translation>drive: 伝える動力（kW）。</translation>
+      <source>drive, size, sheet, pair: the power transmitted, in kW.</source>
+      <translation>drive、size、sheet、pair: 伝える動力（kW）。</translation>
     </message>
     <message>
       <source>drive: the belt's installation (static) tension, in N.</source>
@@ -132,8 +140,12 @@
       <translation>stock、size、pair: ベルトの歯形、V ベルトの断面か平ベルトの材質（GT2、HTD 5M、SPZ、polyamide など）。</translation>
     </message>
     <message>
-      <source>stock: a file of stock belts to add (default belts.csv in the settings folder); size: the number of V belts instead of the least.</source>
-      <translation>stock: 加える市販ベルトのファイル（指定がなければ設定フォルダの belts.csv）。size: V ベルトの本数（指定がなければ足りる最少の本数）。</translation>
+      <source>stock: a file of stock belts to add (default belts.csv in the settings folder); size: the old spelling of --belt-count.</source>
+      <translation>stock: 加える市販ベルトのファイル（指定がなければ設定フォルダの belts.csv）。size: --belt-count の古い書き方。</translation>
+    </message>
+    <message>
+      <source>size, sheet: the number of V belts instead of the least.</source>
+      <translation>size、sheet: V ベルトの本数（指定がなければ足りる最少の本数）。</translation>
     </message>
     <message>
       <source>dxf: write the belt path (layers PULLEYS and BELT).</source>
@@ -202,7 +214,7 @@
       the stock belts nearest the belt, below and above (typical series: check the
       maker's catalogue), with the fit each needs; CSV adds NAME,SIZE[,PITCH] lines
   size FILE --driver N --rpm R --power KW --profile NAME [--service-factor KS |
-        --duty CLASS --hours H] [--width MM | --belts N] [--json]
+        --duty CLASS --hours H] [--width MM | --belt-count N] [--json]
       the V belts or the width the design power needs, the pulleys' pitch and outside
       diameters, installation tensions, deflection force and span frequencies (typical
       values: the maker's ratings rule); CLASS light, medium, heavy or very-heavy
@@ -212,9 +224,11 @@
       tension its spring sets (torque T0 N·m at angle A0, K N·m more per degree wound),
       the arm at the shortest and the longest belt; with the file's drive settings the
       drive's span tensions and shaft loads at that tension (a static model)
-  pair --ratio R --center C --profile NAME [--json] [--write OUT]
+  pair --ratio R --distance C --profile NAME [--clearance MM] [--rpm R --power KW
+        [--service-factor KS | --duty CLASS --hours H]] [--json] [--write OUT]
       two-pulley drives for a speed ratio: pulley pairs with the stock belt, centre
-      distance and ratio error, best first; --write: the best as a layout
+      distance and ratio error, best first; with --rpm and --power each sized, fewest
+      belts or narrowest width first; --write: the best as a layout
   dxf FILE OUT.dxf [--belt]
       the pulleys as circles, byte for byte as Kelmo's DXF output; --belt: the belt path
   svg FILE OUT.svg [--white]
@@ -253,7 +267,7 @@ touch, no solution), 2 bad usage, unreadable input or an output that could not b
       今の長さに近い市販のベルト（短いものと長いもの。代表的な値なので、メーカーの
       カタログで確かめてください）と、それぞれに要る移動量。CSV は NAME,SIZE[,PITCH] の行を加える
   size FILE --driver N --rpm R --power KW --profile NAME [--service-factor KS |
-        --duty CLASS --hours H] [--width MM | --belts N] [--json]
+        --duty CLASS --hours H] [--width MM | --belt-count N] [--json]
       設計動力に要る V ベルトの本数か幅、プーリのピッチ径と外径、取り付け時の初張力、
       たわみ荷重、区間の固有振動数（代表値なので、メーカーの定格が優先します）。
       CLASS は light、medium、heavy、very-heavy
@@ -262,8 +276,10 @@ touch, no solution), 2 bad usage, unreadable input or an output that could not b
       オートテンショナ: ベルトがその長さになる腕の角度と、ばね（角度 A0 でトルク T0 N·m、
       1 度巻くごとに K N·m 増える）が与えるベルト張力、最も短いベルトと最も長いベルトでの
       腕。配置ファイルに駆動の設定があれば、その張力での区間の張力と軸荷重（静的なモデル）
-  pair --ratio R --center C --profile NAME [--json] [--write OUT]
+  pair --ratio R --distance C --profile NAME [--clearance MM] [--rpm R --power KW
+        [--service-factor KS | --duty CLASS --hours H]] [--json] [--write OUT]
       速度比に合う 2 個のプーリの組と、市販ベルト、軸間距離、比の誤差（よい順）。
+      --rpm と --power があればそれぞれを選定し、本数の少ない順・幅の狭い順。
       --write: いちばんよい組を配置ファイルとして書く
   dxf FILE OUT.dxf [--belt]
       プーリを円として、Kelmo の DXF 出力とバイト単位で同じに書く。--belt: ベルトの経路

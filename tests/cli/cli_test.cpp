@@ -987,12 +987,7 @@ TEST_F(Cli, OptionsThatWouldBeLostAreToldOrRefused) {
   const QString f = put("two.csv", QByteArray("0,0,30\n300,0,60\n"));
   const QStringList drive{"drive", f,         "--driver", "1",         "--rpm",
                           "1000",  "--power", "1",        "--tension", "2000"};
-  const struct {
-    const char* name;
-    QStringList args;
-    int code;
-    const char* err;
-  } cases[] = {
+  expect_Told({
       {"a share given twice", drive + QStringList{"--share", "2:50", "--share", "2:50"}, 2,
        "--share gives the share of pulley 2 twice"},
       {"a groove for a flat belt", drive + QStringList{"--groove", "30"}, 0,
@@ -1005,12 +1000,7 @@ TEST_F(Cli, OptionsThatWouldBeLostAreToldOrRefused) {
         "--json"},
        2,
        "--json and --write - cannot go together"},
-  };
-  for (const auto& c : cases) {
-    const CliRun r = run_Cli(c.args, {}, "C");
-    EXPECT_EQ(r.code, c.code) << c.name << ": " << r.err.toStdString();
-    EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.err))) << c.name << ": " << r.err.toStdString();
-  }
+  });
 }
 
 // teeth: a pitch given on the command line is written with the layout; a

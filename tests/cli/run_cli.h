@@ -1,8 +1,11 @@
 #pragma once
 // Runs kelmo-belt as a separate program.
+#include <gtest/gtest.h>
+
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 struct CliRun {
   int code = -1;
@@ -30,4 +33,24 @@ inline CliRun run_Cli(const QStringList& args, const QByteArray& input = QByteAr
   r.out = QString::fromUtf8(r.rawOut);
   r.err = QString::fromUtf8(p.readAllStandardError());
   return r;
+}
+
+// A command line and what it answers: the status and words on standard error.
+struct ToldCase {
+  const char* name;
+  QStringList args;
+  int code;
+  const char* err;
+};
+
+// Each case run under the C locale; with `quiet` nothing on standard output.
+inline void expect_Told(const std::vector<ToldCase>& cases, bool quiet = false) {
+  for (const ToldCase& c : cases) {
+    const CliRun r = run_Cli(c.args, {}, QStringLiteral("C"));
+    EXPECT_EQ(r.code, c.code) << c.name << ": " << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.err))) << c.name << ": " << r.err.toStdString();
+    if (quiet) {
+      EXPECT_TRUE(r.out.isEmpty()) << c.name << ": " << r.out.toStdString();
+    }
+  }
 }

@@ -43,6 +43,37 @@ SizingInput input(const char* profile, double ks) {
   return in;
 }
 
+// A drive refused because no belt of the profile carries power at its
+// pulley `s.limiting` (or anywhere), or because it needs more than any
+// sensible size: the figures that show it, worked out here.
+// The power all on pulley 2 (1 when 2 drives), as `load` has it.
+bool refusal_Shown(const Sizing& s, const Drive& d, int driver, const std::string& name) {
+  const double v = s.analysis.beltSpeed;
+  const BeltPath laid = kelmo::laid_Path(d, belt_Path(d));
+  const int k = s.limiting;
+  const double dk = k >= 0 ? 2 * std::abs(d.R[static_cast<size_t>(k)]) : 0;
+  const double wrap = k >= 0 ? laid.arcs[static_cast<size_t>(k)].wrap : 2 * kPi;
+  if (const auto* vs = kelmo::find_V(builtin(), name)) {
+    if (s.reason == Sizing::TooLarge) return s.need > 100;
+    // The speed ratio to the other powered pulley.
+    const int other = k != driver ? driver : driver == 1 ? 0 : 1;
+    const double rpm = v * 60000 / (kPi * dk),
+                 dOther = 2 * std::abs(d.R[static_cast<size_t>(other)]);
+    return s.reason == Sizing::NoCapacity && k >= 0 &&
+           kelmo::v_Rating(*vs, dk, rpm, std::max(dk, dOther) / std::min(dk, dOther)) *
+                   kelmo::wrap_Factor(wrap * 180 / kPi) <=
+               0;
+  }
+  if (const auto* sp = kelmo::find_Sync(builtin(), name)) {
+    if (s.reason == Sizing::TooLarge) return s.need > 10 * sp->widths.back();
+    const double mesh = k >= 0 ? kelmo::mesh_Factor(dk * kPi / sp->pitch * wrap / (2 * kPi)) : 1;
+    return s.reason == Sizing::NoCapacity && mesh * sp->tensionPerWidth <= sp->massPerWidth * v * v;
+  }
+  const auto* fm = kelmo::find_Flat(builtin(), name);
+  if (s.reason == Sizing::TooLarge) return s.need > 10 * fm->widths.back();
+  return s.reason == Sizing::NoCapacity && fm->tensionPerWidth <= fm->massPerWidth * v * v;
+}
+
 bool warned(const Sizing& s, SizingWarning::Kind kind) {
   for (const auto& w : s.warnings) {
     if (w.kind == kind) return true;
@@ -815,6 +846,43 @@ TEST(Sizing, RefusesWhatItCannotSize) {
   EXPECT_EQ(size(d, load(1000, 1), in).reason, Sizing::BadBelts);
 }
 
+// A belt that carries nothing at its speed, and a drive beyond 100 V belts
+// or ten times the widest stock width, are refused, never sized; a width
+// for V belts and belts for a width likewise.
+TEST(Sizing, RefusesWhatNoBeltCarries) {
+  // HTD 8M, 111 and 74 teeth at 6000 rpm: 88.8 m/s, the belt's own pull beyond its allowable.
+  const double k = 8 / (2 * kPi);
+  const Sizing fast = size(two_Pulleys(111 * k, 400, 74 * k), load(6000, 5), input("HTD 8M", 1));
+  EXPECT_EQ(fast.reason, Sizing::NoCapacity);
+  EXPECT_EQ(fast.limiting, 0);
+  EXPECT_NEAR(fast.analysis.beltSpeed, 88.8, 1e-9);
+  // Exactly at the most belts, and just past it.
+  const Drive d = two_Pulleys(50, 300, 100);
+  const double perBelt = size(d, load(1450, 1), input("SPZ", 1)).powerPerBelt;
+  ASSERT_GT(perBelt, 0);
+  const Sizing most = size(d, load(1450, 100 * perBelt * (1 - 1e-9)), input("SPZ", 1));
+  ASSERT_EQ(most.reason, Sizing::None);
+  EXPECT_EQ(most.beltsNeeded, 100);
+  const Sizing past = size(d, load(1450, 100 * perBelt * (1 + 1e-9)), input("SPZ", 1));
+  EXPECT_EQ(past.reason, Sizing::TooLarge);
+  EXPECT_NEAR(past.need, 100, 1e-6);
+  EXPECT_EQ(size(d, load(1450, 6e9), input("SPZ", 1)).reason, Sizing::TooLarge);
+  // Ten times HTD 5M's widest stock width, and just past it.
+  const Drive t = two_Pulleys(30 * 5 / (2 * kPi), 300, 60 * 5 / (2 * kPi));
+  const double perMm = size(t, load(1000, 1), input("HTD 5M", 1)).widthNeeded;
+  const double widest = kelmo::find_Sync(builtin(), "HTD 5M")->widths.back();
+  EXPECT_EQ(size(t, load(1000, 10 * widest / perMm * (1 - 1e-9)), input("HTD 5M", 1)).reason,
+            Sizing::None);
+  EXPECT_EQ(size(t, load(1000, 10 * widest / perMm * (1 + 1e-9)), input("HTD 5M", 1)).reason,
+            Sizing::TooLarge);
+  SizingInput width = input("SPZ", 1);
+  width.width = 20;
+  EXPECT_EQ(size(d, load(1450, 1), width).reason, Sizing::WidthForV);
+  SizingInput belts = input("HTD 5M", 1);
+  belts.belts = 2;
+  EXPECT_EQ(size(t, load(1000, 1), belts).reason, Sizing::BeltsForWidth);
+}
+
 // Several powered pulleys: each carries its share of the pull at its own
 // diameter and wrap; the drive needs the most belts any of them needs.
 TEST(Sizing, SharesSetTheBelts) {
@@ -855,7 +923,15 @@ TEST(Sizing, RandomDrivesKeepTheirPromises) {
     const Drive d = random_Drive(rng, 2 + k % 9);
     DriveLoad l = load(rpm(rng), kw(rng));
     l.driver = k % d.count();
-    const Sizing s = size(d, l, input(names[static_cast<size_t>(k) % names.size()].c_str(), 1.2));
+    const std::string& name = names[static_cast<size_t>(k) % names.size()];
+    const Sizing s = size(d, l, input(name.c_str(), 1.2));
+    // A drive no belt of the profile can carry is refused, never sized:
+    // answered too, when the figures show it.
+    if (kelmo::cannot_Size(s.reason)) {
+      EXPECT_TRUE(refusal_Shown(s, d, l.driver, name)) << k << " " << name << " " << s.reason;
+      ++sized;
+      continue;
+    }
     if (s.reason != Sizing::None) {
       EXPECT_EQ(s.reason, Sizing::Analysis) << k;
       continue;

@@ -113,3 +113,51 @@ TEST_F(SizingPanelTest, AProfilesFileAddsAndNamesItsBadLines) {
   choose("canvas");
   EXPECT_TRUE(find<Label>("lbl_Sizing")->text().contains(QStringLiteral("幅 ")));
 }
+
+// With the drive's speed and power the pairs are sized and ranked as
+// kelmo-belt pair ranks them: the fewest belts first, then the margin.
+TEST_F(SizingPanelTest, PairsAreSizedForTheDrive) {
+  open_Drive();
+  choose("SPZ");
+  type(find<QLineEdit>("txt_Pair_Ratio"), "2");
+  type(find<QLineEdit>("txt_Pair_Center"), "400");
+  click(find<QPushButton>("cmd_Pair"));
+  auto* list = find<QTableWidget>("grd_Pair");
+  ASSERT_GT(list->rowCount(), 2);
+  EXPECT_TRUE(find<Label>("lbl_Pair")->text().contains(QStringLiteral("本数・幅の少ない順")));
+  int before = 0;
+  double margin = 1e300;
+  for (int i = 0; i < list->rowCount(); ++i) {
+    const QString belts = list->item(i, 6)->text();
+    ASSERT_TRUE(belts.endsWith(QStringLiteral(" 本"))) << belts.toStdString();
+    const int n = belts.chopped(2).toInt();
+    const double m = list->item(i, 7)->text().toDouble();
+    EXPECT_GE(n, before) << i;
+    if (n == before) {
+      EXPECT_LE(m, margin) << i;
+    }
+    before = n;
+    margin = m;
+  }
+}
+
+// No tension typed: the drive panel's tensions and loads are the sizing's,
+// and it says which tension they stand on.
+TEST_F(SizingPanelTest, TheDrivePanelTakesTheSizingsTension) {
+  open_Drive();
+  set_Text(design_Control<QLineEdit>("txt_Tension"), QString());
+  settle();
+  EXPECT_TRUE(design_Control<QLabel>("lbl_Drive")
+                  ->text()
+                  .startsWith(QStringLiteral("回転数、動力、初張力を入れると")));
+  choose("SPZ");
+  const QString drive = design_Control<QLabel>("lbl_Drive")->text();
+  EXPECT_TRUE(drive.contains(QStringLiteral("ベルトの選定の初張力"))) << drive.toStdString();
+  EXPECT_FALSE(design_Control<QTableWidget>("grd_Load")->item(0, 5)->text().isEmpty());
+  type(design_Control<QLineEdit>("txt_Tension"), "300");
+  settle();
+  EXPECT_TRUE(design_Control<QLabel>("lbl_Drive")
+                  ->text()
+                  .contains(QStringLiteral("入力した初張力 300.0 N")));
+  EXPECT_TRUE(find<Label>("lbl_Sizing")->text().contains(QStringLiteral("入力した初張力 300 N")));
+}

@@ -56,6 +56,7 @@ DrivePanel::DrivePanel(QWidget* page, QBoxLayout* body) {
   lbl_Tension = new_Label(page, "lbl_Tension", QStringLiteral("初張力 N"));
   txt_Tension = box("txt_Tension", QStringLiteral("取り付け時の初張力（N）"), QString());
   lbl_Tension->setBuddy(txt_Tension);
+  txt_Tension->setPlaceholderText(QStringLiteral("選定から"));
   lbl_Kind = new_Label(page, "lbl_Kind", QStringLiteral("ベルト"));
   cmb_Kind = named(new QComboBox(page), "cmb_Kind", QStringLiteral("ベルトの形"));
   cmb_Kind->addItems({QStringLiteral("種類に合わせる"), QStringLiteral("平ベルト"),
@@ -211,7 +212,8 @@ void DrivePanel::on_Change(std::function<void()> changed) {
 }
 
 std::optional<kelmo::DriveAnalysis> DrivePanel::show(const Drive* drive, const BeltPath& path,
-                                                     bool pitched) {
+                                                     bool pitched,
+                                                     const std::optional<kelmo::DriveLoad>& sized) {
   filling_ = true;
   for (int k = 0; k < grd_Load->rowCount(); ++k) {
     pulley_Cell(grd_Load, k, false);
@@ -230,14 +232,16 @@ std::optional<kelmo::DriveAnalysis> DrivePanel::show(const Drive* drive, const B
   for (QWidget* w : std::initializer_list<QWidget*>{lbl_Groove, txt_Groove}) {
     w->setEnabled(cmb_Kind->currentIndex() == 2);
   }
-  if (!drive || s.rpm.trimmed().isEmpty() || s.power.trimmed().isEmpty() ||
-      s.tension.trimmed().isEmpty()) {
+  const bool typed = !s.tension.trimmed().isEmpty();
+  if (!drive || s.rpm.trimmed().isEmpty() || s.power.trimmed().isEmpty() || (!typed && !sized)) {
     lbl_Drive->set_Caption(
         QStringLiteral("回転数、動力、初張力を入れると、回転数・張力・軸荷重を求めます。"));
     return std::nullopt;
   }
   const int n = drive->count();
-  const kelmo::DriveAnalysis a = kelmo::analyse_Drive(*drive, path, drive_Load(s, n, pitched));
+  // One tension: the one typed, else the sizing's.
+  const kelmo::DriveLoad load = typed ? drive_Load(s, n, pitched) : *sized;
+  const kelmo::DriveAnalysis a = kelmo::analyse_Drive(*drive, path, load);
   if (a.reason != kelmo::DriveAnalysis::None) {
     lbl_Drive->set_Caption(QString());
     lbl_Drive_Warn->set_Caption(kelmo::msg::analysis_Problem(a));
@@ -249,6 +253,12 @@ std::optional<kelmo::DriveAnalysis> DrivePanel::show(const Drive* drive, const B
     summary += QStringLiteral("　滑らない最小初張力 %1 N（%2）")
                    .arg(fixed(*a.minimumTension, 1), kelmo::msg::pulley_Name(a.minimumPulley));
   }
+  summary +=
+      typed ? QStringLiteral("\r\n張力と軸荷重は入力した初張力 %1 N によります。")
+                  .arg(fixed(load.tension, 1))
+            : QStringLiteral(
+                  "\r\n張力と軸荷重はベルトの選定の初張力 %1 N（なじみ後、全本数）によります。")
+                  .arg(fixed(load.tension, 1));
   lbl_Drive->set_Caption(summary);
   QStringList warnings;
   std::vector<bool> slips(static_cast<size_t>(n), false), slack(static_cast<size_t>(n), false);

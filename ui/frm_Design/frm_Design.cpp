@@ -319,9 +319,13 @@ void FrmDesign::ref_Design() {
 void FrmDesign::ref_Drive() {
   const bool belt = drive_ && std::isfinite(design_.path.total);
   const std::optional<double> p = pitch();
-  analysis_ = drivePanel_->show(belt ? &*drive_ : nullptr, design_.path, p && std::isfinite(*p));
-  sizingPanel_->show(belt ? &*drive_ : nullptr, design_, drivePanel_->settings(),
-                     p && std::isfinite(*p));
+  // The sizing first: its installation tension stands for one not typed.
+  const std::optional<kelmo::Sizing> sized = sizingPanel_->show(
+      belt ? &*drive_ : nullptr, design_, drivePanel_->settings(), p && std::isfinite(*p));
+  std::optional<kelmo::DriveLoad> installed;
+  if (sized && sized->reason == kelmo::Sizing::None) installed = sized->installed;
+  analysis_ =
+      drivePanel_->show(belt ? &*drive_ : nullptr, design_.path, p && std::isfinite(*p), installed);
   ref_View();
 }
 

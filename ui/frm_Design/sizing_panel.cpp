@@ -100,7 +100,8 @@ SizingPanel::SizingPanel(QWidget* page, QBoxLayout* body) {
   lbl_Pair = new_Label(page, "lbl_Pair", QString());
   grd_Pair = named(new_Grid(page, {QStringLiteral("駆動"), QStringLiteral("従動"),
                                    QStringLiteral("ベルト長さ(mm)"), QStringLiteral("ベルト歯数"),
-                                   QStringLiteral("軸間距離(mm)"), QStringLiteral("比の誤差(%)")}),
+                                   QStringLiteral("軸間距離(mm)"), QStringLiteral("比の誤差(%)"),
+                                   QStringLiteral("本数・幅"), QStringLiteral("余裕(%)")}),
                    "grd_Pair", QStringLiteral("プーリの組の候補（よい順）"));
   grd_Pair->setSelectionBehavior(QAbstractItemView::SelectRows);
   grd_Pair->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -166,19 +167,32 @@ void SizingPanel::find_Pairs() {
   const std::vector<kelmo::StockSeries> stock = stock_Belts(belts_File(), nullptr);
   const std::string name = cmb_Profile->currentData().toString().toStdString();
   const kelmo::StockSeries* series = kelmo::find_Series(stock, name);
-  const std::vector<double> sizes =
-      series ? kelmo::pair_Sizes(profiles_, *series) : std::vector<double>{};
-  if (sizes.empty()) {
+  if (!series || kelmo::pair_Sizes(profiles_, *series).empty()) {
     lbl_Pair->set_Caption(QStringLiteral("標準ベルトのある Vベルトの断面か歯形を選んでください。"));
     return;
   }
-  q.gap = kelmo::pair_Gap(profiles_, *series);
-  pairs_ = kelmo::pair_Candidates(q, sizes, *series);
+  kelmo::PairDesign design;
+  design.request = q;
+  // With the drive panel's speed and power every pair is sized, as kelmo-belt pair sizes it.
+  const double rpm = drive_Number(drive_.rpm), power = drive_Number(drive_.power);
+  const SizingRead read = sizing_Input(settings());
+  if (rpm > 0 && std::isfinite(rpm) && power > 0 && std::isfinite(power) &&
+      read.problem == SizingRead::None) {
+    design.load = kelmo::PairLoad{rpm, power, read.input.serviceFactor};
+  }
+  pairs_ = kelmo::design_Pairs(design, profiles_, *series);
   pairProfile_ = QString::fromStdString(series->name);
   pairPitched_ = series->pitch > 0;
-  lbl_Pair->set_Caption(pairs_.empty()
-                            ? QStringLiteral("比と軸間距離に合うプーリの組がありません。")
-                            : kelmo::msg::stock_Typical());
+  lbl_Pair->set_Caption(
+      pairs_.empty()
+          ? (design.load
+                 ? QStringLiteral(
+                       "比と軸間距離に合い、その動力と回転数を伝えられるプーリの組がありません。")
+                 : QStringLiteral("比と軸間距離に合うプーリの組がありません。"))
+          : kelmo::msg::stock_Typical() +
+                (design.load
+                     ? QStringLiteral("\r\n駆動の回転数と動力で選定し、本数・幅の少ない順です。")
+                     : QString()));
   grd_Pair->setRowCount(static_cast<int>(pairs_.size()));
   for (int i = 0; i < static_cast<int>(pairs_.size()); ++i) {
     const kelmo::PairCandidate& c = pairs_[static_cast<size_t>(i)];
@@ -188,6 +202,11 @@ void SizingPanel::find_Pairs() {
     put(grd_Pair, i, 3, c.beltTeeth ? fixed(*c.beltTeeth, 0) : QStringLiteral("－"));
     put(grd_Pair, i, 4, fixed(c.center, 3));
     put(grd_Pair, i, 5, fixed(c.ratioError * 100, 2));
+    put(grd_Pair, i, 6,
+        !c.size             ? QStringLiteral("－")
+        : c.size->belts > 0 ? QStringLiteral("%1 本").arg(c.size->belts)
+                            : QStringLiteral("%1 mm").arg(fixed(c.size->width, 0)));
+    put(grd_Pair, i, 7, c.size ? fixed(c.size->margin * 100, 1) : QStringLiteral("－"));
   }
 }
 
@@ -275,6 +294,7 @@ std::optional<kelmo::Sizing> SizingPanel::show(const Drive* drive, const kelmo::
   grd_Install->setRowCount(0);
   lbl_Sizing_Warn->set_Caption(QString());
   if (drive) set_Spans(drive->count());
+  drive_ = driveSettings;
   const SizingSettings s = settings();
   if (!drive || s.profile.isEmpty()) {
     lbl_Sizing->set_Caption(drive ? QStringLiteral("断面・歯形・材質を選ぶと、本数か幅を求めます。")
@@ -308,6 +328,11 @@ std::optional<kelmo::Sizing> SizingPanel::show(const Drive* drive, const kelmo::
           .arg(fixed(z.margin * 100, 1), fixed(in.tensionNew, 1), fixed(in.tensionRunIn, 1),
                fixed(in.deflection, 2), kelmo::msg::segment_Name(in.deflectionSpan, drive->count()),
                fixed(in.deflectionForce, 2));
+  head += QStringLiteral("\r\n軸荷重と振動数は、この初張力（なじみ後）と設計動力によります。");
+  if (!driveSettings.tension.trimmed().isEmpty()) {
+    head += QStringLiteral("駆動の張力と軸荷重は入力した初張力 %1 N によります。")
+                .arg(driveSettings.tension.trimmed());
+  }
   lbl_Sizing->set_Caption(head);
   QStringList warnings;
   for (const kelmo::SizingWarning& w : z.warnings) {

@@ -50,6 +50,7 @@ class SizingPanel {
   void set_Spans(int count);
   void find_Pairs();  // the candidates for the ratio and centre typed
   kelmo::Profiles profiles_;
+  DriveSettings drive_;  // the drive panel's, as last shown: the pairs are sized for them
   std::vector<kelmo::PairCandidate> pairs_;
   QString pairProfile_;
   bool pairPitched_ = false;
