@@ -400,7 +400,11 @@ TEST_F(Agreement, TheDatasheetIsTheDesignWindows) {
   EXPECT_TRUE(text(dir.file("fast.pdf")).contains("2900.0"));
   EXPECT_EQ(run_Cli({"sheet", "-", dir.file("none.pdf")}, "0,0,10\n15,0,10\n").code, 1);
 
-  // A sized drive: the sizing tab's figures on both sheets, alike.
+  // A sized drive: the sizing tab's figures on both sheets, alike. The drive
+  // at twice its size: SPZ on a 40 mm sheave carries nothing at the tables'
+  // ratings, and such a drive is refused, not sized.
+  enter({{"0", "0", "60"}, {"500", "80", "40"}, {"240", "320", "30", 1}, {"120", "140", "20", 1}});
+  frm_Design().ref_Design();
   for (const char* profile : {"SPZ", "polyamide"}) {
     auto* choice = design_Control<QComboBox>("cmb_Profile");
     choice->setCurrentIndex(choice->findData(QString::fromLatin1(profile)));
@@ -430,8 +434,8 @@ TEST_F(Agreement, TheDatasheetIsTheDesignWindows) {
     }
   }
   // The size options over the file's sizing settings; one that cannot be read refused.
-  const CliRun byOption =
-      run_Cli({"sheet", layout, dir.file("sized.html"), "--profile", "SPZ", "--belts", "3"});
+  const CliRun byOption = run_Cli({"sheet", save_Layout("big.kelmo"), dir.file("sized.html"),
+                                   "--profile", "SPZ", "--belts", "3"});
   ASSERT_EQ(byOption.code, 0) << byOption.err.toStdString();
   const QString html = QString::fromUtf8(read(dir.file("sized.html")));
   EXPECT_TRUE(html.contains(sizingHead));

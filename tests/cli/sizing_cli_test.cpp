@@ -59,7 +59,7 @@ TEST_F(SizingCli, RefusalsAreOneTable) {
           {"a count beyond any sensible one",
            QStringList(spzRun) << "--power"
                                << "6e9",
-           1, "The drive needs 2.512e+09 belts, beyond any that is sized"},
+           1, "The drive needs 2.972e+09 belts, beyond any that is sized"},
           {"a width beyond any sensible one",
            {"size", htd, "--driver", "1", "--rpm", "100", "--power", "5e4", "--profile", "HTD 8M"},
            1,
@@ -214,7 +214,10 @@ TEST_F(SizingCli, JsonIsTheSameInEveryLocale) {
   }
   const QJsonObject sized = json(run_Cli(size, {}, "C"));
   ASSERT_FALSE(sized["warnings"].toArray().isEmpty());
-  const QJsonObject w = sized["warnings"].toArray()[0].toObject();
+  QJsonObject w;
+  for (const QJsonValue& v : sized["warnings"].toArray()) {
+    if (v.toObject()["kind"].toString() == "belowMinDiameter") w = v.toObject();
+  }
   EXPECT_EQ(w["kind"].toString(), "belowMinDiameter");
   EXPECT_TRUE(w["message"].toString().contains(QStringLiteral("呼び径 50.0 mm")));
   EXPECT_EQ(json(run_Cli(pair, {}, "C"))["units"].toObject()["ratioError"].toString(), "fraction");
