@@ -33,6 +33,8 @@ class DrivePanel {
 
   // A pulley's or a span's row made current, as a click on the picture asks.
   void select(bool span, int row);
+  // Called with the row the user makes current in either table, -1 when none is.
+  void on_Select(const std::function<void(bool span, int row)>& chosen);
   // The least wrap an idler should have, as typed.
   QString idler_Wrap() const { return txt_IdlerWrap->text(); }
   void set_Idler_Wrap(const QString& text) { set_Text(txt_IdlerWrap, text); }

@@ -187,12 +187,24 @@ void FrmDesign::connect_Controls() {
   // A pulley or span clicked in the picture: its rows in the tables.
   view->on_Pick([this](const ViewPick& hit) {
     const bool span = hit.kind == ViewPick::Span;
+    view->select(hit);
     lengths_->select(span, hit.index);
     drivePanel_->select(span, hit.index);
     if (tabs->currentWidget()->objectName() != QLatin1String("tab_Drive")) {
       tabs->setCurrentWidget(tabs->findChild<QWidget*>("tab_Lengths"));
     }
   });
+  // A row chosen in a table: its pulley or span framed in the picture.
+  const auto chosen = [this](bool span, int row) {
+    const ViewPick::Kind kind = span ? ViewPick::Span : ViewPick::Pulley;
+    if (row >= 0) {
+      view->select(ViewPick{kind, row});
+    } else if (view->selected() && view->selected()->kind == kind) {
+      view->select(std::nullopt);
+    }
+  };
+  lengths_->on_Select(chosen);
+  drivePanel_->on_Select(chosen);
   files_->on_Open([this] { cmd_Open_Click(); });
   files_->on_Save([this] { cmd_Save_Click(); });
   const std::pair<QKeySequence, void (FrmDesign::*)()> keys[] = {
@@ -316,8 +328,8 @@ void FrmDesign::ref_Drive() {
   const bool belt = drive_ && std::isfinite(design_.path.total);
   const std::optional<double> p = pitch();
   analysis_ = drivePanel_->show(belt ? &*drive_ : nullptr, design_.path, p && std::isfinite(*p));
-  sizingPanel_->show(belt ? &*drive_ : nullptr, design_, drivePanel_->settings(),
-                     p && std::isfinite(*p));
+  sizing_ = sizingPanel_->show(belt ? &*drive_ : nullptr, design_, drivePanel_->settings(),
+                               p && std::isfinite(*p));
   ref_View();
 }
 
@@ -325,6 +337,7 @@ void FrmDesign::ref_View() {
   ViewMarks marks;
   if (drive_) {
     mark_Warnings(design_.warnings, marks);
+    if (sizing_ && sizing_->reason == kelmo::Sizing::None) mark_Warnings(sizing_->warnings, marks);
     if (analysis_) {
       mark_Warnings(analysis_->warnings, marks);
       for (const kelmo::LoadArrow& l : kelmo::load_Arrows(*drive_, analysis_->pulleys)) {

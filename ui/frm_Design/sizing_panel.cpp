@@ -320,12 +320,18 @@ std::optional<kelmo::Sizing> SizingPanel::show(const Drive* drive, const kelmo::
     }
   }
   lbl_Sizing_Warn->set_Caption(warnings.join(QStringLiteral("\r\n")));
+  show_Severity(lbl_Sizing_Warn, worst(z.warnings));
   const int n = drive->count();
   grd_Sized->setRowCount(n);
   for (int k = 0; k < n; ++k) {
     const kelmo::SizedPulley& p = z.pulleys[static_cast<size_t>(k)];
     put(grd_Sized, k, 0,
         kelmo::msg::pulley_Name(k) + (p.back ? QStringLiteral("（背面）") : QString()));
+    Severity mark = Severity::None;
+    for (const kelmo::SizingWarning& w : z.warnings) {
+      if (w.pulley == k) mark = std::max(mark, severity(w));
+    }
+    mark_Item(grd_Sized->item(k, 0), mark);
     put(grd_Sized, k, 1, fixed(p.pitchDiameter, 2));
     put(grd_Sized, k, 2, fixed(p.outsideDiameter, 2));
     put(grd_Sized, k, 3, fixed(p.shaftLoadRest, 1));

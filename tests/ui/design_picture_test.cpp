@@ -1,0 +1,228 @@
+// The design window's picture and its panels together, driven as a user
+// drives them: the legend clear of the drive, the row chosen framed, and
+// every warning marked in its grade's colour in the picture and the tables.
+#include <QImage>
+#include <QLabel>
+#include <QTableWidget>
+#include <QToolButton>
+#include <cmath>
+
+#include "app/design_entry.h"
+#include "geometry/angles.h"
+#include "geometry/belt.h"
+#include "geometry/belt_path.h"
+#include "support/design_controls.h"
+#include "support/ui_fixture.h"
+#include "ui/frm_Design/drive_view.h"
+#include "ui/frm_Design/severity.h"
+#include "ui/shared/input_rows.h"
+
+using namespace kelmo;
+
+class DesignPicture : public UiTest {
+ protected:
+  void settle() {
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+  }
+  DriveView* view() { return design_Control<DriveView>("view"); }
+  // Ten pulleys round an ellipse, one of them a small idler.
+  void enter_Ten() {
+    const double radii[] = {60, 25, 40, 30, 45, 20, 35, 28, 50, 8};
+    std::vector<MemRow> rows;
+    for (int k = 0; k < 10; ++k) {
+      const double a = 2 * dbl_PI * k / 10;
+      rows.push_back({std::to_string(std::lround(420 * std::cos(a))),
+                      std::to_string(std::lround(260 * std::sin(a))), std::to_string(radii[k])});
+    }
+    enter(rows);
+  }
+  // The pulleys' and spans' rectangles in the picture as it is drawn now.
+  std::vector<QRectF> drawn(int count) {
+    const PictureMap m = view()->map();
+    const Drive d = read_Drive(InputRows(), count);
+    const BeltPath path = belt_Path(d);
+    std::vector<QRectF> out;
+    for (int i = 0; i < count; ++i) {
+      const double r = m.s * std::abs(d.R[i]);
+      out.emplace_back(m.at(d.centre(i)) - QPointF(r, r), QSizeF(2 * r, 2 * r));
+      const SpanPath& s = path.spans[static_cast<size_t>(i)];
+      if (s.fits) out.push_back(QRectF(m.at(s.onStart), m.at(s.onEnd)).normalized());
+    }
+    return out;
+  }
+  // Whether the picture has `colour` within 3 pixels of `at`.
+  bool drawn_Near(QPointF at, const QColor& colour) {
+    const QImage img = view()->grab().toImage();
+    for (int dx = -3; dx <= 3; ++dx) {
+      for (int dy = -3; dy <= 3; ++dy) {
+        const QPoint p = at.toPoint() + QPoint(dx, dy);
+        if (img.valid(p) && QColor(img.pixel(p)) == colour) return true;
+      }
+    }
+    return false;
+  }
+  // A row chosen as the user chooses it: a click on its first cell.
+  void click_Row(QTableWidget* g, int row) {
+    const QRect cell = g->visualItemRect(g->item(row, 0));
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    settle();
+  }
+  QColor background(QTableWidget* g, int row, int column) {
+    return g->item(row, column)->background().color();
+  }
+  Drive drive(int count) { return read_Drive(InputRows(), count); }
+};
+
+TEST_F(DesignPicture, TheLegendCoversNoPartOfATenPulleyDriveAfterFit) {
+  enter_Ten();
+  open_Design();
+  settle();
+  // Wide, as on a large screen, and narrow, as beside the panels on a small one.
+  for (const QSize size : {QSize(1800, 1000), QSize(1240, 680), QSize(980, 560), QSize(700, 640)}) {
+    frm_Design().resize(size);
+    settle();
+    // Zoomed and panned first, then fitted again by its button.
+    view()->zoom_At(QPointF(50, 50), 3);
+    QTest::mouseClick(view()->findChild<QToolButton*>("cmd_Fit"), Qt::LeftButton);
+    settle();
+    const QRectF legend = view()->legend_Rect();
+    ASSERT_FALSE(legend.isEmpty());
+    EXPECT_TRUE(view()->rect().contains(legend.toAlignedRect())) << size.width();
+    for (const QRectF& r : drawn(10)) {
+      EXPECT_FALSE(r.intersects(legend)) << size.width() << "x" << size.height() << ": " << r.x()
+                                         << "," << r.y() << " " << r.width() << "x" << r.height();
+    }
+  }
+  // Hidden by its button and by L, shown again.
+  QTest::mouseClick(view()->findChild<QToolButton*>("cmd_Legend"), Qt::LeftButton);
+  EXPECT_TRUE(view()->legend_Rect().isEmpty());
+  view()->setFocus();
+  QTest::keyClick(view(), Qt::Key_L);
+  EXPECT_FALSE(view()->legend_Rect().isEmpty());
+}
+
+TEST_F(DesignPicture, ZoomedTheLegendMovesToACornerClearOfTheDrive) {
+  enter_Ten();
+  open_Design();
+  settle();
+  frm_Design().resize(1240, 680);
+  settle();
+  // The drive grown about its top left, past the legend's first place.
+  view()->zoom_At(QPointF(view()->width() * 0.3, view()->height() * 0.3), 1.6);
+  const QRectF legend = view()->legend_Rect();
+  for (const QRectF& r : drawn(10)) EXPECT_FALSE(r.intersects(legend));
+}
+
+TEST_F(DesignPicture, TheRowChosenInATableIsFramedInThePicture) {
+  enter_Ten();
+  open_Design();
+  settle();
+  const Drive d = drive(10);
+  click_Row(design_Control<QTableWidget>("grd_Pul"), 4);
+  ASSERT_TRUE(view()->selected().has_value());
+  EXPECT_EQ(view()->selected()->kind, ViewPick::Pulley);
+  EXPECT_EQ(view()->selected()->index, 4);
+  PictureMap m = view()->map();
+  const double ring = m.s * d.R[4] + 10;
+  EXPECT_TRUE(drawn_Near(m.at(d.centre(4)) + QPointF(ring, 0), kViewSelect));
+  EXPECT_FALSE(drawn_Near(m.at(d.centre(3)) + QPointF(m.s * d.R[3] + 10, 0), kViewSelect));
+
+  // A span from the span table: framed by lines beside it.
+  click_Row(design_Control<QTableWidget>("grd_Seg"), 2);
+  ASSERT_TRUE(view()->selected().has_value());
+  EXPECT_EQ(view()->selected()->kind, ViewPick::Span);
+  const SpanPath s = belt_Path(d).spans[2];
+  m = view()->map();
+  const QPointF a = m.at(s.onStart), b = m.at(s.onEnd), mid = (a + b) / 2;
+  const double len = std::hypot(b.x() - a.x(), b.y() - a.y());
+  const QPointF side = QPointF(a.y() - b.y(), b.x() - a.x()) * (10 / len);
+  EXPECT_TRUE(drawn_Near(mid + side, kViewSelect));
+  EXPECT_TRUE(drawn_Near(mid - side, kViewSelect));
+  EXPECT_FALSE(drawn_Near(m.at(d.centre(4)) + QPointF(ring, 0), kViewSelect));
+
+  // The drive panel's table chooses too.
+  click_Row(design_Control<QTableWidget>("grd_Load"), 7);
+  ASSERT_TRUE(view()->selected().has_value());
+  EXPECT_EQ(view()->selected()->kind, ViewPick::Pulley);
+  EXPECT_EQ(view()->selected()->index, 7);
+}
+
+TEST_F(DesignPicture, ACautionAndAFaultTakeTheirColoursInTablesTextsAndPicture) {
+  // A wrap below 120° on the small pulley: a caution.
+  enter({{"0", "0", "10"}, {"100", "0", "70"}});
+  open_Design();
+  settle();
+  auto* pulleys = design_Control<QTableWidget>("grd_Pul");
+  EXPECT_EQ(background(pulleys, 0, 1), severity_Colour(Severity::Caution));
+  EXPECT_EQ(design_Control<QLabel>("lbl_Check")->palette().color(QPalette::WindowText),
+            severity_Text_Colour(Severity::Caution));
+  const Drive d = drive(2);
+  PictureMap m = view()->map();
+  EXPECT_TRUE(
+      drawn_Near(m.at(d.centre(0)) + QPointF(m.s * 10 + 4, 0), severity_Colour(Severity::Caution)));
+  // Too little tension: the small pulley slips, a fault, in red, drawn over
+  // its caution in the picture.
+  design_Control<QComboBox>("cmb_Driver")->setCurrentIndex(0);
+  set_Text(design_Control<QLineEdit>("txt_Rpm"), "1000");
+  set_Text(design_Control<QLineEdit>("txt_Power"), "0.5");
+  set_Text(design_Control<QLineEdit>("txt_Tension"), "10");
+  settle();
+  auto* loads = design_Control<QTableWidget>("grd_Load");
+  EXPECT_EQ(background(loads, 0, 0), severity_Colour(Severity::Fault));
+  EXPECT_EQ(design_Control<QLabel>("lbl_Drive_Warn")->palette().color(QPalette::WindowText),
+            severity_Colour(Severity::Fault));
+  m = view()->map();
+  EXPECT_TRUE(
+      drawn_Near(m.at(d.centre(0)) + QPointF(m.s * 10 + 4, 0), severity_Colour(Severity::Fault)));
+  // Fewer than 6 teeth in mesh is a caution, in the table as in the picture.
+  design_Control<QComboBox>("cmb_Type")->setCurrentIndex(7);  // GT2
+  set_Text(in().txt_R[0], "3");
+  set_Text(in().txt_R[1], "20");
+  settle();
+  EXPECT_EQ(background(pulleys, 0, 4), severity_Colour(Severity::Caution));
+  m = view()->map();
+  EXPECT_TRUE(
+      drawn_Near(m.at(d.centre(0)) + QPointF(m.s * 3 + 4, 0), severity_Colour(Severity::Caution)));
+}
+
+TEST_F(DesignPicture, APlainNoteIsNotShownAsAWarning) {
+  // GT2 on radii 10 and 20: tooth counts that are not whole, nothing else.
+  enter({{"0", "0", "10"}, {"100", "0", "20"}});
+  open_Design();
+  design_Control<QComboBox>("cmb_Type")->setCurrentIndex(7);
+  settle();
+  auto* check = design_Control<QLabel>("lbl_Check");
+  ASSERT_FALSE(check->text().isEmpty());
+  EXPECT_EQ(check->palette().color(QPalette::WindowText),
+            frm_Design().palette().color(QPalette::WindowText))
+      << check->text().toStdString();
+  EXPECT_TRUE(view()->marks().pulleys.empty());
+}
+
+TEST_F(DesignPicture, ASizingWarningMarksItsPulley) {
+  // A 60 mm sheave, below SPZ's least 63 mm.
+  enter({{"0", "0", "30"}, {"600", "0", "125"}});
+  open_Design();
+  design_Control<QComboBox>("cmb_Driver")->setCurrentIndex(0);
+  set_Text(design_Control<QLineEdit>("txt_Rpm"), "1450");
+  set_Text(design_Control<QLineEdit>("txt_Power"), "1");
+  set_Text(design_Control<QLineEdit>("txt_Tension"), "300");
+  auto* profile = design_Control<QComboBox>("cmb_Profile");
+  profile->setCurrentIndex(profile->findData(QStringLiteral("SPZ")));
+  settle();
+  ASSERT_TRUE(design_Control<QLabel>("lbl_Sizing_Warn")->text().contains(QStringLiteral("63.0 mm")))
+      << design_Control<QLabel>("lbl_Sizing_Warn")->text().toStdString();
+  const ViewMarks& marks = view()->marks();
+  bool caution = false;
+  for (size_t k = 0; k < marks.pulleys.size(); ++k) {
+    caution = caution || (marks.pulleys[k] == 0 && marks.pulleyLevels[k] == Severity::Caution);
+  }
+  EXPECT_TRUE(caution);
+  const PictureMap m = view()->map();
+  EXPECT_TRUE(
+      drawn_Near(m.at({0, 0}) + QPointF(0, -(m.s * 30 + 4)), severity_Colour(Severity::Caution)));
+  EXPECT_EQ(background(design_Control<QTableWidget>("grd_Sized"), 0, 0),
+            severity_Colour(Severity::Caution));
+  EXPECT_EQ(design_Control<QTableWidget>("grd_Sized")->item(1, 0)->background().style(),
+            Qt::NoBrush);
+}
