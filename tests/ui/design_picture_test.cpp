@@ -1,10 +1,14 @@
 // The design window's picture and its panels together, driven as a user
 // drives them: the legend clear of the drive, the row chosen framed, and
 // every warning marked in its grade's colour in the picture and the tables.
+#include <QHelpEvent>
 #include <QImage>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QTableWidget>
 #include <QToolButton>
+#include <QToolTip>
+#include <algorithm>
 #include <cmath>
 
 #include "app/design_entry.h"
@@ -13,6 +17,7 @@
 #include "geometry/belt_path.h"
 #include "support/design_controls.h"
 #include "support/ui_fixture.h"
+#include "support/view_rects.h"
 #include "ui/frm_Design/drive_view.h"
 #include "ui/frm_Design/severity.h"
 #include "ui/shared/input_rows.h"
@@ -25,31 +30,8 @@ class DesignPicture : public UiTest {
     for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
   }
   DriveView* view() { return design_Control<DriveView>("view"); }
-  // Ten pulleys round an ellipse, one of them a small idler.
-  void enter_Ten() {
-    const double radii[] = {60, 25, 40, 30, 45, 20, 35, 28, 50, 8};
-    std::vector<MemRow> rows;
-    for (int k = 0; k < 10; ++k) {
-      const double a = 2 * dbl_PI * k / 10;
-      rows.push_back({std::to_string(std::lround(420 * std::cos(a))),
-                      std::to_string(std::lround(260 * std::sin(a))), std::to_string(radii[k])});
-    }
-    enter(rows);
-  }
-  // The pulleys' and spans' rectangles in the picture as it is drawn now.
-  std::vector<QRectF> drawn(int count) {
-    const PictureMap m = view()->map();
-    const Drive d = read_Drive(InputRows(), count);
-    const BeltPath path = belt_Path(d);
-    std::vector<QRectF> out;
-    for (int i = 0; i < count; ++i) {
-      const double r = m.s * std::abs(d.R[i]);
-      out.emplace_back(m.at(d.centre(i)) - QPointF(r, r), QSizeF(2 * r, 2 * r));
-      const SpanPath& s = path.spans[static_cast<size_t>(i)];
-      if (s.fits) out.push_back(QRectF(m.at(s.onStart), m.at(s.onEnd)).normalized());
-    }
-    return out;
-  }
+  void enter_Ten() { enter(ten_Pulleys()); }
+  std::vector<QRectF> drawn(int count) { return drive_Rects(*view(), count); }
   // Whether the picture has `colour` within 3 pixels of `at`.
   bool drawn_Near(QPointF at, const QColor& colour) {
     const QImage img = view()->grab().toImage();
@@ -101,16 +83,29 @@ TEST_F(DesignPicture, TheLegendCoversNoPartOfATenPulleyDriveAfterFit) {
   EXPECT_FALSE(view()->legend_Rect().isEmpty());
 }
 
-TEST_F(DesignPicture, ZoomedTheLegendMovesToACornerClearOfTheDrive) {
+TEST_F(DesignPicture, PannedOverTheLegendItMovesToACornerClearOfTheDrive) {
   enter_Ten();
   open_Design();
   settle();
   frm_Design().resize(1240, 680);
   settle();
-  // The drive grown about its top left, past the legend's first place.
-  view()->zoom_At(QPointF(view()->width() * 0.3, view()->height() * 0.3), 1.6);
+  // The drive dragged up and left over the legend's first place.
+  const QRectF first = view()->legend_Rect();
+  const QPointF from(view()->width() / 2.0, view()->height() / 2.0);
+  const QPointF to = from - QPointF(first.width() + 16, first.height() + 16);
+  QTest::mousePress(view(), Qt::LeftButton, Qt::NoModifier, from.toPoint());
+  for (const QPointF& p : {from - QPointF(10, 10), to}) {
+    QMouseEvent move(QEvent::MouseMove, p, view()->mapToGlobal(p), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(view(), &move);
+  }
+  QTest::mouseRelease(view(), Qt::LeftButton, Qt::NoModifier, to.toPoint());
+  const std::vector<QRectF> rects = drawn(10);
+  ASSERT_TRUE(std::any_of(rects.begin(), rects.end(),
+                          [&](const QRectF& r) { return r.intersects(first); }));
   const QRectF legend = view()->legend_Rect();
-  for (const QRectF& r : drawn(10)) EXPECT_FALSE(r.intersects(legend));
+  EXPECT_NE(legend.topLeft(), first.topLeft());
+  for (const QRectF& r : rects) EXPECT_FALSE(r.intersects(legend));
 }
 
 TEST_F(DesignPicture, TheRowChosenInATableIsFramedInThePicture) {
@@ -225,4 +220,10 @@ TEST_F(DesignPicture, ASizingWarningMarksItsPulley) {
             severity_Colour(Severity::Caution));
   EXPECT_EQ(design_Control<QTableWidget>("grd_Sized")->item(1, 0)->background().style(),
             Qt::NoBrush);
+  // Its tip under the pointer names the warning.
+  const QPoint at = m.at({0, 0}).toPoint();
+  QHelpEvent help(QEvent::ToolTip, at, view()->mapToGlobal(at));
+  QCoreApplication::sendEvent(view(), &help);
+  EXPECT_TRUE(QToolTip::text().contains(QStringLiteral("63.0 mm")))
+      << QToolTip::text().toStdString();
 }

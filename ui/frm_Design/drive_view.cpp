@@ -342,10 +342,15 @@ std::vector<QRectF> DriveView::drawn_Rects(const PictureMap& m) const {
     const double r = m.s * std::abs(d.R[i]) + kSelectPx + 2;
     out.emplace_back(m.at(d.centre(i)) - QPointF(r, r), QSizeF(2 * r, 2 * r));
   }
+  const auto line = [&](Point2 a, Point2 b) {
+    out.push_back(QRectF(m.at(a), m.at(b)).normalized().adjusted(-4, -4, 4, 4));
+  };
   for (const SpanPath& s : path_.spans) {
-    if (s.fits)
-      out.push_back(QRectF(m.at(s.onStart), m.at(s.onEnd)).normalized().adjusted(-4, -4, 4, 4));
+    if (s.fits) line(s.onStart, s.onEnd);
   }
+  // What the window adds may reach beyond the pulleys.
+  for (const auto& [from, to] : marks_.loads) line(from, to);
+  for (size_t k = 1; k < marks_.way.size(); ++k) line(marks_.way[k - 1], marks_.way[k]);
   return out;
 }
 
@@ -458,7 +463,7 @@ QRectF DriveView::legend_Rect() const {
   const QSizeF size = legend_Size();
   const double top = cmd_Fit->height() + kEdge;
   // Top left, where the fit leaves room; zoomed or panned, the first corner
-  // that meets no pulley or span.
+  // that meets nothing drawn.
   const QPointF corners[] = {
       {kEdge, kEdge},
       {width() - size.width() - kEdge, height() - size.height() - kEdge},
@@ -468,14 +473,22 @@ QRectF DriveView::legend_Rect() const {
   const PictureMap m = map();
   if (!m.usable) return {corners[0], size};
   const std::vector<QRectF> drawn = drawn_Rects(m);
+  // Where every corner meets some, the one that covers least.
+  QRectF best;
+  double least = INFINITY;
   for (const QPointF& c : corners) {
     const QRectF r(c, size);
-    if (std::none_of(drawn.begin(), drawn.end(),
-                     [&](const QRectF& d) { return d.intersects(r); })) {
-      return r;
+    double covered = 0;
+    for (const QRectF& d : drawn) {
+      const QRectF both = d.intersected(r);
+      covered += both.width() * both.height() + (d.intersects(r) ? 1 : 0);
+    }
+    if (covered < least) {
+      least = covered;
+      best = r;
     }
   }
-  return {corners[0], size};
+  return best;
 }
 
 void DriveView::paint_Legend(QPainter& p) {

@@ -80,7 +80,8 @@ class DriveView : public QWidget {
   std::vector<LegendEntry> legend_Entries() const;
   kelmo::PictureMap fitted_Map() const;  // at zoom 1, not panned
   QSizeF legend_Size() const;
-  // The pulleys' and spans' rectangles in the widget under a map.
+  // What is drawn of the drive under a map, as rectangles in the widget: the
+  // pulleys with their rings, the spans, the loads and the way.
   std::vector<QRectF> drawn_Rects(const kelmo::PictureMap& m) const;
   void paint_Marks(QPainter& p, const kelmo::PictureMap& m);
   void paint_Selected(QPainter& p, const kelmo::PictureMap& m);

@@ -18,6 +18,7 @@
 #include "geometry/number_text.h"
 #include "geometry/timing.h"
 #include "messages/messages.h"
+#include "messages/sizing_messages.h"
 #include "ui/frm_Design/drive_panel.h"
 #include "ui/frm_Design/drive_view.h"
 #include "ui/frm_Design/exports_panel.h"
@@ -392,6 +393,29 @@ void FrmDesign::restore_Workspace(const QSize& room) {
 void FrmDesign::view_Tips(ViewMarks& marks) const {
   const int n = drive_->count();
   const auto fixed = [](double v, int decimals) { return QString::number(v, 'f', decimals); };
+  // The warnings that name a pulley or a span, under its figures.
+  const auto warned = [&](bool span, int i) {
+    QStringList lines;
+    const auto add = [&](const std::vector<kelmo::Warning>& warnings) {
+      for (const kelmo::Warning& w : warnings) {
+        const bool names =
+            span ? std::find(w.segments.begin(), w.segments.end(), i) != w.segments.end()
+                 : w.pulley == i;
+        if (names) lines << kelmo::msg::warning(w, n);
+      }
+    };
+    add(design_.warnings);
+    if (analysis_) add(analysis_->warnings);
+    if (!span && sizing_ && sizing_->reason == kelmo::Sizing::None) {
+      for (const kelmo::SizingWarning& w : sizing_->warnings) {
+        if (w.pulley == i) lines << kelmo::msg::sizing_Warning(w);
+      }
+    }
+    return lines.isEmpty()
+               ? QString()
+               : QLatin1Char('\n') + lines.join(QLatin1Char('\n'))
+                                         .replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  };
   for (int i = 0; i < n && i < static_cast<int>(design_.pulleys.size()); ++i) {
     const kelmo::PulleyFigures& f = design_.pulleys[static_cast<size_t>(i)];
     QString tip = kelmo::msg::pulley_Name(i);
@@ -404,7 +428,7 @@ void FrmDesign::view_Tips(ViewMarks& marks) const {
       tip += QStringLiteral("\n回転数 %1 rpm\n軸荷重 %2 N（%3°）")
                  .arg(fixed(l.rpm, 1), fixed(l.hubMagnitude, 1), fixed(l.hubDirectionDeg, 1));
     }
-    marks.pulleyTips.push_back(tip);
+    marks.pulleyTips.push_back(tip + warned(false, i));
   }
   for (int i = 0; i < n && i < static_cast<int>(design_.path.spans.size()); ++i) {
     const SpanPath& s = design_.path.spans[static_cast<size_t>(i)];
@@ -414,7 +438,7 @@ void FrmDesign::view_Tips(ViewMarks& marks) const {
       tip += QStringLiteral("\n張力 %1 N")
                  .arg(fixed(analysis_->spans[static_cast<size_t>(i)].tension, 1));
     }
-    marks.spanTips.push_back(tip);
+    marks.spanTips.push_back(tip + warned(true, i));
   }
 }
 
