@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QToolTip>
@@ -48,6 +49,27 @@ class DesignPicture : public UiTest {
     const QRect cell = g->visualItemRect(g->item(row, 0));
     QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
     settle();
+  }
+  // Whether a text is written, in part at least, in `colour`: its label
+  // rendered as the user sees it, its tab in front.
+  bool written_In(const char* label, const QColor& colour) {
+    auto* tabs = frm_Design().findChild<QTabWidget*>("tabs");
+    for (QWidget* p = design_Control<QWidget>(label); p; p = p->parentWidget()) {
+      if (tabs->indexOf(p) >= 0) tabs->setCurrentWidget(p);
+    }
+    settle();
+    const QImage img = design_Control<QWidget>(label)->grab().toImage();
+    for (int y = 0; y < img.height(); ++y) {
+      for (int x = 0; x < img.width(); ++x) {
+        const QColor c(img.pixel(x, y));
+        if (std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green()) +
+                std::abs(c.blue() - colour.blue()) <
+            40) {
+          return true;
+        }
+      }
+    }
+    return false;
   }
   QColor background(QTableWidget* g, int row, int column) {
     return g->item(row, column)->background().color();
@@ -149,8 +171,8 @@ TEST_F(DesignPicture, ACautionAndAFaultTakeTheirColoursInTablesTextsAndPicture) 
   settle();
   auto* pulleys = design_Control<QTableWidget>("grd_Pul");
   EXPECT_EQ(background(pulleys, 0, 1), severity_Colour(Severity::Caution));
-  EXPECT_EQ(design_Control<QLabel>("lbl_Check")->palette().color(QPalette::WindowText),
-            severity_Text_Colour(Severity::Caution));
+  EXPECT_TRUE(written_In("lbl_Check", severity_Text_Colour(Severity::Caution)));
+  EXPECT_FALSE(written_In("lbl_Check", severity_Text_Colour(Severity::Fault)));
   const Drive d = drive(2);
   PictureMap m = view()->map();
   EXPECT_TRUE(
@@ -164,8 +186,7 @@ TEST_F(DesignPicture, ACautionAndAFaultTakeTheirColoursInTablesTextsAndPicture) 
   settle();
   auto* loads = design_Control<QTableWidget>("grd_Load");
   EXPECT_EQ(background(loads, 0, 0), severity_Colour(Severity::Fault));
-  EXPECT_EQ(design_Control<QLabel>("lbl_Drive_Warn")->palette().color(QPalette::WindowText),
-            severity_Colour(Severity::Fault));
+  EXPECT_TRUE(written_In("lbl_Drive_Warn", severity_Text_Colour(Severity::Fault)));
   m = view()->map();
   EXPECT_TRUE(
       drawn_Near(m.at(d.centre(0)) + QPointF(m.s * 10 + 4, 0), severity_Colour(Severity::Fault)));
@@ -180,6 +201,22 @@ TEST_F(DesignPicture, ACautionAndAFaultTakeTheirColoursInTablesTextsAndPicture) 
       drawn_Near(m.at(d.centre(0)) + QPointF(m.s * 3 + 4, 0), severity_Colour(Severity::Caution)));
 }
 
+TEST_F(DesignPicture, EachWarningLineTakesItsOwnColour) {
+  // In a row: the span 3→1 runs through pulley 2 (a fault), whose wrap is
+  // below 120° (a caution). The text keeps its plain lines.
+  enter({{"0", "0", "10"}, {"100", "0", "10"}, {"200", "0", "10"}});
+  open_Design();
+  settle();
+  auto* check = design_Control<QLabel>("lbl_Check");
+  EXPECT_TRUE(check->text().contains(QStringLiteral("巻き付け角が 120° 未満です")));
+  EXPECT_TRUE(check->text().contains(QStringLiteral("の直線がプーリ2を通る")));
+  EXPECT_FALSE(check->text().contains(QLatin1Char('<')));
+  EXPECT_TRUE(written_In("lbl_Check", severity_Text_Colour(Severity::Caution)));
+  EXPECT_TRUE(written_In("lbl_Check", severity_Text_Colour(Severity::Fault)));
+  // Every line shown whole: the label as tall as its lines.
+  EXPECT_GE(check->height(), check->heightForWidth(check->width()));
+}
+
 TEST_F(DesignPicture, APlainNoteIsNotShownAsAWarning) {
   // GT2 on radii 10 and 20: tooth counts that are not whole, nothing else.
   enter({{"0", "0", "10"}, {"100", "0", "20"}});
@@ -188,9 +225,10 @@ TEST_F(DesignPicture, APlainNoteIsNotShownAsAWarning) {
   settle();
   auto* check = design_Control<QLabel>("lbl_Check");
   ASSERT_FALSE(check->text().isEmpty());
-  EXPECT_EQ(check->palette().color(QPalette::WindowText),
-            frm_Design().palette().color(QPalette::WindowText))
+  EXPECT_TRUE(written_In("lbl_Check", check->palette().color(QPalette::WindowText)));
+  EXPECT_FALSE(written_In("lbl_Check", severity_Text_Colour(Severity::Fault)))
       << check->text().toStdString();
+  EXPECT_FALSE(written_In("lbl_Check", severity_Text_Colour(Severity::Caution)));
   EXPECT_TRUE(view()->marks().pulleys.empty());
 }
 

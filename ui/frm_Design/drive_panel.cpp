@@ -92,7 +92,7 @@ DrivePanel::DrivePanel(QWidget* page, QBoxLayout* body) {
   lbl_Drive->setWordWrap(true);
   lbl_Drive->setAccessibleName(QStringLiteral("ベルト速度と有効張力"));
   lbl_Drive->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  lbl_Drive_Warn = new_Label(page, "lbl_Drive_Warn", QString());
+  lbl_Drive_Warn = new_Warning_Text(page, "lbl_Drive_Warn");
   lbl_Drive_Warn->setWordWrap(true);
   lbl_Drive_Warn->setAccessibleName(QStringLiteral("動力の注意"));
 
@@ -220,7 +220,7 @@ std::optional<kelmo::DriveAnalysis> DrivePanel::show(const Drive* drive, const B
     for (int c = 0; c < grd_Span->columnCount(); ++c) set_Cell(grd_Span, i, c, {});
   }
   filling_ = false;
-  lbl_Drive_Warn->set_Caption(QString());
+  lbl_Drive_Warn->show_Problem(QString());
   const DriveSettings s = settings();
   const bool mu = cmb_Kind->currentIndex() != 3 && !(cmb_Kind->currentIndex() == 0 && pitched);
   for (QWidget* w : std::initializer_list<QWidget*>{lbl_Mu, txt_Mu}) w->setEnabled(mu);
@@ -237,8 +237,7 @@ std::optional<kelmo::DriveAnalysis> DrivePanel::show(const Drive* drive, const B
   const kelmo::DriveAnalysis a = kelmo::analyse_Drive(*drive, path, drive_Load(s, n, pitched));
   if (a.reason != kelmo::DriveAnalysis::None) {
     lbl_Drive->set_Caption(QString());
-    lbl_Drive_Warn->set_Caption(kelmo::msg::analysis_Problem(a));
-    show_Severity(lbl_Drive_Warn, Severity::Fault);
+    lbl_Drive_Warn->show_Problem(kelmo::msg::analysis_Problem(a));
     return std::nullopt;
   }
   QString summary = QStringLiteral("ベルト速度 %1 m/s　有効張力 %2 N")
@@ -249,10 +248,12 @@ std::optional<kelmo::DriveAnalysis> DrivePanel::show(const Drive* drive, const B
   }
   lbl_Drive->set_Caption(summary);
   QStringList warnings;
+  std::vector<Severity> levels;
   std::vector<Severity> pulleys(static_cast<size_t>(n), Severity::None),
       spans(static_cast<size_t>(n), Severity::None);
   for (const kelmo::Warning& w : a.warnings) {
     warnings << kelmo::msg::warning(w, n);
+    levels.push_back(severity(w));
     if (w.pulley >= 0 && w.pulley < n) {
       pulleys[static_cast<size_t>(w.pulley)] =
           std::max(pulleys[static_cast<size_t>(w.pulley)], severity(w));
@@ -262,8 +263,7 @@ std::optional<kelmo::DriveAnalysis> DrivePanel::show(const Drive* drive, const B
         spans[static_cast<size_t>(i)] = std::max(spans[static_cast<size_t>(i)], severity(w));
     }
   }
-  lbl_Drive_Warn->set_Caption(warnings.join(QStringLiteral("\n")));
-  show_Severity(lbl_Drive_Warn, worst(a.warnings));
+  lbl_Drive_Warn->show_Lines(warnings, levels);
   filling_ = true;
   for (int k = 0; k < n && k < grd_Load->rowCount(); ++k) {
     const kelmo::PulleyLoad& p = a.pulleys[static_cast<size_t>(k)];

@@ -11,6 +11,7 @@
 
 #include "design/drive_analysis.h"
 #include "files/layout_file.h"
+#include "ui/frm_Design/warning_text.h"
 #include "ui/platform/controls.h"
 
 namespace kelmo {
@@ -41,7 +42,8 @@ class DrivePanel {
 
  private:
   Label *lbl_Drive_Head, *lbl_Driver, *lbl_Rpm, *lbl_Power, *lbl_Tension, *lbl_Kind, *lbl_Mu,
-      *lbl_Groove, *lbl_Mass, *lbl_Drive, *lbl_Drive_Warn, *lbl_IdlerWrap;
+      *lbl_Groove, *lbl_Mass, *lbl_Drive, *lbl_IdlerWrap;
+  WarningText* lbl_Drive_Warn;
   QComboBox *cmb_Driver, *cmb_Kind;
   QCheckBox* chk_Cw;
   QLineEdit *txt_Rpm, *txt_Power, *txt_Tension, *txt_Mu, *txt_Groove, *txt_Mass, *txt_IdlerWrap;

@@ -39,6 +39,17 @@ void draw_Arrow(QPainter& p, QPointF a, QPointF b) {
   }
 }
 
+// Two lines beside a to b, `apart` on either side: a span framed, its own
+// line (red where crossed) left as the drawing window draws it.
+void draw_Beside(QPainter& p, QPointF a, QPointF b, double apart) {
+  const QPointF ab = b - a;
+  const double len = std::hypot(ab.x(), ab.y());
+  if (len <= 0) return;
+  const QPointF side = QPointF(-ab.y(), ab.x()) * (apart / len);
+  p.drawLine(a + side, b + side);
+  p.drawLine(a - side, b - side);
+}
+
 }  // namespace
 
 DriveView::DriveView(QWidget* parent) : QWidget(parent) {
@@ -379,11 +390,8 @@ void DriveView::paint_Marks(QPainter& p, const PictureMap& m) {
         p.drawLine(m.at(d.centre(i)), m.at(d.centre((i + 1) % d.count())));
         continue;
       }
-      // A band along the span: the belt's own line (red where crossed) shows through.
-      QColor band = colour;
-      band.setAlpha(120);
-      p.setPen(QPen(band, 10, Qt::SolidLine, Qt::FlatCap));
-      p.drawLine(m.at(s.onStart), m.at(s.onEnd));
+      p.setPen(QPen(colour, 2.5));
+      draw_Beside(p, m.at(s.onStart), m.at(s.onEnd), kMarkPx + 1);
     }
   }
 }
@@ -400,15 +408,9 @@ void DriveView::paint_Selected(QPainter& p, const PictureMap& m) {
   } else if (selected_->kind == ViewPick::Span && i >= 0 &&
              i < std::min(d.count(), static_cast<int>(path_.spans.size()))) {
     const SpanPath& s = path_.spans[i];
-    const QPointF a = m.at(s.fits ? s.onStart : d.centre(i));
-    const QPointF b = m.at(s.fits ? s.onEnd : d.centre((i + 1) % d.count()));
-    const QPointF ab = b - a;
-    const double len = std::hypot(ab.x(), ab.y());
-    if (len <= 0) return;
-    // Framed by two lines beside it, clear of the span and of its marks.
-    const QPointF side = QPointF(-ab.y(), ab.x()) * (kSelectPx / len);
-    p.drawLine(a + side, b + side);
-    p.drawLine(a - side, b - side);
+    // Framed farther out than a warning's mark, which stays seen.
+    draw_Beside(p, m.at(s.fits ? s.onStart : d.centre(i)),
+                m.at(s.fits ? s.onEnd : d.centre((i + 1) % d.count())), kSelectPx);
   }
 }
 
@@ -428,14 +430,15 @@ std::vector<DriveView::LegendEntry> DriveView::legend_Entries() const {
   };
   if (any(Severity::Fault)) {
     entries.push_back({severity_Colour(Severity::Fault), Qt::SolidLine,
-                       QStringLiteral("不具合のあるプーリ・区間")});
+                       QStringLiteral("不具合のあるプーリ・区間"), false, true});
   }
   if (any(Severity::Caution)) {
     entries.push_back({severity_Colour(Severity::Caution), Qt::SolidLine,
-                       QStringLiteral("注意のあるプーリ・区間")});
+                       QStringLiteral("注意のあるプーリ・区間"), false, true});
   }
   // Always there: choosing a row does not move the picture to make room for it.
-  entries.push_back({kViewSelect, Qt::SolidLine, QStringLiteral("表で選んだプーリ・区間")});
+  entries.push_back(
+      {kViewSelect, Qt::SolidLine, QStringLiteral("表で選んだプーリ・区間"), false, true});
   if (marks_.way.size() > 1) {
     entries.push_back(
         {kViewWay, Qt::DashLine, QStringLiteral("動かすプーリの中心の道筋（× 調整範囲の端）")});
@@ -508,6 +511,9 @@ void DriveView::paint_Legend(QPainter& p) {
     p.setPen(QPen(e.colour, 2, e.style));
     if (e.arrow) {
       draw_Arrow(p, QPointF(box.left() + 6, y), QPointF(box.left() + 30, y));
+    } else if (e.beside) {
+      p.setPen(QPen(e.colour, 1.5));
+      draw_Beside(p, QPointF(box.left() + 6, y), QPointF(box.left() + 30, y), 3.5);
     } else {
       p.drawLine(QPointF(box.left() + 6, y), QPointF(box.left() + 30, y));
     }

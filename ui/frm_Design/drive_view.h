@@ -76,6 +76,7 @@ class DriveView : public QWidget {
     Qt::PenStyle style;
     QString text;
     bool arrow = false;
+    bool beside = false;  // a mark: two lines beside the span, as drawn
   };
   std::vector<LegendEntry> legend_Entries() const;
   kelmo::PictureMap fitted_Map() const;  // at zoom 1, not panned

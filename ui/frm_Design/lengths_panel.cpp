@@ -66,7 +66,7 @@ LengthsPanel::LengthsPanel(QWidget* page, QBoxLayout* top, QBoxLayout* body) {
   big.setBold(true);
   lbl_Total->setFont(big);
   lbl_Total->setAccessibleName(QStringLiteral("ベルトの長さ"));
-  lbl_Check = new_Label(page, "lbl_Check", QString());
+  lbl_Check = new_Warning_Text(page, "lbl_Check");
   lbl_Check->setWordWrap(true);
   lbl_Check->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   lbl_Check->setMinimumHeight(lbl_Check->fontMetrics().lineSpacing() * 5);
@@ -173,8 +173,7 @@ void LengthsPanel::show_Problem(const QString& text) {
 }
 
 void LengthsPanel::show_Note(const QString& text) {
-  lbl_Check->set_Caption(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-  show_Severity(lbl_Check, Severity::Fault);
+  lbl_Check->show_Problem(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 }
 
 QStringList warning_Lines(const kelmo::DriveDesign& design) {
@@ -233,8 +232,9 @@ void LengthsPanel::show_Design(const kelmo::DriveDesign& d) {
     set_Cell(grd_Seg, i, 1, QString::fromStdString(span_Kind(s)));
     set_Cell(grd_Seg, i, 2, s.fits ? fixed(s.length, 3) : QStringLiteral("－"));
   }
-  lbl_Check->set_Caption(warning_Lines(d).join(QLatin1Char('\n')));
-  show_Severity(lbl_Check, worst(d.warnings));
+  std::vector<Severity> levels;
+  for (const kelmo::Warning& w : d.warnings) levels.push_back(severity(w));
+  lbl_Check->show_Lines(warning_Lines(d), levels);
 }
 
 }  // namespace kelmo

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "design/drive_design.h"
+#include "ui/frm_Design/warning_text.h"
 #include "ui/platform/controls.h"
 
 namespace kelmo {
@@ -47,7 +48,8 @@ class LengthsPanel {
   void on_Pitch_Edit(const std::function<void()>& edited);
 
  private:
-  Label *lbl_Type, *lbl_Pitch, *lbl_Note, *lbl_Total, *lbl_Check;
+  Label *lbl_Type, *lbl_Pitch, *lbl_Note, *lbl_Total;
+  WarningText* lbl_Check;
   QComboBox* cmb_Type;
   QLineEdit* txt_Pitch;
   QTableWidget *grd_Pul, *grd_Seg;

@@ -1,7 +1,5 @@
 #include "ui/frm_Design/severity.h"
 
-#include <algorithm>
-
 namespace kelmo {
 
 Severity severity(const kelmo::Warning& w) {
@@ -44,20 +42,6 @@ Severity severity(const kelmo::SizingWarning& w) {
   return Severity::Fault;
 }
 
-namespace {
-
-template <class W>
-Severity worst_Of(const std::vector<W>& warnings) {
-  Severity s = Severity::None;
-  for (const W& w : warnings) s = std::max(s, severity(w));
-  return s;
-}
-
-}  // namespace
-
-Severity worst(const std::vector<kelmo::Warning>& warnings) { return worst_Of(warnings); }
-Severity worst(const std::vector<kelmo::SizingWarning>& warnings) { return worst_Of(warnings); }
-
 QColor severity_Colour(Severity s) {
   switch (s) {
     case Severity::Fault:
@@ -83,17 +67,6 @@ void mark_Item(QTableWidgetItem* item, Severity s) {
   QFont f = item->font();
   f.setBold(true);
   item->setFont(f);
-}
-
-void show_Severity(QLabel* label, Severity s) {
-  const QColor c = severity_Text_Colour(s);
-  if (!c.isValid()) {
-    label->setPalette(QPalette());  // the window's own, as inherited
-    return;
-  }
-  QPalette p = label->palette();
-  p.setColor(QPalette::WindowText, c);
-  label->setPalette(p);
 }
 
 }  // namespace kelmo

@@ -4,9 +4,7 @@
 // and the texts alike. A crossed span keeps the drawing window's red line;
 // a fault is marked around a pulley or span, never on the line itself.
 #include <QColor>
-#include <QLabel>
 #include <QTableWidgetItem>
-#include <vector>
 
 #include "design/drive_design.h"
 #include "design/sizing.h"
@@ -22,8 +20,6 @@ enum class Severity {
 
 Severity severity(const kelmo::Warning& w);
 Severity severity(const kelmo::SizingWarning& w);
-Severity worst(const std::vector<kelmo::Warning>& warnings);
-Severity worst(const std::vector<kelmo::SizingWarning>& warnings);
 
 // The grade's colour: the picture's mark, a marked cell's background, a text's colour.
 QColor severity_Colour(Severity s);
@@ -32,7 +28,5 @@ QColor severity_Text_Colour(Severity s);
 
 // A table cell marked with the grade's background (nothing for None or Note).
 void mark_Item(QTableWidgetItem* item, Severity s);
-// A label's text in the grade's colour; a note or nothing in the window's own.
-void show_Severity(QLabel* label, Severity s);
 
 }  // namespace kelmo
