@@ -57,13 +57,7 @@ DriveView::DriveView(QWidget* parent) : QWidget(parent) {
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
   setFocusPolicy(Qt::StrongFocus);
   setMouseTracking(true);
-  cmd_Fit = new QToolButton(this);
-  cmd_Fit->setObjectName("cmd_Fit");
-  cmd_Fit->setText(QStringLiteral("全体"));
-  cmd_Fit->setAccessibleName(QStringLiteral("図を全体表示にする"));
-  cmd_Fit->setToolTip(QStringLiteral("全体表示 (F)"));
-  cmd_Fit->setFocusPolicy(Qt::TabFocus);
-  connect(cmd_Fit, &QToolButton::clicked, this, &DriveView::fit);
+  // 凡例 left of 全体, in the order Tab takes them.
   cmd_Legend = new QToolButton(this);
   cmd_Legend->setObjectName("cmd_Legend");
   cmd_Legend->setText(QStringLiteral("凡例"));
@@ -73,6 +67,13 @@ DriveView::DriveView(QWidget* parent) : QWidget(parent) {
   cmd_Legend->setChecked(true);
   cmd_Legend->setFocusPolicy(Qt::TabFocus);
   connect(cmd_Legend, &QToolButton::toggled, this, [this] { update(); });
+  cmd_Fit = new QToolButton(this);
+  cmd_Fit->setObjectName("cmd_Fit");
+  cmd_Fit->setText(QStringLiteral("全体"));
+  cmd_Fit->setAccessibleName(QStringLiteral("図を全体表示にする"));
+  cmd_Fit->setToolTip(QStringLiteral("全体表示 (F)"));
+  cmd_Fit->setFocusPolicy(Qt::TabFocus);
+  connect(cmd_Fit, &QToolButton::clicked, this, &DriveView::fit);
 }
 
 void DriveView::show_Drive(const std::optional<Drive>& drive, const BeltPath& path,
