@@ -467,7 +467,7 @@ QRectF DriveView::legend_Rect() const {
   const QSizeF size = legend_Size();
   const double top = cmd_Fit->height() + kEdge;
   // Top left, where the fit leaves room; zoomed or panned, the first corner
-  // that meets nothing drawn.
+  // that meets nothing drawn, else the one that covers least.
   const QPointF corners[] = {
       {kEdge, kEdge},
       {width() - size.width() - kEdge, height() - size.height() - kEdge},
@@ -477,7 +477,6 @@ QRectF DriveView::legend_Rect() const {
   const PictureMap m = map();
   if (!m.usable) return {corners[0], size};
   const std::vector<QRectF> drawn = drawn_Rects(m);
-  // Where every corner meets some, the one that covers least.
   QRectF best;
   double least = INFINITY;
   for (const QPointF& c : corners) {
