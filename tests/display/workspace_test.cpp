@@ -15,10 +15,12 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <set>
 
 #include "app/design_entry.h"
 #include "display_fixture.h"
+#include "support/view_rects.h"
 #include "ui/frm_Design/drive_view.h"
 #include "ui/frm_Design/frm_Design.h"
 
@@ -163,4 +165,30 @@ TEST_F(Workspace, EveryTabFitsItsWidthAndShowsItsTexts) {
       }
     }
   }
+}
+
+// A ten-pulley drive on the screen: after 全体 the legend covers no pulley
+// or span, and zoomed in it can be hidden.
+TEST_F(Workspace, TheLegendLiesClearOfATenPulleyDrive) {
+  enter(ten_Pulleys());
+  open_Design();
+  FrmDesign& d = frm_Design();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+  QTest::qWait(100);
+  auto* view = d.findChild<DriveView*>("view");
+  ASSERT_NE(view, nullptr);
+  QTest::mouseClick(view->findChild<QToolButton*>("cmd_Fit"), Qt::LeftButton);
+  QTest::qWait(50);
+  const auto clear = [&] {
+    const QRectF legend = view->legend_Rect();
+    for (const QRectF& r : drive_Rects(*view, 10)) {
+      if (r.intersects(legend)) return false;
+    }
+    return !legend.isEmpty() && QRectF(view->rect()).contains(legend);
+  };
+  EXPECT_TRUE(clear()) << view->width() << " x " << view->height();
+  // Zoomed in, where it cannot help covering some of the drive, it hides.
+  view->zoom_At(QPointF(view->width() * 0.5, view->height() * 0.5), 3);
+  QTest::mouseClick(view->findChild<QToolButton*>("cmd_Legend"), Qt::LeftButton);
+  EXPECT_TRUE(view->legend_Rect().isEmpty());
 }

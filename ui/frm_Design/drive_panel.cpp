@@ -23,10 +23,10 @@ const char* const kKinds[] = {"", "flat", "v", "timing"};
 
 constexpr int kShareColumn = 1;
 
-// The pulley's number, read only; red where the pulley slips, the one cell
-// that carries the fault.
-void pulley_Cell(QTableWidget* g, int row, bool slips) {
-  set_Cell(g, row, 0, QString::number(row + 1), slips);
+// The pulley's number, read only; marked where a warning names the pulley
+// (it slips), the one cell that carries the fault.
+void pulley_Cell(QTableWidget* g, int row, Severity mark) {
+  set_Cell(g, row, 0, QString::number(row + 1), mark);
   g->item(row, 0)->setFlags(Qt::ItemIsEnabled);
 }
 
@@ -93,11 +93,8 @@ DrivePanel::DrivePanel(QWidget* page, QBoxLayout* body) {
   lbl_Drive->setWordWrap(true);
   lbl_Drive->setAccessibleName(QStringLiteral("ベルト速度と有効張力"));
   lbl_Drive->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  lbl_Drive_Warn = new_Label(page, "lbl_Drive_Warn", QString());
+  lbl_Drive_Warn = new_Warning_Text(page, "lbl_Drive_Warn");
   lbl_Drive_Warn->setWordWrap(true);
-  QPalette warn = lbl_Drive_Warn->palette();
-  warn.setColor(QPalette::WindowText, kDesignWarn);
-  lbl_Drive_Warn->setPalette(warn);
   lbl_Drive_Warn->setAccessibleName(QStringLiteral("動力の注意"));
 
   body->addWidget(lbl_Drive_Head);
@@ -137,7 +134,7 @@ void DrivePanel::set_Pulleys(int count) {
   grd_Load->setRowCount(count);
   grd_Span->setRowCount(count);
   for (int k = 0; k < count; ++k) {
-    pulley_Cell(grd_Load, k, false);
+    pulley_Cell(grd_Load, k, Severity::None);
     if (!grd_Load->item(k, kShareColumn)) {
       set_Cell(grd_Load, k, kShareColumn, shares_[static_cast<size_t>(k)]);
     }
@@ -216,7 +213,7 @@ std::optional<kelmo::DriveAnalysis> DrivePanel::show(const Drive* drive, const B
                                                      const std::optional<kelmo::DriveLoad>& sized) {
   filling_ = true;
   for (int k = 0; k < grd_Load->rowCount(); ++k) {
-    pulley_Cell(grd_Load, k, false);
+    pulley_Cell(grd_Load, k, Severity::None);
     for (int c = kShareColumn + 1; c < grd_Load->columnCount(); ++c) set_Cell(grd_Load, k, c, {});
     grd_Load->item(k, kShareColumn)
         ->setFlags(Qt::ItemIsEnabled | Qt::ItemIsEditable | Qt::ItemIsSelectable);
@@ -225,7 +222,7 @@ std::optional<kelmo::DriveAnalysis> DrivePanel::show(const Drive* drive, const B
     for (int c = 0; c < grd_Span->columnCount(); ++c) set_Cell(grd_Span, i, c, {});
   }
   filling_ = false;
-  lbl_Drive_Warn->set_Caption(QString());
+  lbl_Drive_Warn->show_Problem(QString());
   const DriveSettings s = settings();
   const bool mu = cmb_Kind->currentIndex() != 3 && !(cmb_Kind->currentIndex() == 0 && pitched);
   for (QWidget* w : std::initializer_list<QWidget*>{lbl_Mu, txt_Mu}) w->setEnabled(mu);
@@ -244,7 +241,7 @@ std::optional<kelmo::DriveAnalysis> DrivePanel::show(const Drive* drive, const B
   const kelmo::DriveAnalysis a = kelmo::analyse_Drive(*drive, path, load);
   if (a.reason != kelmo::DriveAnalysis::None) {
     lbl_Drive->set_Caption(QString());
-    lbl_Drive_Warn->set_Caption(kelmo::msg::analysis_Problem(a));
+    lbl_Drive_Warn->show_Problem(kelmo::msg::analysis_Problem(a));
     return std::nullopt;
   }
   QString summary = QStringLiteral("ベルト速度 %1 m/s　有効張力 %2 N")
@@ -261,17 +258,26 @@ std::optional<kelmo::DriveAnalysis> DrivePanel::show(const Drive* drive, const B
                   .arg(fixed(load.tension, 1));
   lbl_Drive->set_Caption(summary);
   QStringList warnings;
-  std::vector<bool> slips(static_cast<size_t>(n), false), slack(static_cast<size_t>(n), false);
+  std::vector<Severity> levels;
+  std::vector<Severity> pulleys(static_cast<size_t>(n), Severity::None),
+      spans(static_cast<size_t>(n), Severity::None);
   for (const kelmo::Warning& w : a.warnings) {
     warnings << kelmo::msg::warning(w, n);
-    if (w.kind == kelmo::Warning::Slips) slips[static_cast<size_t>(w.pulley)] = true;
-    for (int i : w.segments) slack[static_cast<size_t>(i)] = true;
+    levels.push_back(severity(w));
+    if (w.pulley >= 0 && w.pulley < n) {
+      pulleys[static_cast<size_t>(w.pulley)] =
+          std::max(pulleys[static_cast<size_t>(w.pulley)], severity(w));
+    }
+    for (int i : w.segments) {
+      if (i >= 0 && i < n)
+        spans[static_cast<size_t>(i)] = std::max(spans[static_cast<size_t>(i)], severity(w));
+    }
   }
-  lbl_Drive_Warn->set_Caption(warnings.join(QStringLiteral("\n")));
+  lbl_Drive_Warn->show_Lines(warnings, levels);
   filling_ = true;
   for (int k = 0; k < n && k < grd_Load->rowCount(); ++k) {
     const kelmo::PulleyLoad& p = a.pulleys[static_cast<size_t>(k)];
-    pulley_Cell(grd_Load, k, slips[static_cast<size_t>(k)]);
+    pulley_Cell(grd_Load, k, pulleys[static_cast<size_t>(k)]);
     set_Cell(grd_Load, k, 2, fixed(p.rpm, 1));
     set_Cell(grd_Load, k, 3,
              p.clockwise ? QStringLiteral("時計回り") : QStringLiteral("反時計回り"));
@@ -279,13 +285,20 @@ std::optional<kelmo::DriveAnalysis> DrivePanel::show(const Drive* drive, const B
     set_Cell(grd_Load, k, 5, fixed(p.hubMagnitude, 1));
     set_Cell(grd_Load, k, 6, fixed(p.hubDirectionDeg, 1));
     const kelmo::SpanLoad& sp = a.spans[static_cast<size_t>(k)];
-    const bool low = slack[static_cast<size_t>(k)];
+    const Severity low = spans[static_cast<size_t>(k)];
     set_Cell(grd_Span, k, 0, kelmo::msg::segment_Name(k, n), low);
     set_Cell(grd_Span, k, 1, fixed(sp.tension, 1), low);
     set_Cell(grd_Span, k, 2, sp.frequency ? fixed(*sp.frequency, 1) : QStringLiteral("－"), low);
   }
   filling_ = false;
   return a;
+}
+
+void DrivePanel::on_Select(const std::function<void(bool span, int row)>& chosen) {
+  for (QTableWidget* g : {grd_Load, grd_Span}) {
+    QObject::connect(g, &QTableWidget::currentCellChanged, g,
+                     [g, chosen, this](int row) { chosen(g == grd_Span, row); });
+  }
 }
 
 void DrivePanel::select(bool span, int row) {

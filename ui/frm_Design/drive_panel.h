@@ -11,6 +11,7 @@
 
 #include "design/drive_analysis.h"
 #include "files/layout_file.h"
+#include "ui/frm_Design/warning_text.h"
 #include "ui/platform/controls.h"
 
 namespace kelmo {
@@ -35,13 +36,16 @@ class DrivePanel {
 
   // A pulley's or a span's row made current, as a click on the picture asks.
   void select(bool span, int row);
+  // Called with the row the user makes current in either table, -1 when none is.
+  void on_Select(const std::function<void(bool span, int row)>& chosen);
   // The least wrap an idler should have, as typed.
   QString idler_Wrap() const { return txt_IdlerWrap->text(); }
   void set_Idler_Wrap(const QString& text) { set_Text(txt_IdlerWrap, text); }
 
  private:
   Label *lbl_Drive_Head, *lbl_Driver, *lbl_Rpm, *lbl_Power, *lbl_Tension, *lbl_Kind, *lbl_Mu,
-      *lbl_Groove, *lbl_Mass, *lbl_Drive, *lbl_Drive_Warn, *lbl_IdlerWrap;
+      *lbl_Groove, *lbl_Mass, *lbl_Drive, *lbl_IdlerWrap;
+  WarningText* lbl_Drive_Warn;
   QComboBox *cmb_Driver, *cmb_Kind;
   QCheckBox* chk_Cw;
   QLineEdit *txt_Rpm, *txt_Power, *txt_Tension, *txt_Mu, *txt_Groove, *txt_Mass, *txt_IdlerWrap;

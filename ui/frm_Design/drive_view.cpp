@@ -19,6 +19,10 @@ namespace {
 
 constexpr double kMinZoom = 0.2, kMaxZoom = 500;
 constexpr double kPickPx = 6;  // how near the pointer a span is taken
+constexpr double kEdge = 8;    // the legend's and the scale's distance from the edge
+// The scale bar's box: at most 120 pixels of bar and its label, above the bottom edge.
+constexpr double kScaleWidth = 140, kScaleBand = 46;
+constexpr double kMarkPx = 4, kSelectPx = 10;  // how far outside a pulley its rings lie
 
 double distance_To_Segment(QPointF p, QPointF a, QPointF b) {
   const QPointF ab = b - a;
@@ -36,6 +40,17 @@ void draw_Arrow(QPainter& p, QPointF a, QPointF b) {
   }
 }
 
+// Two lines beside a to b, `apart` on either side: a span framed, its own
+// line (red where crossed) left as the drawing window draws it.
+void draw_Beside(QPainter& p, QPointF a, QPointF b, double apart) {
+  const QPointF ab = b - a;
+  const double len = std::hypot(ab.x(), ab.y());
+  if (len <= 0) return;
+  const QPointF side = QPointF(-ab.y(), ab.x()) * (apart / len);
+  p.drawLine(a + side, b + side);
+  p.drawLine(a - side, b - side);
+}
+
 }  // namespace
 
 DriveView::DriveView(QWidget* parent) : QWidget(parent) {
@@ -43,6 +58,16 @@ DriveView::DriveView(QWidget* parent) : QWidget(parent) {
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
   setFocusPolicy(Qt::StrongFocus);
   setMouseTracking(true);
+  // 凡例 left of 全体, in the order Tab takes them.
+  cmd_Legend = new QToolButton(this);
+  cmd_Legend->setObjectName("cmd_Legend");
+  cmd_Legend->setText(QStringLiteral("凡例"));
+  cmd_Legend->setAccessibleName(QStringLiteral("凡例を表示する"));
+  cmd_Legend->setToolTip(QStringLiteral("凡例の表示・非表示 (L)"));
+  cmd_Legend->setCheckable(true);
+  cmd_Legend->setChecked(true);
+  cmd_Legend->setFocusPolicy(Qt::TabFocus);
+  connect(cmd_Legend, &QToolButton::toggled, this, [this] { update(); });
   cmd_Fit = new QToolButton(this);
   cmd_Fit->setObjectName("cmd_Fit");
   cmd_Fit->setText(QStringLiteral("全体"));
@@ -60,16 +85,67 @@ void DriveView::show_Drive(const std::optional<Drive>& drive, const BeltPath& pa
   update();
 }
 
-void mark_Warnings(const std::vector<kelmo::Warning>& warnings, ViewMarks& marks) {
-  for (const kelmo::Warning& w : warnings) {
-    if (w.pulley >= 0) marks.pulleys.push_back(w.pulley);
-    marks.segments.insert(marks.segments.end(), w.segments.begin(), w.segments.end());
+namespace {
+
+template <class W>
+void mark_All(const std::vector<W>& warnings, ViewMarks& marks) {
+  for (const W& w : warnings) {
+    if (w.pulley >= 0) {
+      marks.pulleys.push_back(w.pulley);
+      marks.pulleyLevels.push_back(severity(w));
+    }
+    if constexpr (requires { w.segments; }) {
+      for (int i : w.segments) {
+        marks.segments.push_back(i);
+        marks.segmentLevels.push_back(severity(w));
+      }
+    }
   }
+}
+
+}  // namespace
+
+void mark_Warnings(const std::vector<kelmo::Warning>& warnings, ViewMarks& marks) {
+  mark_All(warnings, marks);
+}
+
+void mark_Warnings(const std::vector<kelmo::SizingWarning>& warnings, ViewMarks& marks) {
+  mark_All(warnings, marks);
+}
+
+void DriveView::select(std::optional<ViewPick> chosen) {
+  selected_ = chosen;
+  update();
+}
+
+bool DriveView::legend_Shown() const { return drive_ && cmd_Legend->isChecked(); }
+
+PictureMap DriveView::fitted_Map() const {
+  // The drive fitted into the room the legend, the buttons and the scale
+  // leave: beside them on the left, or below the legend and above the scale,
+  // whichever draws it larger.
+  const QSizeF legend = legend_Size();
+  const double top = cmd_Fit->height() + kEdge;
+  const double column = std::max(legend.width(), kScaleWidth) + 2 * kEdge;
+  const double band = std::max(top, legend.height() + 2 * kEdge);
+  const QRectF areas[] = {{column, top, width() - column, height() - top},
+                          {0, band, double(width()), height() - band - kScaleBand}};
+  PictureMap best;
+  for (const QRectF& a : areas) {
+    if (a.width() < 1 || a.height() < 1) continue;
+    PictureMap m = picture_Map(a.size().toSize(), *drive_);
+    if (!m.usable || (best.usable && m.s <= best.s)) continue;
+    m.offX += a.x();
+    m.offY += a.y();
+    best = m;
+  }
+  // No room beside them: the whole view, the legend where it covers least.
+  return best.usable ? best : picture_Map(size(), *drive_);
 }
 
 PictureMap DriveView::map() const {
   if (!drive_) return {};
-  PictureMap m = picture_Map(size(), *drive_);
+  PictureMap m = fitted_Map();
   m.s *= zoom_;
   m.offX = zoom_ * m.offX + pan_.x();
   m.offY = zoom_ * m.offY + pan_.y();
@@ -100,6 +176,9 @@ void DriveView::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
   cmd_Fit->adjustSize();
   cmd_Fit->move(width() - cmd_Fit->width() - 4, 4);
+  cmd_Legend->adjustSize();
+  cmd_Legend->resize(cmd_Legend->width(), cmd_Fit->height());
+  cmd_Legend->move(cmd_Fit->x() - cmd_Legend->width() - 4, 4);
 }
 
 std::optional<ViewPick> DriveView::pick_At(QPointF at) const {
@@ -180,6 +259,9 @@ void DriveView::keyPressEvent(QKeyEvent* e) {
     case Qt::Key_Minus:
       zoom_At(centre, 1 / 1.25);
       break;
+    case Qt::Key_L:
+      cmd_Legend->toggle();
+      break;
     default:
       QWidget::keyPressEvent(e);
   }
@@ -213,23 +295,8 @@ void DriveView::paintEvent(QPaintEvent*) {
   const PictureMap m = map();
   paint_Drive(p, size(), m, d, path_, Background::Black);
   if (!m.usable) return;
-  p.setBrush(Qt::NoBrush);
-  p.setPen(QPen(kViewWarn, 3));
-  for (int k : marks_.pulleys) {
-    if (k < 0 || k >= d.count()) continue;
-    const double r = m.s * std::abs(d.R[k]) + 4;
-    p.drawEllipse(m.at(d.centre(k)), r, r);
-  }
-  for (int i : marks_.segments) {
-    if (i < 0 || i >= static_cast<int>(path_.spans.size())) continue;
-    const SpanPath& s = path_.spans[i];
-    // A piece left out has no ends of its own: the line of centres stands in.
-    const int j = (i + 1) % d.count();
-    const Point2 a = s.fits ? s.onStart : d.centre(i);
-    const Point2 b = s.fits ? s.onEnd : d.centre(j);
-    p.setPen(QPen(kViewWarn, 3, s.fits ? Qt::SolidLine : Qt::DashLine));
-    p.drawLine(m.at(a), m.at(b));
-  }
+  paint_Marks(p, m);
+  paint_Selected(p, m);
   if (marks_.way.size() > 1) {
     QPainterPath way;
     way.moveTo(m.at(marks_.way.front()));
@@ -276,23 +343,88 @@ void DriveView::paint_Scale(QPainter& p, const PictureMap& m) {
   }
   const double px = mm * m.s;
   const QPointF a(12, height() - 14), b(12 + px, height() - 14);
+  const QString label = QStringLiteral("%1 mm").arg(QString::number(mm, 'g', 6));
+  // On a box of its own, so that a zoomed drawing under it does not cross the text.
+  const double wide = std::max(px, 1.0 * QFontMetrics(font()).horizontalAdvance(label));
+  p.fillRect(QRectF(a.x() - 6, a.y() - 28, wide + 12, 38), QColor(0, 0, 0, 170));
   p.setPen(QPen(Qt::white, 2));
   p.drawLine(a, b);
   for (const QPointF& end : {a, b}) p.drawLine(end - QPointF(0, 5), end + QPointF(0, 5));
   QFont f = font();
   p.setFont(f);
-  p.drawText(QRectF(a.x(), a.y() - 24, std::max(px, 80.0), 18), Qt::AlignLeft | Qt::AlignBottom,
-             QStringLiteral("%1 mm").arg(QString::number(mm, 'g', 6)));
+  p.drawText(QRectF(a.x(), a.y() - 24, wide, 18), Qt::AlignLeft | Qt::AlignBottom, label);
 }
 
-void DriveView::paint_Legend(QPainter& p) {
-  struct Entry {
-    QColor colour;
-    Qt::PenStyle style;
-    QString text;
-    bool arrow = false;
+std::vector<QRectF> DriveView::drawn_Rects(const PictureMap& m) const {
+  std::vector<QRectF> out;
+  const Drive& d = *drive_;
+  for (int i = 0; i < d.count(); ++i) {
+    const double r = m.s * std::abs(d.R[i]) + kSelectPx + 2;
+    out.emplace_back(m.at(d.centre(i)) - QPointF(r, r), QSizeF(2 * r, 2 * r));
+  }
+  const auto line = [&](Point2 a, Point2 b) {
+    out.push_back(QRectF(m.at(a), m.at(b)).normalized().adjusted(-4, -4, 4, 4));
   };
-  std::vector<Entry> entries = {
+  for (const SpanPath& s : path_.spans) {
+    if (s.fits) line(s.onStart, s.onEnd);
+  }
+  // What the window adds may reach beyond the pulleys.
+  for (const auto& [from, to] : marks_.loads) line(from, to);
+  for (size_t k = 1; k < marks_.way.size(); ++k) line(marks_.way[k - 1], marks_.way[k]);
+  return out;
+}
+
+void DriveView::paint_Marks(QPainter& p, const PictureMap& m) {
+  const Drive& d = *drive_;
+  p.setBrush(Qt::NoBrush);
+  // The cautions first: where a fault names the same pulley or span, its red shows.
+  for (const Severity level : {Severity::Caution, Severity::Fault}) {
+    const QColor colour = severity_Colour(level);
+    for (size_t k = 0; k < marks_.pulleys.size() && k < marks_.pulleyLevels.size(); ++k) {
+      const int i = marks_.pulleys[k];
+      if (marks_.pulleyLevels[k] != level || i < 0 || i >= d.count()) continue;
+      const double r = m.s * std::abs(d.R[i]) + kMarkPx;
+      p.setPen(QPen(colour, 3));
+      p.drawEllipse(m.at(d.centre(i)), r, r);
+    }
+    for (size_t k = 0; k < marks_.segments.size() && k < marks_.segmentLevels.size(); ++k) {
+      const int i = marks_.segments[k];
+      if (marks_.segmentLevels[k] != level || i < 0 || i >= static_cast<int>(path_.spans.size())) {
+        continue;
+      }
+      const SpanPath& s = path_.spans[i];
+      if (!s.fits) {
+        // A piece left out has no ends of its own: the line of centres stands in.
+        p.setPen(QPen(colour, 3, Qt::DashLine));
+        p.drawLine(m.at(d.centre(i)), m.at(d.centre((i + 1) % d.count())));
+        continue;
+      }
+      p.setPen(QPen(colour, 2.5));
+      draw_Beside(p, m.at(s.onStart), m.at(s.onEnd), kMarkPx + 1);
+    }
+  }
+}
+
+void DriveView::paint_Selected(QPainter& p, const PictureMap& m) {
+  if (!selected_) return;
+  const Drive& d = *drive_;
+  const int i = selected_->index;
+  p.setBrush(Qt::NoBrush);
+  p.setPen(QPen(kViewSelect, 3));
+  if (selected_->kind == ViewPick::Pulley && i >= 0 && i < d.count()) {
+    const double r = m.s * std::abs(d.R[i]) + kSelectPx;
+    p.drawEllipse(m.at(d.centre(i)), r, r);
+  } else if (selected_->kind == ViewPick::Span && i >= 0 &&
+             i < std::min(d.count(), static_cast<int>(path_.spans.size()))) {
+    const SpanPath& s = path_.spans[i];
+    // Framed farther out than a warning's mark, which stays seen.
+    draw_Beside(p, m.at(s.fits ? s.onStart : d.centre(i)),
+                m.at(s.fits ? s.onEnd : d.centre((i + 1) % d.count())), kSelectPx);
+  }
+}
+
+std::vector<DriveView::LegendEntry> DriveView::legend_Entries() const {
+  std::vector<LegendEntry> entries = {
       {Qt::white, Qt::SolidLine, QStringLiteral("プーリ（中心に番号）")},
       {QColor(255, 255, 0), Qt::SolidLine, QStringLiteral("ベルト（オープンの区間と巻き付け）")},
   };
@@ -303,9 +435,22 @@ void DriveView::paint_Legend(QPainter& p) {
   }
   if (crossed)
     entries.push_back({QColor(255, 0, 0), Qt::SolidLine, QStringLiteral("クロスの区間")});
-  if (!marks_.pulleys.empty() || !marks_.segments.empty()) {
-    entries.push_back({kViewWarn, Qt::SolidLine, QStringLiteral("注意のあるプーリ・区間")});
+  const auto any = [this](Severity level) {
+    return std::count(marks_.pulleyLevels.begin(), marks_.pulleyLevels.end(), level) +
+               std::count(marks_.segmentLevels.begin(), marks_.segmentLevels.end(), level) >
+           0;
+  };
+  if (any(Severity::Fault)) {
+    entries.push_back({severity_Colour(Severity::Fault), Qt::SolidLine,
+                       QStringLiteral("不具合のあるプーリ・区間"), false, true});
   }
+  if (any(Severity::Caution)) {
+    entries.push_back({severity_Colour(Severity::Caution), Qt::SolidLine,
+                       QStringLiteral("注意のあるプーリ・区間"), false, true});
+  }
+  // Always there: choosing a row does not move the picture to make room for it.
+  entries.push_back(
+      {kViewSelect, Qt::SolidLine, QStringLiteral("表で選んだプーリ・区間"), false, true});
   if (marks_.way.size() > 1) {
     entries.push_back(
         {kViewWay, Qt::DashLine, QStringLiteral("動かすプーリの中心の道筋（× 調整範囲の端）")});
@@ -320,21 +465,70 @@ void DriveView::paint_Legend(QPainter& p) {
   if (!marks_.loads.empty()) {
     entries.push_back({kViewLoad, Qt::SolidLine, QStringLiteral("軸荷重の向きと大きさ"), true});
   }
+  return entries;
+}
+
+QSizeF DriveView::legend_Size() const {
+  if (!legend_Shown()) return {};
+  const QFontMetrics fm(font());
+  const std::vector<LegendEntry> entries = legend_Entries();
+  int wide = 0;
+  for (const LegendEntry& e : entries) wide = std::max(wide, fm.horizontalAdvance(e.text));
+  return {wide + 44.0, (fm.height() + 2.0) * static_cast<double>(entries.size()) + 8};
+}
+
+QRectF DriveView::legend_Rect() const {
+  if (!legend_Shown()) return {};
+  const QSizeF size = legend_Size();
+  const double top = cmd_Fit->height() + kEdge;
+  // Top left, where the fit leaves room; zoomed or panned, the first corner
+  // that meets nothing drawn, else the one that covers least.
+  const QPointF corners[] = {
+      {kEdge, kEdge},
+      {width() - size.width() - kEdge, height() - size.height() - kEdge},
+      {width() - size.width() - kEdge, top},
+      {kEdge, height() - kScaleBand - size.height()},
+  };
+  const PictureMap m = map();
+  if (!m.usable) return {corners[0], size};
+  const std::vector<QRectF> drawn = drawn_Rects(m);
+  QRectF best;
+  double least = INFINITY;
+  for (const QPointF& c : corners) {
+    const QRectF r(c, size);
+    double covered = 0;
+    for (const QRectF& d : drawn) {
+      const QRectF both = d.intersected(r);
+      covered += both.width() * both.height() + (d.intersects(r) ? 1 : 0);
+    }
+    if (covered < least) {
+      least = covered;
+      best = r;
+    }
+  }
+  return best;
+}
+
+void DriveView::paint_Legend(QPainter& p) {
+  if (!legend_Shown()) return;
+  const std::vector<LegendEntry> entries = legend_Entries();
   const QFontMetrics fm(font());
   const int line = fm.height() + 2;
-  int wide = 0;
-  for (const Entry& e : entries) wide = std::max(wide, fm.horizontalAdvance(e.text));
-  const QRectF box(8, 8, wide + 44, line * static_cast<int>(entries.size()) + 8);
+  const QRectF box = legend_Rect();
+  const double wide = box.width() - 44;
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(0, 0, 0, 170));
   p.drawRect(box);
   p.setFont(font());
   for (size_t k = 0; k < entries.size(); ++k) {
-    const Entry& e = entries[k];
+    const LegendEntry& e = entries[k];
     const double y = box.top() + 4 + line * (k + 0.5);
     p.setPen(QPen(e.colour, 2, e.style));
     if (e.arrow) {
       draw_Arrow(p, QPointF(box.left() + 6, y), QPointF(box.left() + 30, y));
+    } else if (e.beside) {
+      p.setPen(QPen(e.colour, 1.5));
+      draw_Beside(p, QPointF(box.left() + 6, y), QPointF(box.left() + 30, y), 3.5);
     } else {
       p.drawLine(QPointF(box.left() + 6, y), QPointF(box.left() + 30, y));
     }

@@ -1,10 +1,12 @@
 #pragma once
 // The design window's picture of the drive: pulleys, spans and arcs as the
 // belt DXF has them, the moved pulley's way and its range, the pulleys and
-// spans that a warning names, and the shaft loads. It zooms with the wheel
-// about the pointer, pans by dragging, fits the window on F, Home or its
-// button, and shows a scale bar, a legend, the figures of what is under the
-// pointer, and hands a click on a pulley or span to the window.
+// spans that a warning names (in its grade's colour), the pulley or span
+// chosen in the tables, and the shaft loads. It zooms with the wheel about
+// the pointer, pans by dragging, fits the window on F, Home or its button,
+// and shows a scale bar, a legend (hidden and shown on L or its button) clear
+// of the drive, the figures of what is under the pointer, and hands a click
+// on a pulley or span to the window.
 #include <QToolButton>
 #include <QWidget>
 #include <functional>
@@ -14,11 +16,14 @@
 #include "design/drive_design.h"
 #include "geometry/belt_path.h"
 #include "pictures/belt_picture.h"
+#include "ui/frm_Design/severity.h"
 
 namespace kelmo {
 
 struct ViewMarks {
-  std::vector<int> pulleys, segments;   // named by a warning
+  std::vector<int> pulleys, segments;  // named by a warning
+  // The grade of each of those, in their order.
+  std::vector<Severity> pulleyLevels, segmentLevels;
   std::vector<kelmo::Point2> way;       // the moved pulley's centre over its range
   std::optional<kelmo::Point2> target;  // where the fit puts it
   std::vector<kelmo::Point2> travel;    // the tensioner pulley's centre, shortest to longest belt
@@ -49,6 +54,12 @@ class DriveView : public QWidget {
   void fit();                               // the whole drive, centred
   double zoom() const { return zoom_; }
   void on_Pick(std::function<void(const ViewPick&)> picked) { picked_ = std::move(picked); }
+  // The pulley or span chosen in the tables, drawn framed; nothing for none.
+  void select(std::optional<ViewPick> chosen);
+  std::optional<ViewPick> selected() const { return selected_; }
+  // Where the legend is drawn; empty while it is hidden.
+  QRectF legend_Rect() const;
+  bool legend_Shown() const;
 
  protected:
   void paintEvent(QPaintEvent* e) override;
@@ -61,6 +72,21 @@ class DriveView : public QWidget {
   bool event(QEvent* e) override;
 
  private:
+  struct LegendEntry {
+    QColor colour;
+    Qt::PenStyle style;
+    QString text;
+    bool arrow = false;
+    bool beside = false;  // a mark: two lines beside the span, as drawn
+  };
+  std::vector<LegendEntry> legend_Entries() const;
+  kelmo::PictureMap fitted_Map() const;  // at zoom 1, not panned
+  QSizeF legend_Size() const;
+  // What is drawn of the drive under a map, as rectangles in the widget: the
+  // pulleys with their rings, the spans, the loads and the way.
+  std::vector<QRectF> drawn_Rects(const kelmo::PictureMap& m) const;
+  void paint_Marks(QPainter& p, const kelmo::PictureMap& m);
+  void paint_Selected(QPainter& p, const kelmo::PictureMap& m);
   void paint_Scale(QPainter& p, const kelmo::PictureMap& m);
   void paint_Legend(QPainter& p);
   std::optional<Drive> drive_;
@@ -70,17 +96,20 @@ class DriveView : public QWidget {
   QPointF pan_;
   std::optional<QPointF> pressed_, last_;  // a drag under way
   bool dragged_ = false;
-  QToolButton* cmd_Fit;
+  QToolButton *cmd_Fit, *cmd_Legend;
   std::function<void(const ViewPick&)> picked_;
+  std::optional<ViewPick> selected_;
 };
 
-// The pulleys and segments the warnings name.
+// The pulleys and segments the warnings name, each with its grade.
 void mark_Warnings(const std::vector<kelmo::Warning>& warnings, ViewMarks& marks);
+void mark_Warnings(const std::vector<kelmo::SizingWarning>& warnings, ViewMarks& marks);
 
-// The picture's colours for what the design window adds.
-inline const QColor kViewWarn(255, 140, 0);    // a warning's pulley or span
-inline const QColor kViewWay(0, 200, 255);     // the moved pulley's way and place
-inline const QColor kViewTravel(255, 0, 255);  // the tensioner arm's travel
-inline const QColor kViewLoad(0, 255, 160);    // the shaft loads
+// The picture's colours for what the design window adds; a warning's pulley
+// or span takes its grade's colour (severity.h).
+inline const QColor kViewWay(0, 200, 255);      // the moved pulley's way and place
+inline const QColor kViewTravel(255, 0, 255);   // the tensioner arm's travel
+inline const QColor kViewLoad(0, 255, 160);     // the shaft loads
+inline const QColor kViewSelect(255, 80, 255);  // the pulley or span chosen
 
 }  // namespace kelmo

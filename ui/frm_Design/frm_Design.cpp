@@ -18,6 +18,7 @@
 #include "geometry/number_text.h"
 #include "geometry/timing.h"
 #include "messages/messages.h"
+#include "messages/sizing_messages.h"
 #include "ui/frm_Design/drive_panel.h"
 #include "ui/frm_Design/drive_view.h"
 #include "ui/frm_Design/exports_panel.h"
@@ -191,12 +192,24 @@ void FrmDesign::connect_Controls() {
   // A pulley or span clicked in the picture: its rows in the tables.
   view->on_Pick([this](const ViewPick& hit) {
     const bool span = hit.kind == ViewPick::Span;
+    view->select(hit);
     lengths_->select(span, hit.index);
     drivePanel_->select(span, hit.index);
     if (tabs->currentWidget()->objectName() != QLatin1String("tab_Drive")) {
       tabs->setCurrentWidget(tabs->findChild<QWidget*>("tab_Lengths"));
     }
   });
+  // A row chosen in a table: its pulley or span framed in the picture.
+  const auto chosen = [this](bool span, int row) {
+    const ViewPick::Kind kind = span ? ViewPick::Span : ViewPick::Pulley;
+    if (row >= 0) {
+      view->select(ViewPick{kind, row});
+    } else if (view->selected() && view->selected()->kind == kind) {
+      view->select(std::nullopt);
+    }
+  };
+  lengths_->on_Select(chosen);
+  drivePanel_->on_Select(chosen);
   files_->on_Open([this] { cmd_Open_Click(); });
   files_->on_Save([this] { cmd_Save_Click(); });
   const std::pair<QKeySequence, void (FrmDesign::*)()> keys[] = {
@@ -320,10 +333,10 @@ void FrmDesign::ref_Drive() {
   const bool belt = drive_ && std::isfinite(design_.path.total);
   const std::optional<double> p = pitch();
   // The sizing first: its installation tension stands for one not typed.
-  const std::optional<kelmo::Sizing> sized = sizingPanel_->show(
-      belt ? &*drive_ : nullptr, design_, drivePanel_->settings(), p && std::isfinite(*p));
+  sizing_ = sizingPanel_->show(belt ? &*drive_ : nullptr, design_, drivePanel_->settings(),
+                               p && std::isfinite(*p));
   std::optional<kelmo::DriveLoad> installed;
-  if (sized && sized->reason == kelmo::Sizing::None) installed = sized->installed;
+  if (sizing_ && sizing_->reason == kelmo::Sizing::None) installed = sizing_->installed;
   analysis_ =
       drivePanel_->show(belt ? &*drive_ : nullptr, design_.path, p && std::isfinite(*p), installed);
   ref_View();
@@ -333,6 +346,7 @@ void FrmDesign::ref_View() {
   ViewMarks marks;
   if (drive_) {
     mark_Warnings(design_.warnings, marks);
+    if (sizing_ && sizing_->reason == kelmo::Sizing::None) mark_Warnings(sizing_->warnings, marks);
     if (analysis_) {
       mark_Warnings(analysis_->warnings, marks);
       for (const kelmo::LoadArrow& l : kelmo::load_Arrows(*drive_, analysis_->pulleys)) {
@@ -396,6 +410,29 @@ void FrmDesign::restore_Workspace(const QSize& room) {
 void FrmDesign::view_Tips(ViewMarks& marks) const {
   const int n = drive_->count();
   const auto fixed = [](double v, int decimals) { return QString::number(v, 'f', decimals); };
+  // The warnings that name a pulley or a span, under its figures.
+  const auto warned = [&](bool span, int i) {
+    QStringList lines;
+    const auto add = [&](const std::vector<kelmo::Warning>& warnings) {
+      for (const kelmo::Warning& w : warnings) {
+        const bool names =
+            span ? std::find(w.segments.begin(), w.segments.end(), i) != w.segments.end()
+                 : w.pulley == i;
+        if (names) lines << kelmo::msg::warning(w, n);
+      }
+    };
+    add(design_.warnings);
+    if (analysis_) add(analysis_->warnings);
+    if (!span && sizing_ && sizing_->reason == kelmo::Sizing::None) {
+      for (const kelmo::SizingWarning& w : sizing_->warnings) {
+        if (w.pulley == i) lines << kelmo::msg::sizing_Warning(w);
+      }
+    }
+    return lines.isEmpty()
+               ? QString()
+               : QLatin1Char('\n') + lines.join(QLatin1Char('\n'))
+                                         .replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  };
   for (int i = 0; i < n && i < static_cast<int>(design_.pulleys.size()); ++i) {
     const kelmo::PulleyFigures& f = design_.pulleys[static_cast<size_t>(i)];
     QString tip = kelmo::msg::pulley_Name(i);
@@ -408,7 +445,7 @@ void FrmDesign::view_Tips(ViewMarks& marks) const {
       tip += QStringLiteral("\n回転数 %1 rpm\n軸荷重 %2 N（%3°）")
                  .arg(fixed(l.rpm, 1), fixed(l.hubMagnitude, 1), fixed(l.hubDirectionDeg, 1));
     }
-    marks.pulleyTips.push_back(tip);
+    marks.pulleyTips.push_back(tip + warned(false, i));
   }
   for (int i = 0; i < n && i < static_cast<int>(design_.path.spans.size()); ++i) {
     const SpanPath& s = design_.path.spans[static_cast<size_t>(i)];
@@ -418,7 +455,7 @@ void FrmDesign::view_Tips(ViewMarks& marks) const {
       tip += QStringLiteral("\n張力 %1 N")
                  .arg(fixed(analysis_->spans[static_cast<size_t>(i)].tension, 1));
     }
-    marks.spanTips.push_back(tip);
+    marks.spanTips.push_back(tip + warned(true, i));
   }
 }
 

@@ -19,6 +19,7 @@
 
 #include "design/drive_analysis.h"
 #include "design/drive_design.h"
+#include "design/sizing.h"
 #include "files/layout_file.h"
 #include "files/text_file.h"
 #include "geometry/belt_fit.h"
@@ -143,6 +144,7 @@ class FrmDesign : public Form {
   std::unique_ptr<StockPanel> stockPanel_;
   std::unique_ptr<SheetPanel> sheetPanel_;
   std::optional<kelmo::DriveAnalysis> analysis_;
+  std::optional<kelmo::Sizing> sizing_;  // its warnings marked in the picture
   std::unique_ptr<FitPanel> fitPanel_;
   std::unique_ptr<ExportsPanel> exports_;
   std::unique_ptr<FilesPanel> files_;

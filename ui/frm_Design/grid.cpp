@@ -22,16 +22,10 @@ QTableWidget* new_Grid(QWidget* parent, const QStringList& headers) {
   return g;
 }
 
-void set_Cell(QTableWidget* g, int row, int column, const QString& text, bool warn) {
+void set_Cell(QTableWidget* g, int row, int column, const QString& text, Severity mark) {
   auto* item = new QTableWidgetItem(text);
   item->setTextAlignment(column == 0 ? Qt::AlignCenter : Qt::AlignRight | Qt::AlignVCenter);
-  if (warn) {
-    item->setBackground(kDesignWarn);
-    item->setForeground(Qt::white);
-    QFont f = item->font();
-    f.setBold(true);
-    item->setFont(f);
-  }
+  mark_Item(item, mark);
   g->setItem(row, column, item);
 }
 

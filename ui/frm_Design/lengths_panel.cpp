@@ -21,12 +21,17 @@ QString typed(double v) { return QString::fromStdString(typed_Num(v)); }
 
 constexpr int kSmoothColumn = 5;
 
-// A powered pulley below the belt's least engagement: its row in red.
-bool engagement_Warned(const kelmo::DriveDesign& d, int pulley) {
-  return std::any_of(d.warnings.begin(), d.warnings.end(), [&](const kelmo::Warning& w) {
-    return w.pulley == pulley &&
-           (w.kind == kelmo::Warning::FewTeethInMesh || w.kind == kelmo::Warning::SmallWrap);
-  });
+// The worst of the warnings of `kinds` that name `pulley`: the cell that
+// holds the figure they judge is marked with it.
+Severity pulley_Mark(const kelmo::DriveDesign& d, int pulley,
+                     std::initializer_list<kelmo::Warning::Kind> kinds) {
+  Severity s = Severity::None;
+  for (const kelmo::Warning& w : d.warnings) {
+    if (w.pulley == pulley && std::find(kinds.begin(), kinds.end(), w.kind) != kinds.end()) {
+      s = std::max(s, severity(w));
+    }
+  }
+  return s;
 }
 
 }  // namespace
@@ -61,13 +66,10 @@ LengthsPanel::LengthsPanel(QWidget* page, QBoxLayout* top, QBoxLayout* body) {
   big.setBold(true);
   lbl_Total->setFont(big);
   lbl_Total->setAccessibleName(QStringLiteral("ベルトの長さ"));
-  lbl_Check = new_Label(page, "lbl_Check", QString());
+  lbl_Check = new_Warning_Text(page, "lbl_Check");
   lbl_Check->setWordWrap(true);
   lbl_Check->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   lbl_Check->setMinimumHeight(lbl_Check->fontMetrics().lineSpacing() * 5);
-  QPalette warn = lbl_Check->palette();
-  warn.setColor(QPalette::WindowText, kDesignWarn);
-  lbl_Check->setPalette(warn);
   lbl_Check->setAccessibleName(QStringLiteral("注意"));
   lbl_Note->setWordWrap(true);
   lbl_Total->setWordWrap(true);
@@ -129,6 +131,15 @@ void LengthsPanel::select(bool span, int row) {
   g->scrollTo(g->model()->index(row, 0));
 }
 
+void LengthsPanel::on_Select(const std::function<void(bool span, int row)>& chosen) {
+  for (QTableWidget* g : {grd_Pul, grd_Seg}) {
+    QObject::connect(g, &QTableWidget::itemSelectionChanged, g, [g, chosen, this] {
+      const QModelIndexList rows = g->selectionModel()->selectedRows();
+      chosen(g == grd_Seg, rows.isEmpty() ? -1 : rows.front().row());
+    });
+  }
+}
+
 void LengthsPanel::on_Type_Change(const std::function<void()>& changed) {
   QObject::connect(cmb_Type, &QComboBox::currentIndexChanged, cmb_Type, [changed] { changed(); });
 }
@@ -162,7 +173,7 @@ void LengthsPanel::show_Problem(const QString& text) {
 }
 
 void LengthsPanel::show_Note(const QString& text) {
-  lbl_Check->set_Caption(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+  lbl_Check->show_Problem(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 }
 
 QStringList warning_Lines(const kelmo::DriveDesign& design) {
@@ -194,21 +205,21 @@ void LengthsPanel::show_Design(const kelmo::DriveDesign& d) {
     mark->setData(Qt::AccessibleTextRole,
                   QStringLiteral("%1 は歯なし").arg(kelmo::msg::pulley_Name(i)));
     grd_Pul->setItem(i, kSmoothColumn, mark);
-    const bool limit = engagement_Warned(d, i);
     set_Cell(grd_Pul, i, 0, QString::number(i + 1) + kelmo::msg::backside_Mark(f.back));
     if (!f.fits) {
       for (int c = 1; c < 5; ++c) set_Cell(grd_Pul, i, c, QStringLiteral("該当なし"));
       continue;
     }
-    set_Cell(grd_Pul, i, 1, fixed(f.wrapDeg, 2), limit && !teeth);
+    using W = kelmo::Warning;
+    set_Cell(grd_Pul, i, 1, fixed(f.wrapDeg, 2), pulley_Mark(d, i, {W::SmallWrap, W::IdlerWrap}));
     set_Cell(grd_Pul, i, 2, fixed(f.arcLength, 3));
     if (teeth && f.smooth) {
       set_Cell(grd_Pul, i, 3, QStringLiteral("歯なし"));
       set_Cell(grd_Pul, i, 4, QStringLiteral("－"));
     } else if (teeth) {
-      set_Cell(grd_Pul, i, 3,
-               fixed(f.teeth, 3) + (f.teethWhole ? QString() : QStringLiteral(" ※")));
-      set_Cell(grd_Pul, i, 4, fixed(f.teethInMesh, 2), limit);
+      set_Cell(grd_Pul, i, 3, fixed(f.teeth, 3) + (f.teethWhole ? QString() : QStringLiteral(" ※")),
+               pulley_Mark(d, i, {W::BelowMinTeeth}));
+      set_Cell(grd_Pul, i, 4, fixed(f.teethInMesh, 2), pulley_Mark(d, i, {W::FewTeethInMesh}));
     } else {
       set_Cell(grd_Pul, i, 3, QStringLiteral("－"));
       set_Cell(grd_Pul, i, 4, QStringLiteral("－"));
@@ -221,7 +232,9 @@ void LengthsPanel::show_Design(const kelmo::DriveDesign& d) {
     set_Cell(grd_Seg, i, 1, QString::fromStdString(span_Kind(s)));
     set_Cell(grd_Seg, i, 2, s.fits ? fixed(s.length, 3) : QStringLiteral("－"));
   }
-  lbl_Check->set_Caption(warning_Lines(d).join(QLatin1Char('\n')));
+  std::vector<Severity> levels;
+  for (const kelmo::Warning& w : d.warnings) levels.push_back(severity(w));
+  lbl_Check->show_Lines(warning_Lines(d), levels);
 }
 
 }  // namespace kelmo

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "design/drive_design.h"
+#include "ui/frm_Design/warning_text.h"
 #include "ui/platform/controls.h"
 
 namespace kelmo {
@@ -30,7 +31,7 @@ class LengthsPanel {
   void show_Kind(bool toothed);
   void show_Problem(const QString& text);
   void show_Design(const kelmo::DriveDesign& design);
-  void show_Note(const QString& text);
+  void show_Note(const QString& text);  // a problem, in the fault's colour
   // The pulleys marked smooth (no teeth) in the table's last column, from 1;
   // `changed` runs when the user marks or clears one.
   std::vector<int> smooth() const { return smooth_; }
@@ -40,12 +41,15 @@ class LengthsPanel {
   QString pitch_Text() const { return txt_Pitch->text(); }
   // A pulley's or a span's row chosen, as a click on the picture asks.
   void select(bool span, int row);
+  // Called with the row the user chooses in either table, -1 when none is.
+  void on_Select(const std::function<void(bool span, int row)>& chosen);
   // Called when the user chooses another belt type, or edits the pitch.
   void on_Type_Change(const std::function<void()>& changed);
   void on_Pitch_Edit(const std::function<void()>& edited);
 
  private:
-  Label *lbl_Type, *lbl_Pitch, *lbl_Note, *lbl_Total, *lbl_Check;
+  Label *lbl_Type, *lbl_Pitch, *lbl_Note, *lbl_Total;
+  WarningText* lbl_Check;
   QComboBox* cmb_Type;
   QLineEdit* txt_Pitch;
   QTableWidget *grd_Pul, *grd_Seg;

@@ -78,7 +78,7 @@ SizingPanel::SizingPanel(QWidget* page, QBoxLayout* body) {
       field(lbl_Size_Belts, "lbl_Size_Belts", QStringLiteral("本数"), "txt_Size_Belts",
             QStringLiteral("Vベルトの本数（空欄なら足りる最少）"), QStringLiteral("最少"));
   lbl_Sizing = new_Label(page, "lbl_Sizing", QString());
-  lbl_Sizing_Warn = new_Label(page, "lbl_Sizing_Warn", QString());
+  lbl_Sizing_Warn = new_Warning_Text(page, "lbl_Sizing_Warn");
   lbl_Sizing_Note = new_Label(page, "lbl_Sizing_Note", kelmo::msg::sizing_Typical());
   grd_Sized = named(new_Grid(page, {QStringLiteral("プーリ"), QStringLiteral("ピッチ径(mm)"),
                                     QStringLiteral("外径(mm)"), QStringLiteral("静止時の軸荷重(N)"),
@@ -121,7 +121,7 @@ SizingPanel::SizingPanel(QWidget* page, QBoxLayout* body) {
   fields->add_Group({lbl_Size_Belts, txt_Size_Belts});
   fields->add_Group({lbl_Span, cmb_Span});
   body->addLayout(fields);
-  for (Label* l : {lbl_Sizing, lbl_Sizing_Warn, lbl_Sizing_Note}) {
+  for (Label* l : std::initializer_list<Label*>{lbl_Sizing, lbl_Sizing_Warn, lbl_Sizing_Note}) {
     l->setWordWrap(true);
     body->addWidget(l);
   }
@@ -292,7 +292,7 @@ std::optional<kelmo::Sizing> SizingPanel::show(const Drive* drive, const kelmo::
                                                const DriveSettings& driveSettings, bool pitched) {
   grd_Sized->setRowCount(0);
   grd_Install->setRowCount(0);
-  lbl_Sizing_Warn->set_Caption(QString());
+  lbl_Sizing_Warn->show_Problem(QString());
   if (drive) set_Spans(drive->count());
   drive_ = driveSettings;
   const SizingSettings s = settings();
@@ -335,18 +335,25 @@ std::optional<kelmo::Sizing> SizingPanel::show(const Drive* drive, const kelmo::
   }
   lbl_Sizing->set_Caption(head);
   QStringList warnings;
+  std::vector<Severity> levels;
   for (const kelmo::SizingWarning& w : z.warnings) {
     // With a pitch the window's design warnings already name a pulley below the least teeth.
     if (!(pitched && w.kind == kelmo::SizingWarning::BelowMinTeeth)) {
       warnings << kelmo::msg::sizing_Warning(w);
+      levels.push_back(severity(w));
     }
   }
-  lbl_Sizing_Warn->set_Caption(warnings.join(QStringLiteral("\r\n")));
+  lbl_Sizing_Warn->show_Lines(warnings, levels, QStringLiteral("\r\n"));
   const int n = drive->count();
   grd_Sized->setRowCount(n);
   for (int k = 0; k < n; ++k) {
     const kelmo::SizedPulley& p = z.pulleys[static_cast<size_t>(k)];
     put(grd_Sized, k, 0, kelmo::msg::pulley_Name(k) + kelmo::msg::backside_Mark(p.back));
+    Severity mark = Severity::None;
+    for (const kelmo::SizingWarning& w : z.warnings) {
+      if (w.pulley == k) mark = std::max(mark, severity(w));
+    }
+    mark_Item(grd_Sized->item(k, 0), mark);
     put(grd_Sized, k, 1, fixed(p.pitchDiameter, 2));
     put(grd_Sized, k, 2, fixed(p.outsideDiameter, 2));
     put(grd_Sized, k, 3, fixed(p.shaftLoadRest, 1));

@@ -13,6 +13,7 @@
 #include "design/pair_synthesis.h"
 #include "design/sizing.h"
 #include "files/layout_file.h"
+#include "ui/frm_Design/warning_text.h"
 #include "ui/platform/controls.h"
 
 namespace kelmo {
@@ -38,8 +39,9 @@ class SizingPanel {
                                     const DriveSettings& drive_Settings, bool pitched);
 
   Label *lbl_Size_Head, *lbl_Profile, *lbl_Ks, *lbl_Duty, *lbl_Hours, *lbl_Size_Width,
-      *lbl_Size_Belts, *lbl_Sizing, *lbl_Sizing_Warn, *lbl_Sizing_Note, *lbl_Span, *lbl_Pair_Ratio,
-      *lbl_Pair_Center, *lbl_Pair;
+      *lbl_Size_Belts, *lbl_Sizing, *lbl_Sizing_Note, *lbl_Span, *lbl_Pair_Ratio, *lbl_Pair_Center,
+      *lbl_Pair;
+  WarningText* lbl_Sizing_Warn;
   QComboBox *cmb_Profile, *cmb_Duty, *cmb_Span;
   QLineEdit *txt_Ks, *txt_Hours, *txt_Size_Width, *txt_Size_Belts, *txt_Pair_Ratio,
       *txt_Pair_Center;

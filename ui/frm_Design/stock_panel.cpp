@@ -74,16 +74,18 @@ void StockPanel::show_Choices(const std::vector<kelmo::StockChoice>& choices, bo
     set_Cell(grd_Stock, i, 1, QString::number(c.length, 'f', 3));
     set_Cell(grd_Stock, i, 2, c.teeth ? QString::number(*c.teeth) : QStringLiteral("－"));
     const bool solved = c.fit && c.fit->status == FitResult::Solved;
+    // A belt the adjustment cannot take up does not go on the drive.
+    const Severity out = c.fit && !c.inRange ? Severity::Fault : Severity::None;
     set_Cell(grd_Stock, i, 3,
              !c.fit   ? QStringLiteral("－")
              : solved ? QString::number(c.fit->t, 'f', 3)
                       : QStringLiteral("届かない"),
-             c.fit && !c.inRange);
+             out);
     set_Cell(grd_Stock, i, 4,
              !c.fit      ? QStringLiteral("－")
              : c.inRange ? QStringLiteral("はい")
                          : QStringLiteral("いいえ"),
-             c.fit && !c.inRange);
+             out);
   }
 }
 
