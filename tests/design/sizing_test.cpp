@@ -11,6 +11,7 @@
 #include <set>
 
 #include "design/drive_design.h"
+#include "design/ribbed.h"
 #include "design/stock_belts.h"
 #include "geometry/belt_path.h"
 #include "geometry/timing.h"
@@ -64,14 +65,26 @@ bool refusal_Shown(const Sizing& s, const Drive& d, int driver, const std::strin
                    kelmo::wrap_Factor(wrap * 180 / kPi) <=
                0;
   }
+  if (const auto* rs = kelmo::find_Ribbed(builtin(), name)) {
+    if (s.reason == Sizing::TooLarge) return s.need > 100;
+    const double rpm = v * 60000 / (kPi * dk);
+    return s.reason == Sizing::NoCapacity && k >= 0 &&
+           kelmo::rib_Rating(*rs, dk, rpm) * kelmo::wrap_Factor(wrap * 180 / kPi) <= 0;
+  }
   if (const auto* sp = kelmo::find_Sync(builtin(), name)) {
     if (s.reason == Sizing::TooLarge) return s.need > 10 * sp->widths.back();
     const double mesh = k >= 0 ? kelmo::mesh_Factor(dk * kPi / sp->pitch * wrap / (2 * kPi)) : 1;
-    return s.reason == Sizing::NoCapacity && mesh * sp->tensionPerWidth <= sp->massPerWidth * v * v;
+    return s.reason == Sizing::NoCapacity &&
+           mesh * kelmo::sync_Allowable(*sp, v) <= sp->massPerWidth * v * v;
   }
   const auto* fm = kelmo::find_Flat(builtin(), name);
+  if (!fm) return false;
   if (s.reason == Sizing::TooLarge) return s.need > 10 * fm->widths.back();
-  return s.reason == Sizing::NoCapacity && fm->tensionPerWidth <= fm->massPerWidth * v * v;
+  // The allowable with its pulley and velocity factors, or no tension that holds.
+  const auto& least = s.analysis.minimumTension;
+  return s.reason == Sizing::NoCapacity &&
+         (fm->tensionPerWidth * s.pulleyFactor * s.velocityFactor <= fm->massPerWidth * v * v ||
+          (least && !std::isfinite(*least)));
 }
 
 bool warned(const Sizing& s, SizingWarning::Kind kind) {
