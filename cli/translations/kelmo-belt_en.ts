@@ -465,7 +465,7 @@ Give another name.</translation>
     </message>
     <message>
       <source>design の drive の</source>
-      <translation>design's drive's</translation>
+      <translation>design's drive's </translation>
     </message>
     <message>
       <source>design の drive の「kind」は "flat"、"v"、"timing" のどれかにしてください。</source>
@@ -477,7 +477,7 @@ Give another name.</translation>
     </message>
     <message>
       <source>design の sizing の</source>
-      <translation>The design's sizing field</translation>
+      <translation>The design's sizing field </translation>
     </message>
     <message>
       <source>JSON として読めません（%1 バイト目）。</source>
@@ -834,6 +834,10 @@ Correct them first.</translation>
     <message>
       <source>--seed には 0 以上の整数を指定してください。</source>
       <translation>Give --seed as a whole number of 0 or more.</translation>
+    </message>
+    <message>
+      <source>理由: %1</source>
+      <translation>Reason: %1</translation>
     </message>
   </context>
 </TS>
