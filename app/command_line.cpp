@@ -96,12 +96,12 @@ void answer_Help_Or_Version(int argc, char** argv) {
 }
 
 DisplayWatch::DisplayWatch() {
-  previous_ = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context,
-                                        const QString& text) {
-    // The toolkit's end when no platform could start: it would abort.
-    if (type == QtFatalMsg) no_Display();
-    if (watched_Previous()) watched_Previous()(type, context, text);
-  });
+  previous_ = qInstallMessageHandler(
+      [](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+        // The toolkit's end when no platform could start: it would abort.
+        if (type == QtFatalMsg) no_Display();
+        if (watched_Previous()) watched_Previous()(type, context, text);
+      });
   watched_Previous() = previous_;
 }
 

@@ -4,8 +4,8 @@
 // --help and --version are answered on the terminal before any window (or
 // display) is needed.
 #include <QString>
-#include <QtGlobal>
 #include <QStringList>
+#include <QtGlobal>
 
 namespace kelmo {
 

@@ -31,8 +31,9 @@ void msg_Box(MsgKind kind, const QString& text, const QString& caption) {
   if (seams().message && !unattended_) {
     seams().message(kind, shown, caption);
   } else {
-    std::fprintf(stderr, "Kelmo: %s\n",
-                 QString(shown).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).toUtf8().constData());
+    std::fprintf(
+        stderr, "Kelmo: %s\n",
+        QString(shown).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).toUtf8().constData());
   }
 }
 

@@ -1056,7 +1056,8 @@ TEST_F(Cli, EveryOutputRefusesWhatIsNoFileAndWritesThroughALink) {
   };
   int n = 0;
   for (const QStringList& command : commands) {
-    for (const QString kind : {"pipe", "folder", "device", "link to pipe", "link to device", "link to file"}) {
+    for (const QString kind :
+         {"pipe", "folder", "device", "link to pipe", "link to device", "link to file"}) {
       const QString suffix = command.last().contains('.') ? command.last().mid(3) : QString();
       const QString out = file(QStringLiteral("out%1").arg(++n) + suffix);
       const QString made = kind.startsWith("link") ? file(QStringLiteral("beside%1").arg(n)) : out;
@@ -1084,7 +1085,8 @@ TEST_F(Cli, EveryOutputRefusesWhatIsNoFileAndWritesThroughALink) {
       }
       EXPECT_EQ(identity(made), target) << what;
       EXPECT_EQ(r.code, 2) << what;
-      EXPECT_TRUE(r.err.contains(out) && r.err.contains(QStringLiteral("通常のファイルではありません")))
+      EXPECT_TRUE(r.err.contains(out) &&
+                  r.err.contains(QStringLiteral("通常のファイルではありません")))
           << what << r.err.toStdString();
     }
   }

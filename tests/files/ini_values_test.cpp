@@ -18,7 +18,11 @@ QByteArray sample(int i) {
     case 0:
       return {};
     case 1:
-      return QByteArray("\0\x01" "1\xff" "f7", 6);
+      return QByteArray(
+          "\0\x01"
+          "1\xff"
+          "f7",
+          6);
     case 2:
       return "a \"b\" \\ c;d,e=f ";
     default: {
@@ -66,7 +70,8 @@ TEST(IniValues, ABrokenValueIsRefused) {
   for (const char* v : {"\"open", "a\\", "\\x", "\\q", "\\x100", "\\0777", "a,b"}) {
     EXPECT_FALSE(ini_Unescaped(v)) << v;
   }
-  for (const char* v : {"@ByteArray(x", "x", "\"@ByteArray()"}) EXPECT_FALSE(ini_Byte_Array(v)) << v;
+  for (const char* v : {"@ByteArray(x", "x", "\"@ByteArray()"})
+    EXPECT_FALSE(ini_Byte_Array(v)) << v;
   for (const char* v : {"@Size(1)", "@Size(a b)", "@Size(1 2 3)", "1 2"}) {
     EXPECT_FALSE(ini_Size(v)) << v;
   }

@@ -1154,7 +1154,8 @@ bool make_Kind(const QString& kind, const QString& path, const QString& beside) 
   bool made = false;
   if (what == "pipe") made = mkfifo(p.constData(), 0600) == 0;
   if (what == "folder") made = QDir().mkdir(QFile::decodeName(p));
-  if (what == "device") made = geteuid() == 0 && mknod(p.constData(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+  if (what == "device")
+    made = geteuid() == 0 && mknod(p.constData(), S_IFCHR | 0666, makedev(1, 3)) == 0;
   if (what == "file") {
     write_All(QFile::decodeName(p), "old");
     made = true;
@@ -1235,12 +1236,13 @@ TEST_F(DesignWindow, EveryWriterRefusesWhatIsNoFileAndWritesThroughALink) {
     bool told = false;
     if (!w.fixed.isEmpty()) QFile::remove(w.fixed);  // as the writers before left it
     for (const QString& kind : kinds) {
-      const QString at = w.fixed.isEmpty() ? dir.file(QStringLiteral("t%1.%2").arg(++n).arg(w.suffix))
-                                           : w.fixed;
+      const QString at =
+          w.fixed.isEmpty() ? dir.file(QStringLiteral("t%1.%2").arg(++n).arg(w.suffix)) : w.fixed;
       const QString beside = dir.file(QStringLiteral("beside%1").arg(++n));
       if (!make_Kind(kind, at, beside)) {
         // No device node without an administrator; everything else is made.
-        EXPECT_TRUE(kind.endsWith("device") && geteuid() != 0) << w.name << ", " << kind.toStdString();
+        EXPECT_TRUE(kind.endsWith("device") && geteuid() != 0)
+            << w.name << ", " << kind.toStdString();
         continue;
       }
       const Identity before = identity(at), target = identity(beside);
@@ -1257,8 +1259,8 @@ TEST_F(DesignWindow, EveryWriterRefusesWhatIsNoFileAndWritesThroughALink) {
       if (unlink(QFile::encodeName(at).constData()) != 0) rmdir(QFile::encodeName(at).constData());
     }
     // A link to an ordinary file: written through, the link kept.
-    const QString at = w.fixed.isEmpty() ? dir.file(QStringLiteral("l%1.%2").arg(++n).arg(w.suffix))
-                                         : w.fixed;
+    const QString at =
+        w.fixed.isEmpty() ? dir.file(QStringLiteral("l%1.%2").arg(++n).arg(w.suffix)) : w.fixed;
     const QString beside = dir.file(QStringLiteral("beside%1").arg(++n));
     ASSERT_TRUE(make_Kind("link to file", at, beside)) << w.name;
     rec.shown.clear();
@@ -1281,14 +1283,18 @@ TEST_F(DesignWindow, TheWorkspaceFileIsReadAsTheUsersOtherFiles) {
   {
     QSettings s(file, QSettings::IniFormat);  // as the window saved it before
     s.setValue("workspace/size", QSize(900, 700));
-    s.setValue("workspace/split", QByteArray("\0\0\0\xff\x01" "2", 6));
+    s.setValue("workspace/split", QByteArray("\0\0\0\xff\x01"
+                                             "2",
+                                             6));
     s.setValue("workspace/tab", 2);
   }
   const WorkspaceRead old = red_Workspace();
   EXPECT_TRUE(old.problems.isEmpty()) << old.problems.join('\n').toStdString();
   ASSERT_TRUE(old.state);
   EXPECT_EQ(old.state->size, QSize(900, 700));
-  EXPECT_EQ(old.state->split, QByteArray("\0\0\0\xff\x01" "2", 6));
+  EXPECT_EQ(old.state->split, QByteArray("\0\0\0\xff\x01"
+                                         "2",
+                                         6));
   EXPECT_EQ(old.state->tab, 2);
   QFile::remove(file);
 

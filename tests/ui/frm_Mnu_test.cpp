@@ -236,7 +236,8 @@ TEST_F(MainWindow, F1OpensTheHelp) {
     rec.opened.clear();
     QApplication::setActiveWindow(w);
     QTest::keyClick(w, Qt::Key_F1);
-    EXPECT_EQ(rec.opened, std::vector<QString>{dir.file("H_index.htm")}) << w->objectName().toStdString();
+    EXPECT_EQ(rec.opened, std::vector<QString>{dir.file("H_index.htm")})
+        << w->objectName().toStdString();
   }
   EXPECT_TRUE(rec.shown.empty());
 }

@@ -151,12 +151,12 @@ void FrmDesign::tell_Kept_File(WriteError e, const QString& file) {
   static QStringList told;
   if (e == WriteError::None || e == WriteError::Unencodable || told.contains(file)) return;
   told << file;
-  QString text =
-      e == WriteError::NotAFile
-          ? QStringLiteral("%1\r\nは通常のファイルではないため（装置、パイプ、フォルダなど）、"
+  QString text = e == WriteError::NotAFile
+                     ? QStringLiteral(
+                           "%1\r\nは通常のファイルではないため（装置、パイプ、フォルダなど）、"
                            "保存しませんでした。")
-                .arg(file)
-          : QStringLiteral("%1\r\nを保存できませんでした。").arg(file);
+                           .arg(file)
+                     : QStringLiteral("%1\r\nを保存できませんでした。").arg(file);
   if (e == WriteError::Io) text += write_Reason_Line(write_Reason());
   msg_Box(MsgKind::Critical, text);
 }

@@ -25,12 +25,11 @@ void open_With_Desktop(const QString& path, std::function<void()> failed) {
                    });
   // An opener still waiting on its browser when the program ends is let go
   // of quietly; the browser stays.
-  QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, opener,
-                   [opener] {
-                     opener->disconnect();
-                     opener->kill();
-                     opener->waitForFinished(1000);
-                   });
+  QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, opener, [opener] {
+    opener->disconnect();
+    opener->kill();
+    opener->waitForFinished(1000);
+  });
   opener->start();
 }
 
