@@ -57,6 +57,17 @@ bool number_Escape(QByteArrayView v, qsizetype& i, QByteArray& out) {
   return true;
 }
 
+// The escape after a backslash, at `i`; false when it is none.
+bool take_Escape(QByteArrayView v, qsizetype& i, QByteArray& out) {
+  if (i >= v.size()) return false;
+  if (const char plain = simple_Escape(v[i])) {
+    out += plain;
+    ++i;
+    return true;
+  }
+  return (v[i] == 'x' || (v[i] >= '0' && v[i] <= '7')) && number_Escape(v, i, out);
+}
+
 }  // namespace
 
 std::optional<QByteArray> ini_Unescaped(QByteArrayView value) {
@@ -65,23 +76,15 @@ std::optional<QByteArray> ini_Unescaped(QByteArrayView value) {
   bool quoted = false;
   for (qsizetype i = 0; i < v.size();) {
     const char c = v[i];
+    // An unquoted comma makes a list of values, which none of these is.
+    const bool fault = (c == ',' && !quoted) || (c == '\\' && !take_Escape(v, ++i, out));
+    if (fault) return std::nullopt;
     if (c == '"') {
       quoted = !quoted;
       ++i;
-    } else if (c == ',' && !quoted) {
-      return std::nullopt;  // a list of values
     } else if (c != '\\') {
       out += c;
       ++i;
-    } else if (++i >= v.size()) {
-      return std::nullopt;
-    } else if (const char plain = simple_Escape(v[i])) {
-      out += plain;
-      ++i;
-    } else if (v[i] != 'x' && (v[i] < '0' || v[i] > '7')) {
-      return std::nullopt;
-    } else if (!number_Escape(v, i, out)) {
-      return std::nullopt;
     }
   }
   if (quoted) return std::nullopt;

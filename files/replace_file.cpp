@@ -32,17 +32,16 @@ mode_t new_File_Mode() {
   return 0644;
 }
 
+// All of `bytes` at the start of the emptied file; errno tells a failure.
 bool put_All(int fd, const QByteArray& bytes) {
-  qsizetype done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n =
-        ::write(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
-    if (n < 0 && errno == EINTR) continue;
-    if (n == 0) errno = EIO;
-    if (n <= 0) return false;
-    done += n;
+  if (ftruncate(fd, 0) != 0) return false;
+  QFile out;
+  if (!out.open(fd, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::DontCloseHandle)) {
+    return false;
   }
-  return true;
+  if (out.write(bytes) == bytes.size()) return true;
+  if (errno == 0) errno = EIO;
+  return false;
 }
 
 // The temporary, opened and locked: its lock held, and the name still its
@@ -91,8 +90,9 @@ bool replace_File(const QString& file, const QByteArray& bytes, QString& reason)
   if (fd < 0) return false;
   struct stat old {};
   const mode_t mode = stat(final.constData(), &old) == 0 ? old.st_mode & 07777 : new_File_Mode();
-  const bool done = ftruncate(fd, 0) == 0 && put_All(fd, bytes) && fchmod(fd, mode) == 0 &&
-                    fsync(fd) == 0 && ::rename(temp.constData(), final.constData()) == 0;
+  errno = 0;
+  const bool done = put_All(fd, bytes) && fchmod(fd, mode) == 0 && fsync(fd) == 0 &&
+                    ::rename(temp.constData(), final.constData()) == 0;
   if (!done) {
     reason = system_Reason(errno);
     ::unlink(temp.constData());  // still this writer's: the lock is held
