@@ -107,8 +107,11 @@ std::optional<QByteArray> read_Input(const QString& file, QString& reason,
   if (fd >= 0 && file != "-") {
     const bool known = fstat(fd, &st) == 0;
     if (known && S_ISFIFO(st.st_mode) && !batchLine) {
+      // The first open stays until the second has its writer: a writer that
+      // came meanwhile never finds the pipe without a reader.
+      const int waiting = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
       ::close(fd);
-      fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+      fd = waiting;
     } else if (!known || S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode) ||
                (batchLine && !S_ISREG(st.st_mode))) {
       ::close(fd);

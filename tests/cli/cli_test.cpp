@@ -1137,3 +1137,20 @@ TEST_F(Cli, TheUserWhoRunsDecidesWhatCanBeWritten) {
     }
   }
 }
+
+// A named pipe is read as scripts give one (<(...), mkfifo): whether its
+// writer opens it before kelmo-belt or after, the layout arrives whole.
+TEST_F(Cli, ANamedPipeIsReadWhateverOpensItFirst) {
+  const QString fifo = file("layout.csv");
+  ASSERT_EQ(mkfifo(fifo.toLocal8Bit(), 0600), 0);
+  for (int i = 0; i < 5; ++i) {
+    QProcess writer;
+    writer.start("/bin/sh", {"-c", "printf '0,0,10\\n100,0,20\\n' > \"$0\"", fifo});
+    ASSERT_TRUE(writer.waitForStarted());
+    const CliRun r = run_Cli({"report", fifo});
+    ASSERT_TRUE(writer.waitForFinished(60000));
+    EXPECT_EQ(writer.exitCode(), 0) << i;
+    EXPECT_EQ(r.code, 0) << i << r.err.toStdString();
+    EXPECT_TRUE(r.out.contains(QStringLiteral("ベルトの長さ"))) << i;
+  }
+}
