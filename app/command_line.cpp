@@ -47,6 +47,19 @@ bool display_Named(int argc, char** argv) {
   return false;
 }
 
+[[noreturn]] void no_Display() {
+  std::fprintf(stderr,
+               "Kelmo: no display was found (DISPLAY or WAYLAND_DISPLAY names none that can be "
+               "reached); Kelmo's windows need a graphical session\n");
+  std::fflush(stderr);
+  std::_Exit(2);
+}
+
+QtMessageHandler& watched_Previous() {
+  static QtMessageHandler previous = nullptr;
+  return previous;
+}
+
 [[noreturn]] void refuse(const QString& message) {
   std::fprintf(stderr, "Kelmo: %s (Kelmo --help shows the usage)\n",
                message.toLocal8Bit().constData());
@@ -73,11 +86,30 @@ void answer_Help_Or_Version(int argc, char** argv) {
     p.process(core);  // --help and --version end here
   }
   // Without a display the toolkit would end the program before the
-  // arguments are read: a command line it cannot take is told first.
+  // arguments are read: a command line it cannot take is told first, then
+  // that there is no display.
   if (!display_Named(argc, argv)) {
-    QCoreApplication core(argc, argv);
-    (void)start_Request(QCoreApplication::arguments());
+    {
+      QCoreApplication core(argc, argv);
+      (void)start_Request(QCoreApplication::arguments());
+    }
+    no_Display();
   }
+}
+
+DisplayWatch::DisplayWatch() {
+  previous_ = qInstallMessageHandler(
+      [](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+        // The toolkit's end when no platform could start: it would abort.
+        if (type == QtFatalMsg) no_Display();
+        if (watched_Previous()) watched_Previous()(type, context, text);
+      });
+  watched_Previous() = previous_;
+}
+
+DisplayWatch::~DisplayWatch() {
+  qInstallMessageHandler(previous_);
+  watched_Previous() = nullptr;
 }
 
 StartRequest start_Request(const QStringList& arguments) {

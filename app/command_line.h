@@ -5,6 +5,7 @@
 // display) is needed.
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
 
 namespace kelmo {
 
@@ -14,8 +15,23 @@ struct StartRequest {
 
 // Answers --help and --version (and ends the process) before the
 // application is made; without a display, also refuses a command line that
-// start_Request would refuse. Anything else is left for start_Request.
+// start_Request would refuse, and else ends with status 2, saying that no
+// display was found. Anything else is left for start_Request.
 void answer_Help_Or_Version(int argc, char** argv);
+
+// While the application object is made: a display named but not reached
+// (the toolkit's fatal end, an abort) ends the program with status 2 and
+// the same words instead.
+class DisplayWatch {
+ public:
+  DisplayWatch();
+  ~DisplayWatch();
+  DisplayWatch(const DisplayWatch&) = delete;
+  DisplayWatch& operator=(const DisplayWatch&) = delete;
+
+ private:
+  QtMessageHandler previous_;
+};
 
 // The request in the arguments the application left; ends the process with
 // Qt's parser's message and status 2 on a command line it cannot take.

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <memory>
 
 #include "app/command_line.h"
 #include "app/mod_Main.h"
@@ -12,7 +13,9 @@ using namespace kelmo;
 int main(int argc, char** argv) {
   answer_Help_Or_Version(argc, argv);
   rnd_Schedule_Process();
+  auto watch = std::make_unique<DisplayWatch>();
   QApplication app(argc, argv);  // takes out the toolkit's own options
+  watch.reset();
   const StartRequest request = start_Request(QApplication::arguments());
   QApplication::setApplicationName(QStringLiteral("Kelmo"));
   QApplication::setApplicationVersion(app_Version());

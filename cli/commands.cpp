@@ -180,7 +180,7 @@ int put_Output(const QString& file, const QByteArray& bytes, Out& o) {
       o.say(kelmo::msg::not_A_File(file));
       return kUsage;
     default:
-      o.say(kelmo::msg::write_Failed(file));
+      o.say(kelmo::msg::write_Failed(file, write_Reason()));
       return kUsage;
   }
 }

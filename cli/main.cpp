@@ -109,23 +109,34 @@ std::optional<QByteArray> read_Input(const QString& file, QString& reason,
     reason = kelmo::tr("書き込みの途中で止まったファイルを元に戻せません");
     return std::nullopt;
   }
-  // A batch line takes only an ordinary file, opened without waiting: a
-  // named pipe with no writer, a device or a folder would hold up the batch.
-  const int fd = file == "-" ? ::dup(STDIN_FILENO)
-                             : ::open(QFile::encodeName(file).constData(),
-                                      O_RDONLY | O_CLOEXEC | (batchLine ? O_NONBLOCK : 0));
-  if (fd < 0) {
-    reason = QString::fromLocal8Bit(std::strerror(errno));
-    return std::nullopt;
-  }
-  if (batchLine) {
-    struct stat st {};
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+  // A file is opened without waiting. A device is never read (an endless
+  // one, a terminal); outside a batch a named pipe is reopened to wait for
+  // its writer, and a folder's read tells what it is; a batch line takes only
+  // an ordinary file, waiting on nothing that would hold up the batch.
+  const QByteArray name = QFile::encodeName(file);
+  int fd = file == "-" ? ::dup(STDIN_FILENO)
+                       : ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  struct stat st {};
+  if (fd >= 0 && file != "-") {
+    const bool known = fstat(fd, &st) == 0;
+    if (known && S_ISFIFO(st.st_mode) && !batchLine) {
+      // The first open stays until the second has its writer: a writer that
+      // came meanwhile never finds the pipe without a reader.
+      const int waiting = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+      ::close(fd);
+      fd = waiting;
+    } else if (!known || S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode) ||
+               (batchLine && !S_ISREG(st.st_mode))) {
       ::close(fd);
       reason = kelmo::tr("通常のファイルではありません。装置、パイプ、フォルダなどは読みません");
       return std::nullopt;
+    } else {
+      fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     }
-    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  }
+  if (fd < 0) {
+    reason = QString::fromLocal8Bit(std::strerror(errno));
+    return std::nullopt;
   }
   QByteArray bytes;
   char buffer[65536];

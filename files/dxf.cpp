@@ -144,7 +144,8 @@ bool out_Dxf(const PulleyTable& rows) {
   msg_Box(MsgKind::Critical,
           QStringLiteral("DXFファイルを書き込めませんでした。\r\n%1\r\n"
                          "フォルダがあるか、書き込みできるかを確認してください。")
-              .arg(fil_Dxf));
+                  .arg(fil_Dxf) +
+              write_Reason_Line(write_Reason()));
   return false;
 }
 

@@ -99,7 +99,8 @@ bool wrt_Ini() {
   msg_Box(MsgKind::Critical,
           QStringLiteral("設定ファイルを保存できませんでした。\r\n%1\r\n"
                          "フォルダに書き込みできるか、ディスクの空きを確認してください。")
-              .arg(fil_Ini));
+                  .arg(fil_Ini) +
+              write_Reason_Line(write_Reason()));
   return false;
 }
 

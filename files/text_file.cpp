@@ -1,15 +1,19 @@
 #include "files/text_file.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <cerrno>
+#include <cstring>
 #include <limits>
 
 #include "files/cp932.h"
 #include "files/in_place.h"
+#include "files/replace_file.h"
 #include "files/user_file.h"
+#include "system/translate.h"
 
 namespace kelmo {
 
@@ -61,42 +65,69 @@ WriteError wrt_Lines(const QString& path, const QStringList& lines, int* badLine
   return bytes ? wrt_Bytes(path, *bytes) : WriteError::Unencodable;
 }
 
+namespace {
+
+thread_local QString lastReason;
+
+WriteError failed(const QString& reason) {
+  lastReason = reason;
+  return WriteError::Io;
+}
+
+QString reason_Of(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+// Whether this user may write there: the system decides, for the user
+// running (not the owner's bits: the owner may be someone else). A place
+// marked read-only is left alone even by an administrator, whom the
+// system would let through.
+bool may_Write(const QString& path) {
+  const QByteArray name = QFile::encodeName(path);
+  struct stat st {};
+  return ::access(name.constData(), W_OK) == 0 &&
+         (geteuid() != 0 || (stat(name.constData(), &st) == 0 && (st.st_mode & S_IWUSR)));
+}
+
+}  // namespace
+
+QString write_Reason() { return lastReason; }
+
+QString write_Reason_Line(const QString& reason) {
+  return reason.isEmpty() ? QString() : QStringLiteral("\r\n") + kelmo::tr("理由: %1").arg(reason);
+}
+
 WriteError wrt_Bytes(const QString& path, const QByteArray& bytes) {
-  if (path.isEmpty() || !recover_File(path)) return WriteError::Io;
+  lastReason.clear();
+  if (path.isEmpty()) return WriteError::Io;
+  if (!recover_File(path))
+    return failed(kelmo::tr("書き込みの途中で止まったファイルを元に戻せません"));
   // The new file is renamed over the old one, which would put a plain file
   // in place of a device or a pipe: only an ordinary file is replaced.
+  // A link that leads nowhere is no file either.
   const QFileInfo target(path);
-  if (target.exists() && !target.isFile()) return WriteError::NotAFile;
-  // A file marked read-only is left alone, even by an administrator whom the
-  // system would let through.
-  if (target.exists() && !(target.permissions() & QFileDevice::WriteOwner)) return WriteError::Io;
-  // The folder of the file itself, a link followed.
-  const QFileInfo folder(target.exists() ? QFileInfo(target.canonicalFilePath()).absolutePath()
-                                         : target.absolutePath());
-  const bool folderWritable = !folder.exists() || (folder.permissions() & QFileDevice::WriteOwner);
+  if ((target.exists() || target.isSymLink()) && !target.isFile()) return WriteError::NotAFile;
+  if (target.exists() && !may_Write(path)) return failed(reason_Of(EACCES));
+  // The file itself, a link followed, in its own folder.
+  const QString file = target.exists() ? target.canonicalFilePath() : target.absoluteFilePath();
+  const QFileInfo folder(QFileInfo(file).absolutePath());
+  const bool folderWritable = !folder.exists() || may_Write(folder.absoluteFilePath());
   struct stat st {};
   const bool linked =
       target.exists() && stat(QFile::encodeName(path).constData(), &st) == 0 && st.st_nlink > 1;
   if (target.exists() && (linked || !folderWritable)) {
+    errno = 0;
     switch (write_In_Place(path, bytes)) {
       case InPlaceResult::Written:
         return WriteError::None;
       case InPlaceResult::NotAFile:
         return WriteError::NotAFile;
       case InPlaceResult::Failed:
-        return WriteError::Io;
+        return failed(errno != 0 ? reason_Of(errno) : QString());
     }
   }
-  if (!folderWritable) return WriteError::Io;
-  QSaveFile file(path);
-  // Unbuffered: a write that the disk cannot take shows at once, before the
-  // new file replaces the old one.
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return WriteError::Io;
-  if (file.write(bytes) != bytes.size()) {
-    file.cancelWriting();
-    return WriteError::Io;
-  }
-  return file.commit() ? WriteError::None : WriteError::Io;
+  if (!folder.exists()) return failed(reason_Of(ENOENT));
+  if (!folderWritable) return failed(reason_Of(EACCES));
+  QString reason;
+  return replace_File(file, bytes, reason) ? WriteError::None : failed(reason);
 }
 
 }  // namespace kelmo

@@ -28,7 +28,8 @@ enum class WriteError { None, Unencodable, Io, NotAFile };
 
 // Replaces the file whole: the old file stays as it was unless the new one
 // was written completely. A symbolic link to a file is followed; a target
-// that is not an ordinary file (a device, a pipe, a folder) is left alone.
+// that is not an ordinary file (a device, a pipe, a socket, a folder, or a
+// link to one) is left alone.
 // A file with other hard links, or in a folder that cannot take a new file,
 // is written where it stands instead (its old bytes put back if that fails).
 // `badLine` gets the index of a line that code page 932 cannot hold.
@@ -36,5 +37,12 @@ WriteError wrt_Lines(const QString& path, const QStringList& lines, int* badLine
 
 // The same for a file's whole content as it stands.
 WriteError wrt_Bytes(const QString& path, const QByteArray& bytes);
+
+// Why the last write of this thread failed with Io, in the system's words
+// ("No space left on device"); empty when it is not known.
+QString write_Reason();
+// The line that tells a reason, to follow a message ("\r\n理由: REASON"),
+// or nothing for no reason.
+QString write_Reason_Line(const QString& reason);
 
 }  // namespace kelmo

@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <cmath>
 
+#include "files/text_file.h"
 #include "geometry/number_text.h"
 #include "system/translate.h"
 
@@ -26,11 +27,12 @@ QString no_Case() { return kelmo::tr("ベルト計算の条件に該当しませ
 
 QString pitch_Not_Positive() { return kelmo::tr("ピッチには正の数を指定してください。"); }
 
-QString write_Failed(const QString& file) {
-  return kelmo::tr(
-             "ファイルを書き込めませんでした。\r\n%1\r\n"
-             "フォルダがあるか、書き込みできるかを確認してください。")
-      .arg(file);
+QString write_Failed(const QString& file, const QString& reason) {
+  const QString text = kelmo::tr(
+                           "ファイルを書き込めませんでした。\r\n%1\r\n"
+                           "フォルダがあるか、書き込みできるかを確認してください。")
+                           .arg(file);
+  return text + write_Reason_Line(reason);
 }
 
 QString recovered(const Recovered& r) {

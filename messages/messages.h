@@ -28,7 +28,8 @@ QString segment_Name(int index, int count);
 QString out_Of_Range();
 QString no_Case();
 QString pitch_Not_Positive();
-QString write_Failed(const QString& file);
+// With the system's reason, when known, on a line of its own at the end.
+QString write_Failed(const QString& file, const QString& reason = QString());
 QString not_A_File(const QString& file);
 // A file whose write was cut short (the program killed, the machine down),
 // found again: its new content had been written whole, or its old content

@@ -20,12 +20,20 @@ QString shorten_Lines(const QString& text) {
   return lines.join(QStringLiteral("\r\n"));
 }
 
+namespace {
+bool unattended_ = false;
+}  // namespace
+
+void set_Unattended(bool unattended) { unattended_ = unattended; }
+
 void msg_Box(MsgKind kind, const QString& text, const QString& caption) {
   const QString shown = shorten_Lines(text);
-  if (seams().message) {
+  if (seams().message && !unattended_) {
     seams().message(kind, shown, caption);
   } else {
-    std::fprintf(stderr, "Kelmo: %s\n", shown.toUtf8().constData());
+    std::fprintf(
+        stderr, "Kelmo: %s\n",
+        QString(shown).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).toUtf8().constData());
   }
 }
 

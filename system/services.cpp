@@ -55,8 +55,12 @@ bool is_File(const QString& path) {
   return info.exists() && info.isFile() && !info.isHidden();
 }
 
-bool open_Doc(const QString& path) {
-  return seams().openDocument ? seams().openDocument(path) : false;
+void open_Doc(const QString& path, std::function<void()> failed) {
+  if (seams().openDocument) {
+    seams().openDocument(path, std::move(failed));
+  } else if (failed) {
+    failed();
+  }
 }
 
 bool app_Path_Writable() {

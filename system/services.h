@@ -1,6 +1,7 @@
 #pragma once
 // Program information and operating-system services.
 #include <QString>
+#include <functional>
 #include <memory>
 
 namespace kelmo {
@@ -26,8 +27,9 @@ QString join_Path(const QString& dir, const QString& name);
 bool is_File(const QString& path);
 
 // Opens a document with the application associated with its type, through
-// the document seam; false when no program took it.
-bool open_Doc(const QString& path);
+// the document seam; `failed` runs (now or once the opener has ended) when
+// no program could show it.
+void open_Doc(const QString& path, std::function<void()> failed);
 
 // Whether the program's folder can be written (a folder marked read-only
 // counts as not, even for an administrator).

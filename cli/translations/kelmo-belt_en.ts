@@ -481,7 +481,7 @@ Give another name.</translation>
     </message>
     <message>
       <source>design の drive の</source>
-      <translation>design's drive's</translation>
+      <translation>design's drive's </translation>
     </message>
     <message>
       <source>design の drive の「kind」は "flat"、"v"、"timing" のどれかにしてください。</source>
@@ -493,7 +493,7 @@ Give another name.</translation>
     </message>
     <message>
       <source>design の sizing の</source>
-      <translation>The design's sizing field</translation>
+      <translation>The design's sizing field </translation>
     </message>
     <message>
       <source>JSON として読めません（%1 バイト目）。</source>
@@ -1058,6 +1058,10 @@ Correct them first.</translation>
     <message>
       <source>--torque、--free、--rate、--length、--pitch、--tolerance、--stretch には数を指定してください。</source>
       <translation>Give --torque, --free, --rate, --length, --pitch, --tolerance and --stretch as numbers.</translation>
+    </message>
+    <message>
+      <source>理由: %1</source>
+      <translation>Reason: %1</translation>
     </message>
   </context>
 </TS>

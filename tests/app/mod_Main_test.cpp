@@ -315,3 +315,28 @@ TEST(CommandLine, TheToolkitsOptionsAreTakenFirst) {
   EXPECT_TRUE(err.contains("'bogus'")) << err.toStdString();
   EXPECT_FALSE(err.contains("'platform'")) << err.toStdString();
 }
+
+// Without a display, or with one that cannot be reached, Kelmo says so and
+// ends with status 2, not with the toolkit's abort.
+TEST(CommandLine, NoDisplayIsToldWithStatusTwo) {
+  const struct {
+    const char* name;
+    const char* display;  // nothing: none named
+  } cases[] = {{"none named", nullptr}, {"none there", ":64999"}};
+  for (const auto& c : cases) {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("DISPLAY");
+    env.remove("WAYLAND_DISPLAY");
+    env.remove("QT_QPA_PLATFORM");
+    if (c.display) env.insert("DISPLAY", c.display);
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(KELMO_PROGRAM), QStringList{});
+    ASSERT_TRUE(p.waitForFinished(20000)) << c.name;
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << c.name;
+    EXPECT_EQ(p.exitCode(), 2) << c.name;
+    const QString err = QString::fromLocal8Bit(p.readAllStandardError());
+    EXPECT_TRUE(err.contains("no display was found")) << c.name << err.toStdString();
+    EXPECT_FALSE(err.contains("Reinstalling")) << c.name << err.toStdString();
+  }
+}

@@ -1,6 +1,7 @@
 // kelmo-belt's exit codes, outputs and messages on good and bad input.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -16,10 +17,12 @@
 #include <cerrno>
 #include <cstring>
 #include <random>
+#include <tuple>
 
 #include "files/layout_file.h"
 #include "geometry/number_text.h"
 #include "run_cli.h"
+#include "support/file_fixture.h"
 #include "support/random_drive.h"
 
 using namespace kelmo;
@@ -460,6 +463,7 @@ TEST_F(Cli, InputIsTakenStrictly) {
        "",
        QString::fromLocal8Bit(strerror(ENOENT))},
       {"a folder", {"report", file("folder")}, 2, "", QString::fromLocal8Bit(strerror(EISDIR))},
+      {"a device", {"report", "/dev/zero"}, 2, "", QStringLiteral("通常のファイルではありません")},
       {"--help-all", {"--help-all"}, 0, "report FILE", ""},
   };
   for (const auto& c : cases) {
@@ -586,6 +590,11 @@ TEST_F(Cli, ABatchLineNamingNoOrdinaryFileIsRefusedAndTheBatchGoesOn) {
 // results on standard output stay as they are.
 TEST_F(Cli, MessagesFollowTheLocale) {
   const QString touching = put("touch.kelmo", two("30"));
+  QJsonObject layout = QJsonDocument::fromJson(layout_Json(two())).object();
+  QJsonObject design = layout.value("design").toObject();
+  design.insert("sizing", QJsonObject{{"span", 5}});
+  layout.insert("design", design);
+  const QString sizing = put("sizing.kelmo", QJsonDocument(layout).toJson());
   const struct {
     const char* name;
     QStringList args;
@@ -610,6 +619,17 @@ TEST_F(Cli, MessagesFollowTheLocale) {
        "C",
        QStringLiteral("ベルトの長さ\t"),
        ""},
+      {"a field's name, English", {"report", sizing}, "C", "", "sizing field \"span\" "},
+      {"a write's reason, English",
+       {"dxf", touching, file("none/out.dxf")},
+       "C",
+       "",
+       "written. Reason: " + QString::fromLocal8Bit(strerror(ENOENT))},
+      {"a write's reason, Japanese",
+       {"dxf", touching, file("none/out.dxf")},
+       "ja_JP.UTF-8",
+       "",
+       QStringLiteral("確認してください。理由: ")},
   };
   for (const auto& c : cases) {
     const CliRun r = run_Cli(c.args, {}, c.locale);
@@ -1072,5 +1092,132 @@ TEST_F(Cli, EveryPageOfTheSheetIsHeadedAndNumbered) {
     EXPECT_TRUE(
         QString(text).remove(QLatin1Char(' ')).contains(QStringLiteral("%1/%2").arg(k).arg(pages)))
         << text.toStdString();
+  }
+}
+
+// Every output that --write and the other commands name keeps the writers'
+// rule: a named pipe, a folder, a device node (where the test may make one)
+// or a link to one is refused with a message naming it, status 2, and stays
+// as it was; a link to an ordinary file is written through and stays a link.
+TEST_F(Cli, EveryOutputRefusesWhatIsNoFileAndWritesThroughALink) {
+  Layout l = two("300");
+  l.rows[0].r = "50";
+  l.rows[1].r = "100";
+  l.design.beltType = "GT2";
+  const QString in = put("in.kelmo", l);
+  const QList<QStringList> commands = {
+      {"solve", in, "--pulley", "2", "--direction", "0", "--teeth", "400", "--write", "OUT"},
+      {"teeth", in, "--pulley", "1", "--teeth", "20", "--write", "OUT"},
+      {"pair", "--ratio", "2", "--center", "200", "--profile", "GT2", "--write", "OUT"},
+      {"dxf", in, "OUT"},
+      {"svg", in, "OUT"},
+      {"sheet", in, "OUT.pdf"},
+      {"sheet", in, "OUT.html"},
+      {"drive", in, "--driver", "1", "--rpm", "1500", "--power", "2", "--tension", "400", "--dxf",
+       "OUT"},
+  };
+  const auto identity = [](const QString& path) {
+    struct stat st {};
+    lstat(QFile::encodeName(path).constData(), &st);
+    return std::tuple(st.st_mode, st.st_ino, st.st_rdev);
+  };
+  int n = 0;
+  for (const QStringList& command : commands) {
+    for (const QString kind :
+         {"pipe", "folder", "device", "link to pipe", "link to device", "link to file"}) {
+      const QString suffix = command.last().contains('.') ? command.last().mid(3) : QString();
+      const QString out = file(QStringLiteral("out%1").arg(++n) + suffix);
+      const QString made = kind.startsWith("link") ? file(QStringLiteral("beside%1").arg(n)) : out;
+      const QByteArray m = QFile::encodeName(made);
+      bool ok = true;
+      if (kind.endsWith("pipe")) ok = mkfifo(m.constData(), 0600) == 0;
+      if (kind.endsWith("folder")) ok = QDir().mkdir(made);
+      if (kind.endsWith("file")) write_All(made, "old");
+      if (kind.endsWith("device")) {
+        if (geteuid() != 0) continue;  // a device node needs an administrator
+        ok = mknod(m.constData(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+      }
+      if (kind.startsWith("link")) ok = ok && QFile::link(made, out);
+      ASSERT_TRUE(ok) << kind.toStdString();
+      const auto before = identity(out), target = identity(made);
+      QStringList args = command;
+      args.last() = out;
+      const CliRun r = run_Cli(args);
+      const std::string what = command.first().toStdString() + ", " + kind.toStdString();
+      EXPECT_EQ(identity(out), before) << what;
+      if (kind.endsWith("file")) {
+        EXPECT_EQ(r.code, 0) << what << r.err.toStdString();
+        EXPECT_NE(read_All(made), "old") << what;
+        continue;
+      }
+      EXPECT_EQ(identity(made), target) << what;
+      EXPECT_EQ(r.code, 2) << what;
+      EXPECT_TRUE(r.err.contains(out) &&
+                  r.err.contains(QStringLiteral("通常のファイルではありません")))
+          << what << r.err.toStdString();
+    }
+  }
+}
+
+// Whether a folder takes a new file is the system's answer for the user
+// who runs, not its owner's write bit: another user saves their own file in
+// an administrator's folder that is open to all to read (written where it
+// stands), and a file of the administrator's there stays refused.
+TEST_F(Cli, TheUserWhoRunsDecidesWhatCanBeWritten) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs an administrator to run as another user";
+  const uid_t nobody = 65534;
+  ASSERT_EQ(chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+  const QString folder = file("shared"), state = file("state");
+  ASSERT_TRUE(QDir().mkdir(folder));
+  ASSERT_TRUE(QDir().mkdir(state));
+  ASSERT_EQ(chown(QFile::encodeName(state).constData(), nobody, nobody), 0);
+  Layout l = two();
+  l.design.beltType = "GT2";
+  const QString in = put("in.kelmo", l);
+  ASSERT_EQ(chmod(QFile::encodeName(in).constData(), 0644), 0);
+  const QString own = folder + "/own.kelmo", root = folder + "/root.kelmo";
+  write_All(own, "{}");
+  write_All(root, "{}");
+  ASSERT_EQ(chown(QFile::encodeName(own).constData(), nobody, nobody), 0);
+  for (const QString& f : {own, root}) ASSERT_EQ(chmod(QFile::encodeName(f).constData(), 0644), 0);
+  for (const QString& out : {own, root}) {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_STATE_HOME", state);
+    env.insert("HOME", state);
+    env.insert("LANG", "C");
+    p.setProcessEnvironment(env);
+    p.setChildProcessModifier([] {
+      if (setgid(65534) != 0 || setuid(65534) != 0) _exit(99);
+    });
+    p.start(QStringLiteral(KELMO_BELT),
+            {"teeth", in, "--pulley", "1", "--teeth", "20", "--write", out});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    const QString err = QString::fromUtf8(p.readAllStandardError());
+    if (out == own) {
+      EXPECT_EQ(p.exitCode(), 0) << err.toStdString();
+      EXPECT_TRUE(red_Layout(own).layout.has_value());
+    } else {
+      EXPECT_EQ(p.exitCode(), 2) << err.toStdString();
+      EXPECT_TRUE(err.contains("Reason: Permission denied")) << err.toStdString();
+      EXPECT_EQ(read_All(root), "{}");
+    }
+  }
+}
+
+// A named pipe is read as scripts give one (<(...), mkfifo): whether its
+// writer opens it before kelmo-belt or after, the layout arrives whole.
+TEST_F(Cli, ANamedPipeIsReadWhateverOpensItFirst) {
+  const QString fifo = file("layout.csv");
+  ASSERT_EQ(mkfifo(fifo.toLocal8Bit(), 0600), 0);
+  for (int i = 0; i < 5; ++i) {
+    QProcess writer;
+    writer.start("/bin/sh", {"-c", "printf '0,0,10\\n100,0,20\\n' > \"$0\"", fifo});
+    ASSERT_TRUE(writer.waitForStarted());
+    const CliRun r = run_Cli({"report", fifo});
+    ASSERT_TRUE(writer.waitForFinished(60000));
+    EXPECT_EQ(writer.exitCode(), 0) << i;
+    EXPECT_EQ(r.code, 0) << i << r.err.toStdString();
+    EXPECT_TRUE(r.out.contains(QStringLiteral("ベルトの長さ"))) << i;
   }
 }

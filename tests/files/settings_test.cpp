@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 
 #include <QFileInfo>
+#include <cerrno>
+#include <cstring>
 
 #include "files/globals.h"
 #include "support/file_fixture.h"
@@ -129,6 +131,10 @@ TEST_F(IniFixture, AFailedWriteKeepsTheOldFileAndTellsOnce) {
   EXPECT_FALSE(wrt_Ini());
   ASSERT_EQ(rec.shown.size(), 1u);
   EXPECT_TRUE(rec.shown[0].second.contains(fil_Ini));
+  // The system's reason, on the last line.
+  EXPECT_TRUE(rec.shown[0].second.endsWith(QStringLiteral("\r\n理由: ") +
+                                           QString::fromLocal8Bit(std::strerror(ENOENT))))
+      << rec.shown[0].second.toStdString();
 }
 
 TEST_F(IniFixture, AFileThatCannotBeReadGivesTheDefaultAndIsLeftAlone) {

@@ -97,6 +97,12 @@ std::vector<Case> cases() {
        "ファイルを書き込めませんでした。\r\n/x/a.dxf\r\n"
        "フォルダがあるか、書き込みできるかを確認してください。",
        "Could not write the file.\r\n/x/a.dxf\r\nCheck that the folder exists and can be written."},
+      {"write failed, the reason known",
+       [] { return msg::write_Failed("/x/a.dxf", "No space left on device"); },
+       "ファイルを書き込めませんでした。\r\n/x/a.dxf\r\n"
+       "フォルダがあるか、書き込みできるかを確認してください。\r\n理由: No space left on device",
+       "Could not write the file.\r\n/x/a.dxf\r\nCheck that the folder exists and can be "
+       "written.\r\nReason: No space left on device"},
       {"not a file", [] { return msg::not_A_File("/dev/null"); },
        "/dev/null\r\nは通常のファイルではありません（装置、パイプ、フォルダなど）。"
        "\r\n別の名前を指定してください。",

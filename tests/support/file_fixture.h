@@ -32,9 +32,9 @@ struct MessageRecorder {
       ++beeps;
       events.push_back("beep");
     };
-    seams().openDocument = [this](const QString& p) {
+    seams().openDocument = [this](const QString& p, const std::function<void()>& failed) {
       opened.push_back(p);
-      return openSucceeds;
+      if (!openSucceeds && failed) failed();
     };
     seams().ask = [this](const QString& t, const QString&) {
       events.push_back("ask:" + t);

@@ -60,6 +60,7 @@ class UiTest : public ::testing::Test {
   Watchdog watchdog;
 
   void SetUp() override {
+    set_Unattended(false);
     rec.install();
     files.install();
     fil_Ini = dir.file("Kelmo.ini");

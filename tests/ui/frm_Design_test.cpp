@@ -1,6 +1,10 @@
 #include "ui/frm_Design/frm_Design.h"
 
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <QAccessible>
 #include <QDir>
@@ -10,20 +14,25 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QSplitter>
 #include <QSvgRenderer>
 #include <QTabWidget>
 #include <QToolTip>
 #include <QUrl>
 #include <cmath>
+#include <cstring>
 
 #include "app/design_entry.h"
+#include "files/dxf.h"
+#include "files/settings.h"
 #include "geometry/angles.h"
 #include "geometry/number_text.h"
 #include "messages/datasheet.h"
 #include "support/design_controls.h"
 #include "support/ui_fixture.h"
 #include "ui/frm_Design/drive_view.h"
+#include "ui/frm_Design/workspace.h"
 #include "ui/frm_fig/frm_fig.h"
 #include "ui/frm_fig/screen_fit.h"
 
@@ -1117,4 +1126,219 @@ TEST_F(DesignWindow, TheStockListGoesWhenTheDriveChanges) {
   enter({{"0", "0", "10"}, {"300", "0", "20"}});
   settle();
   EXPECT_EQ(design_Control<QTableWidget>("grd_Stock")->rowCount(), 0);
+}
+
+namespace {
+
+// What a path is, by lstat: a link stays a link, a pipe the same pipe.
+struct Identity {
+  mode_t mode = 0;
+  ino_t inode = 0;
+  dev_t device = 0;
+  bool operator==(const Identity&) const = default;
+};
+
+Identity identity(const QString& path) {
+  struct stat st {};
+  if (lstat(QFile::encodeName(path).constData(), &st) != 0) return {};
+  return {st.st_mode, st.st_ino, st.st_rdev};
+}
+
+// The things that are no ordinary file, made at `path`, or a link there to
+// one made beside it; false where this test may not make it (a device node
+// needs an administrator).
+bool make_Kind(const QString& kind, const QString& path, const QString& beside) {
+  const QByteArray p = QFile::encodeName(kind.startsWith("link") ? beside : path);
+  if (p.size() >= static_cast<qsizetype>(sizeof(sockaddr_un::sun_path))) return false;
+  const QString what = kind.startsWith("link to ") ? kind.mid(8) : kind;
+  bool made = false;
+  if (what == "pipe") made = mkfifo(p.constData(), 0600) == 0;
+  if (what == "folder") made = QDir().mkdir(QFile::decodeName(p));
+  if (what == "device")
+    made = geteuid() == 0 && mknod(p.constData(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+  if (what == "file") {
+    write_All(QFile::decodeName(p), "old");
+    made = true;
+  }
+  if (what == "socket") {
+    const int s = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un addr = {};
+    addr.sun_family = AF_UNIX;
+    std::strncpy(addr.sun_path, p.constData(), sizeof addr.sun_path - 1);
+    made = bind(s, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
+    close(s);
+  }
+  return made && (!kind.startsWith("link") || QFile::link(beside, path));
+}
+
+}  // namespace
+
+// Every writer of the program keeps one rule: a target that is no ordinary
+// file (a named pipe, a socket, a folder, a device node, or a link to one of
+// them) is refused with a message naming it and stays as it was; a link to
+// an ordinary file is written through and stays a link. The files the
+// window keeps for itself (its workspace, the recent layouts) are told
+// once a run, not at every save.
+TEST_F(DesignWindow, EveryWriterRefusesWhatIsNoFileAndWritesThroughALink) {
+  open_Two();
+  const QString config = qEnvironmentVariable("XDG_CONFIG_HOME") + "/Kelmo";
+  QDir().mkpath(config);
+  const auto button = [this](const char* name) {
+    return [this, name](const QString& file) {
+      files.answer = file;
+      click(design_Control<QPushButton>(name));
+    };
+  };
+  const struct {
+    const char* name;
+    QString fixed;   // the writer's own path, or empty: the one the user names
+    QString suffix;  // of the one the user names
+    std::function<void(const QString&)> write;
+    bool toldOnce;
+  } writers[] = {
+      {"layout", {}, "kelmo", button("cmd_Save"), false},
+      {"belt DXF", {}, "dxf", button("cmd_Dxf"), false},
+      {"SVG", {}, "svg", button("cmd_Svg"), false},
+      {"PNG", {}, "png", button("cmd_Png"), false},
+      {"datasheet PDF", {}, "pdf", button("cmd_Sheet"), false},
+      {"datasheet HTML", {}, "html", button("cmd_Sheet"), false},
+      {"drawing file",
+       {},
+       "dxf",
+       [this](const QString& file) {
+         fil_Dxf = file;
+         int_Cnt = 2;
+         out_Dxf(in());
+       },
+       false},
+      {"settings file", dir.file("Kelmo.ini"), {}, [](const QString&) { wrt_Ini(); }, false},
+      {"workspace",
+       config + "/design-window.ini",
+       {},
+       [this](const QString&) {
+         des().hide();
+         des().show();
+       },
+       true},
+      {"recent layouts",
+       config + "/recent-layouts.txt",
+       {},
+       [this](const QString&) {
+         files.answer = dir.file("saved.kelmo");
+         click(design_Control<QPushButton>("cmd_Save"));
+       },
+       true},
+  };
+  const QStringList kinds = {"pipe",         "socket",         "folder",         "device",
+                             "link to pipe", "link to socket", "link to folder", "link to device"};
+  int n = 0;
+  for (const auto& w : writers) {
+    bool told = false;
+    if (!w.fixed.isEmpty()) QFile::remove(w.fixed);  // as the writers before left it
+    for (const QString& kind : kinds) {
+      const QString at =
+          w.fixed.isEmpty() ? dir.file(QStringLiteral("t%1.%2").arg(++n).arg(w.suffix)) : w.fixed;
+      const QString beside = dir.file(QStringLiteral("beside%1").arg(++n));
+      if (!make_Kind(kind, at, beside)) {
+        // No device node without an administrator; everything else is made.
+        EXPECT_TRUE(kind.endsWith("device") && geteuid() != 0)
+            << w.name << ", " << kind.toStdString();
+        continue;
+      }
+      const Identity before = identity(at), target = identity(beside);
+      rec.shown.clear();
+      w.write(at);
+      settle();
+      const std::string what = std::string(w.name) + ", " + kind.toStdString();
+      EXPECT_EQ(identity(at), before) << what;
+      EXPECT_EQ(identity(beside), target) << what;
+      const bool named = !rec.shown.empty() && rec.shown.back().first == MsgKind::Critical &&
+                         rec.shown.back().second.contains(at);
+      EXPECT_TRUE(named || (w.toldOnce && told)) << what;
+      told = told || named;
+      if (unlink(QFile::encodeName(at).constData()) != 0) rmdir(QFile::encodeName(at).constData());
+    }
+    // A link to an ordinary file: written through, the link kept.
+    const QString at =
+        w.fixed.isEmpty() ? dir.file(QStringLiteral("l%1.%2").arg(++n).arg(w.suffix)) : w.fixed;
+    const QString beside = dir.file(QStringLiteral("beside%1").arg(++n));
+    ASSERT_TRUE(make_Kind("link to file", at, beside)) << w.name;
+    rec.shown.clear();
+    w.write(at);
+    settle();
+    EXPECT_TRUE(QFileInfo(at).isSymLink()) << w.name;
+    EXPECT_NE(read_All(beside), "old") << w.name;
+    EXPECT_TRUE(rec.shown.empty() || rec.shown.back().first != MsgKind::Critical) << w.name;
+    QFile::remove(at);
+  }
+}
+
+// The workspace file is read as the user's other files are: a named pipe
+// or a device is not waited on, a file of hundreds of megabytes is read
+// only as far as a workspace goes, a bad line is named; what the toolkit's
+// settings wrote before is read as it was meant.
+TEST_F(DesignWindow, TheWorkspaceFileIsReadAsTheUsersOtherFiles) {
+  const QString file = workspace_File();
+  QDir().mkpath(QFileInfo(file).absolutePath());
+  {
+    QSettings s(file, QSettings::IniFormat);  // as the window saved it before
+    s.setValue("workspace/size", QSize(900, 700));
+    s.setValue("workspace/split", QByteArray("\0\0\0\xff\x01"
+                                             "2",
+                                             6));
+    s.setValue("workspace/tab", 2);
+  }
+  const WorkspaceRead old = red_Workspace();
+  EXPECT_TRUE(old.problems.isEmpty()) << old.problems.join('\n').toStdString();
+  ASSERT_TRUE(old.state);
+  EXPECT_EQ(old.state->size, QSize(900, 700));
+  EXPECT_EQ(old.state->split, QByteArray("\0\0\0\xff\x01"
+                                         "2",
+                                         6));
+  EXPECT_EQ(old.state->tab, 2);
+  QFile::remove(file);
+
+  const QByteArray good = "[workspace]\nsize=@Size(800 600)\ntab=1\n";
+  const struct {
+    const char* name;
+    std::function<void()> make;
+    bool state;
+    const char* told;
+  } cases[] = {
+      {"a named pipe", [&] { mkfifo(QFile::encodeName(file).constData(), 0600); }, false,
+       "通常のファイルではない"},
+      {"a link to a device", [&] { QFile::link("/dev/zero", file); }, false,
+       "通常のファイルではない"},
+      {"hundreds of megabytes",
+       [&] {
+         QFile f(file);
+         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+         f.write(good);
+         ASSERT_TRUE(f.resize(300ll * 1024 * 1024));  // a hole: no disk taken
+       },
+       true, "バイトを超える"},
+      {"a bad line", [&] { write_All(file, good + "size=@Size(a b)\nsplit=\"open\n"); }, true,
+       "の 4、5 行目を読めません"},
+      {"another program's section", [&] { write_All(file, good + "[other]\nx=1,2\n"); }, true, ""},
+  };
+  for (const auto& c : cases) {
+    QFile::remove(file);
+    c.make();
+    const WorkspaceRead r = red_Workspace();
+    EXPECT_EQ(r.state.has_value(), c.state) << c.name;
+    EXPECT_EQ(r.state.value_or(WorkspaceState{}).size, c.state ? QSize(800, 600) : QSize())
+        << c.name;
+    const QString told = r.problems.join('\n');
+    EXPECT_EQ(told.isEmpty(), !*c.told) << c.name << " " << told.toStdString();
+    EXPECT_TRUE(told.contains(QString::fromUtf8(c.told)) && (!*c.told || told.contains(file)))
+        << c.name << " " << told.toStdString();
+  }
+  // The window opens, saying so, and keeps the file as it was.
+  QFile::remove(file);
+  write_All(file, good + "tab=x\n");
+  open_Two();
+  ASSERT_EQ(rec.shown.size(), 1u);
+  EXPECT_TRUE(rec.shown[0].second.contains(file));
+  EXPECT_EQ(des().size(), QSize(800, 600).boundedTo(des().size()));
+  QFile::remove(file);
 }

@@ -1,11 +1,16 @@
+#include <sys/stat.h>
+
 #include <QCloseEvent>
+#include <QProcess>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <optional>
 
 #include "app/mod_Main.h"
 #include "files/settings.h"
 #include "support/ui_fixture.h"
 #include "ui/frm_fig/frm_fig.h"
+#include "ui/platform/opener.h"
 
 using namespace kelmo;
 
@@ -173,4 +178,92 @@ TEST_F(MainWindow, CloseWritesTheSettingsAndUnloadsTheOtherWindows) {
   EXPECT_FALSE(frm_Input.loaded());
   EXPECT_FALSE(frm_fig.loaded());
   EXPECT_EQ(read_All(fil_Ini), kHeader + "\r\n/tmp/x y.dxf\r\n");
+}
+
+namespace {
+
+// A stand-in for the desktop's opener on PATH: it ends with `status`.
+struct FakeOpener {
+  QTemporaryDir bin;
+  QByteArray path = qgetenv("PATH");
+  explicit FakeOpener(std::optional<int> status) {
+    if (status) {
+      const QString script = bin.filePath("xdg-open");
+      write_All(script, "#!/bin/sh\nexit " + QByteArray::number(*status) + "\n");
+      QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    qputenv("PATH", QFile::encodeName(bin.path()));
+  }
+  ~FakeOpener() { qputenv("PATH", path); }
+};
+
+void wait_For_Openers() {
+  for (int i = 0; i < 2000 && !qApp->findChildren<QProcess*>().isEmpty(); ++i) QTest::qWait(10);
+}
+
+}  // namespace
+
+// The help is handed to the desktop's opener without waiting for it; when
+// it ends without showing the document (no browser: xdg-open exits 3), or
+// there is none, the box for a help that no program shows says so.
+TEST_F(MainWindow, HelpThatTheOpenerCannotShowIsTold) {
+  write_All(dir.file("H_index.htm"), "<html></html>");
+  seams().openDocument = open_With_Desktop;
+  const struct {
+    const char* name;
+    std::optional<int> status;
+    bool told;
+  } cases[] = {{"no method available", 3, true}, {"shown", 0, false}, {"no opener", {}, true}};
+  for (const auto& c : cases) {
+    FakeOpener opener(c.status);
+    rec.shown.clear();
+    click(mnu().cmd_HLP);
+    wait_For_Openers();
+    ASSERT_TRUE(qApp->findChildren<QProcess*>().isEmpty()) << c.name;
+    ASSERT_EQ(rec.shown.size(), c.told ? 1u : 0u) << c.name;
+    if (!c.told) continue;
+    EXPECT_EQ(rec.shown[0].first, MsgKind::Critical);
+    EXPECT_TRUE(rec.shown[0].second.startsWith(QStringLiteral("ヘルプを開けませんでした。")));
+    EXPECT_TRUE(rec.shown[0].second.contains(dir.file("H_index.htm")));
+  }
+}
+
+// F1 asks for the help in the main window and in the others, as ヘルプ does.
+TEST_F(MainWindow, F1OpensTheHelp) {
+  write_All(dir.file("H_index.htm"), "<html></html>");
+  click(mnu().cmd_Input);
+  for (QWidget* w : {static_cast<QWidget*>(&mnu()), static_cast<QWidget*>(&in())}) {
+    rec.opened.clear();
+    QApplication::setActiveWindow(w);
+    QTest::keyClick(w, Qt::Key_F1);
+    EXPECT_EQ(rec.opened, std::vector<QString>{dir.file("H_index.htm")})
+        << w->objectName().toStdString();
+  }
+  EXPECT_TRUE(rec.shown.empty());
+}
+
+// A settings file that cannot be written (a named pipe): an ordinary close
+// says so in a box; the end asked from outside (a signal, a logout) never
+// waits for a click and says it on standard error.
+TEST_F(MainWindow, AnEndFromOutsideNeverWaitsForAClick) {
+  for (const bool outside : {false, true}) {
+    const QString fifo = dir.file(outside ? "outside.ini" : "ordinary.ini");
+    ASSERT_EQ(mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
+    fil_Ini = fifo;
+    mnu();
+    rec.shown.clear();
+    testing::internal::CaptureStderr();
+    if (outside) {
+      close_From_Outside();
+    } else {
+      mnu().close();
+    }
+    QCoreApplication::processEvents();
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(frm_Mnu.loaded()) << outside;
+    EXPECT_EQ(rec.shown.size(), outside ? 0u : 1u);
+    EXPECT_EQ(err.find(fifo.toStdString()) != std::string::npos, outside) << err;
+    unload_All();
+  }
+  set_Unattended(false);
 }

@@ -19,6 +19,7 @@
 #include "geometry/timing.h"
 #include "messages/messages.h"
 #include "messages/sizing_messages.h"
+#include "system/seams.h"
 #include "ui/frm_Design/drive_panel.h"
 #include "ui/frm_Design/drive_view.h"
 #include "ui/frm_Design/exports_panel.h"
@@ -140,7 +141,8 @@ FrmDesign::FrmDesign() : Form("frm_Design") {
 }
 
 FrmDesign::~FrmDesign() {
-  if (isVisible()) save_Workspace();
+  // No box here: a failure was told at the last hide, if any.
+  if (isVisible()) wrt_Workspace({size(), split->saveState(), tabs->currentIndex()});
 }
 
 void FrmDesign::connect_Controls() {
@@ -395,11 +397,14 @@ void FrmDesign::clear_Fit() {
 }
 
 void FrmDesign::save_Workspace() const {
-  wrt_Workspace({size(), split->saveState(), tabs->currentIndex()});
+  tell_Kept_File(wrt_Workspace({size(), split->saveState(), tabs->currentIndex()}),
+                 workspace_File());
 }
 
 void FrmDesign::restore_Workspace(const QSize& room) {
-  const std::optional<WorkspaceState> w = red_Workspace();
+  const WorkspaceRead read = red_Workspace();
+  if (!read.problems.isEmpty()) msg_Box(MsgKind::Plain, read.problems.join(QStringLiteral("\r\n")));
+  const std::optional<WorkspaceState>& w = read.state;
   if (!w) return;
   resize(w->size.boundedTo(room).expandedTo(minimumSizeHint()));
   layout()->activate();  // the split is restored in the size it was saved in

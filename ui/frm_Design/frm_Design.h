@@ -172,6 +172,9 @@ class FrmDesign : public Form {
   // Where a file the user names is offered: beside the layout, named after it.
   QString suggested(const QString& suffix) const;
   void remember(const QString& file);
+  // A file the window keeps for itself (the workspace, the recent list)
+  // that could not be written: told once a run, not at every save.
+  static void tell_Kept_File(WriteError e, const QString& file);
 };
 
 inline FormRef<FrmDesign> frm_Design;

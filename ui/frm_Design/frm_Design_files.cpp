@@ -28,8 +28,9 @@ namespace {
 
 void tell_Write(WriteError e, const QString& file) {
   if (e == WriteError::None) return;
-  msg_Box(MsgKind::Critical, e == WriteError::NotAFile ? kelmo::msg::not_A_File(file)
-                                                       : kelmo::msg::write_Failed(file));
+  msg_Box(MsgKind::Critical, e == WriteError::NotAFile
+                                 ? kelmo::msg::not_A_File(file)
+                                 : kelmo::msg::write_Failed(file, write_Reason()));
 }
 
 QString ask_File(QWidget* owner, const QString& title, const QString& filter, const QString& suffix,
@@ -192,9 +193,23 @@ QString FrmDesign::suggested(const QString& suffix) const {
   return layout.dir().filePath(layout.completeBaseName() + QLatin1Char('.') + suffix);
 }
 
+void FrmDesign::tell_Kept_File(WriteError e, const QString& file) {
+  static QStringList told;
+  if (e == WriteError::None || e == WriteError::Unencodable || told.contains(file)) return;
+  told << file;
+  QString text = e == WriteError::NotAFile
+                     ? QStringLiteral(
+                           "%1\r\nは通常のファイルではないため（装置、パイプ、フォルダなど）、"
+                           "保存しませんでした。")
+                           .arg(file)
+                     : QStringLiteral("%1\r\nを保存できませんでした。").arg(file);
+  if (e == WriteError::Io) text += write_Reason_Line(write_Reason());
+  msg_Box(MsgKind::Critical, text);
+}
+
 void FrmDesign::remember(const QString& file) {
   layoutFile_ = QFileInfo(file).absoluteFilePath();
-  add_Recent_File(file);
+  tell_Kept_File(add_Recent_File(file), recent_List_File());
   files_->show_Recent([this](const QString& f) { open_File(f); });
 }
 

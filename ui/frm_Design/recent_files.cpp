@@ -8,20 +8,16 @@
 
 namespace kelmo {
 
-namespace {
-
-QString list_File() {
+QString recent_List_File() {
   const QString folder =
       QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
           .filePath(QStringLiteral("Kelmo"));
   return QDir(folder).filePath(QStringLiteral("recent-layouts.txt"));
 }
 
-}  // namespace
-
 QStringList recent_Files() {
   QStringList files;
-  if (const auto lines = red_Lines(list_File(), 64 * 1024)) {
+  if (const auto lines = red_Lines(recent_List_File(), 64 * 1024)) {
     for (const QString& line : lines->lines) {
       if (!line.isEmpty() && files.size() < kRecentMax) files << line;
     }
@@ -29,18 +25,18 @@ QStringList recent_Files() {
   return files;
 }
 
-void add_Recent_File(const QString& file) {
+WriteError add_Recent_File(const QString& file) {
   const QString path = QFileInfo(file).absoluteFilePath();
   QStringList files = recent_Files();
   files.removeAll(path);
   files.prepend(path);
   while (files.size() > kRecentMax) files.removeLast();
-  QDir().mkpath(QFileInfo(list_File()).absolutePath());
+  QDir().mkpath(QFileInfo(recent_List_File()).absolutePath());
   // A name that code page 932 cannot hold is simply not remembered.
-  if (wrt_Lines(list_File(), files) == WriteError::Unencodable) {
-    files.removeAll(path);
-    wrt_Lines(list_File(), files);
-  }
+  const WriteError e = wrt_Lines(recent_List_File(), files);
+  if (e != WriteError::Unencodable) return e;
+  files.removeAll(path);
+  return wrt_Lines(recent_List_File(), files);
 }
 
 }  // namespace kelmo

@@ -4,12 +4,15 @@
 #include <QString>
 #include <QStringList>
 
+#include "files/text_file.h"
+
 namespace kelmo {
 
 inline constexpr int kRecentMax = 8;
 
+QString recent_List_File();
 QStringList recent_Files();
-// `file` to the front of the list.
-void add_Recent_File(const QString& file);
+// `file` to the front of the list; how the list's file was written.
+WriteError add_Recent_File(const QString& file);
 
 }  // namespace kelmo

@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QShortcut>
 #include <QTimer>
 #include <cmath>
 
@@ -83,6 +84,11 @@ FrmMnu::FrmMnu() : Form("frm_Mnu") {
   connect(cmd_rnd, &QPushButton::clicked, this, &FrmMnu::cmd_rnd_Click);
   connect(cmd_About, &QPushButton::clicked, this, &FrmMnu::cmd_About_Click);
   connect(cmd_HLP, &QPushButton::clicked, this, &FrmMnu::cmd_HLP_Click);
+  // F1 asks for the help in every window of the program, as the button does.
+  auto* helpKey = new QShortcut(QKeySequence(Qt::Key_F1), this);
+  helpKey->setObjectName("key_Help");
+  helpKey->setContext(Qt::ApplicationShortcut);
+  connect(helpKey, &QShortcut::activated, this, &FrmMnu::cmd_HLP_Click);
 }
 
 void FrmMnu::form_Load() {
@@ -224,13 +230,14 @@ void FrmMnu::cmd_About_Click() {
 void FrmMnu::cmd_HLP_Click() {
   const QString help = help_Path();
   if (is_File(help)) {
-    if (!open_Doc(help)) {
+    // Told when the opener has ended without showing it (no browser).
+    open_Doc(help, [help] {
       msg_Box(
           MsgKind::Critical,
           QStringLiteral("ヘルプを開けませんでした。\r\n%1\r\n"
                          "HTMLファイルを表示するプログラム（ブラウザ）があるか確かめてください。")
               .arg(help));
-    }
+    });
   } else {
     msg_Box(MsgKind::Critical, QStringLiteral("ヘルプファイル(H_index.htm)が見つかりません"));
   }
@@ -264,6 +271,8 @@ void close_From_Outside() {
     QTimer::singleShot(20, close_From_Outside);
     return;
   }
+  // No one will click a box now: what the close has to say goes to standard error.
+  set_Unattended(true);
   frm_Mnu().close();
 }
 

@@ -1,7 +1,6 @@
 #include "ui/platform/dialogs.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -11,11 +10,11 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTreeView>
-#include <QUrl>
 #include <algorithm>
 
 #include "system/seams.h"
 #include "system/services.h"
+#include "ui/platform/opener.h"
 #include "ui/platform/twips.h"
 
 namespace kelmo {
@@ -148,9 +147,7 @@ QString real_File_Dialog(QWidget* owner, const FileDialogRequest& r) {
 void install_Platform() {
   seams().message = real_Message;
   seams().beep = [] { QApplication::beep(); };
-  seams().openDocument = [](const QString& path) {
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
-  };
+  seams().openDocument = open_With_Desktop;
   seams().ask = real_Ask;
   file_Dialog_Seam() = real_File_Dialog;
 }
