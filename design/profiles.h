@@ -44,7 +44,10 @@ struct SyncProfile {
   double tensionPerWidth = 0;  // the allowable working tension, N per mm of width
   double maxSpeed = 0;
   std::vector<double> widths;  // standard widths, ascending
-  double minBack = 0;          // the least diameter of a flat pulley on the back (typical)
+  // The belt's axial stiffness EA, N per mm of width (the force that would
+  // stretch it by its own length); 0: not known.
+  double stiffnessPerWidth = 0;
+  double minBack = 0;  // the least diameter of a flat pulley on the back (typical)
   // From the pitch line to the belt's back: where a smooth idler runs.
   double backOffset() const { return thickness - toothHeight - pld; }
 };
@@ -59,6 +62,10 @@ struct FlatMaterial {
   double maxSpeed = 0;
   std::vector<double> widths;  // stock widths, ascending
 };
+
+// No belt stretches as easily as this, N per mm of width: a smaller EA is
+// taken for a slip of the units.
+inline constexpr double kMinStiffnessPerWidth = 100;
 
 struct Profiles {
   std::vector<VSection> v;
@@ -76,7 +83,7 @@ const SyncProfile* find_Sync(const Profiles& all, const std::string& name);
 const FlatMaterial* find_Flat(const Profiles& all, const std::string& name);
 
 // What is wrong with a profile's figures (a value not above 0, a list not
-// ascending); empty when they are sound.
+// ascending, a stiffness given below any belt's); empty when they are sound.
 std::string v_Fault(const VSection& s);
 std::string sync_Fault(const SyncProfile& s);
 std::string flat_Fault(const FlatMaterial& s);

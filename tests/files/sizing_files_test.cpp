@@ -130,3 +130,34 @@ TEST(SizingSettings, ReadsTheServiceFactorTypedOrFromTheTable) {
     EXPECT_EQ(sizing_Input(t).problem, b.problem) << b.field;
   }
 }
+
+// The axial stiffness per mm of width after the least back diameter: old
+// lines read as before (not known), a stiffness below any belt's spoils the line.
+TEST(ProfileFile, ReadsTheStiffness) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("profiles.csv");
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(
+      "sync,E1,8,0.686,5.3,3.05,22,0.0055,50,40,15 25,90,9000\n"
+      "sync,E2,8,0.686,5.3,3.05,22,0.0055,50,40,15 25,90\n"
+      "sync,E3,8,0.686,5.3,3.05,22,0.0055,50,40,15 25,90,50\n"
+      "sync,E4,8,0.686,5.3,3.05,22,0.0055,50,40,15 25,90,stiff\n"
+      "sync,E5,8,0.686,5.3,3.05,22,0.0055,50,40,15 25,90,9000,1\n");
+  f.close();
+  const kelmo::Profiles p = belt_Profiles(path, nullptr);
+  const struct {
+    const char* name;
+    double stiffness;  // -1: refused
+  } cases[] = {{"E1", 9000}, {"E2", 0}, {"E3", -1}, {"E4", -1}, {"E5", -1}};
+  for (const auto& c : cases) {
+    const kelmo::SyncProfile* s = kelmo::find_Sync(p, c.name);
+    if (c.stiffness < 0) {
+      EXPECT_FALSE(s) << c.name;
+      continue;
+    }
+    ASSERT_TRUE(s) << c.name;
+    EXPECT_DOUBLE_EQ(s->stiffnessPerWidth, c.stiffness) << c.name;
+    EXPECT_DOUBLE_EQ(s->minBack, 90) << c.name;
+  }
+}
