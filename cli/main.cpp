@@ -68,6 +68,12 @@ const char* kUsageText =
     "      the drive's datasheet, as the design window writes it: layout, picture, lengths and\n"
     "      wraps, the fit asked for, speeds, tensions and shaft loads, and with a profile the\n"
     "      sizing (typical values)\n"
+    "  open FILE --ends AX,AY,BX,BY [--driver N] [--allowance MM] [--travel DX,DY --from MM\n"
+    "        --to MM --step MM] [--profile NAME --width MM] [--mass KG] [--tension N] [--json]\n"
+    "      an open belt from clamp A round the pulleys to clamp B, as a linear axis has it:\n"
+    "      the length to buy, spans, wraps, travel per turn, and along the travel the stiffness\n"
+    "      at the carriage (motor pulley N held), its frequency with a moving mass of KG and\n"
+    "      the spans' frequencies at the tension N (typical belt stiffness)\n"
     "  random N [--seed S]\n"
     "      a random clear layout of N pulleys (2 to 10), printed as a layout file\n"
     "  batch FILE\n"
@@ -195,6 +201,7 @@ int layout_Command(const QCommandLineParser& p, const QStringList& args,
   if (command == "size") return size_Command(p, layout, o);
   if (command == "stock") return stock_Command(p, layout, o);
   if (command == "teeth") return teeth_Command(p, layout, o);
+  if (command == "open") return open_Command(p, layout, o);
   if (command == "dxf") return dxf_Command(p, layout, args[2], o);
   if (command == "sheet") {
     return sheet_Command(p, layout, args[1] == "-" ? QString() : QFileInfo(args[1]).fileName(),
@@ -223,7 +230,8 @@ void add_Options(QCommandLineParser& p) {
   p.addVersionOption();
   p.addPositionalArgument(
       "command",
-      help("report, solve, drive, size, pair, teeth, stock, dxf, svg, sheet, random or batch"));
+      help("report, solve, drive, size, pair, teeth, stock, open, dxf, svg, sheet, random or "
+           "batch"));
   p.addOptions({
       {"json", help("report, solve, drive, stock, size, pair: print JSON.")},
       {"strict",
@@ -292,6 +300,12 @@ void add_Options(QCommandLineParser& p) {
       {"belt", help("dxf: write the belt path (layers PULLEYS and BELT).")},
       {"white", help("svg: a white background.")},
       {"seed", help("random: the generator's seed, for a repeatable layout."), "S"},
+      {"ends", help("open: the clamps A and B with the carriage at 0."), "AX,AY,BX,BY"},
+      {"allowance", help("open: belt bought beyond each clamp, in mm (default 0)."), "MM"},
+      {"travel", help("open: the carriage's direction of travel."), "DX,DY"},
+      {"from", help("open: the travel's first position, in mm (default 0)."), "MM"},
+      {"to", help("open: the travel's last position, in mm."), "MM"},
+      {"step", help("open: the travel's step, in mm."), "MM"},
   });
 }
 
@@ -345,6 +359,10 @@ int run_Args(const QStringList& arguments, Out& o, bool interactive,
        {"driver", "rpm", "power", "tension", "share", "cw", "ccw", "kind", "mu", "groove", "mass",
         "profile", "service-factor", "duty", "hours", "width", "belts", "strict",
         "min-idler-wrap"}},
+      {"open",
+       1,
+       {"ends", "driver", "allowance", "travel", "from", "to", "step", "profile", "width", "mass",
+        "tension", "json", "strict"}},
       {"random", 1, {"seed"}},
       {"batch", interactive ? 1 : -1, {}},
   };

@@ -37,6 +37,12 @@
       the drive's datasheet, as the design window writes it: layout, picture, lengths and
       wraps, the fit asked for, speeds, tensions and shaft loads, and with a profile the
       sizing (typical values)
+  open FILE --ends AX,AY,BX,BY [--driver N] [--allowance MM] [--travel DX,DY --from MM
+        --to MM --step MM] [--profile NAME --width MM] [--mass KG] [--tension N] [--json]
+      an open belt from clamp A round the pulleys to clamp B, as a linear axis has it:
+      the length to buy, spans, wraps, travel per turn, and along the travel the stiffness
+      at the carriage (motor pulley N held), its frequency with a moving mass of KG and
+      the spans' frequencies at the tension N (typical belt stiffness)
   random N [--seed S]
       a random clear layout of N pulleys (2 to 10), printed as a layout file
   batch FILE
@@ -79,6 +85,12 @@ touch, no solution), 2 bad usage, unreadable input or an output that could not b
       設計ウィンドウが書くものと同じ、駆動のデータシート: 配置、図、長さと巻き付け角、
       指定した位置合わせ、回転数・張力・軸荷重、断面・歯形を指定したときはベルトの選定
       （代表値）
+  open FILE --ends AX,AY,BX,BY [--driver N] [--allowance MM] [--travel DX,DY --from MM
+        --to MM --step MM] [--profile NAME --width MM] [--mass KG] [--tension N] [--json]
+      直動軸のように、つかみ A からプーリを回ってつかみ B までの両端のあるベルト:
+      買う長さ、区間、巻き付け角、1 回転あたりの移動量、移動に沿ってキャリッジでの剛性
+      （モータのプーリ N を止めたとき）、移動質量 KG での固有振動数、張力 N での区間の
+      振動数（ベルトの剛性は代表値）
   random N [--seed S]
       N 個のプーリの、接触のないランダムな配置（配置ファイルとして出力）
   batch FILE
@@ -95,8 +107,8 @@ FILE は Kelmo の配置ファイル（.kelmo）か、X, Y, R[, cross] の CSV �
       <translation>Kelmo の配置ファイルについて、ベルトの長さ、巻き付け角、ベルトの合わせ込みと図。</translation>
     </message>
     <message>
-      <source>report, solve, drive, size, pair, teeth, stock, dxf, svg, sheet, random or batch</source>
-      <translation>report、solve、drive、size、pair、teeth、stock、dxf、svg、sheet、random、batch のどれか</translation>
+      <source>report, solve, drive, size, pair, teeth, stock, open, dxf, svg, sheet, random or batch</source>
+      <translation>report、solve、drive、size、pair、teeth、stock、open、dxf、svg、sheet、random、batch のどれか</translation>
     </message>
     <message>
       <source>report, solve, drive, stock, size, pair: print JSON.</source>
@@ -233,6 +245,30 @@ FILE は Kelmo の配置ファイル（.kelmo）か、X, Y, R[, cross] の CSV �
     <message>
       <source>random: the generator's seed, for a repeatable layout.</source>
       <translation>random: 乱数の種（同じ配置を繰り返すため）。</translation>
+    </message>
+    <message>
+      <source>open: the clamps A and B with the carriage at 0.</source>
+      <translation>open: キャリッジが位置 0 のときのつかみ A と B。</translation>
+    </message>
+    <message>
+      <source>open: belt bought beyond each clamp, in mm (default 0).</source>
+      <translation>open: つかみ 1 か所ごとに余分に買うベルトの長さ（mm、既定は 0）。</translation>
+    </message>
+    <message>
+      <source>open: the carriage's direction of travel.</source>
+      <translation>open: キャリッジの移動の向き。</translation>
+    </message>
+    <message>
+      <source>open: the travel's first position, in mm (default 0).</source>
+      <translation>open: 移動の最初の位置（mm、既定は 0）。</translation>
+    </message>
+    <message>
+      <source>open: the travel's last position, in mm.</source>
+      <translation>open: 移動の最後の位置（mm）。</translation>
+    </message>
+    <message>
+      <source>open: the travel's step, in mm.</source>
+      <translation>open: 移動の刻み（mm）。</translation>
     </message>
     <message>
       <source>Units: coordinates, radii, lengths and pitches in mm, angles in degrees (anticlockwise from

@@ -14,7 +14,8 @@ cd "$src"
   messages/sizing_messages.cpp cli/size_command.cpp cli/pair_command.cpp files/profile_file.cpp \
   cli/standard_output.cpp cli/options.cpp cli/solve_command.cpp \
   cli/report_command.cpp cli/teeth_command.cpp cli/dxf_command.cpp cli/svg_command.cpp \
-  cli/random_command.cpp
+  cli/random_command.cpp \
+  messages/axis_messages.cpp cli/open_command.cpp
 diff -u "$src/cli/translations/kelmo-belt_en.ts" "$work/en.ts" ||
   { echo "FAIL: run tools/ts_update.py and translate the new texts"; exit 1; }
 unfinished=$(grep -c 'type="unfinished"' "$work/en.ts" || true)

@@ -1,0 +1,284 @@
+// kelmo-belt open: an open belt from clamp to clamp, as a linear axis's
+// carriage holds it: the length to buy, the spans and wraps, and along the
+// travel the stiffness at the carriage and the frequencies.
+#include <QCommandLineParser>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <cmath>
+
+#include "cli/commands.h"
+#include "cli/options.h"
+#include "design/drive_check.h"
+#include "design/open_axis.h"
+#include "design/profiles.h"
+#include "files/profile_file.h"
+#include "messages/axis_messages.h"
+#include "messages/messages.h"
+#include "system/translate.h"
+
+namespace kelmo {
+
+namespace {
+
+// A list of `count` finite numbers separated by commas, or nothing.
+std::optional<std::vector<double>> numbers_Of(const QString& text, int count) {
+  const QStringList parts = text.split(QLatin1Char(','));
+  if (parts.size() != count) return std::nullopt;
+  std::vector<double> out;
+  for (const QString& p : parts) {
+    bool ok = false;
+    const double v = p.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(v)) return std::nullopt;
+    out.push_back(v);
+  }
+  return out;
+}
+
+// A number option above 0 (or 0 and above with `zero`), or the message.
+std::optional<QString> positive_Option(const QCommandLineParser& p, const char* name, bool zero,
+                                       std::optional<double>& value) {
+  bool bad = false;
+  value = number(p, name, &bad);
+  if (bad || (value && !(*value > 0 || (zero && *value == 0)))) {
+    return zero ? kelmo::tr("--%1 には 0 以上の数を指定してください。").arg(name)
+                : kelmo::tr("--%1 には 0 より大きい数を指定してください。").arg(name);
+  }
+  return std::nullopt;
+}
+
+// --ends and the travel.
+std::optional<QString> geometry_Options(const QCommandLineParser& p, AxisInput& in) {
+  const auto ends = numbers_Of(p.value("ends"), 4);
+  if (!p.isSet("ends") || !ends) {
+    return kelmo::tr("--ends AX,AY,BX,BY で両端（つかみの位置）を 4 つの数で指定してください。");
+  }
+  in.a = {(*ends)[0], (*ends)[1]};
+  in.b = {(*ends)[2], (*ends)[3]};
+  const bool travel = p.isSet("travel");
+  if (!travel) {
+    if (p.isSet("from") || p.isSet("to") || p.isSet("step")) {
+      return kelmo::tr("--from、--to、--step は --travel DX,DY と一緒に指定してください。");
+    }
+    return std::nullopt;
+  }
+  const auto direction = numbers_Of(p.value("travel"), 2);
+  if (!direction) return kelmo::tr("--travel は DX,DY の形の 2 つの数で指定してください。");
+  if (!p.isSet("to") || !p.isSet("step")) {
+    return kelmo::tr("--travel には --to と --step（と --from、既定は 0）も指定してください。");
+  }
+  bool bad = false;
+  in.sweep = true;
+  in.travel = {(*direction)[0], (*direction)[1]};
+  in.from = number(p, "from", &bad).value_or(0);
+  in.to = *number(p, "to", &bad);
+  in.step = *number(p, "step", &bad);
+  if (bad) return kelmo::tr("--from、--to、--step には数を指定してください。");
+  return std::nullopt;
+}
+
+// The belt's figures from --profile and --width; whether a profile's typical
+// stiffness is used.
+std::optional<QString> belt_Options(const QCommandLineParser& p, const Layout& layout,
+                                    AxisInput& in, bool& typical, Out& o) {
+  std::optional<double> width;
+  if (const auto problem = positive_Option(p, "width", false, width)) return problem;
+  if (p.isSet("profile") != width.has_value()) {
+    return kelmo::tr("--profile と --width は一緒に指定してください。");
+  }
+  if (!p.isSet("profile")) {
+    in.belt.pitch = layout_Pitch(layout.design);
+    if (in.belt.pitch && std::isnan(*in.belt.pitch)) return kelmo::msg::pitch_Not_Positive();
+    return std::nullopt;
+  }
+  QStringList problems;
+  const kelmo::Profiles profiles = belt_Profiles(profiles_File(), &problems);
+  for (const QString& line : problems) o.say(line);
+  const std::string name = p.value("profile").toStdString();
+  if (const kelmo::SyncProfile* s = kelmo::find_Sync(profiles, name)) {
+    in.belt.pitch = s->pitch;
+    in.belt.mass = s->massPerWidth * *width;
+    if (s->stiffnessPerWidth > 0) in.belt.stiffness = s->stiffnessPerWidth * *width;
+    typical = s->stiffnessPerWidth > 0;
+  } else if (const kelmo::FlatMaterial* f = kelmo::find_Flat(profiles, name)) {
+    in.belt.mass = f->massPerWidth * *width;
+  } else {
+    return kelmo::tr(
+               "開いたベルトには歯付きベルトの歯形か平ベルトの材質を指定してください（%1 "
+               "は使えません）。")
+        .arg(p.value("profile"));
+  }
+  return std::nullopt;
+}
+
+std::optional<QString> axis_Options(const QCommandLineParser& p, const Layout& layout, int count,
+                                    AxisInput& in, bool& typical, Out& o) {
+  if (const auto problem = geometry_Options(p, in)) return problem;
+  if (p.isSet("driver")) {
+    bool ok = false;
+    in.driver = p.value("driver").toInt(&ok) - 1;
+    if (!ok || in.driver < 0 || in.driver >= count) {
+      return kelmo::tr("--driver は 1 から %1 までにしてください。").arg(count);
+    }
+  }
+  std::optional<double> allowance;
+  if (const auto problem = positive_Option(p, "allowance", true, allowance)) return problem;
+  in.allowance = allowance.value_or(0);
+  if (const auto problem = positive_Option(p, "mass", false, in.movingMass)) return problem;
+  if (const auto problem = positive_Option(p, "tension", false, in.tension)) return problem;
+  for (const int k : layout.design.smooth) {
+    if (k >= 1 && k <= count) {
+      in.smooth.resize(static_cast<size_t>(count), false);
+      in.smooth[static_cast<size_t>(k - 1)] = true;
+    }
+  }
+  return belt_Options(p, layout, in, typical, o);
+}
+
+QString or_Dash(const std::optional<double>& v) { return v ? num(*v) : QStringLiteral("-"); }
+QJsonValue or_Null(const std::optional<double>& v) { return v ? QJsonValue(*v) : QJsonValue(); }
+
+// A span's ends as JSON: "A", a pulley's number from 1, "B".
+QJsonValue span_End(int span, int count, bool to) {
+  const int at = to ? span + 1 : span;  // 0 is A, count + 1 is B
+  if (at == 0) return QStringLiteral("A");
+  if (at == count + 1) return QStringLiteral("B");
+  return at;
+}
+
+QString warning_Text(const AxisWarning& w, int count) {
+  return kelmo::msg::axis_Warning(w, count, num(w.value), num(w.limit));
+}
+
+QJsonObject warning_Json(const AxisWarning& w, int count) {
+  switch (w.kind) {
+    case AxisWarning::SpanThroughPulley:
+      return {{"kind", "spanThroughPulley"},
+              {"from", span_End(w.span, count, false)},
+              {"to", span_End(w.span, count, true)},
+              {"pulley", w.pulley + 1}};
+    case AxisWarning::FewTeethInMesh:
+      return {{"kind", "teethInMesh"},
+              {"pulley", w.pulley + 1},
+              {"value", w.value},
+              {"limit", w.limit}};
+    case AxisWarning::SpansLeftOut:
+      return {{"kind", "spanLeftOut"},
+              {"from", span_End(w.span, count, false)},
+              {"to", span_End(w.span, count, true)}};
+    case AxisWarning::EndReachesPulley:
+      return {{"kind", "endReachesPulley"},
+              {"end", kelmo::msg::axis_End_Name(w.end)},
+              {"pulley", w.pulley + 1},
+              {"at", w.limit},
+              {"stopsBefore", w.value}};
+  }
+  return {};
+}
+
+QJsonObject position_Json(const AxisPosition& p) {
+  QJsonArray spans, frequencies;
+  for (const double l : p.spans) spans.append(l);
+  for (const auto& f : p.spanFrequencies) frequencies.append(or_Null(f));
+  return {{"at", p.at},
+          {"spans", spans},
+          {"stiffness", or_Null(p.stiffness)},
+          {"frequency", or_Null(p.frequency)},
+          {"spanFrequencies", frequencies}};
+}
+
+void print_Json(const AxisDesign& d, int count, bool typical, bool noStiffness, Out& o) {
+  QJsonObject top{{"length", d.length},
+                  {"lengthToBuy", d.lengthToBuy},
+                  {"travelPerTurn", d.travelPerTurn},
+                  {"typical", typical}};
+  if (d.teeth) top["teeth"] = static_cast<double>(*d.teeth);
+  QJsonArray spans, pulleys, positions, warnings;
+  for (int i = 0; i <= count; ++i) {
+    spans.append(QJsonObject{{"from", span_End(i, count, false)},
+                             {"to", span_End(i, count, true)},
+                             {"length", d.path.spans[static_cast<size_t>(i)].length}});
+  }
+  for (int k = 0; k < count; ++k) {
+    const AxisPulley& p = d.pulleys[static_cast<size_t>(k)];
+    pulleys.append(QJsonObject{{"pulley", k + 1},
+                               {"wrap", p.wrapDeg},
+                               {"back", p.back},
+                               {"teethInMesh", or_Null(p.teethInMesh)}});
+  }
+  for (const AxisPosition& p : d.positions) positions.append(position_Json(p));
+  for (const AxisWarning& w : d.warnings) warnings.append(warning_Json(w, count));
+  if (noStiffness) warnings.append(QJsonObject{{"kind", "noStiffness"}});
+  top["spans"] = spans;
+  top["pulleys"] = pulleys;
+  top["positions"] = positions;
+  top["warnings"] = warnings;
+  QJsonObject units = units_Json();
+  units["stiffness"] = "N/mm";
+  units["movingMass"] = "kg";
+  top["units"] = units;
+  o.out += QJsonDocument(top).toJson(QJsonDocument::Compact) + "\n";
+}
+
+void print_Table(const AxisDesign& d, int count, Out& o) {
+  o.print(kelmo::tr("長さ（端から端）\t%1").arg(num(d.length)));
+  o.print(kelmo::tr("買う長さ\t%1").arg(num(d.lengthToBuy)));
+  if (d.teeth) o.print(kelmo::tr("歯数\t%1").arg(*d.teeth));
+  o.print(kelmo::tr("1 回転あたりの移動量\t%1").arg(num(d.travelPerTurn)));
+  o.print(kelmo::tr("区間\t直線の長さ"));
+  for (int i = 0; i <= count; ++i) {
+    o.print(kelmo::msg::axis_Span_Name(i, count) + QLatin1Char('\t') +
+            num(d.path.spans[static_cast<size_t>(i)].length));
+  }
+  o.print(kelmo::tr("プーリ\t巻き付け角(°)\tかみ合い歯数"));
+  for (int k = 0; k < count; ++k) {
+    const AxisPulley& p = d.pulleys[static_cast<size_t>(k)];
+    o.print(QStringLiteral("%1\t%2\t%3").arg(k + 1).arg(num(p.wrapDeg), or_Dash(p.teethInMesh)));
+  }
+  QStringList head{kelmo::tr("位置"), kelmo::tr("剛性(N/mm)"), kelmo::tr("振動数(Hz)")};
+  for (int i = 0; i <= count; ++i) head << kelmo::msg::axis_Span_Name(i, count);
+  for (int i = 0; i <= count; ++i) head << kelmo::msg::axis_Span_Name(i, count) + "(Hz)";
+  o.print(head.join(QLatin1Char('\t')));
+  for (const AxisPosition& p : d.positions) {
+    QStringList row{num(p.at), or_Dash(p.stiffness), or_Dash(p.frequency)};
+    for (const double l : p.spans) row << num(l);
+    for (const auto& f : p.spanFrequencies) row << or_Dash(f);
+    o.print(row.join(QLatin1Char('\t')));
+  }
+}
+
+}  // namespace
+
+int open_Command(const QCommandLineParser& p, const Layout& layout, Out& o) {
+  const kelmo::DriveCheck c = kelmo::check_Drive(LayoutTable(layout), false);
+  if (c.reason == kelmo::DriveCheck::Count && c.count < 1) {
+    return fail(o, kelmo::msg::axis_Refusal({AxisRefusal::NoPulley}));
+  }
+  const auto drive = checked(layout, false, o);
+  if (!drive) return c.reason == kelmo::DriveCheck::Clash ? kRefused : kUsage;
+  AxisInput in;
+  in.pulleys = *drive;
+  bool typical = false;
+  if (const auto problem = axis_Options(p, layout, drive->count(), in, typical, o)) {
+    return fail(o, *problem);
+  }
+  const AxisDesign d = design_Axis(in);
+  if (d.refusal.reason != AxisRefusal::None) {
+    o.say_About(kelmo::msg::axis_Refusal(d.refusal));
+    return kUsage;
+  }
+  const int count = drive->count();
+  for (const AxisWarning& w : d.warnings) o.say(kelmo::tr("注意: ") + warning_Text(w, count));
+  // Stiffness was asked for (a belt or a mass given) and cannot be had.
+  const bool noStiffness = !in.belt.stiffness && (p.isSet("profile") || p.isSet("mass"));
+  if (noStiffness) o.say(kelmo::tr("注意: ") + kelmo::msg::axis_No_Stiffness());
+  if (typical) o.say(kelmo::msg::axis_Typical());
+  if (p.isSet("json")) {
+    print_Json(d, count, typical, noStiffness, o);
+  } else {
+    print_Table(d, count, o);
+  }
+  return kDone;
+}
+
+}  // namespace kelmo
