@@ -73,7 +73,8 @@ const char* kUsageText =
     "      an open belt from clamp A round the pulleys to clamp B, as a linear axis has it:\n"
     "      the length to buy, spans, wraps, travel per turn, and along the travel the stiffness\n"
     "      at the carriage (motor pulley N held), its frequency with a moving mass of KG and\n"
-    "      the spans' frequencies at the tension N (typical belt stiffness)\n"
+    "      the spans' frequencies at the tension N (typical belt stiffness); --dxf OUT and\n"
+    "      --svg OUT draw the belt at position 0\n"
     "  random N [--seed S]\n"
     "      a random clear layout of N pulleys (2 to 10), printed as a layout file\n"
     "  batch FILE\n"
@@ -306,6 +307,7 @@ void add_Options(QCommandLineParser& p) {
       {"from", help("open: the travel's first position, in mm (default 0)."), "MM"},
       {"to", help("open: the travel's last position, in mm."), "MM"},
       {"step", help("open: the travel's step, in mm."), "MM"},
+      {"svg", help("open: write a picture of the open belt to OUT."), "OUT"},
   });
 }
 
@@ -362,7 +364,7 @@ int run_Args(const QStringList& arguments, Out& o, bool interactive,
       {"open",
        1,
        {"ends", "driver", "allowance", "travel", "from", "to", "step", "profile", "width", "mass",
-        "tension", "json", "strict"}},
+        "tension", "json", "strict", "dxf", "svg", "white"}},
       {"random", 1, {"seed"}},
       {"batch", interactive ? 1 : -1, {}},
   };
@@ -420,7 +422,10 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     if (argv[i][0] == '-') continue;
     picture = std::string(argv[i]) == "svg" || std::string(argv[i]) == "sheet" ||
-              std::string(argv[i]) == "batch";
+              std::string(argv[i]) == "batch" ||
+              (std::string(argv[i]) == "open" && std::any_of(argv + i, argv + argc, [](char* a) {
+                 return std::string(a).starts_with("--svg");
+               }));
     break;
   }
   std::unique_ptr<QCoreApplication> app;

@@ -12,9 +12,12 @@
 #include "design/drive_check.h"
 #include "design/open_axis.h"
 #include "design/profiles.h"
+#include "files/belt_dxf.h"
 #include "files/profile_file.h"
+#include "files/text_file.h"
 #include "messages/axis_messages.h"
 #include "messages/messages.h"
+#include "pictures/picture_module.h"
 #include "system/translate.h"
 
 namespace kelmo {
@@ -247,6 +250,28 @@ void print_Table(const AxisDesign& d, int count, Out& o) {
   }
 }
 
+// The drawings asked for, the open belt at position 0 to scale.
+int write_Drawings(const QCommandLineParser& p, const AxisInput& in, const AxisDesign& d, Out& o) {
+  if (p.isSet("dxf")) {
+    const Drive chain = open_Chain(in.pulleys, in.a, in.b);
+    const int rc =
+        put_Output(p.value("dxf"), *cp932_Lines(belt_Dxf_Lines(chain, chain_Path(chain))), o);
+    if (rc != kDone) return rc;
+  }
+  if (p.isSet("svg")) {
+    const PictureModule& pictures = picture_Module();
+    const BeltPath path = picture_Path(d.path);
+    QByteArray bytes;
+    if (!pictures || !pictures.svg(&in.pulleys, &path, p.isSet("white"), &bytes)) {
+      o.say(kelmo::tr("図を描く部品 %1 が見つからないか、図を描けませんでした。")
+                .arg(QString::fromLatin1(kPictureModule)));
+      return kUsage;
+    }
+    return put_Output(p.value("svg"), bytes, o);
+  }
+  return kDone;
+}
+
 }  // namespace
 
 int open_Command(const QCommandLineParser& p, const Layout& layout, Out& o) {
@@ -262,6 +287,9 @@ int open_Command(const QCommandLineParser& p, const Layout& layout, Out& o) {
   if (const auto problem = axis_Options(p, layout, drive->count(), in, typical, o)) {
     return fail(o, *problem);
   }
+  if (p.value("dxf") == "-" && p.value("svg") == "-") {
+    return fail(o, kelmo::tr("--dxf と --svg の両方を標準出力（-）にはできません。"));
+  }
   const AxisDesign d = design_Axis(in);
   if (d.refusal.reason != AxisRefusal::None) {
     o.say_About(kelmo::msg::axis_Refusal(d.refusal));
@@ -273,12 +301,14 @@ int open_Command(const QCommandLineParser& p, const Layout& layout, Out& o) {
   const bool noStiffness = !in.belt.stiffness && (p.isSet("profile") || p.isSet("mass"));
   if (noStiffness) o.say(kelmo::tr("注意: ") + kelmo::msg::axis_No_Stiffness());
   if (typical) o.say(kelmo::msg::axis_Typical());
-  if (p.isSet("json")) {
+  // With a drawing on standard output, nothing else goes there.
+  if (p.value("dxf") == "-" || p.value("svg") == "-") {
+  } else if (p.isSet("json")) {
     print_Json(d, count, typical, noStiffness, o);
   } else {
     print_Table(d, count, o);
   }
-  return kDone;
+  return write_Drawings(p, in, d, o);
 }
 
 }  // namespace kelmo

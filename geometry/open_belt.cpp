@@ -45,6 +45,26 @@ OpenPath open_Path(const Drive& pulleys, Point2 a, Point2 b) {
   return p;
 }
 
+BeltPath picture_Path(const OpenPath& path) {
+  BeltPath p;
+  p.spans = path.spans;
+  p.arcs = path.arcs;
+  p.total = path.length;
+  p.noCase = path.noCase;
+  return p;
+}
+
+BeltPath chain_Path(const Drive& chain) {
+  BeltPath p = belt_Path(chain);
+  if (!p.spans.empty()) {
+    SpanPath& closing = p.spans.back();
+    if (closing.fits) p.total -= closing.length;
+    closing.fits = false;
+    closing.length = 0;
+  }
+  return p;
+}
+
 FreeLengths free_Lengths(const OpenPath& path, int held) {
   FreeLengths f;
   const int n = static_cast<int>(path.arcs.size());

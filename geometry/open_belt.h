@@ -28,6 +28,13 @@ Drive open_Chain(const Drive& pulleys, Point2 a, Point2 b);
 // The belt from A to B around the drive's pulleys.
 OpenPath open_Path(const Drive& pulleys, Point2 a, Point2 b);
 
+// The open belt as the drawings take a belt: by pulley for the pictures (a
+// piece more than the pulleys, the last to B), and as the chain's own path
+// for the belt DXF (the closing piece from B to A left out; the ends, of
+// radius 0, have neither circle nor arc).
+BeltPath picture_Path(const OpenPath& path);
+BeltPath chain_Path(const Drive& chain);
+
 // The free length from end A to where the belt first touches pulley `held`
 // (pieces and the arcs of the pulleys between), and from end B back to where
 // it leaves that pulley.

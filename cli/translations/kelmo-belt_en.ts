@@ -955,5 +955,9 @@ Correct them first.</translation>
       <source>振動数(Hz)</source>
       <translation>Frequency (Hz)</translation>
     </message>
+    <message>
+      <source>--dxf と --svg の両方を標準出力（-）にはできません。</source>
+      <translation>--dxf and --svg cannot both go to standard output (-).</translation>
+    </message>
   </context>
 </TS>

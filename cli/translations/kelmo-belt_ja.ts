@@ -42,7 +42,8 @@
       an open belt from clamp A round the pulleys to clamp B, as a linear axis has it:
       the length to buy, spans, wraps, travel per turn, and along the travel the stiffness
       at the carriage (motor pulley N held), its frequency with a moving mass of KG and
-      the spans' frequencies at the tension N (typical belt stiffness)
+      the spans' frequencies at the tension N (typical belt stiffness); --dxf OUT and
+      --svg OUT draw the belt at position 0
   random N [--seed S]
       a random clear layout of N pulleys (2 to 10), printed as a layout file
   batch FILE
@@ -90,7 +91,7 @@ touch, no solution), 2 bad usage, unreadable input or an output that could not b
       直動軸のように、つかみ A からプーリを回ってつかみ B までの両端のあるベルト:
       買う長さ、区間、巻き付け角、1 回転あたりの移動量、移動に沿ってキャリッジでの剛性
       （モータのプーリ N を止めたとき）、移動質量 KG での固有振動数、張力 N での区間の
-      振動数（ベルトの剛性は代表値）
+      振動数（ベルトの剛性は代表値）。--dxf OUT と --svg OUT は位置 0 のベルトを描く
   random N [--seed S]
       N 個のプーリの、接触のないランダムな配置（配置ファイルとして出力）
   batch FILE
@@ -265,6 +266,10 @@ FILE は Kelmo の配置ファイル（.kelmo）か、X, Y, R[, cross] の CSV �
     <message>
       <source>open: the travel's last position, in mm.</source>
       <translation>open: 移動の最後の位置（mm）。</translation>
+    </message>
+    <message>
+      <source>open: write a picture of the open belt to OUT.</source>
+      <translation>open: 両端のあるベルトの図を OUT に書く。</translation>
     </message>
     <message>
       <source>open: the travel's step, in mm.</source>

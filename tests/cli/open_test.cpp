@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <cmath>
 #include <numbers>
@@ -132,4 +134,36 @@ TEST_F(Open, Refusals) {
     EXPECT_TRUE(r.out.isEmpty()) << c.message;
     EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.message))) << r.err.toStdString();
   }
+}
+
+// The drawings of the belt at position 0: the DXF's pieces and arcs, the
+// picture in millimetres holding the ends that lie off the pulleys' box.
+TEST_F(Open, DrawingsToScale) {
+  const QString f = put("axis.kelmo", axis());
+  const QString dxf = QDir(dir.path()).filePath("axis.dxf");
+  const QString svg = QDir(dir.path()).filePath("axis.svg");
+  const CliRun r =
+      run_Cli({"open", f, "--ends", "100,40,120,40", "--dxf", dxf, "--svg", svg, "--json"});
+  ASSERT_EQ(r.code, 0) << r.err.toStdString();
+  EXPECT_FALSE(QJsonDocument::fromJson(r.rawOut).isNull());
+  QFile d(dxf);
+  ASSERT_TRUE(d.open(QIODevice::ReadOnly));
+  const QString text = QString::fromLatin1(d.readAll());
+  // Three pieces, two arcs, two pulleys; the ends have no circle.
+  EXPECT_EQ(text.count("\r\nLINE\r\n  8\r\nBELT"), 3);
+  EXPECT_EQ(text.count("\r\nARC\r\n  8\r\nBELT"), 2);
+  EXPECT_EQ(text.count("\r\nCIRCLE\r\n  8\r\nPULLEYS"), 2);
+  EXPECT_TRUE(text.contains(" 10\r\n100\r\n 20\r\n40\r\n")) << "end A";
+  QSvgRenderer picture(svg);
+  ASSERT_TRUE(picture.isValid());
+  // Y up to 40 and beyond, the pulleys reaching 10 only.
+  EXPECT_LT(picture.viewBoxF().top(), -40);
+  EXPECT_GT(picture.viewBoxF().bottom(), 10);
+  QFile s(svg);
+  ASSERT_TRUE(s.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(s.readAll().contains("mm\" height=\""));
+  // A drawing on standard output alone.
+  const CliRun only = run_Cli({"open", f, "--ends", "100,40,120,40", "--dxf", "-"});
+  EXPECT_EQ(only.code, 0);
+  EXPECT_TRUE(only.out.startsWith("  0\r\nSECTION")) << only.out.left(40).toStdString();
 }

@@ -134,22 +134,26 @@ TEST(SizingSettings, ReadsTheServiceFactorTypedOrFromTheTable) {
 // The axial stiffness per mm of width after the least back diameter: old
 // lines read as before (not known), a stiffness below any belt's spoils the line.
 TEST(ProfileFile, ReadsTheStiffness) {
+  const struct {
+    const char* name;
+    const char* last;  // the fields after the least back diameter's
+    double stiffness;  // -1: refused
+  } cases[] = {{"E1", ",9000", 9000},
+               {"E2", "", 0},
+               {"E3", ",50", -1},
+               {"E4", ",stiff", -1},
+               {"E5", ",9000,1", -1}};
+  QByteArray lines;
+  for (const auto& c : cases) {
+    lines +=
+        QByteArray("sync,") + c.name + ",8,0.686,5.3,3.05,22,0.0055,50,40,15 25,90" + c.last + "\n";
+  }
   QTemporaryDir dir;
   const QString path = dir.filePath("profiles.csv");
   QFile f(path);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write(
-      "sync,E1,8,0.686,5.3,3.05,22,0.0055,50,40,15 25,90,9000\n"
-      "sync,E2,8,0.686,5.3,3.05,22,0.0055,50,40,15 25,90\n"
-      "sync,E3,8,0.686,5.3,3.05,22,0.0055,50,40,15 25,90,50\n"
-      "sync,E4,8,0.686,5.3,3.05,22,0.0055,50,40,15 25,90,stiff\n"
-      "sync,E5,8,0.686,5.3,3.05,22,0.0055,50,40,15 25,90,9000,1\n");
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(lines) == lines.size());
   f.close();
   const kelmo::Profiles p = belt_Profiles(path, nullptr);
-  const struct {
-    const char* name;
-    double stiffness;  // -1: refused
-  } cases[] = {{"E1", 9000}, {"E2", 0}, {"E3", -1}, {"E4", -1}, {"E5", -1}};
   for (const auto& c : cases) {
     const kelmo::SyncProfile* s = kelmo::find_Sync(p, c.name);
     if (c.stiffness < 0) {
