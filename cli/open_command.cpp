@@ -13,6 +13,7 @@
 #include "design/open_axis.h"
 #include "design/profiles.h"
 #include "files/belt_dxf.h"
+#include "files/open_settings.h"
 #include "files/profile_file.h"
 #include "files/text_file.h"
 #include "messages/axis_messages.h"
@@ -23,6 +24,34 @@
 namespace kelmo {
 
 namespace {
+
+// An option's text: the command line's, else the layout file's own (its
+// open belt's settings), so that a file can keep an axis.
+class Given {
+ public:
+  Given(const QCommandLineParser& p, const OpenSettings& file) : p_(p), file_(file) {}
+  QString value(const char* name) const {
+    if (p_.isSet(name)) return p_.value(name);
+    for (auto [field, text] : open_Fields(file_)) {
+      if (QLatin1String(field) == QLatin1String(name)) return *text;
+    }
+    return {};
+  }
+  bool has(const char* name) const { return p_.isSet(name) || !value(name).isEmpty(); }
+  // The option as a number, nothing when it is not given; `*bad` set when it
+  // is no finite number.
+  std::optional<double> number(const char* name, bool* bad) const {
+    if (!has(name)) return std::nullopt;
+    bool ok = false;
+    const double v = value(name).toDouble(&ok);
+    if (!ok || !std::isfinite(v)) *bad = true;
+    return v;
+  }
+
+ private:
+  const QCommandLineParser& p_;
+  mutable OpenSettings file_;  // read through open_Fields, never changed
+};
 
 // A list of `count` finite numbers separated by commas, or nothing.
 std::optional<std::vector<double>> numbers_Of(const QString& text, int count) {
@@ -39,10 +68,10 @@ std::optional<std::vector<double>> numbers_Of(const QString& text, int count) {
 }
 
 // A number option above 0 (or 0 and above with `zero`), or the message.
-std::optional<QString> positive_Option(const QCommandLineParser& p, const char* name, bool zero,
+std::optional<QString> positive_Option(const Given& p, const char* name, bool zero,
                                        std::optional<double>& value) {
   bool bad = false;
-  value = number(p, name, &bad);
+  value = p.number(name, &bad);
   if (bad || (value && !(*value > 0 || (zero && *value == 0)))) {
     return zero ? kelmo::tr("--%1 には 0 以上の数を指定してください。").arg(name)
                 : kelmo::tr("--%1 には 0 より大きい数を指定してください。").arg(name);
@@ -51,31 +80,31 @@ std::optional<QString> positive_Option(const QCommandLineParser& p, const char* 
 }
 
 // --ends and the travel.
-std::optional<QString> geometry_Options(const QCommandLineParser& p, AxisInput& in) {
+std::optional<QString> geometry_Options(const Given& p, AxisInput& in) {
   const auto ends = numbers_Of(p.value("ends"), 4);
-  if (!p.isSet("ends") || !ends) {
+  if (!p.has("ends") || !ends) {
     return kelmo::tr("--ends AX,AY,BX,BY で両端（つかみの位置）を 4 つの数で指定してください。");
   }
   in.a = {(*ends)[0], (*ends)[1]};
   in.b = {(*ends)[2], (*ends)[3]};
-  const bool travel = p.isSet("travel");
+  const bool travel = p.has("travel");
   if (!travel) {
-    if (p.isSet("from") || p.isSet("to") || p.isSet("step")) {
+    if (p.has("from") || p.has("to") || p.has("step")) {
       return kelmo::tr("--from、--to、--step は --travel DX,DY と一緒に指定してください。");
     }
     return std::nullopt;
   }
   const auto direction = numbers_Of(p.value("travel"), 2);
   if (!direction) return kelmo::tr("--travel は DX,DY の形の 2 つの数で指定してください。");
-  if (!p.isSet("to") || !p.isSet("step")) {
+  if (!p.has("to") || !p.has("step")) {
     return kelmo::tr("--travel には --to と --step（と --from、既定は 0）も指定してください。");
   }
   bool bad = false;
   in.sweep = true;
   in.travel = {(*direction)[0], (*direction)[1]};
-  in.from = number(p, "from", &bad).value_or(0);
-  in.to = *number(p, "to", &bad);
-  in.step = *number(p, "step", &bad);
+  in.from = p.number("from", &bad).value_or(0);
+  in.to = *p.number("to", &bad);
+  in.step = *p.number("step", &bad);
   if (bad) return kelmo::tr("--from、--to、--step には数を指定してください。");
   return std::nullopt;
 }
@@ -85,7 +114,7 @@ std::optional<QString> geometry_Options(const QCommandLineParser& p, AxisInput& 
 std::optional<QString> belt_Options(const QCommandLineParser& p, const Layout& layout,
                                     AxisInput& in, bool& typical, Out& o) {
   std::optional<double> width;
-  if (const auto problem = positive_Option(p, "width", false, width)) return problem;
+  if (const auto problem = positive_Option(Given(p, {}), "width", false, width)) return problem;
   if (p.isSet("profile") != width.has_value()) {
     return kelmo::tr("--profile と --width は一緒に指定してください。");
   }
@@ -116,7 +145,8 @@ std::optional<QString> belt_Options(const QCommandLineParser& p, const Layout& l
 
 std::optional<QString> axis_Options(const QCommandLineParser& p, const Layout& layout, int count,
                                     AxisInput& in, bool& typical, Out& o) {
-  if (const auto problem = geometry_Options(p, in)) return problem;
+  const Given given(p, layout.design.open);
+  if (const auto problem = geometry_Options(given, in)) return problem;
   if (p.isSet("driver")) {
     bool ok = false;
     in.driver = p.value("driver").toInt(&ok) - 1;
@@ -125,10 +155,10 @@ std::optional<QString> axis_Options(const QCommandLineParser& p, const Layout& l
     }
   }
   std::optional<double> allowance;
-  if (const auto problem = positive_Option(p, "allowance", true, allowance)) return problem;
+  if (const auto problem = positive_Option(given, "allowance", true, allowance)) return problem;
   in.allowance = allowance.value_or(0);
-  if (const auto problem = positive_Option(p, "mass", false, in.movingMass)) return problem;
-  if (const auto problem = positive_Option(p, "tension", false, in.tension)) return problem;
+  if (const auto problem = positive_Option(given, "mass", false, in.movingMass)) return problem;
+  if (const auto problem = positive_Option(given, "tension", false, in.tension)) return problem;
   for (const int k : layout.design.smooth) {
     if (k >= 1 && k <= count) {
       in.smooth.resize(static_cast<size_t>(count), false);
@@ -298,7 +328,7 @@ int open_Command(const QCommandLineParser& p, const Layout& layout, Out& o) {
   const int count = drive->count();
   for (const AxisWarning& w : d.warnings) o.say(kelmo::tr("注意: ") + warning_Text(w, count));
   // Stiffness was asked for (a belt or a mass given) and cannot be had.
-  const bool noStiffness = !in.belt.stiffness && (p.isSet("profile") || p.isSet("mass"));
+  const bool noStiffness = !in.belt.stiffness && (p.isSet("profile") || in.movingMass);
   if (noStiffness) o.say(kelmo::tr("注意: ") + kelmo::msg::axis_No_Stiffness());
   if (typical) o.say(kelmo::msg::axis_Typical());
   // With a drawing on standard output, nothing else goes there.

@@ -472,14 +472,6 @@ Give another name.</translation>
       <translation>design's drive's "kind" must be "flat", "v" or "timing".</translation>
     </message>
     <message>
-      <source>design の「sizing」がオブジェクト（{…}）ではありません。</source>
-      <translation>The design's "sizing" is not an object ({…}).</translation>
-    </message>
-    <message>
-      <source>design の sizing の</source>
-      <translation>The design's sizing field</translation>
-    </message>
-    <message>
       <source>JSON として読めません（%1 バイト目）。</source>
       <translation>Not readable as JSON (at byte %1).</translation>
     </message>
@@ -526,6 +518,22 @@ Give another name.</translation>
     <message>
       <source>design の「target」は "length" か "teeth" にしてください。</source>
       <translation>design: "target" must be "length" or "teeth".</translation>
+    </message>
+    <message>
+      <source>design の「sizing」がオブジェクト（{…}）ではありません。</source>
+      <translation>The design's "sizing" is not an object ({…}).</translation>
+    </message>
+    <message>
+      <source>design の sizing の</source>
+      <translation>The design's sizing field</translation>
+    </message>
+    <message>
+      <source>design の「open」がオブジェクト（{…}）ではありません。</source>
+      <translation>The design's "open" is not an object ({…}).</translation>
+    </message>
+    <message>
+      <source>design の open の</source>
+      <translation>The design's open field</translation>
     </message>
     <message>
       <source>CSV の %1 行目</source>

@@ -167,3 +167,24 @@ TEST_F(Open, DrawingsToScale) {
   EXPECT_EQ(only.code, 0);
   EXPECT_TRUE(only.out.startsWith("  0\r\nSECTION")) << only.out.left(40).toStdString();
 }
+
+// A layout file keeps an axis: its ends and travel stand in for the options
+// not given, the command line's over them.
+TEST_F(Open, TheFileKeepsTheAxis) {
+  Layout l = axis();
+  l.design.open.ends = "100,10,120,10";
+  l.design.open.travel = "1,0";
+  l.design.open.to = "200";
+  l.design.open.step = "100";
+  const QString f = put("kept.kelmo", l);
+  const CliRun kept = run_Cli({"open", f, "--json"});
+  ASSERT_EQ(kept.code, 0) << kept.err.toStdString();
+  const QJsonObject o = QJsonDocument::fromJson(kept.rawOut).object();
+  EXPECT_EQ(o["positions"].toArray().size(), 3);
+  EXPECT_NEAR(o["spans"].toArray()[0].toObject()["length"].toDouble(), 100, 1e-9);
+  const CliRun over = run_Cli({"open", f, "--json", "--ends", "50,10,120,10", "--step", "50"});
+  ASSERT_EQ(over.code, 0) << over.err.toStdString();
+  const QJsonObject p = QJsonDocument::fromJson(over.rawOut).object();
+  EXPECT_EQ(p["positions"].toArray().size(), 5);
+  EXPECT_NEAR(p["spans"].toArray()[0].toObject()["length"].toDouble(), 50, 1e-9);
+}
