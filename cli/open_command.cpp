@@ -53,20 +53,6 @@ class Given {
   mutable OpenSettings file_;  // read through open_Fields, never changed
 };
 
-// A list of `count` finite numbers separated by commas, or nothing.
-std::optional<std::vector<double>> numbers_Of(const QString& text, int count) {
-  const QStringList parts = text.split(QLatin1Char(','));
-  if (parts.size() != count) return std::nullopt;
-  std::vector<double> out;
-  for (const QString& p : parts) {
-    bool ok = false;
-    const double v = p.trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(v)) return std::nullopt;
-    out.push_back(v);
-  }
-  return out;
-}
-
 // A number option above 0 (or 0 and above with `zero`), or the message.
 std::optional<QString> positive_Option(const Given& p, const char* name, bool zero,
                                        std::optional<double>& value) {
@@ -81,7 +67,7 @@ std::optional<QString> positive_Option(const Given& p, const char* name, bool ze
 
 // --ends and the travel.
 std::optional<QString> geometry_Options(const Given& p, AxisInput& in) {
-  const auto ends = numbers_Of(p.value("ends"), 4);
+  const auto ends = number_List(p.value("ends"), 4);
   if (!p.has("ends") || !ends) {
     return kelmo::tr("--ends AX,AY,BX,BY で両端（つかみの位置）を 4 つの数で指定してください。");
   }
@@ -94,7 +80,7 @@ std::optional<QString> geometry_Options(const Given& p, AxisInput& in) {
     }
     return std::nullopt;
   }
-  const auto direction = numbers_Of(p.value("travel"), 2);
+  const auto direction = number_List(p.value("travel"), 2);
   if (!direction) return kelmo::tr("--travel は DX,DY の形の 2 つの数で指定してください。");
   if (!p.has("to") || !p.has("step")) {
     return kelmo::tr("--travel には --to と --step（と --from、既定は 0）も指定してください。");
@@ -111,14 +97,14 @@ std::optional<QString> geometry_Options(const Given& p, AxisInput& in) {
 
 // The belt's figures from --profile and --width; whether a profile's typical
 // stiffness is used.
-std::optional<QString> belt_Options(const QCommandLineParser& p, const Layout& layout,
-                                    AxisInput& in, bool& typical, Out& o) {
+std::optional<QString> belt_Options(const Given& p, const Layout& layout, AxisInput& in,
+                                    bool& typical, Out& o) {
   std::optional<double> width;
-  if (const auto problem = positive_Option(Given(p, {}), "width", false, width)) return problem;
-  if (p.isSet("profile") != width.has_value()) {
+  if (const auto problem = positive_Option(p, "width", false, width)) return problem;
+  if (p.has("profile") != width.has_value()) {
     return kelmo::tr("--profile と --width は一緒に指定してください。");
   }
-  if (!p.isSet("profile")) {
+  if (!p.has("profile")) {
     in.belt.pitch = layout_Pitch(layout.design);
     if (in.belt.pitch && std::isnan(*in.belt.pitch)) return kelmo::msg::pitch_Not_Positive();
     return std::nullopt;
@@ -147,9 +133,9 @@ std::optional<QString> axis_Options(const QCommandLineParser& p, const Layout& l
                                     AxisInput& in, bool& typical, Out& o) {
   const Given given(p, layout.design.open);
   if (const auto problem = geometry_Options(given, in)) return problem;
-  if (p.isSet("driver")) {
+  if (given.has("driver")) {
     bool ok = false;
-    in.driver = p.value("driver").toInt(&ok) - 1;
+    in.driver = given.value("driver").toInt(&ok) - 1;
     if (!ok || in.driver < 0 || in.driver >= count) {
       return kelmo::tr("--driver は 1 から %1 までにしてください。").arg(count);
     }
@@ -165,7 +151,7 @@ std::optional<QString> axis_Options(const QCommandLineParser& p, const Layout& l
       in.smooth[static_cast<size_t>(k - 1)] = true;
     }
   }
-  return belt_Options(p, layout, in, typical, o);
+  return belt_Options(given, layout, in, typical, o);
 }
 
 QString or_Dash(const std::optional<double>& v) { return v ? num(*v) : QStringLiteral("-"); }
@@ -254,29 +240,35 @@ void print_Json(const AxisDesign& d, int count, bool typical, bool noStiffness, 
 }
 
 void print_Table(const AxisDesign& d, int count, Out& o) {
-  o.print(kelmo::tr("長さ（端から端）\t%1").arg(num(d.length)));
-  o.print(kelmo::tr("買う長さ\t%1").arg(num(d.lengthToBuy)));
-  if (d.teeth) o.print(kelmo::tr("歯数\t%1").arg(*d.teeth));
-  o.print(kelmo::tr("1 回転あたりの移動量\t%1").arg(num(d.travelPerTurn)));
-  o.print(kelmo::tr("区間\t直線の長さ"));
+  using kelmo::msg::axis_Label;
+  using kelmo::msg::AxisLabel;
+  const QChar tab = QLatin1Char('\t');
+  o.print(axis_Label(AxisLabel::Length) + tab + num(d.length));
+  o.print(axis_Label(AxisLabel::ToBuy) + tab + num(d.lengthToBuy));
+  if (d.teeth) o.print(axis_Label(AxisLabel::Teeth) + tab + QString::number(*d.teeth));
+  o.print(axis_Label(AxisLabel::TravelPerTurn) + tab + num(d.travelPerTurn));
+  o.print(axis_Label(AxisLabel::Span) + tab + axis_Label(AxisLabel::SpanLength));
   for (int i = 0; i <= count; ++i) {
-    o.print(kelmo::msg::axis_Span_Name(i, count) + QLatin1Char('\t') +
+    o.print(kelmo::msg::axis_Span_Name(i, count) + tab +
             num(d.path.spans[static_cast<size_t>(i)].length));
   }
-  o.print(kelmo::tr("プーリ\t巻き付け角(°)\tかみ合い歯数"));
+  o.print(QStringList{axis_Label(AxisLabel::Pulley), axis_Label(AxisLabel::Wrap),
+                      axis_Label(AxisLabel::TeethInMesh)}
+              .join(tab));
   for (int k = 0; k < count; ++k) {
     const AxisPulley& p = d.pulleys[static_cast<size_t>(k)];
     o.print(QStringLiteral("%1\t%2\t%3").arg(k + 1).arg(num(p.wrapDeg), or_Dash(p.teethInMesh)));
   }
-  QStringList head{kelmo::tr("位置"), kelmo::tr("剛性(N/mm)"), kelmo::tr("振動数(Hz)")};
+  QStringList head{axis_Label(AxisLabel::Position), axis_Label(AxisLabel::Stiffness),
+                   axis_Label(AxisLabel::Frequency)};
   for (int i = 0; i <= count; ++i) head << kelmo::msg::axis_Span_Name(i, count);
   for (int i = 0; i <= count; ++i) head << kelmo::msg::axis_Span_Name(i, count) + "(Hz)";
-  o.print(head.join(QLatin1Char('\t')));
+  o.print(head.join(tab));
   for (const AxisPosition& p : d.positions) {
     QStringList row{num(p.at), or_Dash(p.stiffness), or_Dash(p.frequency)};
     for (const double l : p.spans) row << num(l);
     for (const auto& f : p.spanFrequencies) row << or_Dash(f);
-    o.print(row.join(QLatin1Char('\t')));
+    o.print(row.join(tab));
   }
 }
 
@@ -328,7 +320,7 @@ int open_Command(const QCommandLineParser& p, const Layout& layout, Out& o) {
   const int count = drive->count();
   for (const AxisWarning& w : d.warnings) o.say(kelmo::tr("注意: ") + warning_Text(w, count));
   // Stiffness was asked for (a belt or a mass given) and cannot be had.
-  const bool noStiffness = !in.belt.stiffness && (p.isSet("profile") || in.movingMass);
+  const bool noStiffness = !in.belt.stiffness && (in.belt.mass || in.movingMass);
   if (noStiffness) o.say(kelmo::tr("注意: ") + kelmo::msg::axis_No_Stiffness());
   if (typical) o.say(kelmo::msg::axis_Typical());
   // With a drawing on standard output, nothing else goes there.

@@ -47,7 +47,11 @@ struct OpenSettings {
   QString allowance;  // mm beyond each clamp
   QString travel;     // "DX,DY": the carriage's direction
   QString from, to, step;
-  QString mass;  // the moving mass, kg
+  QString mass;     // the moving mass, kg
+  QString driver;   // the motor pulley, from 1
+  QString profile;  // a synchronous profile or flat-belt material
+  QString width;    // mm
+  QString tension;  // the installation tension, N
   bool operator==(const OpenSettings&) const = default;
 };
 

@@ -61,6 +61,36 @@ QString axis_Warning(const AxisWarning& w, int count, const QString& value, cons
   return {};
 }
 
+QString axis_Label(AxisLabel label) {
+  switch (label) {
+    case AxisLabel::Length:
+      return kelmo::tr("長さ（端から端）");
+    case AxisLabel::ToBuy:
+      return kelmo::tr("買う長さ");
+    case AxisLabel::Teeth:
+      return kelmo::tr("歯数");
+    case AxisLabel::TravelPerTurn:
+      return kelmo::tr("1 回転あたりの移動量");
+    case AxisLabel::Span:
+      return kelmo::tr("区間");
+    case AxisLabel::SpanLength:
+      return kelmo::tr("直線の長さ");
+    case AxisLabel::Pulley:
+      return kelmo::tr("プーリ");
+    case AxisLabel::Wrap:
+      return kelmo::tr("巻き付け角(°)");
+    case AxisLabel::TeethInMesh:
+      return kelmo::tr("かみ合い歯数");
+    case AxisLabel::Position:
+      return kelmo::tr("位置");
+    case AxisLabel::Stiffness:
+      return kelmo::tr("剛性(N/mm)");
+    case AxisLabel::Frequency:
+      return kelmo::tr("振動数(Hz)");
+  }
+  return {};
+}
+
 QString axis_No_Stiffness() {
   return kelmo::tr(
       "ベルトの伸び剛性（EA）が分からないため、剛性と振動数は出しません。歯形と幅を指定するか、"

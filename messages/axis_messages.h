@@ -17,6 +17,23 @@ QString axis_Refusal(const AxisRefusal& refusal);
 // An axis warning; positions in mm with every digit `number` gives.
 QString axis_Warning(const AxisWarning& warning, int count, const QString& value,
                      const QString& limit);
+// The names of the figures, as the tables head them.
+enum class AxisLabel {
+  Length,  // clamp to clamp
+  ToBuy,
+  Teeth,
+  TravelPerTurn,
+  Span,
+  SpanLength,
+  Pulley,
+  Wrap,
+  TeethInMesh,
+  Position,
+  Stiffness,
+  Frequency
+};
+QString axis_Label(AxisLabel label);
+
 // The figures that need the belt's stiffness are left out: the profile has none.
 QString axis_No_Stiffness();
 // That the belts' stiffness figures are typical values, to be checked.

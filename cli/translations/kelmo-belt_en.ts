@@ -884,6 +884,54 @@ Correct them first.</translation>
       <translation>End %1 meets %3 at position %2 mm; the travel table stops before %4 mm.</translation>
     </message>
     <message>
+      <source>長さ（端から端）</source>
+      <translation>Length (clamp to clamp)</translation>
+    </message>
+    <message>
+      <source>買う長さ</source>
+      <translation>Length to buy</translation>
+    </message>
+    <message>
+      <source>歯数</source>
+      <translation>Teeth</translation>
+    </message>
+    <message>
+      <source>1 回転あたりの移動量</source>
+      <translation>Travel per turn</translation>
+    </message>
+    <message>
+      <source>区間</source>
+      <translation>Span</translation>
+    </message>
+    <message>
+      <source>直線の長さ</source>
+      <translation>Length</translation>
+    </message>
+    <message>
+      <source>プーリ</source>
+      <translation>Pulley</translation>
+    </message>
+    <message>
+      <source>巻き付け角(°)</source>
+      <translation>Wrap (°)</translation>
+    </message>
+    <message>
+      <source>かみ合い歯数</source>
+      <translation>Teeth in mesh</translation>
+    </message>
+    <message>
+      <source>位置</source>
+      <translation>Position</translation>
+    </message>
+    <message>
+      <source>剛性(N/mm)</source>
+      <translation>Stiffness (N/mm)</translation>
+    </message>
+    <message>
+      <source>振動数(Hz)</source>
+      <translation>Frequency (Hz)</translation>
+    </message>
+    <message>
       <source>ベルトの伸び剛性（EA）が分からないため、剛性と振動数は出しません。歯形と幅を指定するか、プロファイルのファイルに EA を加えてください。</source>
       <translation>The belt's axial stiffness (EA) is not known, so no stiffness or frequency is given. Give a profile and width, or add EA to the profiles file.</translation>
     </message>
@@ -926,42 +974,6 @@ Correct them first.</translation>
     <message>
       <source>開いたベルトには歯付きベルトの歯形か平ベルトの材質を指定してください（%1 は使えません）。</source>
       <translation>An open belt takes a timing belt profile or a flat-belt material (not %1).</translation>
-    </message>
-    <message>
-      <source>長さ（端から端）	%1</source>
-      <translation>Length (clamp to clamp)	%1</translation>
-    </message>
-    <message>
-      <source>買う長さ	%1</source>
-      <translation>Length to buy	%1</translation>
-    </message>
-    <message>
-      <source>歯数	%1</source>
-      <translation>Teeth	%1</translation>
-    </message>
-    <message>
-      <source>1 回転あたりの移動量	%1</source>
-      <translation>Travel per turn	%1</translation>
-    </message>
-    <message>
-      <source>区間	直線の長さ</source>
-      <translation>Span	Length</translation>
-    </message>
-    <message>
-      <source>プーリ	巻き付け角(°)	かみ合い歯数</source>
-      <translation>Pulley	Wrap (°)	Teeth in mesh</translation>
-    </message>
-    <message>
-      <source>位置</source>
-      <translation>Position</translation>
-    </message>
-    <message>
-      <source>剛性(N/mm)</source>
-      <translation>Stiffness (N/mm)</translation>
-    </message>
-    <message>
-      <source>振動数(Hz)</source>
-      <translation>Frequency (Hz)</translation>
     </message>
     <message>
       <source>--dxf と --svg の両方を標準出力（-）にはできません。</source>
