@@ -23,6 +23,10 @@ struct ViewMarks {
   std::optional<kelmo::Point2> target;  // where the fit puts it
   std::vector<std::pair<kelmo::Point2, kelmo::Point2>>
       loads;  // from the centre, scaled to the drive
+  // An open belt's carriage (from clamp A to clamp B) and the ways its
+  // clamps go over the travel.
+  std::optional<std::pair<kelmo::Point2, kelmo::Point2>> carriage;
+  std::vector<std::pair<kelmo::Point2, kelmo::Point2>> travel;
   // The figures shown under the pointer, a text per pulley and per span.
   std::vector<QString> pulleyTips, spanTips;
 };

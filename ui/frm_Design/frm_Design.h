@@ -37,6 +37,8 @@ class DriveView;
 struct ViewMarks;
 class StockPanel;
 class SheetPanel;
+class OpenPanel;
+struct ShownAxis;
 
 class FrmDesign : public Form {
   Q_OBJECT
@@ -120,6 +122,11 @@ class FrmDesign : public Form {
   std::unique_ptr<TeethPanel> teethPanel_;
   std::unique_ptr<StockPanel> stockPanel_;
   std::unique_ptr<SheetPanel> sheetPanel_;
+  std::unique_ptr<OpenPanel> openPanel_;
+  // The open belt shown in its stead: the view's marks for it.
+  void open_Marks(const ShownAxis& axis, ViewMarks& marks) const;
+  // The open belt the picture shows, when it shows one (the exports draw it).
+  std::optional<ShownAxis> shown_Axis() const;
   std::optional<kelmo::DriveAnalysis> analysis_;
   std::unique_ptr<FitPanel> fitPanel_;
   std::unique_ptr<ExportsPanel> exports_;
