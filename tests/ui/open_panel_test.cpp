@@ -85,6 +85,14 @@ TEST_F(OpenPanelTest, AnEndOnAPulleyIsNamed) {
       design_Control<Label>("lbl_Open")->text().contains(QStringLiteral("端 A がプーリ1の上か中")))
       << design_Control<Label>("lbl_Open")->text().toStdString();
   EXPECT_FALSE(design_Control<DriveView>("view")->marks().carriage.has_value());
+  type(design_Control<QLineEdit>("txt_Ends"), "100,10,120,10");
+  type(design_Control<QLineEdit>("txt_Travel"), "1,0");
+  type(design_Control<QLineEdit>("txt_To"), "300");
+  type(design_Control<QLineEdit>("txt_Step"), "0.01");
+  QCoreApplication::processEvents();
+  // More rows than the window shows at once: asked for a larger step.
+  EXPECT_TRUE(design_Control<Label>("lbl_Open")->text().contains(QStringLiteral("刻みを大きく")));
+  EXPECT_EQ(design_Control<QTableWidget>("grd_Open_Sweep")->rowCount(), 0);
   type(design_Control<QLineEdit>("txt_Ends"), "100,10");
   QCoreApplication::processEvents();
   EXPECT_TRUE(design_Control<Label>("lbl_Open")->text().contains(QStringLiteral("AX,AY,BX,BY")));

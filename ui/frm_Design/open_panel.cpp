@@ -38,6 +38,8 @@ bool positive(const std::optional<double>& v) { return !v || *v > 0; }
 
 const QColor kStiffness(0, 120, 215), kFrequency(215, 90, 0);
 
+constexpr int kMaxShownPositions = 2000;
+
 }  // namespace
 
 AxisPlot::AxisPlot(QWidget* parent) : QWidget(parent) {
@@ -304,6 +306,12 @@ std::optional<kelmo::AxisInput> OpenPanel::input(const Drive& drive, std::option
     in.from = typed(txt_From).value_or(0);
     in.to = *typed(txt_To);
     in.step = *typed(txt_Step);
+    // A table the window can show at once.
+    if (in.step > 0 && std::abs(in.to - in.from) / in.step >= kMaxShownPositions) {
+      problem = QStringLiteral("移動の位置が %1 を超えます。刻みを大きくしてください。")
+                    .arg(kMaxShownPositions);
+      return std::nullopt;
+    }
   }
   in.movingMass = typed(txt_Open_Mass);
   in.tension = typed(txt_Open_Tension);
