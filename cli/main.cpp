@@ -234,7 +234,7 @@ void add_Options(QCommandLineParser& p) {
       help("report, solve, drive, size, pair, teeth, stock, open, dxf, svg, sheet, random or "
            "batch"));
   p.addOptions({
-      {"json", help("report, solve, drive, stock, size, pair: print JSON.")},
+      {"json", help("report, solve, drive, stock, size, pair, open: print JSON.")},
       {"strict",
        help("report, solve, drive, teeth, stock, dxf, svg: refuse input that is not as it reads "
             "(exit 2).")},
@@ -280,7 +280,7 @@ void add_Options(QCommandLineParser& p) {
       {"groove", help("drive: a V belt's groove angle in degrees (default 40)."), "DEG"},
       {"mass",
        help("drive: the belt's mass per metre in kg/m (for the centrifugal part and the "
-            "span frequencies)."),
+            "span frequencies); open: the carriage's moving mass in kg."),
        "KG_PER_M"},
       {"dxf", help("drive: write the belt DXF with the shaft loads (layer LOADS) to OUT."), "OUT"},
       {"min-idler-wrap",

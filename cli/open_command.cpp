@@ -236,7 +236,7 @@ void print_Json(const AxisDesign& d, int count, bool typical, bool noStiffness, 
   units["stiffness"] = "N/mm";
   units["movingMass"] = "kg";
   top["units"] = units;
-  o.out += QJsonDocument(top).toJson(QJsonDocument::Compact) + "\n";
+  o.out += QJsonDocument(top).toJson(QJsonDocument::Indented);
 }
 
 void print_Table(const AxisDesign& d, int count, Out& o) {

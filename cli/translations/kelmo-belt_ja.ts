@@ -112,8 +112,8 @@ FILE は Kelmo の配置ファイル（.kelmo）か、X, Y, R[, cross] の CSV �
       <translation>report、solve、drive、size、pair、teeth、stock、open、dxf、svg、sheet、random、batch のどれか</translation>
     </message>
     <message>
-      <source>report, solve, drive, stock, size, pair: print JSON.</source>
-      <translation>report、solve、drive、stock、size、pair: JSON で出力する。</translation>
+      <source>report, solve, drive, stock, size, pair, open: print JSON.</source>
+      <translation>report、solve、drive、stock、size、pair、open: JSON で出力する。</translation>
     </message>
     <message>
       <source>report, solve, drive, teeth, stock, dxf, svg: refuse input that is not as it reads (exit 2).</source>
@@ -212,8 +212,8 @@ FILE は Kelmo の配置ファイル（.kelmo）か、X, Y, R[, cross] の CSV �
       <translation>drive: V ベルトの溝の角度（度、指定がなければ 40）。</translation>
     </message>
     <message>
-      <source>drive: the belt's mass per metre in kg/m (for the centrifugal part and the span frequencies).</source>
-      <translation>drive: ベルトの単位長さ質量（kg/m。遠心張力と区間の固有振動数に使う）。</translation>
+      <source>drive: the belt's mass per metre in kg/m (for the centrifugal part and the span frequencies); open: the carriage's moving mass in kg.</source>
+      <translation>drive: ベルトの単位長さ質量（kg/m。遠心張力と区間の固有振動数に使う）。open: キャリッジの移動質量（kg）。</translation>
     </message>
     <message>
       <source>drive: write the belt DXF with the shaft loads (layer LOADS) to OUT.</source>
