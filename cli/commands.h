@@ -129,6 +129,8 @@ int solve_Command(const QCommandLineParser& p, const Layout& layout, Out& o);
 int drive_Command(const QCommandLineParser& p, const Layout& layout, Out& o);
 int teeth_Command(const QCommandLineParser& p, const Layout& layout, Out& o);
 int stock_Command(const QCommandLineParser& p, const Layout& layout, Out& o);
+// open FILE --ends AX,AY,BX,BY ...: an open belt from clamp to clamp.
+int open_Command(const QCommandLineParser& p, const Layout& layout, Out& o);
 // The drive and sizing options over the layout's own, then the datasheet.
 int sheet_Command(const QCommandLineParser& p, Layout& layout, const QString& name,
                   const QString& file, Out& o);

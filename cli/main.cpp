@@ -78,6 +78,13 @@ const char* kUsageText =
     "      the drive's datasheet, as the design window writes it: layout, picture, lengths and\n"
     "      wraps, the fit asked for, speeds, tensions and shaft loads, and with a profile the\n"
     "      sizing (typical values)\n"
+    "  open FILE --ends AX,AY,BX,BY [--driver N] [--allowance MM] [--travel DX,DY --from MM\n"
+    "        --to MM --step MM] [--profile NAME --width MM] [--mass KG] [--tension N] [--json]\n"
+    "      an open belt from clamp A round the pulleys to clamp B, as a linear axis has it:\n"
+    "      the length to buy, spans, wraps, travel per turn, and along the travel the stiffness\n"
+    "      at the carriage (motor pulley N held), its frequency with a moving mass of KG and\n"
+    "      the spans' frequencies at the tension N (typical belt stiffness); --dxf OUT and\n"
+    "      --svg OUT draw the belt at position 0\n"
     "  random N [--seed S]\n"
     "      a random clear layout of N pulleys (2 to 10), printed as a layout file\n"
     "  import SKETCH.dxf [--layer NAME] [--order hull|file] [--write OUT] [--json]\n"
@@ -220,6 +227,7 @@ int layout_Command(const QCommandLineParser& p, const QStringList& args,
   if (command == "tensioner") return tensioner_Command(p, layout, o);
   if (command == "stock") return stock_Command(p, layout, o);
   if (command == "teeth") return teeth_Command(p, layout, o);
+  if (command == "open") return open_Command(p, layout, o);
   if (command == "dxf") return dxf_Command(p, layout, args[2], o);
   if (command == "sheet") {
     return sheet_Command(p, layout, args[1] == "-" ? QString() : QFileInfo(args[1]).fileName(),
@@ -249,10 +257,11 @@ QSet<QString> add_Options(QCommandLineParser& p) {
   p.addVersionOption();
   p.addPositionalArgument(
       "command",
-      help("report, solve, drive, size, tensioner, pair, teeth, stock, dxf, svg, sheet, random, "
-           "import or batch"));
+      help("report, solve, drive, size, tensioner, pair, teeth, stock, open, dxf, svg, sheet, "
+           "random, import or batch"));
   const QList<QCommandLineOption> options{
-      {"json", help("report, solve, drive, stock, size, tensioner, pair, import: print JSON.")},
+      {"json",
+       help("report, solve, drive, stock, size, tensioner, pair, open, import: print JSON.")},
       {"strict",
        help("report, solve, drive, teeth, stock, dxf, svg: refuse input that is not as it reads "
             "(exit 2).")},
@@ -302,7 +311,7 @@ QSet<QString> add_Options(QCommandLineParser& p) {
       {"groove", help("drive: a V belt's groove angle in degrees (default 40)."), "DEG"},
       {"mass",
        help("drive: the belt's mass per metre in kg/m (for the centrifugal part and the "
-            "span frequencies)."),
+            "span frequencies); open: the carriage's moving mass in kg."),
        "KG_PER_M"},
       {"dxf", help("drive: write the belt DXF with the shaft loads (layer LOADS) to OUT."), "OUT"},
       {"min-idler-wrap",
@@ -337,6 +346,13 @@ QSet<QString> add_Options(QCommandLineParser& p) {
       {"tolerance", help("tensioner: the belt length's tolerance, percent either side."), "PCT"},
       {"stretch", help("tensioner: the run-in belt's stretch, percent."), "PCT"},
       {"band", help("tensioner: warn of a belt tension outside T1 to T2, N."), "T1,T2"},
+      {"ends", help("open: the clamps A and B with the carriage at 0."), "AX,AY,BX,BY"},
+      {"allowance", help("open: belt bought beyond each clamp, in mm (default 0)."), "MM"},
+      {"travel", help("open: the carriage's direction of travel."), "DX,DY"},
+      {"from", help("open: the travel's first position, in mm (default 0)."), "MM"},
+      {"to", help("open: the travel's last position, in mm."), "MM"},
+      {"step", help("open: the travel's step, in mm."), "MM"},
+      {"svg", help("open: write a picture of the open belt to OUT."), "OUT"},
   };
   p.addOptions(options);
   QSet<QString> valued;
@@ -403,6 +419,10 @@ int run_Args(const QStringList& arguments, Out& o, bool interactive,
                     "cw",     "ccw",     "kind",           "mu",      "groove",
                     "mass",   "profile", "service-factor", "duty",    "hours",
                     "width",  "belts",   "belt-count",     "strict",  "min-idler-wrap"}},
+      {"open",
+       1,
+       {"ends", "driver", "allowance", "travel", "from", "to", "step", "profile", "width", "mass",
+        "tension", "json", "strict", "dxf", "svg", "white"}},
       {"random", 1, {"seed"}},
       {"import", 1, {"layer", "order", "write", "json"}},
       {"batch", interactive ? 1 : -1, {}},
@@ -464,7 +484,10 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     if (argv[i][0] == '-') continue;
     picture = std::string(argv[i]) == "svg" || std::string(argv[i]) == "sheet" ||
-              std::string(argv[i]) == "batch";
+              std::string(argv[i]) == "batch" ||
+              (std::string(argv[i]) == "open" && std::any_of(argv + i, argv + argc, [](char* a) {
+                 return std::string(a).starts_with("--svg");
+               }));
     break;
   }
   std::unique_ptr<QCoreApplication> app;

@@ -6,6 +6,7 @@
 #include <numeric>
 #include <utility>
 
+#include "design/string_frequency.h"
 #include "geometry/angles.h"
 #include "geometry/number_text.h"
 
@@ -175,7 +176,7 @@ DriveAnalysis analyse_Drive(const Drive& d, const BeltPath& path, const DriveLoa
     SpanLoad s;
     s.tension = level + at(rel, i) + centrifugal;
     const double l = at(path.spans, i).length / 1000;
-    if (load.mass && l > 0) s.frequency = std::sqrt(load.tension / *load.mass) / (2 * l);
+    if (load.mass && l > 0) s.frequency = string_Frequency(load.tension, *load.mass, l);
     a.spans.push_back(s);
   }
 

@@ -44,14 +44,12 @@ void interference(const Drive& drive, const BeltPath& path, std::vector<Warning>
     const SpanPath& s = path.spans[static_cast<size_t>(i)];
     if (!s.fits) continue;
     crossed += s.crossed ? 1 : 0;
-    double scale = std::max(std::abs(s.onStart.x), std::abs(s.onStart.y));
-    scale = std::max({scale, std::abs(s.onEnd.x), std::abs(s.onEnd.y), 1.0});
     for (int k = 0; k < n; ++k) {
       if (k == i || k == next_Index(i, n)) continue;
-      const double r = std::abs(drive.R[static_cast<size_t>(k)]);
-      const double d = piece_Distance(drive.centre(k), s.onStart, s.onEnd);
-      // Touching counts: the belt would rub there, a rounding's width apart.
-      if (d <= r + 1e-9 * scale) out.push_back({Warning::SpanThroughPulley, k, d, r, {i}});
+      const Circle c = drive.circle(k);
+      if (const auto d = span_Through(s, c)) {
+        out.push_back({Warning::SpanThroughPulley, k, *d, c.radius, {i}});
+      }
     }
   }
   for (int i = 0; i < n; ++i) {

@@ -121,20 +121,26 @@ std::vector<VSection> v_Sections() {
 // the order the makers publish for glass-cord belts. No maker's rating table
 // could be read to check them against: every one is an estimate, and the
 // sizing lowers it with the belt speed (`sync_Allowable`).
+// The axial stiffness EA per mm of width (the last figure): estimates of our
+// own for glass-cord rubber belts, kept well below the specific spring rates
+// published for steel-cord polyurethane belts of the same pitch (Elatech's
+// catalogue: HTD 3M 8000, T5 9000, HTD 5M 22000 N per mm of width), glass
+// cords stretching more than steel; low on purpose, so that stiffness and
+// the carriage's frequency come out on the low side.
 std::vector<SyncProfile> sync_Profiles() {
   std::vector<SyncProfile> all{
-      {"MXL", 2.032, 0.254, 1.14, 0.51, 10, 0.0008, 8, 50, {3.2, 4.8, 6.4, 7.9, 9.5}},
-      {"XL", 5.08, 0.254, 2.3, 1.27, 10, 0.0024, 18, 50, {6.4, 7.9, 9.5}},
-      {"L", 9.525, 0.381, 3.6, 1.91, 10, 0.0036, 45, 50, {12.7, 19.1, 25.4, 38.1, 50.8}},
-      {"T2.5", 2.5, 0.3, 1.3, 0.7, 10, 0.0015, 6, 50, {4, 6, 10}},
-      {"T5", 5, 0.5, 2.2, 1.2, 10, 0.0024, 15, 50, {6, 10, 16, 25, 32, 50}},
-      {"T10", 10, 1.0, 4.5, 2.5, 12, 0.0048, 30, 50, {10, 16, 25, 32, 50, 75, 100}},
-      {"GT2", 2, 0.254, 1.52, 0.75, 12, 0.0012, 10, 40, {3, 6, 9, 12, 15}},
-      {"GT3", 3, 0.381, 2.41, 1.14, 12, 0.0020, 15, 40, {6, 9, 12, 15}},
-      {"HTD 3M", 3, 0.381, 2.4, 1.17, 10, 0.0024, 10, 40, {6, 9, 15}},
-      {"HTD 5M", 5, 0.5715, 3.8, 2.06, 14, 0.0038, 20, 40, {9, 15, 25}},
-      {"HTD 8M", 8, 0.686, 5.6, 3.36, 22, 0.0060, 45, 40, {20, 30, 50, 85}},
-      {"HTD 14M", 14, 1.397, 10, 6.02, 28, 0.0097, 90, 40, {40, 55, 85, 115, 170}},
+      {"MXL", 2.032, 0.254, 1.14, 0.51, 10, 0.0008, 8, 50, {3.2, 4.8, 6.4, 7.9, 9.5}, 1000},
+      {"XL", 5.08, 0.254, 2.3, 1.27, 10, 0.0024, 18, 50, {6.4, 7.9, 9.5}, 2000},
+      {"L", 9.525, 0.381, 3.6, 1.91, 10, 0.0036, 45, 50, {12.7, 19.1, 25.4, 38.1, 50.8}, 3500},
+      {"T2.5", 2.5, 0.3, 1.3, 0.7, 10, 0.0015, 6, 50, {4, 6, 10}, 1500},
+      {"T5", 5, 0.5, 2.2, 1.2, 10, 0.0024, 15, 50, {6, 10, 16, 25, 32, 50}, 3500},
+      {"T10", 10, 1.0, 4.5, 2.5, 12, 0.0048, 30, 50, {10, 16, 25, 32, 50, 75, 100}, 7000},
+      {"GT2", 2, 0.254, 1.52, 0.75, 12, 0.0012, 10, 40, {3, 6, 9, 12, 15}, 1500},
+      {"GT3", 3, 0.381, 2.41, 1.14, 12, 0.0020, 15, 40, {6, 9, 12, 15}, 2500},
+      {"HTD 3M", 3, 0.381, 2.4, 1.17, 10, 0.0024, 10, 40, {6, 9, 15}, 2500},
+      {"HTD 5M", 5, 0.5715, 3.8, 2.06, 14, 0.0038, 20, 40, {9, 15, 25}, 5000},
+      {"HTD 8M", 8, 0.686, 5.6, 3.36, 22, 0.0060, 45, 40, {20, 30, 50, 85}, 8000},
+      {"HTD 14M", 14, 1.397, 10, 6.02, 28, 0.0097, 90, 40, {40, 55, 85, 115, 170}, 14000},
   };
   for (SyncProfile& s : all) {
     s.minBack = sync_Min_Back(s.pitch, s.minTeeth);
@@ -220,6 +226,10 @@ std::string sync_Fault(const SyncProfile& s) {
     if (!positive(v)) return "value";
   }
   if (s.minTeeth < 3 || !(s.backOffset() > 0)) return "shape";
+  if (s.stiffnessPerWidth != 0 &&
+      !(std::isfinite(s.stiffnessPerWidth) && s.stiffnessPerWidth >= kMinStiffnessPerWidth)) {
+    return "value";
+  }
   return list_Fault(s.widths, true);
 }
 

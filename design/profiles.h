@@ -52,7 +52,10 @@ struct SyncProfile {
   double tensionPerWidth = 0;  // the allowable working tension, N per mm of width
   double maxSpeed = 0;
   std::vector<double> widths;  // standard widths, ascending
-  double minBack = 0;          // the least diameter of a flat pulley on the back (typical)
+  // The belt's axial stiffness EA, N per mm of width (the force that would
+  // stretch it by its own length); 0: not known.
+  double stiffnessPerWidth = 0;
+  double minBack = 0;  // the least diameter of a flat pulley on the back (typical)
   // The allowable tension was checked against no published rating table.
   bool ratingEstimated = false;
   // From the pitch line to the belt's back: where a smooth idler runs.
@@ -82,6 +85,10 @@ struct FlatMaterial {
   double velocityFactorAtMax = 1;
 };
 
+// No belt stretches as easily as this, N per mm of width: a smaller EA is
+// taken for a slip of the units.
+inline constexpr double kMinStiffnessPerWidth = 100;
+
 struct Profiles {
   std::vector<VSection> v;
   std::vector<SyncProfile> sync;
@@ -100,7 +107,7 @@ const FlatMaterial* find_Flat(const Profiles& all, const std::string& name);
 const RibbedSection* find_Ribbed(const Profiles& all, const std::string& name);
 
 // What is wrong with a profile's figures (a value not above 0, a list not
-// ascending); empty when they are sound.
+// ascending, a stiffness given below any belt's); empty when they are sound.
 std::string v_Fault(const VSection& s);
 std::string sync_Fault(const SyncProfile& s);
 std::string flat_Fault(const FlatMaterial& s);

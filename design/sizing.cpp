@@ -5,6 +5,7 @@
 #include <functional>
 #include <limits>
 
+#include "design/string_frequency.h"
 #include "geometry/angles.h"
 
 namespace kelmo {
@@ -482,8 +483,8 @@ void Sizer::install(double maxSpeed, const DriveLoad& atDesign) {
     si.length = path_.spans[static_cast<size_t>(i)].length;
     const double l = si.length / 1000;
     if (l > 0 && mass_ > 0) {
-      si.frequencyNew = std::sqrt(inst.tensionNew / mass_) / (2 * l);
-      si.frequencyRunIn = std::sqrt(inst.tensionRunIn / mass_) / (2 * l);
+      si.frequencyNew = string_Frequency(inst.tensionNew, mass_, l);
+      si.frequencyRunIn = string_Frequency(inst.tensionRunIn, mass_, l);
     }
     if (si.length > path_.spans[static_cast<size_t>(longest)].length) longest = i;
     inst.spans.push_back(si);

@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "files/cp932.h"
+#include "files/open_settings.h"
 #include "files/sizing_settings.h"
 #include "files/user_file.h"
 #include "geometry/number_text.h"
@@ -17,6 +18,14 @@
 #include "system/translate.h"
 
 namespace kelmo {
+
+QJsonObject given_Json(const std::vector<std::pair<const char*, QString*>>& fields) {
+  QJsonObject o;
+  for (auto [name, field] : fields) {
+    if (!field->isEmpty()) o[QLatin1String(name)] = *field;
+  }
+  return o;
+}
 
 namespace {
 
@@ -42,6 +51,7 @@ QJsonObject design_Json(const DesignSettings& d) {
   if (!(d.drive == DriveSettings{})) o["drive"] = drive_Json(d.drive);
   if (!d.minIdlerWrap.isEmpty()) o["minIdlerWrap"] = d.minIdlerWrap;
   if (!(d.sizing == SizingSettings{})) o["sizing"] = sizing_Json(d.sizing);
+  if (!(d.open == OpenSettings{})) o["open"] = open_Json(d.open);
   if (!d.smooth.empty()) {
     QJsonArray smooth;
     for (const int k : d.smooth) smooth.append(k);
@@ -171,16 +181,19 @@ void read_Drive_Settings(const QJsonObject& design, DriveSettings& s, QString& p
   }
 }
 
-// The sizing's part of `design`, when there is one.
-void read_Sizing_Settings(const QJsonObject& design, SizingSettings& s, QString& problem) {
-  const QJsonValue v = design.value("sizing");
+// A part of `design` of texts only (the sizing's, the open belt's), when
+// there is one; `notObject` and `where` name it in the problems.
+void read_Texts(const QJsonObject& design, const char* part,
+                const std::vector<std::pair<const char*, QString*>>& fields,
+                const QString& notObject, const QString& where, QString& problem) {
+  const QJsonValue v = design.value(QLatin1String(part));
   if (v.isUndefined()) return;
   if (!v.isObject()) {
-    problem = kelmo::tr("design の「sizing」がオブジェクト（{…}）ではありません。");
+    problem = notObject;
     return;
   }
-  Fields f(v.toObject(), kelmo::tr("design の sizing の"), problem);
-  for (auto [name, field] : sizing_Fields(s)) *field = f.text(name, false);
+  Fields f(v.toObject(), where, problem);
+  for (auto [name, field] : fields) *field = f.text(name, false);
 }
 
 LayoutRead refused(const QString& problem) { return {std::nullopt, problem, {}}; }
@@ -262,7 +275,16 @@ LayoutRead read_Json(const QByteArray& bytes) {
       s.minIdlerWrap = d.text("minIdlerWrap", false);
       if (problem.isEmpty()) read_Smooth(design.toObject(), l.rows.size(), s.smooth, problem);
       if (problem.isEmpty()) read_Drive_Settings(design.toObject(), s.drive, problem);
-      if (problem.isEmpty()) read_Sizing_Settings(design.toObject(), s.sizing, problem);
+      if (problem.isEmpty()) {
+        read_Texts(design.toObject(), "sizing", sizing_Fields(s.sizing),
+                   kelmo::tr("design の「sizing」がオブジェクト（{…}）ではありません。"),
+                   kelmo::tr("design の sizing の"), problem);
+      }
+      if (problem.isEmpty()) {
+        read_Texts(design.toObject(), "open", open_Fields(s.open),
+                   kelmo::tr("design の「open」がオブジェクト（{…}）ではありません。"),
+                   kelmo::tr("design の open の"), problem);
+      }
     }
   }
   if (!problem.isEmpty()) return refused(problem);

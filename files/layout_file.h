@@ -3,8 +3,10 @@
 // as typed, the flags) and the belt design window's settings, as versioned
 // JSON. Also tables of X, Y, R[, cross] from a spreadsheet's CSV.
 #include <QByteArray>
+#include <QJsonObject>
 #include <QString>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "files/text_file.h"
@@ -39,6 +41,20 @@ struct SizingSettings {
   bool operator==(const SizingSettings&) const = default;
 };
 
+// An open belt's axis (kelmo-belt open), as typed (empty: not given).
+struct OpenSettings {
+  QString ends;       // "AX,AY,BX,BY": the clamps with the carriage at 0
+  QString allowance;  // mm beyond each clamp
+  QString travel;     // "DX,DY": the carriage's direction
+  QString from, to, step;
+  QString mass;     // the moving mass, kg
+  QString driver;   // the motor pulley, from 1
+  QString profile;  // a synchronous profile or flat-belt material
+  QString width;    // mm
+  QString tension;  // the installation tension, N
+  bool operator==(const OpenSettings&) const = default;
+};
+
 // The belt design window's choices.
 struct DesignSettings {
   QString beltType = "none";  // "none", a pitch's name ("GT2", "HTD 5M"...) or "custom"
@@ -52,6 +68,7 @@ struct DesignSettings {
   QString minIdlerWrap;       // degrees, as typed; empty: the usual limit
   SizingSettings sizing;      // written only when something is given
   std::vector<int> smooth;    // pulleys without teeth, from 1, ascending; written only when any
+  OpenSettings open;          // written only when something is given
 };
 
 struct Layout {
@@ -65,6 +82,10 @@ inline constexpr int kLayoutVersion = 1;
 inline constexpr int kLayoutMinRows = kMinPulleys, kLayoutMaxRows = kMaxPulleys;
 inline constexpr qsizetype kLayoutTextMax = 32767;    // characters of one text
 inline constexpr qsizetype kLayoutFileMax = 1 << 20;  // bytes of a file
+
+// A part of the design settings that holds texts only, by the fields' names:
+// the fields given.
+QJsonObject given_Json(const std::vector<std::pair<const char*, QString*>>& fields);
 
 // The file's bytes (UTF-8 JSON, indented).
 QByteArray layout_Json(const Layout& layout);

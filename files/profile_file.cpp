@@ -39,6 +39,7 @@ class Reader {
   // Every field read, `fields` of them or one more when `more` is allowed.
   bool ok(qsizetype fields) const { return !bad_ && i_ == f_.size() && f_.size() == fields; }
   bool ok_Or_One_More(qsizetype fields) const { return ok(fields) || ok(fields + 1); }
+  bool ok_Or_Two_More(qsizetype fields) const { return ok_Or_One_More(fields) || ok(fields + 2); }
 
  private:
   const QStringList& f_;
@@ -97,7 +98,8 @@ bool read_Line(const QStringList& f, kelmo::Profiles& all) {
     s.maxSpeed = r.number();
     s.widths = r.list();
     s.minBack = r.last_Or(kelmo::sync_Min_Back(s.pitch, s.minTeeth));
-    if (!r.ok_Or_One_More(11) || !kelmo::sync_Fault(s).empty()) return false;
+    s.stiffnessPerWidth = r.last_Or(0);
+    if (!r.ok_Or_Two_More(11) || !kelmo::sync_Fault(s).empty()) return false;
     kelmo::put_Profile(all, s);
     return true;
   }

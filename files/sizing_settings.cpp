@@ -18,11 +18,7 @@ std::vector<std::pair<const char*, QString*>> sizing_Fields(SizingSettings& s) {
 
 QJsonObject sizing_Json(const SizingSettings& s) {
   SizingSettings copy = s;
-  QJsonObject o;
-  for (auto [name, field] : sizing_Fields(copy)) {
-    if (!field->isEmpty()) o[QLatin1String(name)] = *field;
-  }
-  return o;
+  return given_Json(sizing_Fields(copy));
 }
 
 bool read_Duty(const QString& text, kelmo::Duty& duty, bool& highTorque) {

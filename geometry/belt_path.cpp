@@ -57,6 +57,14 @@ BeltPath belt_Path(const Drive& d) {
   return path;
 }
 
+std::optional<double> span_Through(const SpanPath& s, const Circle& c) {
+  double scale = std::max(std::abs(s.onStart.x), std::abs(s.onStart.y));
+  scale = std::max({scale, std::abs(s.onEnd.x), std::abs(s.onEnd.y), 1.0});
+  const double d = piece_Distance(c.centre, s.onStart, s.onEnd);
+  if (d <= c.radius + 1e-9 * scale) return d;
+  return std::nullopt;
+}
+
 std::string span_Kind(const SpanPath& s) {
   return !s.fits ? "該当なし" : s.crossed ? "クロス" : "オープン";
 }

@@ -44,6 +44,11 @@ BeltPath belt_Path(const Drive& drive);
 // The distance from a point to the straight piece from a to b.
 double piece_Distance(kelmo::Point2 p, kelmo::Point2 a, kelmo::Point2 b);
 
+// The distance from the circle's centre to the span when the span passes
+// through or touches the circle (touching a rounding's width apart counts: the
+// belt would rub there); nothing when it keeps off.
+std::optional<double> span_Through(const SpanPath& span, const kelmo::Circle& circle);
+
 // A piece as the tables name it: オープン, クロス, or 該当なし when its flags
 // fit no case.
 std::string span_Kind(const SpanPath& span);

@@ -86,15 +86,21 @@ void paint_In(QPainter& p, const Frame& f, const Drive& d, const BeltPath& path,
     const double r = f.s * std::abs(d.R[i]);
     p.drawEllipse(f.at(d.centre(i)), r, r);
   }
-  const int n = std::min(d.count(), static_cast<int>(path.spans.size()));
-  // A crossed piece that crosses nothing (beside a backside pulley) is drawn as belt.
+  // A closed belt has a piece and an arc a pulley; an open one a piece more,
+  // to its end B. A crossed piece that crosses nothing (beside a backside
+  // pulley) is drawn as belt.
+  const int spans = static_cast<int>(path.spans.size());
+  const int arcs = std::min(d.count(), static_cast<int>(path.arcs.size()));
+  const int n = spans == d.count() + 1 ? spans : std::min(d.count(), spans);
   const std::vector<bool> crossing = spans_Crossing(path);
   for (int i = 0; i < n; ++i) {
-    const SpanPath& span = path.spans[i];
-    if (span.fits) {
-      p.setPen(QPen(span.crossed && crossing[i] ? c.crossed : c.open, f.pen * 1.5));
-      p.drawLine(f.at(span.onStart), f.at(span.onEnd));
+    const SpanPath* span = i < spans ? &path.spans[i] : nullptr;
+    if (span && span->fits) {
+      const bool crossed = span->crossed && (static_cast<size_t>(i) >= crossing.size() || crossing[i]);
+      p.setPen(QPen(crossed ? c.crossed : c.open, f.pen * 1.5));
+      p.drawLine(f.at(span->onStart), f.at(span->onEnd));
     }
+    if (i >= arcs) continue;
     const ArcPath& arc = path.arcs[i];
     if (!arc.fits || arc.wrap == 0 || d.R[i] == 0) continue;
     // The arc as a path of short chords: the same on screen, in SVG and PNG.
@@ -154,18 +160,42 @@ void paint_Drive(QPainter& p, QSize size, const PictureMap& m, const Drive& d, c
   paint_In(p, f, d, path, c);
 }
 
-SvgExtent svg_Extent(const Drive& drive) {
-  const DriveBox b = drive_Box(drive);
+namespace {
+
+SvgExtent extent_Of(const DriveBox& b) {
   if (!box_Usable(b)) return {0, 0, 1, 1};
   // Room for the belt's line and the numbers at the edges.
   const double m = 0.02 * std::max(b.width(), b.height());
   return {b.minX - m, b.minY - m, b.width() + 2 * m, b.height() + 2 * m};
 }
 
+// The pulleys' box grown to hold the pieces that end off the pulleys (an
+// open belt's ends); a closed belt's pieces end on them and leave it as it is.
+DriveBox belt_Box(const Drive& drive, const BeltPath& path) {
+  DriveBox b = drive_Box(drive);
+  if (!box_Usable(b)) return b;
+  const double slack = 1e-9 * std::max(b.width(), b.height());
+  for (const SpanPath& s : path.spans) {
+    if (!s.fits) continue;
+    for (const Point2 q : {s.onStart, s.onEnd}) {
+      if (q.x < b.minX - slack) b.minX = q.x;
+      if (q.x > b.maxX + slack) b.maxX = q.x;
+      if (q.y < b.minY - slack) b.minY = q.y;
+      if (q.y > b.maxY + slack) b.maxY = q.y;
+    }
+  }
+  return b;
+}
+
+}  // namespace
+
+SvgExtent svg_Extent(const Drive& drive) { return extent_Of(drive_Box(drive)); }
+
 QByteArray svg_Bytes(const Drive& drive, const BeltPath& path, Background background) {
   QBuffer buffer;
   buffer.open(QIODevice::WriteOnly);
-  const SvgExtent e = svg_Extent(drive);
+  const DriveBox box = belt_Box(drive, path);
+  const SvgExtent e = extent_Of(box);
   // Model units, Y up as in the drawing: the picture's y is -Y.
   const QRectF view(e.x, -(e.y + e.height), e.width, e.height);
   QSvgGenerator svg;
@@ -179,7 +209,7 @@ QByteArray svg_Bytes(const Drive& drive, const BeltPath& path, Background backgr
     QPainter p(&svg);
     const Colours c = colours(background);
     p.fillRect(view, c.background);
-    if (box_Usable(drive_Box(drive))) {
+    if (box_Usable(box)) {
       Frame f;
       f.at = [](Point2 q) { return QPointF(q.x, -q.y); };
       const double extent = std::max(e.width, e.height);

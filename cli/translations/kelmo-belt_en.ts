@@ -481,19 +481,11 @@ Give another name.</translation>
     </message>
     <message>
       <source>design の drive の</source>
-      <translation>design's drive's </translation>
+      <translation>design's drive's</translation>
     </message>
     <message>
       <source>design の drive の「kind」は "flat"、"v"、"timing" のどれかにしてください。</source>
       <translation>design's drive's "kind" must be "flat", "v" or "timing".</translation>
-    </message>
-    <message>
-      <source>design の「sizing」がオブジェクト（{…}）ではありません。</source>
-      <translation>The design's "sizing" is not an object ({…}).</translation>
-    </message>
-    <message>
-      <source>design の sizing の</source>
-      <translation>The design's sizing field </translation>
     </message>
     <message>
       <source>JSON として読めません（%1 バイト目）。</source>
@@ -542,6 +534,22 @@ Give another name.</translation>
     <message>
       <source>design の「target」は "length" か "teeth" にしてください。</source>
       <translation>design: "target" must be "length" or "teeth".</translation>
+    </message>
+    <message>
+      <source>design の「sizing」がオブジェクト（{…}）ではありません。</source>
+      <translation>The design's "sizing" is not an object ({…}).</translation>
+    </message>
+    <message>
+      <source>design の sizing の</source>
+      <translation>The design's sizing field</translation>
+    </message>
+    <message>
+      <source>design の「open」がオブジェクト（{…}）ではありません。</source>
+      <translation>The design's "open" is not an object ({…}).</translation>
+    </message>
+    <message>
+      <source>design の open の</source>
+      <translation>The design's open field</translation>
     </message>
     <message>
       <source>CSV の %1 行目</source>
@@ -1062,6 +1070,142 @@ Correct them first.</translation>
     <message>
       <source>理由: %1</source>
       <translation>Reason: %1</translation>
+    </message>
+    <message>
+      <source>プーリがありません。開いたベルトにはプーリが 1 つ以上要ります。</source>
+      <translation>There is no pulley. An open belt needs at least one pulley.</translation>
+    </message>
+    <message>
+      <source>%1 の半径が負です。半径は 0 以上にしてください。</source>
+      <translation>%1 has a negative radius. Make the radius 0 or more.</translation>
+    </message>
+    <message>
+      <source>端 %1 が%2の上か中にあります。端はプーリから離してください。</source>
+      <translation>End %1 lies on or inside %2. Keep the ends off the pulleys.</translation>
+    </message>
+    <message>
+      <source>駆動プーリが配置にありません。</source>
+      <translation>The driving pulley is not in the layout.</translation>
+    </message>
+    <message>
+      <source>つかみしろには 0 以上の数を指定してください。</source>
+      <translation>Give the clamp allowance as a number of 0 or more.</translation>
+    </message>
+    <message>
+      <source>移動の向きの長さが 0 です。0 でない向きを指定してください。</source>
+      <translation>The travel direction has no length. Give a direction that is not 0,0.</translation>
+    </message>
+    <message>
+      <source>移動の刻みには 0 より大きい数を指定してください。</source>
+      <translation>Give the travel's step as a number above 0.</translation>
+    </message>
+    <message>
+      <source>移動の位置が %1 を超えます。刻みを大きくするか、範囲を狭めてください。</source>
+      <translation>The travel has more than %1 positions. Make the step larger or the range shorter.</translation>
+    </message>
+    <message>
+      <source>座標か移動の値が有限の数ではありません。</source>
+      <translation>A coordinate or a travel value is not a finite number.</translation>
+    </message>
+    <message>
+      <source>端 %1 は位置 %2 mm で%3に当たります。移動の表は %4 mm の手前までです。</source>
+      <translation>End %1 meets %3 at position %2 mm; the travel table stops before %4 mm.</translation>
+    </message>
+    <message>
+      <source>長さ（端から端）</source>
+      <translation>Length (clamp to clamp)</translation>
+    </message>
+    <message>
+      <source>買う長さ</source>
+      <translation>Length to buy</translation>
+    </message>
+    <message>
+      <source>歯数</source>
+      <translation>Teeth</translation>
+    </message>
+    <message>
+      <source>1 回転あたりの移動量</source>
+      <translation>Travel per turn</translation>
+    </message>
+    <message>
+      <source>区間</source>
+      <translation>Span</translation>
+    </message>
+    <message>
+      <source>直線の長さ</source>
+      <translation>Length</translation>
+    </message>
+    <message>
+      <source>プーリ</source>
+      <translation>Pulley</translation>
+    </message>
+    <message>
+      <source>巻き付け角(°)</source>
+      <translation>Wrap (°)</translation>
+    </message>
+    <message>
+      <source>かみ合い歯数</source>
+      <translation>Teeth in mesh</translation>
+    </message>
+    <message>
+      <source>位置</source>
+      <translation>Position</translation>
+    </message>
+    <message>
+      <source>剛性(N/mm)</source>
+      <translation>Stiffness (N/mm)</translation>
+    </message>
+    <message>
+      <source>振動数(Hz)</source>
+      <translation>Frequency (Hz)</translation>
+    </message>
+    <message>
+      <source>ベルトの伸び剛性（EA）が分からないため、剛性と振動数は出しません。歯形と幅を指定するか、プロファイルのファイルに EA を加えてください。</source>
+      <translation>The belt's axial stiffness (EA) is not known, so no stiffness or frequency is given. Give a profile and width, or add EA to the profiles file.</translation>
+    </message>
+    <message>
+      <source>ベルトの伸び剛性（EA）は低めに見積もった代表値です。メーカーの資料で確かめてください。</source>
+      <translation>The belt's axial stiffness (EA) is a typical value, estimated low. Check it against the maker's data.</translation>
+    </message>
+    <message>
+      <source>--%1 には 0 以上の数を指定してください。</source>
+      <translation>Give --%1 a number of 0 or more.</translation>
+    </message>
+    <message>
+      <source>--%1 には 0 より大きい数を指定してください。</source>
+      <translation>Give --%1 a number above 0.</translation>
+    </message>
+    <message>
+      <source>--ends AX,AY,BX,BY で両端（つかみの位置）を 4 つの数で指定してください。</source>
+      <translation>Give the two ends (the clamps) as four numbers with --ends AX,AY,BX,BY.</translation>
+    </message>
+    <message>
+      <source>--from、--to、--step は --travel DX,DY と一緒に指定してください。</source>
+      <translation>--from, --to and --step go with --travel DX,DY.</translation>
+    </message>
+    <message>
+      <source>--travel は DX,DY の形の 2 つの数で指定してください。</source>
+      <translation>Give --travel as two numbers, DX,DY.</translation>
+    </message>
+    <message>
+      <source>--travel には --to と --step（と --from、既定は 0）も指定してください。</source>
+      <translation>--travel needs --to and --step too (and --from, 0 by default).</translation>
+    </message>
+    <message>
+      <source>--from、--to、--step には数を指定してください。</source>
+      <translation>Give --from, --to and --step as numbers.</translation>
+    </message>
+    <message>
+      <source>--profile と --width は一緒に指定してください。</source>
+      <translation>Give --profile and --width together.</translation>
+    </message>
+    <message>
+      <source>開いたベルトには歯付きベルトの歯形か平ベルトの材質を指定してください（%1 は使えません）。</source>
+      <translation>An open belt takes a timing belt profile or a flat-belt material (not %1).</translation>
+    </message>
+    <message>
+      <source>--dxf と --svg の両方を標準出力（-）にはできません。</source>
+      <translation>--dxf and --svg cannot both go to standard output (-).</translation>
     </message>
   </context>
 </TS>

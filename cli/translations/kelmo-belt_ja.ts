@@ -8,12 +8,12 @@
       <translation>Kelmo の配置ファイルについて、ベルトの長さ、巻き付け角、ベルトの合わせ込みと図。</translation>
     </message>
     <message>
-      <source>report, solve, drive, size, tensioner, pair, teeth, stock, dxf, svg, sheet, random, import or batch</source>
-      <translation>report、solve、drive、size、tensioner、pair、teeth、stock、dxf、svg、sheet、random、import、batch のどれか</translation>
+      <source>report, solve, drive, size, tensioner, pair, teeth, stock, open, dxf, svg, sheet, random, import or batch</source>
+      <translation>report、solve、drive、size、tensioner、pair、teeth、stock、open、dxf、svg、sheet、random、import、batch のどれか</translation>
     </message>
     <message>
-      <source>report, solve, drive, stock, size, tensioner, pair, import: print JSON.</source>
-      <translation>report、solve、drive、stock、size、tensioner、pair、import: JSON で出力する。</translation>
+      <source>report, solve, drive, stock, size, tensioner, pair, open, import: print JSON.</source>
+      <translation>report、solve、drive、stock、size、tensioner、pair、open、import: JSON で出力する。</translation>
     </message>
     <message>
       <source>report, solve, drive, teeth, stock, dxf, svg: refuse input that is not as it reads (exit 2).</source>
@@ -120,8 +120,8 @@
       <translation>drive: V ベルトの溝の角度（度、指定がなければ 40）。</translation>
     </message>
     <message>
-      <source>drive: the belt's mass per metre in kg/m (for the centrifugal part and the span frequencies).</source>
-      <translation>drive: ベルトの単位長さ質量（kg/m。遠心張力と区間の固有振動数に使う）。</translation>
+      <source>drive: the belt's mass per metre in kg/m (for the centrifugal part and the span frequencies); open: the carriage's moving mass in kg.</source>
+      <translation>drive: ベルトの単位長さ質量（kg/m。遠心張力と区間の固有振動数に使う）。open: キャリッジの移動質量（kg）。</translation>
     </message>
     <message>
       <source>drive: write the belt DXF with the shaft loads (layer LOADS) to OUT.</source>
@@ -196,6 +196,34 @@
       <translation>tensioner: ベルト張力が T1 から T2（N）を外れたら警告する。</translation>
     </message>
     <message>
+      <source>open: the clamps A and B with the carriage at 0.</source>
+      <translation>open: キャリッジが位置 0 のときのつかみ A と B。</translation>
+    </message>
+    <message>
+      <source>open: belt bought beyond each clamp, in mm (default 0).</source>
+      <translation>open: つかみ 1 か所ごとに余分に買うベルトの長さ（mm、既定は 0）。</translation>
+    </message>
+    <message>
+      <source>open: the carriage's direction of travel.</source>
+      <translation>open: キャリッジの移動の向き。</translation>
+    </message>
+    <message>
+      <source>open: the travel's first position, in mm (default 0).</source>
+      <translation>open: 移動の最初の位置（mm、既定は 0）。</translation>
+    </message>
+    <message>
+      <source>open: the travel's last position, in mm.</source>
+      <translation>open: 移動の最後の位置（mm）。</translation>
+    </message>
+    <message>
+      <source>open: the travel's step, in mm.</source>
+      <translation>open: 移動の刻み（mm）。</translation>
+    </message>
+    <message>
+      <source>open: write a picture of the open belt to OUT.</source>
+      <translation>open: 両端のあるベルトの図を OUT に書く。</translation>
+    </message>
+    <message>
       <source>Commands:
   report FILE [--json] [--pitch P]
       total length, spans, wrap angles and arc lengths (and tooth counts with a pitch)
@@ -237,6 +265,13 @@
       the drive's datasheet, as the design window writes it: layout, picture, lengths and
       wraps, the fit asked for, speeds, tensions and shaft loads, and with a profile the
       sizing (typical values)
+  open FILE --ends AX,AY,BX,BY [--driver N] [--allowance MM] [--travel DX,DY --from MM
+        --to MM --step MM] [--profile NAME --width MM] [--mass KG] [--tension N] [--json]
+      an open belt from clamp A round the pulleys to clamp B, as a linear axis has it:
+      the length to buy, spans, wraps, travel per turn, and along the travel the stiffness
+      at the carriage (motor pulley N held), its frequency with a moving mass of KG and
+      the spans' frequencies at the tension N (typical belt stiffness); --dxf OUT and
+      --svg OUT draw the belt at position 0
   random N [--seed S]
       a random clear layout of N pulleys (2 to 10), printed as a layout file
   import SKETCH.dxf [--layer NAME] [--order hull|file] [--write OUT] [--json]
@@ -289,6 +324,12 @@ touch, no solution), 2 bad usage, unreadable input or an output that could not b
       設計ウィンドウが書くものと同じ、駆動のデータシート: 配置、図、長さと巻き付け角、
       指定した位置合わせ、回転数・張力・軸荷重、断面・歯形を指定したときはベルトの選定
       （代表値）
+  open FILE --ends AX,AY,BX,BY [--driver N] [--allowance MM] [--travel DX,DY --from MM
+        --to MM --step MM] [--profile NAME --width MM] [--mass KG] [--tension N] [--json]
+      直動軸のように、つかみ A からプーリを回ってつかみ B までの両端のあるベルト:
+      買う長さ、区間、巻き付け角、1 回転あたりの移動量、移動に沿ってキャリッジでの剛性
+      （モータのプーリ N を止めたとき）、移動質量 KG での固有振動数、張力 N での区間の
+      振動数（ベルトの剛性は代表値）。--dxf OUT と --svg OUT は位置 0 のベルトを描く
   random N [--seed S]
       N 個のプーリの、接触のないランダムな配置（配置ファイルとして出力）
   import SKETCH.dxf [--layer NAME] [--order hull|file] [--write OUT] [--json]

@@ -15,7 +15,8 @@ cd "$src"
   cli/standard_output.cpp cli/options.cpp cli/solve_command.cpp \
   cli/report_command.cpp cli/teeth_command.cpp cli/dxf_command.cpp cli/svg_command.cpp \
   cli/random_command.cpp cli/import_command.cpp messages/sketch_messages.cpp files/dxf_import.cpp \
-  messages/tensioner_messages.cpp cli/tensioner_command.cpp files/text_file.cpp
+  messages/tensioner_messages.cpp cli/tensioner_command.cpp files/text_file.cpp \
+  messages/axis_messages.cpp cli/open_command.cpp
 diff -u "$src/cli/translations/kelmo-belt_en.ts" "$work/en.ts" ||
   { echo "FAIL: run tools/ts_update.py and translate the new texts"; exit 1; }
 unfinished=$(grep -c 'type="unfinished"' "$work/en.ts" || true)

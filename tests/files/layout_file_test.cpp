@@ -276,3 +276,44 @@ TEST(LayoutFile, SmoothPulleysComeBackAndOnlyWhenGiven) {
         << bad << ": " << r2.problem.toStdString();
   }
 }
+
+// An open belt's axis: written only when given, back as typed; the example
+// files keep their bytes.
+TEST(LayoutFile, TheOpenBeltsAxisComesBackAsTypedAndOnlyWhenGiven) {
+  Layout l = sample();
+  const QByteArray before = layout_Json(l);
+  EXPECT_FALSE(before.contains("\"open\""));
+  l.design.open.ends = "60,6.37,100,6.37";
+  l.design.open.travel = "1,0";
+  l.design.open.to = "300";
+  l.design.open.step = " 50";
+  const QByteArray bytes = layout_Json(l);
+  EXPECT_TRUE(bytes.contains("\"open\": {")) << bytes.toStdString();
+  EXPECT_FALSE(bytes.contains("\"allowance\"")) << "only what is given";
+  const LayoutRead r = read_Layout(bytes);
+  ASSERT_TRUE(r.layout) << r.problem.toStdString();
+  EXPECT_EQ(r.layout->design.open, l.design.open);
+  EXPECT_EQ(layout_Json(*r.layout), bytes);
+  for (const char* name : {"drive.kelmo", "axis.kelmo"}) {
+    QFile f(QStringLiteral(KELMO_TESTS_DIR "/../examples/") + name);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << name;
+    const QByteArray file = f.readAll();
+    const LayoutRead e = read_Layout(file);
+    ASSERT_TRUE(e.layout) << name;
+    EXPECT_EQ(e.layout->design.open, OpenSettings{});
+    // Written again, as they were written before there was an axis.
+    EXPECT_FALSE(layout_Json(*e.layout).contains("\"open\"")) << name;
+  }
+  const struct {
+    QByteArray design;
+    QString problem;
+  } refused[] = {
+      {R"({"open": 1})", QStringLiteral("design の「open」がオブジェクト")},
+      {R"({"open": {"ends": 60}})", QStringLiteral("design の open の「ends」")},
+  };
+  for (const auto& c : refused) {
+    const LayoutRead bad = read_Layout(with(kTwoRows, ", \"design\": " + c.design));
+    EXPECT_FALSE(bad.layout) << c.design.toStdString();
+    EXPECT_TRUE(bad.problem.startsWith(c.problem)) << bad.problem.toStdString();
+  }
+}

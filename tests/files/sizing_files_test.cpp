@@ -194,3 +194,38 @@ TEST(ProfileFile, ReadsARibbedSection) {
   ASSERT_EQ(problems.size(), 1);
   EXPECT_TRUE(problems[0].contains(" 2 行目")) << problems[0].toStdString();
 }
+
+// The axial stiffness per mm of width after the least back diameter: old
+// lines read as before (not known), a stiffness below any belt's spoils the line.
+TEST(ProfileFile, ReadsTheStiffness) {
+  const struct {
+    const char* name;
+    const char* last;  // the fields after the least back diameter's
+    double stiffness;  // -1: refused
+  } cases[] = {{"E1", ",9000", 9000},
+               {"E2", "", 0},
+               {"E3", ",50", -1},
+               {"E4", ",stiff", -1},
+               {"E5", ",9000,1", -1}};
+  QByteArray lines;
+  for (const auto& c : cases) {
+    lines +=
+        QByteArray("sync,") + c.name + ",8,0.686,5.3,3.05,22,0.0055,50,40,15 25,90" + c.last + "\n";
+  }
+  QTemporaryDir dir;
+  const QString path = dir.filePath("profiles.csv");
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(lines) == lines.size());
+  f.close();
+  const kelmo::Profiles p = belt_Profiles(path, nullptr);
+  for (const auto& c : cases) {
+    const kelmo::SyncProfile* s = kelmo::find_Sync(p, c.name);
+    if (c.stiffness < 0) {
+      EXPECT_FALSE(s) << c.name;
+      continue;
+    }
+    ASSERT_TRUE(s) << c.name;
+    EXPECT_DOUBLE_EQ(s->stiffnessPerWidth, c.stiffness) << c.name;
+    EXPECT_DOUBLE_EQ(s->minBack, 90) << c.name;
+  }
+}

@@ -320,6 +320,12 @@ void DriveView::paintEvent(QPaintEvent*) {
     p.setPen(QPen(kViewWay, 2));
     p.drawEllipse(m.at(*marks_.target), 4, 4);
   }
+  p.setPen(QPen(kViewWay, 1.5, Qt::DotLine));
+  for (const auto& [from, to] : marks_.travel) p.drawLine(m.at(from), m.at(to));
+  if (marks_.carriage) {
+    p.setPen(QPen(kViewWay, 5, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(m.at(marks_.carriage->first), m.at(marks_.carriage->second));
+  }
   // The loads start clear of the pulley's number at its centre.
   const double clear = std::max(12, width() / 40) * 0.9;
   p.setPen(QPen(kViewLoad, 2));
@@ -461,6 +467,12 @@ std::vector<DriveView::LegendEntry> DriveView::legend_Entries() const {
   if (marks_.travel.size() > 1) {
     entries.push_back({kViewTravel, Qt::SolidLine,
                        QStringLiteral("テンショナの腕の動く範囲（最短〜最長のベルト）")});
+  }
+  if (marks_.carriage) {
+    entries.push_back({kViewWay, Qt::SolidLine, QStringLiteral("キャリッジ（つかみ A から B）")});
+  }
+  if (!marks_.travel.empty()) {
+    entries.push_back({kViewWay, Qt::DotLine, QStringLiteral("つかみの移動")});
   }
   if (!marks_.loads.empty()) {
     entries.push_back({kViewLoad, Qt::SolidLine, QStringLiteral("軸荷重の向きと大きさ"), true});

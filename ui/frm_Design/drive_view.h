@@ -29,6 +29,10 @@ struct ViewMarks {
   std::vector<kelmo::Point2> travel;    // the tensioner pulley's centre, shortest to longest belt
   std::vector<std::pair<kelmo::Point2, kelmo::Point2>>
       loads;  // from the centre, scaled to the drive
+  // An open belt's carriage (from clamp A to clamp B) and the ways its
+  // clamps go over the travel.
+  std::optional<std::pair<kelmo::Point2, kelmo::Point2>> carriage;
+  std::vector<std::pair<kelmo::Point2, kelmo::Point2>> travel;
   // The figures shown under the pointer, a text per pulley and per span.
   std::vector<QString> pulleyTips, spanTips;
 };

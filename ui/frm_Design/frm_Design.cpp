@@ -16,6 +16,7 @@
 #include "files/stock_file.h"
 #include "geometry/belt_fit.h"
 #include "geometry/number_text.h"
+#include "geometry/open_belt.h"
 #include "geometry/timing.h"
 #include "messages/messages.h"
 #include "messages/sizing_messages.h"
@@ -26,6 +27,7 @@
 #include "ui/frm_Design/files_panel.h"
 #include "ui/frm_Design/fit_panel.h"
 #include "ui/frm_Design/lengths_panel.h"
+#include "ui/frm_Design/open_panel.h"
 #include "ui/frm_Design/sheet_panel.h"
 #include "ui/frm_Design/side_tabs.h"
 #include "ui/frm_Design/sizing_panel.h"
@@ -100,6 +102,8 @@ FrmDesign::FrmDesign() : Form("frm_Design") {
   drivePanel_ = std::make_unique<DrivePanel>(drive->parentWidget(), drive);
   QBoxLayout* sizing = add_Tab(QStringLiteral("ベルトの選定"), "tab_Sizing");
   sizingPanel_ = std::make_unique<SizingPanel>(sizing->parentWidget(), sizing);
+  QBoxLayout* open = add_Tab(QStringLiteral("両端のあるベルト"), "tab_Open");
+  openPanel_ = std::make_unique<OpenPanel>(open->parentWidget(), open);
   QBoxLayout* sheet = add_Tab(QStringLiteral("データシート"), "tab_Sheet");
   sheetPanel_ = std::make_unique<SheetPanel>(sheet->parentWidget(), sheet);
   files_ = std::make_unique<FilesPanel>(this, top);
@@ -150,6 +154,7 @@ void FrmDesign::connect_Controls() {
   // The drive's inputs name the idlers, which the design's checks use too.
   drivePanel_->on_Change([this] { ref_Design(); });
   sizingPanel_->on_Change([this] { ref_Design(); });
+  openPanel_->on_Change([this] { ref_View(); });
   // A pair chosen becomes the layout, as if opened; the other settings stay.
   sizingPanel_->on_Pair([this](const Layout& pair) {
     const Layout before = layout_Now();
@@ -228,6 +233,7 @@ void FrmDesign::form_Load() {
   QStringList profileProblems;
   const kelmo::Profiles profiles = belt_Profiles(profiles_File(), &profileProblems);
   sizingPanel_->set_Profiles(profiles, profileProblems);
+  openPanel_->set_Profiles(profiles);
   stockPanel_->choose(belt_Type());
   // A workspace as large as the screen's free area allows, up to what a
   // designer's screen commonly has, with room for a frame (not known before
@@ -327,6 +333,7 @@ void FrmDesign::ref_Design() {
   drivePanel_->set_Pulleys(drive_ ? drive_->count() : InputRows().rowsPresent());
   teethPanel_->set_Pulleys(drive_ ? drive_->count() : InputRows().rowsPresent(),
                            p && std::isfinite(*p));
+  openPanel_->set_Pulleys(drive_ ? drive_->count() : InputRows().rowsPresent());
   ref_Drive();
   show_Title();
 }
@@ -377,8 +384,32 @@ void FrmDesign::ref_View() {
       }
     }
   }
+  // The open belt instead, when its panel asks for it and gives one.
+  if (const auto axis = shown_Axis()) {
+    ViewMarks open;
+    open_Marks(*axis, open);
+    view->show_Drive(axis->input.pulleys, picture_Path(axis->design.path), std::move(open));
+    return;
+  }
   if (drive_) view_Tips(marks);
   view->show_Drive(drive_, design_.path, std::move(marks));
+}
+
+std::optional<ShownAxis> FrmDesign::shown_Axis() const {
+  return openPanel_->show(drive_ ? &*drive_ : nullptr, pitch(), lengths_->smooth());
+}
+
+void FrmDesign::open_Marks(const ShownAxis& axis, ViewMarks& marks) const {
+  const kelmo::AxisInput& in = axis.input;
+  marks.carriage = {in.a, in.b};
+  if (in.sweep && !axis.design.positions.empty()) {
+    const Point2 u = in.travel / kelmo::norm(in.travel);
+    const double from = axis.design.positions.front().at, to = axis.design.positions.back().at;
+    for (const Point2 end : {in.a, in.b}) marks.travel.push_back({end + from * u, end + to * u});
+  }
+  for (const kelmo::AxisWarning& w : axis.design.warnings) {
+    if (w.pulley >= 0) marks.pulleys.push_back(w.pulley);
+  }
 }
 
 void FrmDesign::clear_Fit() {

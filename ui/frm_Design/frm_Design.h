@@ -39,6 +39,8 @@ class DriveView;
 struct ViewMarks;
 class StockPanel;
 class SheetPanel;
+class OpenPanel;
+struct ShownAxis;
 
 class FrmDesign : public Form {
   Q_OBJECT
@@ -143,6 +145,11 @@ class FrmDesign : public Form {
   std::unique_ptr<TeethPanel> teethPanel_;
   std::unique_ptr<StockPanel> stockPanel_;
   std::unique_ptr<SheetPanel> sheetPanel_;
+  std::unique_ptr<OpenPanel> openPanel_;
+  // The open belt shown in its stead: the view's marks for it.
+  void open_Marks(const ShownAxis& axis, ViewMarks& marks) const;
+  // The open belt the picture shows, when it shows one (the exports draw it).
+  std::optional<ShownAxis> shown_Axis() const;
   std::optional<kelmo::DriveAnalysis> analysis_;
   std::optional<kelmo::Sizing> sizing_;  // its warnings marked in the picture
   std::unique_ptr<FitPanel> fitPanel_;

@@ -6,6 +6,7 @@
 #include "files/belt_dxf.h"
 #include "files/dxf_import.h"
 #include "files/layout_file.h"
+#include "geometry/open_belt.h"
 #include "messages/messages.h"
 #include "messages/sketch_messages.h"
 #include "pictures/belt_picture.h"
@@ -16,6 +17,7 @@
 #include "ui/frm_Design/fit_panel.h"
 #include "ui/frm_Design/frm_Design.h"
 #include "ui/frm_Design/lengths_panel.h"
+#include "ui/frm_Design/open_panel.h"
 #include "ui/frm_Design/recent_files.h"
 #include "ui/frm_Design/sizing_panel.h"
 #include "ui/shared/input_rows.h"
@@ -66,6 +68,11 @@ void FrmDesign::export_As(const QString& title, const QString& filter, const QSt
 void FrmDesign::cmd_Dxf_Click() {
   export_As(QStringLiteral("ベルトの経路のDXFを保存"),
             QStringLiteral("DXFファイル (*.[Dd][Xx][Ff])"), "dxf", [this](const QString& file) {
+              // The open belt when the picture shows it: its clamps' pieces, no loads.
+              if (const auto axis = shown_Axis()) {
+                const Drive chain = open_Chain(axis->input.pulleys, axis->input.a, axis->input.b);
+                return wrt_Lines(file, belt_Dxf_Lines(chain, chain_Path(chain)));
+              }
               return wrt_Lines(file, belt_Dxf_Lines(*drive_, design_.path,
                                                     analysis_ ? &analysis_->pulleys : nullptr));
             });
@@ -74,6 +81,10 @@ void FrmDesign::cmd_Dxf_Click() {
 void FrmDesign::cmd_Svg_Click() {
   export_As(QStringLiteral("図をSVGで保存"), QStringLiteral("SVGファイル (*.[Ss][Vv][Gg])"), "svg",
             [this](const QString& file) {
+              if (const auto axis = shown_Axis()) {
+                return wrt_Svg(file, axis->input.pulleys, picture_Path(axis->design.path),
+                               background(exports_->white()));
+              }
               return wrt_Svg(file, *drive_, design_.path, background(exports_->white()));
             });
 }
@@ -81,6 +92,10 @@ void FrmDesign::cmd_Svg_Click() {
 void FrmDesign::cmd_Png_Click() {
   export_As(QStringLiteral("図をPNGで保存"), QStringLiteral("PNGファイル (*.[Pp][Nn][Gg])"), "png",
             [this](const QString& file) {
+              if (const auto axis = shown_Axis()) {
+                return wrt_Png(file, axis->input.pulleys, picture_Path(axis->design.path),
+                               background(exports_->white()));
+              }
               return wrt_Png(file, *drive_, design_.path, background(exports_->white()));
             });
 }
@@ -97,6 +112,7 @@ DesignSettings FrmDesign::design_Settings() const {
   d.drive = drivePanel_->settings();
   d.sizing = sizingPanel_->settings();
   d.minIdlerWrap = drivePanel_->idler_Wrap();
+  d.open = openPanel_->settings();
   // The marks of pulleys the rows still have.
   const int rows = drive_ ? drive_->count() : kMaxPulleys;
   for (const int k : lengths_->smooth()) {
@@ -117,6 +133,7 @@ void FrmDesign::set_Design_Settings(const DesignSettings& d) {
   drivePanel_->set_Settings(d.drive);
   sizingPanel_->set_Settings(d.sizing);
   drivePanel_->set_Idler_Wrap(d.minIdlerWrap);
+  openPanel_->set_Settings(d.open);
   ref_Design();
 }
 

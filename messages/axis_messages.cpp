@@ -1,0 +1,105 @@
+#include "messages/axis_messages.h"
+
+#include "messages/messages.h"
+#include "system/translate.h"
+
+namespace kelmo::msg {
+
+QString axis_End_Name(int end) { return end == 0 ? QStringLiteral("A") : QStringLiteral("B"); }
+
+QString axis_Span_Name(int span, int count) {
+  const QString from = span == 0 ? axis_End_Name(0) : QString::number(span);
+  const QString to = span == count ? axis_End_Name(1) : QString::number(span + 1);
+  return from + QStringLiteral("→") + to;
+}
+
+QString axis_Refusal(const AxisRefusal& r) {
+  switch (r.reason) {
+    case AxisRefusal::NoPulley:
+      return kelmo::tr("プーリがありません。開いたベルトにはプーリが 1 つ以上要ります。");
+    case AxisRefusal::NegativeRadius:
+      return kelmo::tr("%1 の半径が負です。半径は 0 以上にしてください。")
+          .arg(pulley_Name(r.pulley));
+    case AxisRefusal::EndOnPulley:
+      return kelmo::tr("端 %1 が%2の上か中にあります。端はプーリから離してください。")
+          .arg(axis_End_Name(r.end), pulley_Name(r.pulley));
+    case AxisRefusal::BadDriver:
+      return kelmo::tr("駆動プーリが配置にありません。");
+    case AxisRefusal::BadAllowance:
+      return kelmo::tr("つかみしろには 0 以上の数を指定してください。");
+    case AxisRefusal::ZeroTravel:
+      return kelmo::tr("移動の向きの長さが 0 です。0 でない向きを指定してください。");
+    case AxisRefusal::BadStep:
+      return kelmo::tr("移動の刻みには 0 より大きい数を指定してください。");
+    case AxisRefusal::TooManySteps:
+      return kelmo::tr("移動の位置が %1 を超えます。刻みを大きくするか、範囲を狭めてください。")
+          .arg(kMaxAxisPositions);
+    case AxisRefusal::BadNumber:
+      return kelmo::tr("座標か移動の値が有限の数ではありません。");
+    case AxisRefusal::None:
+      break;
+  }
+  return {};
+}
+
+QString axis_Warning(const AxisWarning& w, int count, const QString& value, const QString& limit) {
+  switch (w.kind) {
+    case AxisWarning::SpanThroughPulley:
+      return kelmo::tr("区間 %1 の直線が%2を通るか、触れています。")
+          .arg(axis_Span_Name(w.span, count), pulley_Name(w.pulley));
+    case AxisWarning::FewTeethInMesh:
+      return kelmo::tr("かみ合い歯数が %1 未満です（%2: %3）。")
+          .arg(w.limit)
+          .arg(pulley_Name(w.pulley), QString::number(w.value, 'f', 2));
+    case AxisWarning::SpansLeftOut:
+      return kelmo::tr("クロスの指定が灰色の区間はベルトに含めません（区間 %1）。")
+          .arg(axis_Span_Name(w.span, count));
+    case AxisWarning::EndReachesPulley:
+      return kelmo::tr("端 %1 は位置 %2 mm で%3に当たります。移動の表は %4 mm の手前までです。")
+          .arg(axis_End_Name(w.end), limit, pulley_Name(w.pulley), value);
+  }
+  return {};
+}
+
+QString axis_Label(AxisLabel label) {
+  switch (label) {
+    case AxisLabel::Length:
+      return kelmo::tr("長さ（端から端）");
+    case AxisLabel::ToBuy:
+      return kelmo::tr("買う長さ");
+    case AxisLabel::Teeth:
+      return kelmo::tr("歯数");
+    case AxisLabel::TravelPerTurn:
+      return kelmo::tr("1 回転あたりの移動量");
+    case AxisLabel::Span:
+      return kelmo::tr("区間");
+    case AxisLabel::SpanLength:
+      return kelmo::tr("直線の長さ");
+    case AxisLabel::Pulley:
+      return kelmo::tr("プーリ");
+    case AxisLabel::Wrap:
+      return kelmo::tr("巻き付け角(°)");
+    case AxisLabel::TeethInMesh:
+      return kelmo::tr("かみ合い歯数");
+    case AxisLabel::Position:
+      return kelmo::tr("位置");
+    case AxisLabel::Stiffness:
+      return kelmo::tr("剛性(N/mm)");
+    case AxisLabel::Frequency:
+      return kelmo::tr("振動数(Hz)");
+  }
+  return {};
+}
+
+QString axis_No_Stiffness() {
+  return kelmo::tr(
+      "ベルトの伸び剛性（EA）が分からないため、剛性と振動数は出しません。歯形と幅を指定するか、"
+      "プロファイルのファイルに EA を加えてください。");
+}
+
+QString axis_Typical() {
+  return kelmo::tr(
+      "ベルトの伸び剛性（EA）は低めに見積もった代表値です。メーカーの資料で確かめてください。");
+}
+
+}  // namespace kelmo::msg
