@@ -96,7 +96,8 @@ void paint_In(QPainter& p, const Frame& f, const Drive& d, const BeltPath& path,
   for (int i = 0; i < n; ++i) {
     const SpanPath* span = i < spans ? &path.spans[i] : nullptr;
     if (span && span->fits) {
-      const bool crossed = span->crossed && (static_cast<size_t>(i) >= crossing.size() || crossing[i]);
+      const bool crossed =
+          span->crossed && (static_cast<size_t>(i) >= crossing.size() || crossing[i]);
       p.setPen(QPen(crossed ? c.crossed : c.open, f.pen * 1.5));
       p.drawLine(f.at(span->onStart), f.at(span->onEnd));
     }

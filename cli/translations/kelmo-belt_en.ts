@@ -481,7 +481,7 @@ Give another name.</translation>
     </message>
     <message>
       <source>design の drive の</source>
-      <translation>design's drive's</translation>
+      <translation>design's drive's </translation>
     </message>
     <message>
       <source>design の drive の「kind」は "flat"、"v"、"timing" のどれかにしてください。</source>
@@ -541,7 +541,7 @@ Give another name.</translation>
     </message>
     <message>
       <source>design の sizing の</source>
-      <translation>The design's sizing field</translation>
+      <translation>The design's sizing field </translation>
     </message>
     <message>
       <source>design の「open」がオブジェクト（{…}）ではありません。</source>

@@ -8,9 +8,9 @@
 #include "files/layout_file.h"
 #include "files/profile_file.h"
 #include "files/sizing_settings.h"
+#include "files/text_file.h"
 #include "geometry/belt_fit.h"
 #include "geometry/number_text.h"
-#include "files/text_file.h"
 
 using namespace kelmo;
 

@@ -56,7 +56,7 @@ TEST_F(OpenPanelTest, TheAxisAlongItsTravelAndTheFileKeepsIt) {
   ASSERT_EQ(sweep->rowCount(), 3);
   // 9000 / 100 + 9000 / (880 + 10 pi) at position 0.
   EXPECT_EQ(sweep->item(0, 1)->text(), QStringLiteral("99.875"));
-  EXPECT_EQ(design_Control<DriveView>("view")->marks().travel.size(), 2u);
+  EXPECT_EQ(design_Control<DriveView>("view")->marks().clampTravel.size(), 2u);
   EXPECT_TRUE(design_Control<Label>("lbl_Open_Warn")->text().contains(QStringLiteral("代表値")));
   // The exports draw the open belt: three pieces from the clamps.
   files.answer = dir.file("axis.dxf");

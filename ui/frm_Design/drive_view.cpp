@@ -321,7 +321,7 @@ void DriveView::paintEvent(QPaintEvent*) {
     p.drawEllipse(m.at(*marks_.target), 4, 4);
   }
   p.setPen(QPen(kViewWay, 1.5, Qt::DotLine));
-  for (const auto& [from, to] : marks_.travel) p.drawLine(m.at(from), m.at(to));
+  for (const auto& [from, to] : marks_.clampTravel) p.drawLine(m.at(from), m.at(to));
   if (marks_.carriage) {
     p.setPen(QPen(kViewWay, 5, Qt::SolidLine, Qt::FlatCap));
     p.drawLine(m.at(marks_.carriage->first), m.at(marks_.carriage->second));
@@ -471,7 +471,7 @@ std::vector<DriveView::LegendEntry> DriveView::legend_Entries() const {
   if (marks_.carriage) {
     entries.push_back({kViewWay, Qt::SolidLine, QStringLiteral("キャリッジ（つかみ A から B）")});
   }
-  if (!marks_.travel.empty()) {
+  if (!marks_.clampTravel.empty()) {
     entries.push_back({kViewWay, Qt::DotLine, QStringLiteral("つかみの移動")});
   }
   if (!marks_.loads.empty()) {

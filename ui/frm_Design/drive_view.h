@@ -32,7 +32,7 @@ struct ViewMarks {
   // An open belt's carriage (from clamp A to clamp B) and the ways its
   // clamps go over the travel.
   std::optional<std::pair<kelmo::Point2, kelmo::Point2>> carriage;
-  std::vector<std::pair<kelmo::Point2, kelmo::Point2>> travel;
+  std::vector<std::pair<kelmo::Point2, kelmo::Point2>> clampTravel;
   // The figures shown under the pointer, a text per pulley and per span.
   std::vector<QString> pulleyTips, spanTips;
 };

@@ -405,7 +405,8 @@ void FrmDesign::open_Marks(const ShownAxis& axis, ViewMarks& marks) const {
   if (in.sweep && !axis.design.positions.empty()) {
     const Point2 u = in.travel / kelmo::norm(in.travel);
     const double from = axis.design.positions.front().at, to = axis.design.positions.back().at;
-    for (const Point2 end : {in.a, in.b}) marks.travel.push_back({end + from * u, end + to * u});
+    for (const Point2 end : {in.a, in.b})
+      marks.clampTravel.push_back({end + from * u, end + to * u});
   }
   for (const kelmo::AxisWarning& w : axis.design.warnings) {
     if (w.pulley >= 0) marks.pulleys.push_back(w.pulley);

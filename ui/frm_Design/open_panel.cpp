@@ -1,6 +1,5 @@
 #include "ui/frm_Design/open_panel.h"
 
-#include <QGridLayout>
 #include <QHeaderView>
 #include <QPainter>
 #include <QPainterPath>
@@ -10,8 +9,10 @@
 #include "files/open_settings.h"
 #include "messages/axis_messages.h"
 #include "messages/messages.h"
+#include "ui/frm_Design/flow_layout.h"
 #include "ui/frm_Design/grid.h"
 #include "ui/frm_Design/named.h"
+#include "ui/frm_Design/severity.h"
 
 namespace kelmo {
 
@@ -109,7 +110,7 @@ void AxisPlot::paintEvent(QPaintEvent*) {
 }
 
 OpenPanel::OpenPanel(QWidget* page, QBoxLayout* body) {
-  chk_Open = named(new QCheckBox(QStringLiteral("両端のあるベルト（直動軸）として見る(&O)"), page),
+  chk_Open = named(new QCheckBox(QStringLiteral("両端のあるベルトとして見る(&O)"), page),
                    "chk_Open", QStringLiteral("両端のあるベルトとして図と数を示す"));
   const auto box = [page](const char* name, const QString& accessible, const QString& hint) {
     QLineEdit* t = named(new_TextBox(page, name, Qt::AlignRight), name, accessible);
@@ -154,7 +155,8 @@ OpenPanel::OpenPanel(QWidget* page, QBoxLayout* body) {
   lbl_Open_Warn = new_Label(page, "lbl_Open_Warn", QString());
   lbl_Open_Warn->setWordWrap(true);
   QPalette warn = lbl_Open_Warn->palette();
-  warn.setColor(QPalette::WindowText, kDesignWarn);
+  // An open belt's warnings are cautions: the figures stand, the designer checks.
+  warn.setColor(QPalette::WindowText, severity_Text_Colour(Severity::Caution));
   lbl_Open_Warn->setPalette(warn);
   lbl_Open_Warn->setAccessibleName(QStringLiteral("両端のあるベルトの注意"));
   grd_Open_Pulleys =
@@ -167,23 +169,23 @@ OpenPanel::OpenPanel(QWidget* page, QBoxLayout* body) {
       named(new AxisPlot(page), "plt_Open", QStringLiteral("位置ごとの剛性と振動数のグラフ"));
 
   body->addWidget(chk_Open);
-  auto* grid = new QGridLayout;
-  const std::pair<QWidget*, QWidget*> cells[] = {{lbl_Ends, txt_Ends},
-                                                 {lbl_Allowance, txt_Allowance},
-                                                 {lbl_Travel, txt_Travel},
-                                                 {lbl_From, txt_From},
-                                                 {lbl_To, txt_To},
-                                                 {lbl_Step, txt_Step},
-                                                 {lbl_Open_Driver, cmb_Open_Driver},
-                                                 {lbl_Open_Profile, cmb_Open_Profile},
-                                                 {lbl_Open_Width, txt_Open_Width},
-                                                 {lbl_Open_Mass, txt_Open_Mass},
-                                                 {lbl_Open_Tension, txt_Open_Tension}};
-  for (int i = 0; i < static_cast<int>(std::size(cells)); ++i) {
-    grid->addWidget(cells[i].first, i / 2, (i % 2) * 2);
-    grid->addWidget(cells[i].second, i / 2, (i % 2) * 2 + 1);
+  // The fields wrap as the panel narrows, a caption with its box.
+  auto* fields = new FlowLayout;
+  for (const auto& [caption, box] :
+       std::initializer_list<std::pair<QWidget*, QWidget*>>{{lbl_Ends, txt_Ends},
+                                                            {lbl_Allowance, txt_Allowance},
+                                                            {lbl_Travel, txt_Travel},
+                                                            {lbl_From, txt_From},
+                                                            {lbl_To, txt_To},
+                                                            {lbl_Step, txt_Step},
+                                                            {lbl_Open_Driver, cmb_Open_Driver},
+                                                            {lbl_Open_Profile, cmb_Open_Profile},
+                                                            {lbl_Open_Width, txt_Open_Width},
+                                                            {lbl_Open_Mass, txt_Open_Mass},
+                                                            {lbl_Open_Tension, txt_Open_Tension}}) {
+    fields->add_Group({caption, box});
   }
-  body->addLayout(grid);
+  body->addLayout(fields);
   body->addWidget(lbl_Open);
   body->addWidget(lbl_Open_Warn);
   // Four pulleys and the header; the sweep takes the room left.
