@@ -53,6 +53,19 @@ PY
 )
 [ "$mime_ok" = yes ] || fail "the MIME type is not registered (globs2)"
 grep -q 'x-kelmo-layout' "$prefix/share/mime/magic" || fail "the MIME magic is not registered"
+# The content match reaches the marker where the shipped layouts have it.
+/usr/bin/python3 - "$prefix/share/mime/packages/kelmo.xml" "$prefix/share/doc/kelmo/examples" <<'PY' ||
+import os, re, sys
+rule = re.search(r'value="([^"]+)" offset="(\d+):(\d+)"', open(sys.argv[1]).read())
+marker = rule.group(1).replace('&quot;', '"').encode()
+for name in os.listdir(sys.argv[2]):
+    if name.endswith('.kelmo'):
+        at = open(os.path.join(sys.argv[2], name), 'rb').read().find(marker)
+        if not int(rule.group(2)) <= at <= int(rule.group(3)):
+            sys.exit('%s: the marker at byte %d, the magic looks at %s to %s' %
+                     (name, at, rule.group(2), rule.group(3)))
+PY
+  fail "the MIME magic misses a shipped layout"
 # The completion offers the commands.
 completions=$(bash -c 'source "$1"; COMP_WORDS=(kelmo-belt re); COMP_CWORD=1; _kelmo_belt; echo "${COMPREPLY[*]}"' _ \
   "$prefix/share/bash-completion/completions/kelmo-belt")
