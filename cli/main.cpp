@@ -14,6 +14,7 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <system_error>
 #include <thread>
 
 #include "cli/batch.h"
@@ -376,7 +377,11 @@ int run_Args(const QStringList& arguments, Out& o, bool interactive,
     // beside the first lines, so that the first picture asked for waits less.
     std::jthread warm;
     if (picture_Module() && QCoreApplication::instance()->inherits("QGuiApplication")) {
-      warm = std::jthread(picture_Module().warm);
+      try {
+        warm = std::jthread(picture_Module().warm);
+      } catch (const std::system_error&) {
+        // No room for it: the first picture loads the fonts itself.
+      }
     }
     return run_Batch_File(args[1], o, [](const QStringList& a, const QByteArray* input, Out& line) {
       return run_Args(QStringList{QStringLiteral("kelmo-belt")} + a, line, false, input);

@@ -424,6 +424,10 @@ Give another name.</translation>
       <translation>Line %1 is too long (at most %2 bytes).</translation>
     </message>
     <message>
+      <source>一括処理のスレッドを始められませんでした（%1）。</source>
+      <translation>The batch could not start its threads (%1).</translation>
+    </message>
+    <message>
       <source>一括処理の入力を読めなくなりました。（%1）</source>
       <translation>The batch's input could no longer be read (%1).</translation>
     </message>
