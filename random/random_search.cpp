@@ -116,8 +116,8 @@ void set_Rnd_Scheduling(const RndScheduling& r) {
 }
 
 RndSearch::RndSearch(int threads) {
-  workers_.reserve(static_cast<size_t>(std::max(threads, 1)));
-  for (int i = 0; i < std::max(threads, 1); ++i) {
+  workers_.reserve(static_cast<size_t>(std::max(threads, 0)));
+  for (int i = 0; i < threads; ++i) {
     try {
       workers_.emplace_back([this](std::stop_token stop) { work(stop); });
     } catch (const std::system_error&) {

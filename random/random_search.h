@@ -42,9 +42,10 @@ class RndSearch {
  public:
   static constexpr uint64_t kBlockTries = 16384;
 
-  // A pool of up to `threads` workers, idle until a search starts. As many
-  // as the system lets start: with none (no memory for a thread's stack),
-  // the waiting thread makes the blocks itself, and the answer is the same.
+  // A pool of up to `threads` workers, idle until a search starts, as many
+  // as the system lets start. With none (none asked for, or no memory for a
+  // thread's stack) the waiting thread makes the blocks itself, in order,
+  // and the answer is the same.
   explicit RndSearch(int threads);
   ~RndSearch();
   RndSearch(const RndSearch&) = delete;
