@@ -16,6 +16,7 @@
 #include <memory>
 #include <system_error>
 #include <thread>
+#include <vector>
 
 #include "cli/batch.h"
 #include "cli/commands.h"
@@ -48,7 +49,7 @@ const char* kUsageText =
     "      pulley speeds and senses, span tensions, the least installation tension at which\n"
     "      nothing slips, shaft loads and span frequencies (values not given come from the\n"
     "      file's drive settings; power all on pulley 2, on 1 when 2 drives, unless --share)\n"
-    "  teeth FILE --pulley N --teeth Z [--pitch P] [--write OUT]\n"
+    "  teeth FILE --pulley N --teeth Z [--pitch P] [--write OUT] [--json]\n"
     "      give pulley N the pitch radius of Z teeth (Z p / 2 pi, in as many digits as it takes)\n"
     "  stock FILE --profile NAME [--pulley N (--direction DEG | --pivot X,Y)] [--belts CSV]\n"
     "      the stock belts nearest the belt, below and above (typical series: check the\n"
@@ -216,20 +217,12 @@ void quiet_Qt(QtMsgType type, const QMessageLogContext&, const QString& message)
 QString help(const char* text) { return QCoreApplication::translate("kelmo-help", text); }
 
 // The commands' options; `batch` takes none of its own.
-void add_Options(QCommandLineParser& p) {
-  p.setApplicationDescription(
-      help("Belt lengths, wrap angles, belt fitting and drawings for Kelmo layouts.") +
-      QStringLiteral("\n\n") + help(kUsageText) + QStringLiteral("\n\n") + help(kUnitsText));
-  p.addHelpOption();
-  p.addVersionOption();
-  p.addPositionalArgument(
-      "command",
-      help("report, solve, drive, size, pair, teeth, stock, dxf, svg, sheet, random or batch"));
-  p.addOptions({
-      {"json", help("report, solve, drive, stock, size, pair: print JSON.")},
+QList<QCommandLineOption> command_Options() {
+  return {
+      {"json", help("report, solve, drive, teeth, stock, size, pair: print JSON.")},
       {"strict",
-       help("report, solve, drive, teeth, stock, dxf, svg: refuse input that is not as it reads "
-            "(exit 2).")},
+       help("report, solve, drive, teeth, stock, size, dxf, svg, sheet: refuse input that is not "
+            "as it reads (exit 2).")},
       {"pitch",
        help("report, solve, teeth: the timing belt's pitch (overrides the file's belt type)."),
        "P"},
@@ -243,13 +236,13 @@ void add_Options(QCommandLineParser& p) {
        help("solve: two pulleys: move pulley 2 along the line of centres; pair: followed by "
             "the approximate centre distance C.")},
       {"ratio", help("pair: the speed ratio, driver rpm / driven rpm."), "R"},
-      {"service-factor", help("size: the service factor (default from --duty and --hours)."), "KS"},
+      {"service-factor", help("size, sheet: the service factor (default from --duty and --hours)."), "KS"},
       {"duty",
-       help("size: the driven machine's duty: light, medium, heavy or very-heavy, /high for a "
+       help("size, sheet: the driven machine's duty: light, medium, heavy or very-heavy, /high for a "
             "high-torque driver (default medium)."),
        "CLASS"},
-      {"hours", help("size: hours run a day (default 8)."), "H"},
-      {"width", help("size: the timing or flat belt's width in mm instead of the least."), "MM"},
+      {"hours", help("size, sheet: hours run a day (default 8)."), "H"},
+      {"width", help("size, sheet: the timing or flat belt's width in mm instead of the least."), "MM"},
       {"length", help("solve: the target belt length."), "L"},
       {"teeth",
        help("solve: the target tooth count (needs a pitch); teeth: the pulley's tooth count."),
@@ -257,43 +250,128 @@ void add_Options(QCommandLineParser& p) {
       {"write",
        help("solve, teeth: write the adjusted layout to OUT; pair: the best candidate's layout."),
        "OUT"},
-      {"driver", help("drive: the driving pulley, from 1."), "N"},
-      {"rpm", help("drive: the driving pulley's speed in rpm."), "R"},
-      {"power", help("drive: the power transmitted, in kW."), "KW"},
-      {"tension", help("drive: the belt's installation (static) tension, in N."), "TS"},
+      {"driver", help("drive, size, sheet: the driving pulley, from 1."), "N"},
+      {"rpm", help("drive, size, sheet: the driving pulley's speed in rpm."), "R"},
+      {"power", help("drive, size, sheet: the power transmitted, in kW."), "KW"},
+      {"tension", help("drive, sheet: the belt's installation (static) tension, in N."), "TS"},
       {"share",
-       help("drive: percent of the power taken off at pulley N (repeat; others are idlers)."),
+       help("drive, size, sheet: percent of the power taken off at pulley N (repeat; others are idlers)."),
        "N:PCT"},
-      {"cw", help("drive: the driver turns clockwise (default counter-clockwise).")},
-      {"ccw", help("drive: the driver turns counter-clockwise.")},
-      {"kind", help("drive: the belt: flat, v or timing (default timing with a pitch, else flat)."),
+      {"cw", help("drive, size, sheet: the driver turns clockwise (default counter-clockwise).")},
+      {"ccw", help("drive, size, sheet: the driver turns counter-clockwise.")},
+      {"kind", help("drive, sheet: the belt: flat, v or timing (default timing with a pitch, else flat)."),
        "KIND"},
-      {"mu", help("drive: the friction coefficient of a flat or V belt (default 0.3)."), "MU"},
-      {"groove", help("drive: a V belt's groove angle in degrees (default 40)."), "DEG"},
+      {"mu", help("drive, sheet: the friction coefficient of a flat or V belt (default 0.3)."), "MU"},
+      {"groove", help("drive, sheet: a V belt's groove angle in degrees (default 40)."), "DEG"},
       {"mass",
-       help("drive: the belt's mass per metre in kg/m (for the centrifugal part and the "
+       help("drive, sheet: the belt's mass per metre in kg/m (for the centrifugal part and the "
             "span frequencies)."),
        "KG_PER_M"},
       {"dxf", help("drive: write the belt DXF with the shaft loads (layer LOADS) to OUT."), "OUT"},
       {"min-idler-wrap",
-       help("report, drive: warn of an idler wrapped less than this, in degrees (default 15)."),
+       help("report, drive, size, sheet: warn of an idler wrapped less than this, in degrees "
+            "(default 15)."),
        "DEG"},
       {"smooth",
        help("report, solve, drive, teeth: pulleys without teeth (smooth idlers), left out of tooth "
             "counts and tooth rules; written with --write."),
        "N[,N]"},
       {"profile",
-       help("stock, size, pair: the belt profile, V-belt section or flat-belt material (GT2, "
-            "HTD 5M, SPZ, polyamide...)."),
+       help("stock, size, pair, sheet: the belt profile, V-belt section or flat-belt material "
+            "(GT2, HTD 5M, SPZ, polyamide...)."),
        "NAME"},
+      {"profiles",
+       help("stock, size, pair, sheet: a file of belt profiles to add, instead of profiles.csv "
+            "in the data folder (~/.local/share/kelmo) and the settings folder."),
+       "FILE"},
+      {"belts-file",
+       help("stock, pair: a file of stock belts to add, instead of belts.csv in the data folder "
+            "and the settings folder."),
+       "FILE"},
       {"belts",
        help("stock: a file of stock belts to add (default belts.csv in the settings "
-            "folder); size: the number of V belts instead of the least."),
+            "folder); size, sheet: the number of V belts instead of the least."),
        "CSV"},
       {"belt", help("dxf: write the belt path (layers PULLEYS and BELT).")},
       {"white", help("svg: a white background.")},
       {"seed", help("random: the generator's seed, for a repeatable layout."), "S"},
-  });
+  };
+}
+
+void add_Options(QCommandLineParser& p) {
+  p.setApplicationDescription(
+      help("Belt lengths, wrap angles, belt fitting and drawings for Kelmo layouts.") +
+      QStringLiteral("\n\n") + help(kUsageText) + QStringLiteral("\n\n") + help(kUnitsText));
+  p.addHelpOption();
+  p.addVersionOption();
+  p.addPositionalArgument(
+      "command",
+      help("report, solve, drive, size, pair, teeth, stock, dxf, svg, sheet, random or batch"));
+  p.addOptions(command_Options());
+}
+
+// `COMMAND --help`: the command's own lines of the usage and its options only.
+QString command_Help(const QString& command, const QStringList& names) {
+  QStringList block;
+  bool in = false;
+  for (const QString& line : help(kUsageText).split(QLatin1Char('\n'))) {
+    // A command's first line is indented by two, the lines that go on it by more.
+    if (line.startsWith(QLatin1String("  ")) && line.size() > 2 && line[2] != QLatin1Char(' ')) {
+      in = line.mid(2).section(QLatin1Char(' '), 0, 0) == command;
+    } else if (line.trimmed().isEmpty()) {
+      in = false;
+    }
+    if (in) block << (block.isEmpty() ? QCoreApplication::applicationName() + QLatin1Char(' ') : QString()) + line.mid(2);
+  }
+  QCommandLineParser q;
+  q.setApplicationDescription(block.join(QLatin1Char('\n')) + QStringLiteral("\n\n") +
+                              help(kUnitsText));
+  q.addHelpOption();
+  for (const QCommandLineOption& option : command_Options()) {
+    if (names.contains(option.names().constFirst())) q.addOption(option);
+  }
+  return q.helpText();
+}
+
+struct CommandSpec {
+  const char* name;
+  int files;  // positional arguments after the command
+  QStringList options;
+};
+
+// Each command with the options it takes.
+const std::vector<CommandSpec>& command_Specs() {
+  static const std::vector<CommandSpec> specs = {
+      {"report", 1, {"json", "pitch", "strict", "min-idler-wrap", "smooth"}},
+      {"solve",
+       1,
+       {"pitch", "pulley", "direction", "pivot", "center", "length", "teeth", "write", "json",
+        "strict", "smooth"}},
+      {"drive",
+       1,
+       {"driver", "rpm", "power", "tension", "share", "cw", "ccw", "kind", "mu", "groove", "mass",
+        "json", "dxf", "strict", "min-idler-wrap", "smooth"}},
+      {"teeth", 1, {"pitch", "pulley", "teeth", "write", "json", "strict", "smooth"}},
+      {"stock",
+       1,
+       {"profile", "pulley", "direction", "pivot", "belts", "json", "strict", "profiles",
+        "belts-file"}},
+      {"size",
+       1,
+       {"driver", "rpm", "power", "share", "cw", "ccw", "profile", "service-factor", "duty",
+        "hours", "width", "belts", "json", "strict", "min-idler-wrap", "profiles"}},
+      {"pair", 1, {"ratio", "center", "profile", "json", "write", "profiles", "belts-file"}},
+      {"dxf", 2, {"belt", "strict"}},
+      {"svg", 2, {"white", "strict"}},
+      {"sheet",
+       2,
+       {"driver", "rpm", "power", "tension", "share", "cw", "ccw", "kind", "mu", "groove", "mass",
+        "profile", "service-factor", "duty", "hours", "width", "belts", "strict",
+        "min-idler-wrap", "profiles"}},
+      {"random", 1, {"seed"}},
+      {"batch", 1, {}},
+  };
+  return specs;
 }
 
 }  // namespace
@@ -305,53 +383,25 @@ int run_Args(const QStringList& arguments, Out& o, bool interactive,
   if (!p.parse(arguments)) {
     return fail(o, p.errorText() + kelmo::tr("（--help で使い方を表示します）"));
   }
+  const QStringList args = p.positionalArguments();
+  const QString command = args.value(0);
+  const auto& specs = command_Specs();
+  // A batch line runs no batch of its own.
+  const auto spec = std::find_if(specs.begin(), specs.end(), [&](const CommandSpec& c) {
+    return command == c.name && (interactive || command != "batch");
+  });
   const bool asked = p.isSet("help") || p.isSet("help-all") || p.isSet("version");
   if (asked && interactive) {
     // Written as every other result, so that a failed write is told.
     o.out += (p.isSet("version") ? QCoreApplication::applicationName() + QLatin1Char(' ') +
                                        QCoreApplication::applicationVersion() + QLatin1Char('\n')
-                                 : p.helpText())
+              : spec != specs.end() ? command_Help(command, spec->options)
+                                    : p.helpText())
                  .toLocal8Bit();
     return 0;
   }
   if (asked) return fail(o, kelmo::tr("--help と --version は一括処理では使えません。"));
-
-  const QStringList args = p.positionalArguments();
-  const QString command = args.value(0);
-  const struct {
-    const char* name;
-    int files;  // positional arguments after the command
-    QStringList options;
-  } commands[] = {
-      {"report", 1, {"json", "pitch", "strict", "min-idler-wrap", "smooth"}},
-      {"solve",
-       1,
-       {"pitch", "pulley", "direction", "pivot", "center", "length", "teeth", "write", "json",
-        "strict", "smooth"}},
-      {"drive",
-       1,
-       {"driver", "rpm", "power", "tension", "share", "cw", "ccw", "kind", "mu", "groove", "mass",
-        "json", "dxf", "strict", "min-idler-wrap", "smooth"}},
-      {"teeth", 1, {"pitch", "pulley", "teeth", "write", "strict", "smooth"}},
-      {"stock", 1, {"profile", "pulley", "direction", "pivot", "belts", "json", "strict"}},
-      {"size",
-       1,
-       {"driver", "rpm", "power", "share", "cw", "ccw", "profile", "service-factor", "duty",
-        "hours", "width", "belts", "json", "strict", "min-idler-wrap"}},
-      {"pair", 1, {"ratio", "center", "profile", "json", "write"}},
-      {"dxf", 2, {"belt", "strict"}},
-      {"svg", 2, {"white", "strict"}},
-      {"sheet",
-       2,
-       {"driver", "rpm", "power", "tension", "share", "cw", "ccw", "kind", "mu", "groove", "mass",
-        "profile", "service-factor", "duty", "hours", "width", "belts", "strict",
-        "min-idler-wrap"}},
-      {"random", 1, {"seed"}},
-      {"batch", interactive ? 1 : -1, {}},
-  };
-  const auto* spec = std::find_if(std::begin(commands), std::end(commands),
-                                  [&](const auto& c) { return command == c.name; });
-  if (spec == std::end(commands) || spec->files < 0) {
+  if (spec == specs.end()) {
     return fail(
         o,
         command.isEmpty()

@@ -1,8 +1,10 @@
 #include "cli/options.h"
 
+#include <QFileInfo>
 #include <cmath>
 #include <vector>
 
+#include "files/stock_file.h"
 #include "system/translate.h"
 
 namespace kelmo {
@@ -18,6 +20,29 @@ std::optional<double> number(const QCommandLineParser& p, const char* name, bool
   const double v = p.value(name).toDouble(&ok);
   if (!ok || !std::isfinite(v)) *bad = true;
   return v;
+}
+
+std::optional<QString> user_Lists(const QCommandLineParser& p, UserLists& lists, bool beltsFile) {
+  const char* belts = p.isSet("belts-file") || !beltsFile ? "belts-file" : "belts";
+  const std::pair<const char*, QString> named[] = {{"profiles", p.value("profiles")},
+                                                   {belts, p.value(belts)}};
+  for (const auto& [option, file] : named) {
+    if (file.isEmpty()) continue;
+    // A file named that is not there is a mistake, not an empty list; so is
+    // one that is no ordinary file (a pipe, a folder), which is not read.
+    if (!QFileInfo::exists(file)) {
+      return kelmo::tr("--%1 のファイル %2 がありません。").arg(QLatin1String(option), file);
+    }
+    if (!QFileInfo(file).isFile()) lists.refused = true;
+  }
+  lists.profiles = user_List_Files(named[0].second, QStringLiteral("profiles.csv"));
+  lists.belts = user_List_Files(named[1].second, QStringLiteral("belts.csv"));
+  return std::nullopt;
+}
+
+bool told_Lists(const UserLists& lists, const QStringList& problems, Out& o) {
+  for (const QString& problem : problems) o.say(problem);
+  return lists.refused;
 }
 
 std::optional<QString> pivot_Option(const QCommandLineParser& p,

@@ -22,6 +22,14 @@ std::optional<double> number(const QCommandLineParser& p, const char* name, bool
 std::optional<QString> pivot_Option(const QCommandLineParser& p,
                                     std::optional<kelmo::Point2>& pivot);
 
+// --profiles FILE and --belts-file FILE (or, with `beltsFile`, stock's
+// older --belts FILE): the files named, or the default places; the message
+// when one named is not there.
+std::optional<QString> user_Lists(const QCommandLineParser& p, UserLists& lists,
+                                  bool beltsFile = false);
+// The messages of reading them, and whether the command ends there.
+bool told_Lists(const UserLists& lists, const QStringList& problems, Out& o);
+
 // The drive command's settings: the file's, with the options over them.
 std::optional<QString> drive_Settings(const QCommandLineParser& p, int rows, DriveSettings& s);
 

@@ -5,6 +5,7 @@
 #include <QJsonObject>
 #include <cmath>
 
+#include "cli/options.h"
 #include "cli/sizing_commands.h"
 #include "design/pair_synthesis.h"
 #include "files/drive_settings.h"
@@ -22,8 +23,11 @@ int pair_Command(const QCommandLineParser& p, const QStringList& args, Out& o) {
     o.say(kelmo::tr("pair には --ratio R --center C --profile NAME を指定してください。"));
     return kUsage;
   }
-  return run_Pair(
-      {p.value("ratio"), args.value(1), p.value("profile"), p.value("write"), p.isSet("json")}, o);
+  UserLists lists;
+  if (const auto problem = user_Lists(p, lists)) return fail(o, *problem);
+  return run_Pair({p.value("ratio"), args.value(1), p.value("profile"), p.value("write"),
+                   p.isSet("json"), lists},
+                  o);
 }
 
 int run_Pair(const PairRequestText& q, Out& o) {
@@ -39,9 +43,9 @@ int run_Pair(const PairRequestText& q, Out& o) {
     return kUsage;
   }
   QStringList problems;
-  const kelmo::Profiles profiles = belt_Profiles(profiles_File(), &problems);
-  const std::vector<kelmo::StockSeries> stock = stock_Belts(belts_File(), &problems);
-  for (const QString& p : problems) o.say(p);
+  const kelmo::Profiles profiles = belt_Profiles(q.lists.profiles, &problems);
+  const std::vector<kelmo::StockSeries> stock = stock_Belts(q.lists.belts, profiles, &problems);
+  if (told_Lists(q.lists, problems, o)) return kUsage;
   const std::string name = q.profile.toStdString();
   const kelmo::StockSeries* series = kelmo::find_Series(stock, name);
   const std::vector<double> sizes =

@@ -13,7 +13,7 @@ namespace kelmo {
 // The sizing of a layout's drive: the number of V belts or the width, the
 // pulleys' diameters, the installation values.
 int run_Size(const Layout& layout, const DriveSettings& drive, const SizingSettings& sizing,
-             bool json, Out& o);
+             bool json, Out& o, const UserLists& lists = {});
 
 int size_Command(const QCommandLineParser& p, const Layout& layout, Out& o);
 
@@ -24,6 +24,7 @@ struct PairRequestText {
   QString ratio, center, profile;
   QString write;  // the best candidate's layout to this file ("-": standard output), or empty
   bool json = false;
+  UserLists lists;
 };
 int run_Pair(const PairRequestText& request, Out& o);
 // pair --ratio R --center C --profile NAME: --center is a flag for solve,

@@ -49,10 +49,10 @@ std::string list_Fault(const std::vector<double>& list, bool required) {
   return {};
 }
 
-// The datum lengths of a section: the stock list's where it has one.
-std::vector<double> lengths_Of(const std::string& name, std::vector<double> fallback) {
+// The datum lengths of a section: its stock list's.
+std::vector<double> lengths_Of(const std::string& name) {
   if (const StockSeries* s = find_Series(stock_Series(), name)) return s->sizes;
-  return fallback;
+  return {};
 }
 
 // Narrow sections. Rating constants (estimates): SPZ and SPB carry the
@@ -69,24 +69,22 @@ std::vector<double> lengths_Of(const std::string& name, std::vector<double> fall
 std::vector<VSection> v_Sections() {
   std::vector<VSection> all{
       {"SPZ", 9.7, 8, 2.0, 0.074, 63, 40, 1600, 1.1691, 1.5295, 1.5229e-4, 0.1596,
-       lengths_Of("SPZ", {})},
+       lengths_Of("SPZ")},
       {"SPA", 12.7, 10, 2.75, 0.123, 90, 40, 2500, 2.089, 3.654, 2.722e-4, 0.2852,
-       lengths_Of("SPA", {})},
+       lengths_Of("SPA")},
       {"SPB", 16.3, 13, 3.5, 0.195, 140, 40, 3550, 3.3038, 7.7810, 3.6432e-4, 0.43343,
-       lengths_Of("SPB", {})},
+       lengths_Of("SPB")},
       {"SPC", 22, 18, 4.8, 0.377, 224, 40, 5600, 6.325, 20.61, 6.975e-4, 0.8298,
-       lengths_Of("SPC", {})},
+       lengths_Of("SPC")},
       // Classical (estimates as above): A, B, C, D the constants given as
       // the RMA/MPTA classical ones (Machinery's Handbook); Z scaled from A.
       // They rate B and C 5 to 22 % below Gates's Hi-Power II tables.
       {"Z", 10, 6, 2.0, 0.06, 50, 30, 1000, 0.5055, 0.611, 1.442e-4, 0.1008,
-       lengths_Of("Z", {405, 475, 530, 625, 700, 780, 920, 1080, 1330, 1420, 1540})},
-      {"A", 13, 8, 2.75, 0.11, 75, 30, 1700, 0.8542, 1.342, 2.436e-4, 0.1703, lengths_Of("A", {})},
-      {"B", 17, 11, 3.5, 0.19, 125, 30, 2240, 1.506, 3.520, 4.193e-4, 0.2931, lengths_Of("B", {})},
-      {"C", 22, 14, 4.8, 0.33, 200, 30, 3750, 2.786, 9.788, 7.460e-4, 0.5214, lengths_Of("C", {})},
-      {"D", 32, 19, 8.1, 0.66, 355, 30, 6100, 5.922, 34.72, 1.522e-3, 1.064,
-       lengths_Of("D", {2740, 3100, 3330, 3730, 4080, 4620, 5400, 6100, 6840, 7620, 8410, 9140,
-                        10700, 12200, 13700, 15200})},
+       lengths_Of("Z")},
+      {"A", 13, 8, 2.75, 0.11, 75, 30, 1700, 0.8542, 1.342, 2.436e-4, 0.1703, lengths_Of("A")},
+      {"B", 17, 11, 3.5, 0.19, 125, 30, 2240, 1.506, 3.520, 4.193e-4, 0.2931, lengths_Of("B")},
+      {"C", 22, 14, 4.8, 0.33, 200, 30, 3750, 2.786, 9.788, 7.460e-4, 0.5214, lengths_Of("C")},
+      {"D", 32, 19, 8.1, 0.66, 355, 30, 6100, 5.922, 34.72, 1.522e-3, 1.064, lengths_Of("D")},
   };
   for (VSection& s : all) s.minBack = v_Min_Back(s.minDatum);
   return all;
@@ -194,6 +192,15 @@ std::vector<std::string> profile_Names(const Profiles& all) {
   for (const auto& p : all.sync) names.push_back(p.name);
   for (const auto& p : all.flat) names.push_back(p.name);
   return names;
+}
+
+std::vector<StockSeries> with_Sections(std::vector<StockSeries> all, const Profiles& profiles) {
+  for (const VSection& v : profiles.v) {
+    if (!v.lengths.empty() && find_Series(all, v.name) == nullptr) {
+      all.push_back({v.name, 0, v.lengths});
+    }
+  }
+  return all;
 }
 
 }  // namespace kelmo

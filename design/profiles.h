@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "design/stock_belts.h"
+
 namespace kelmo {
 
 // A V-belt section (ISO 4184 / DIN 7753 narrow, ISO 4184 / DIN 2215
@@ -88,5 +90,10 @@ void put_Profile(Profiles& all, const FlatMaterial& s);
 
 // Every profile's name: V sections, then synchronous, then flat.
 std::vector<std::string> profile_Names(const Profiles& all);
+
+// The stock series `all` with one for every V section of `profiles` that
+// has none, on the section's datum lengths: a section added to the
+// profiles has a stock list as it has a sizing.
+std::vector<StockSeries> with_Sections(std::vector<StockSeries> all, const Profiles& profiles);
 
 }  // namespace kelmo

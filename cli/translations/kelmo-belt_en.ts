@@ -304,10 +304,6 @@ Give another name.</translation>
       <translation>Note: --mu does not apply to a timing belt; it is ignored.</translation>
     </message>
     <message>
-      <source>--belts のファイル %1 がありません。</source>
-      <translation>The --belts file %1 does not exist.</translation>
-    </message>
-    <message>
       <source>知らないベルトの種類です: %1（%2）</source>
       <translation>Unknown belt profile: %1 (%2)</translation>
     </message>
@@ -742,6 +738,10 @@ Correct them first.</translation>
     <message>
       <source>標準出力が閉じています</source>
       <translation>standard output is closed</translation>
+    </message>
+    <message>
+      <source>--%1 のファイル %2 がありません。</source>
+      <translation>The --%1 file %2 does not exist.</translation>
     </message>
     <message>
       <source>--pivot は X,Y の形の 2 つの数で指定してください。</source>

@@ -16,7 +16,7 @@
       pulley speeds and senses, span tensions, the least installation tension at which
       nothing slips, shaft loads and span frequencies (values not given come from the
       file's drive settings; power all on pulley 2, on 1 when 2 drives, unless --share)
-  teeth FILE --pulley N --teeth Z [--pitch P] [--write OUT]
+  teeth FILE --pulley N --teeth Z [--pitch P] [--write OUT] [--json]
       give pulley N the pitch radius of Z teeth (Z p / 2 pi, in as many digits as it takes)
   stock FILE --profile NAME [--pulley N (--direction DEG | --pivot X,Y)] [--belts CSV]
       the stock belts nearest the belt, below and above (typical series: check the
@@ -58,7 +58,7 @@ touch, no solution), 2 bad usage, unreadable input or an output that could not b
         [--kind flat|v|timing] [--mu MU] [--groove DEG] [--mass KG_PER_M] [--dxf OUT]
       プーリの回転数と回転方向、区間の張力、滑らない最小の初張力、軸荷重、区間の固有振動数
       （指定のない値は配置ファイルの設定から。--share がなければ動力はすべてプーリ 2、プーリ 2 が駆動ならプーリ 1 で取り出す）
-  teeth FILE --pulley N --teeth Z [--pitch P] [--write OUT]
+  teeth FILE --pulley N --teeth Z [--pitch P] [--write OUT] [--json]
       プーリ N を歯数 Z のピッチ円の半径（Z p / 2 π、読み戻して同じになる桁数）にする
   stock FILE --profile NAME [--pulley N (--direction DEG | --pivot X,Y)] [--belts CSV]
       今の長さに近い市販のベルト（短いものと長いもの。代表的な値なので、メーカーの
@@ -99,12 +99,12 @@ FILE は Kelmo の配置ファイル（.kelmo）か、X, Y, R[, cross] の CSV �
       <translation>report、solve、drive、size、pair、teeth、stock、dxf、svg、sheet、random、batch のどれか</translation>
     </message>
     <message>
-      <source>report, solve, drive, stock, size, pair: print JSON.</source>
-      <translation>report、solve、drive、stock、size、pair: JSON で出力する。</translation>
+      <source>report, solve, drive, teeth, stock, size, pair: print JSON.</source>
+      <translation>report、solve、drive、teeth、stock、size、pair: JSON で出力する。</translation>
     </message>
     <message>
-      <source>report, solve, drive, teeth, stock, dxf, svg: refuse input that is not as it reads (exit 2).</source>
-      <translation>report、solve、drive、teeth、stock、dxf、svg: 読んだ値と書かれた値が違う入力を受け付けない（終了状態 2）。</translation>
+      <source>report, solve, drive, teeth, stock, size, dxf, svg, sheet: refuse input that is not as it reads (exit 2).</source>
+      <translation>report、solve、drive、teeth、stock、size、dxf、svg、sheet: 読んだ値と書かれた値が違う入力を受け付けない（終了状態 2）。</translation>
     </message>
     <message>
       <source>report, solve, teeth: the timing belt's pitch (overrides the file's belt type).</source>
@@ -131,20 +131,20 @@ FILE は Kelmo の配置ファイル（.kelmo）か、X, Y, R[, cross] の CSV �
       <translation>pair: 速度比（駆動側の回転数 ÷ 従動側の回転数）。</translation>
     </message>
     <message>
-      <source>size: the service factor (default from --duty and --hours).</source>
-      <translation>size: 使用係数（指定がなければ --duty と --hours から）。</translation>
+      <source>size, sheet: the service factor (default from --duty and --hours).</source>
+      <translation>size、sheet: 使用係数（指定がなければ --duty と --hours から）。</translation>
     </message>
     <message>
-      <source>size: the driven machine's duty: light, medium, heavy or very-heavy, /high for a high-torque driver (default medium).</source>
-      <translation>size: 従動機の負荷: light、medium、heavy、very-heavy。高トルクの原動機は /high を付ける（指定がなければ medium）。</translation>
+      <source>size, sheet: the driven machine's duty: light, medium, heavy or very-heavy, /high for a high-torque driver (default medium).</source>
+      <translation>size、sheet: 従動機の負荷: light、medium、heavy、very-heavy。高トルクの原動機は /high を付ける（指定がなければ medium）。</translation>
     </message>
     <message>
-      <source>size: hours run a day (default 8).</source>
-      <translation>size: 1 日の運転時間（指定がなければ 8）。</translation>
+      <source>size, sheet: hours run a day (default 8).</source>
+      <translation>size、sheet: 1 日の運転時間（指定がなければ 8）。</translation>
     </message>
     <message>
-      <source>size: the timing or flat belt's width in mm instead of the least.</source>
-      <translation>size: 歯付きベルトか平ベルトの幅（mm）。指定がなければ足りる最小の幅。</translation>
+      <source>size, sheet: the timing or flat belt's width in mm instead of the least.</source>
+      <translation>size、sheet: 歯付きベルトか平ベルトの幅（mm）。指定がなければ足りる最小の幅。</translation>
     </message>
     <message>
       <source>solve: the target belt length.</source>
@@ -159,68 +159,76 @@ FILE は Kelmo の配置ファイル（.kelmo）か、X, Y, R[, cross] の CSV �
       <translation>solve、teeth: 合わせた配置を OUT に書く。pair: いちばんよい組の配置を書く。</translation>
     </message>
     <message>
-      <source>drive: the driving pulley, from 1.</source>
-      <translation>drive: 駆動プーリ（1 から）。</translation>
+      <source>drive, size, sheet: the driving pulley, from 1.</source>
+      <translation>drive、size、sheet: 駆動プーリ（1 から）。</translation>
     </message>
     <message>
-      <source>drive: the driving pulley's speed in rpm.</source>
-      <translation>drive: 駆動プーリの回転数（rpm）。</translation>
+      <source>drive, size, sheet: the driving pulley's speed in rpm.</source>
+      <translation>drive、size、sheet: 駆動プーリの回転数（rpm）。</translation>
     </message>
     <message>
-      <source>drive: the power transmitted, in kW.</source>
-      <translation>drive: 伝える動力（kW）。</translation>
+      <source>drive, size, sheet: the power transmitted, in kW.</source>
+      <translation>drive、size、sheet: 伝える動力（kW）。</translation>
     </message>
     <message>
-      <source>drive: the belt's installation (static) tension, in N.</source>
-      <translation>drive: ベルトの取り付け時の初張力（静止時、N）。</translation>
+      <source>drive, sheet: the belt's installation (static) tension, in N.</source>
+      <translation>drive、sheet: ベルトの取り付け時の初張力（静止時、N）。</translation>
     </message>
     <message>
-      <source>drive: percent of the power taken off at pulley N (repeat; others are idlers).</source>
-      <translation>drive: プーリ N で取り出す動力の割合（%、繰り返せる。ほかはアイドラ）。</translation>
+      <source>drive, size, sheet: percent of the power taken off at pulley N (repeat; others are idlers).</source>
+      <translation>drive、size、sheet: プーリ N で取り出す動力の割合（%、繰り返せる。ほかはアイドラ）。</translation>
     </message>
     <message>
-      <source>drive: the driver turns clockwise (default counter-clockwise).</source>
-      <translation>drive: 駆動プーリは時計回り（指定がなければ反時計回り）。</translation>
+      <source>drive, size, sheet: the driver turns clockwise (default counter-clockwise).</source>
+      <translation>drive、size、sheet: 駆動プーリは時計回り（指定がなければ反時計回り）。</translation>
     </message>
     <message>
-      <source>drive: the driver turns counter-clockwise.</source>
-      <translation>drive: 駆動プーリは反時計回り。</translation>
+      <source>drive, size, sheet: the driver turns counter-clockwise.</source>
+      <translation>drive、size、sheet: 駆動プーリは反時計回り。</translation>
     </message>
     <message>
-      <source>drive: the belt: flat, v or timing (default timing with a pitch, else flat).</source>
-      <translation>drive: ベルトの形: flat（平）、v（V）、timing（歯付き）。指定がなければピッチがあれば timing、なければ flat。</translation>
+      <source>drive, sheet: the belt: flat, v or timing (default timing with a pitch, else flat).</source>
+      <translation>drive、sheet: ベルトの形: flat（平）、v（V）、timing（歯付き）。指定がなければピッチがあれば timing、なければ flat。</translation>
     </message>
     <message>
-      <source>drive: the friction coefficient of a flat or V belt (default 0.3).</source>
-      <translation>drive: 平ベルトと V ベルトの摩擦係数（指定がなければ 0.3）。</translation>
+      <source>drive, sheet: the friction coefficient of a flat or V belt (default 0.3).</source>
+      <translation>drive、sheet: 平ベルトと V ベルトの摩擦係数（指定がなければ 0.3）。</translation>
     </message>
     <message>
-      <source>drive: a V belt's groove angle in degrees (default 40).</source>
-      <translation>drive: V ベルトの溝の角度（度、指定がなければ 40）。</translation>
+      <source>drive, sheet: a V belt's groove angle in degrees (default 40).</source>
+      <translation>drive、sheet: V ベルトの溝の角度（度、指定がなければ 40）。</translation>
     </message>
     <message>
-      <source>drive: the belt's mass per metre in kg/m (for the centrifugal part and the span frequencies).</source>
-      <translation>drive: ベルトの単位長さ質量（kg/m。遠心張力と区間の固有振動数に使う）。</translation>
+      <source>drive, sheet: the belt's mass per metre in kg/m (for the centrifugal part and the span frequencies).</source>
+      <translation>drive、sheet: ベルトの単位長さ質量（kg/m。遠心張力と区間の固有振動数に使う）。</translation>
     </message>
     <message>
       <source>drive: write the belt DXF with the shaft loads (layer LOADS) to OUT.</source>
       <translation>drive: 軸荷重（レイヤ LOADS）を入れたベルトの DXF を OUT に書く。</translation>
     </message>
     <message>
-      <source>report, drive: warn of an idler wrapped less than this, in degrees (default 15).</source>
-      <translation>report、drive: アイドラの巻き付け角がこれ（度、指定がなければ 15）より小さいと注意する。</translation>
+      <source>report, drive, size, sheet: warn of an idler wrapped less than this, in degrees (default 15).</source>
+      <translation>report、drive、size、sheet: アイドラの巻き付け角がこれ（度、指定がなければ 15）より小さいと注意する。</translation>
     </message>
     <message>
       <source>report, solve, drive, teeth: pulleys without teeth (smooth idlers), left out of tooth counts and tooth rules; written with --write.</source>
       <translation>report、solve、drive、teeth: 歯のないプーリ（平らなアイドラ）。歯数と歯の決まりから外す。--write で書き込む。</translation>
     </message>
     <message>
-      <source>stock, size, pair: the belt profile, V-belt section or flat-belt material (GT2, HTD 5M, SPZ, polyamide...).</source>
-      <translation>stock、size、pair: ベルトの歯形、V ベルトの断面か平ベルトの材質（GT2、HTD 5M、SPZ、polyamide など）。</translation>
+      <source>stock, size, pair, sheet: the belt profile, V-belt section or flat-belt material (GT2, HTD 5M, SPZ, polyamide...).</source>
+      <translation>stock、size、pair、sheet: ベルトの歯形、V ベルトの断面か平ベルトの材質（GT2、HTD 5M、SPZ、polyamide など）。</translation>
     </message>
     <message>
-      <source>stock: a file of stock belts to add (default belts.csv in the settings folder); size: the number of V belts instead of the least.</source>
-      <translation>stock: 加える市販ベルトのファイル（指定がなければ設定フォルダの belts.csv）。size: V ベルトの本数（指定がなければ足りる最少の本数）。</translation>
+      <source>stock: a file of stock belts to add (default belts.csv in the settings folder); size, sheet: the number of V belts instead of the least.</source>
+      <translation>stock: 加える市販ベルトのファイル（指定がなければ設定フォルダの belts.csv）。size、sheet: V ベルトの本数（指定がなければ足りる最少の本数）。</translation>
+    </message>
+    <message>
+      <source>stock, size, pair, sheet: a file of belt profiles to add, instead of profiles.csv in the data folder (~/.local/share/kelmo) and the settings folder.</source>
+      <translation>stock、size、pair、sheet: 加えるベルトの歯形・断面のファイル（指定がなければデータフォルダ ~/.local/share/kelmo と設定フォルダの profiles.csv）。</translation>
+    </message>
+    <message>
+      <source>stock, pair: a file of stock belts to add, instead of belts.csv in the data folder and the settings folder.</source>
+      <translation>stock、pair: 加える市販ベルトのファイル（指定がなければデータフォルダと設定フォルダの belts.csv）。</translation>
     </message>
     <message>
       <source>dxf: write the belt path (layers PULLEYS and BELT).</source>
