@@ -236,13 +236,15 @@ QList<QCommandLineOption> command_Options() {
        help("solve: two pulleys: move pulley 2 along the line of centres; pair: followed by "
             "the approximate centre distance C.")},
       {"ratio", help("pair: the speed ratio, driver rpm / driven rpm."), "R"},
-      {"service-factor", help("size, sheet: the service factor (default from --duty and --hours)."), "KS"},
+      {"service-factor", help("size, sheet: the service factor (default from --duty and --hours)."),
+       "KS"},
       {"duty",
-       help("size, sheet: the driven machine's duty: light, medium, heavy or very-heavy, /high for a "
-            "high-torque driver (default medium)."),
+       help("size, sheet: the driven machine's duty: light, medium, heavy or very-heavy, /high "
+            "for a high-torque driver (default medium)."),
        "CLASS"},
       {"hours", help("size, sheet: hours run a day (default 8)."), "H"},
-      {"width", help("size, sheet: the timing or flat belt's width in mm instead of the least."), "MM"},
+      {"width", help("size, sheet: the timing or flat belt's width in mm instead of the least."),
+       "MM"},
       {"length", help("solve: the target belt length."), "L"},
       {"teeth",
        help("solve: the target tooth count (needs a pitch); teeth: the pulley's tooth count."),
@@ -255,13 +257,16 @@ QList<QCommandLineOption> command_Options() {
       {"power", help("drive, size, sheet: the power transmitted, in kW."), "KW"},
       {"tension", help("drive, sheet: the belt's installation (static) tension, in N."), "TS"},
       {"share",
-       help("drive, size, sheet: percent of the power taken off at pulley N (repeat; others are idlers)."),
+       help("drive, size, sheet: percent of the power taken off at pulley N (repeat; others are "
+            "idlers)."),
        "N:PCT"},
       {"cw", help("drive, size, sheet: the driver turns clockwise (default counter-clockwise).")},
       {"ccw", help("drive, size, sheet: the driver turns counter-clockwise.")},
-      {"kind", help("drive, sheet: the belt: flat, v or timing (default timing with a pitch, else flat)."),
+      {"kind",
+       help("drive, sheet: the belt: flat, v or timing (default timing with a pitch, else flat)."),
        "KIND"},
-      {"mu", help("drive, sheet: the friction coefficient of a flat or V belt (default 0.3)."), "MU"},
+      {"mu", help("drive, sheet: the friction coefficient of a flat or V belt (default 0.3)."),
+       "MU"},
       {"groove", help("drive, sheet: a V belt's groove angle in degrees (default 40)."), "DEG"},
       {"mass",
        help("drive, sheet: the belt's mass per metre in kg/m (for the centrifugal part and the "
@@ -321,7 +326,10 @@ QString command_Help(const QString& command, const QStringList& names) {
     } else if (line.trimmed().isEmpty()) {
       in = false;
     }
-    if (in) block << (block.isEmpty() ? QCoreApplication::applicationName() + QLatin1Char(' ') : QString()) + line.mid(2);
+    if (in)
+      block << (block.isEmpty() ? QCoreApplication::applicationName() + QLatin1Char(' ')
+                                : QString()) +
+                   line.mid(2);
   }
   QCommandLineParser q;
   q.setApplicationDescription(block.join(QLatin1Char('\n')) + QStringLiteral("\n\n") +
@@ -365,9 +373,9 @@ const std::vector<CommandSpec>& command_Specs() {
       {"svg", 2, {"white", "strict"}},
       {"sheet",
        2,
-       {"driver", "rpm", "power", "tension", "share", "cw", "ccw", "kind", "mu", "groove", "mass",
-        "profile", "service-factor", "duty", "hours", "width", "belts", "strict",
-        "min-idler-wrap", "profiles"}},
+       {"driver", "rpm",    "power",          "tension", "share",          "cw",   "ccw",   "kind",
+        "mu",     "groove", "mass",           "profile", "service-factor", "duty", "hours", "width",
+        "belts",  "strict", "min-idler-wrap", "profiles"}},
       {"random", 1, {"seed"}},
       {"batch", 1, {}},
   };

@@ -21,12 +21,9 @@ namespace {
 // and teeth when the rows give a belt.
 QByteArray teeth_Json(int pulley, long long teeth, double pitch, const QString& r,
                       const std::optional<Drive>& drive) {
-  QJsonObject o{{"pulley", pulley},
-                {"teeth", static_cast<double>(teeth)},
-                {"pitch", pitch},
-                {"radius", r.toDouble()},
-                {"radiusText", r},
-                {"units", units_Json()}};
+  QJsonObject o{{"pulley", pulley}, {"teeth", static_cast<double>(teeth)},
+                {"pitch", pitch},   {"radius", r.toDouble()},
+                {"radiusText", r},  {"units", units_Json()}};
   if (drive) {
     const double total = belt_Path(*drive).total;
     o.insert("length", total);

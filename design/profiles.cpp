@@ -74,13 +74,11 @@ std::vector<VSection> v_Sections() {
        lengths_Of("SPA")},
       {"SPB", 16.3, 13, 3.5, 0.195, 140, 40, 3550, 3.3038, 7.7810, 3.6432e-4, 0.43343,
        lengths_Of("SPB")},
-      {"SPC", 22, 18, 4.8, 0.377, 224, 40, 5600, 6.325, 20.61, 6.975e-4, 0.8298,
-       lengths_Of("SPC")},
+      {"SPC", 22, 18, 4.8, 0.377, 224, 40, 5600, 6.325, 20.61, 6.975e-4, 0.8298, lengths_Of("SPC")},
       // Classical (estimates as above): A, B, C, D the constants given as
       // the RMA/MPTA classical ones (Machinery's Handbook); Z scaled from A.
       // They rate B and C 5 to 22 % below Gates's Hi-Power II tables.
-      {"Z", 10, 6, 2.0, 0.06, 50, 30, 1000, 0.5055, 0.611, 1.442e-4, 0.1008,
-       lengths_Of("Z")},
+      {"Z", 10, 6, 2.0, 0.06, 50, 30, 1000, 0.5055, 0.611, 1.442e-4, 0.1008, lengths_Of("Z")},
       {"A", 13, 8, 2.75, 0.11, 75, 30, 1700, 0.8542, 1.342, 2.436e-4, 0.1703, lengths_Of("A")},
       {"B", 17, 11, 3.5, 0.19, 125, 30, 2240, 1.506, 3.520, 4.193e-4, 0.2931, lengths_Of("B")},
       {"C", 22, 14, 4.8, 0.33, 200, 30, 3750, 2.786, 9.788, 7.460e-4, 0.5214, lengths_Of("C")},

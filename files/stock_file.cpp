@@ -64,9 +64,8 @@ void add_Lines(std::vector<kelmo::StockSeries>& all, const QString& file,
 
 QStringList user_List_Files(const QString& named, const QString& name) {
   if (!named.isEmpty()) return {named};
-  const QString data =
-      QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
-          .filePath(QStringLiteral("kelmo/") + name);
+  const QString data = QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
+                           .filePath(QStringLiteral("kelmo/") + name);
   const QString beside = QFileInfo(belts_File()).dir().filePath(name);
   QStringList files{QDir::toNativeSeparators(data)};
   if (QFileInfo(beside).absoluteFilePath() != QFileInfo(data).absoluteFilePath()) {

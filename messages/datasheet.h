@@ -37,8 +37,7 @@ struct SheetBuild {
 // The sheet of a layout's rows and its design window settings.
 // `profiles`: the user's lists of profiles to read (none given: the
 // default places).
-SheetBuild build_Sheet(const Layout& layout, const QString& name,
-                       const QStringList& profiles = {});
+SheetBuild build_Sheet(const Layout& layout, const QString& name, const QStringList& profiles = {});
 
 // The sheet's HTML; `picture` is the picture's address (an image of the
 // drive drawn on white as picture_Size gives it), shown to a round scale

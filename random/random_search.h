@@ -119,9 +119,11 @@ class RndSearch {
   // lock at every block: the count every worker adds to, and the two that
   // every worker polls at every run of tries (seldom written).
   alignas(64) std::atomic<uint64_t> tries_{0};
-  alignas(64) std::atomic<uint64_t> abandonBelow_{UINT64_MAX};  // blocks from here on are not needed
+  alignas(64) std::atomic<uint64_t> abandonBelow_{
+      UINT64_MAX};  // blocks from here on are not needed
   std::atomic<uint64_t> liveGeneration_{0};
-  alignas(64) std::atomic<uint32_t> ready_{0};  // ready_Locked(), for the futex the caller sleeps on
+  alignas(64) std::atomic<uint32_t> ready_{
+      0};                           // ready_Locked(), for the futex the caller sleeps on
   std::atomic<int> callerCpu_{-1};  // the processor of the thread that waits
   // The caller's: the failed try it saw last, and its start.
   std::optional<TryAt> seenAt_;

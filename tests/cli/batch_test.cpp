@@ -1,13 +1,12 @@
 // kelmo-belt batch as a stream: answers while its input stays open, results
 // in order with the requests' ids, and an exit status that tells failures.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
-#include <sys/resource.h>
-
 #include <cmath>
 
 #include "run_cli.h"
@@ -227,7 +226,8 @@ TEST(Batch, IdsComeBackAsTheirJsonText) {
       {R"("id": 1, "id": 2)", R"({"id":2,"line")"},  // the last, as the parser keeps
   };
   QByteArray lines;
-  for (const auto& c : cases) lines += R"({"args": ["report", "-"], )" + kTwo + ", " + c.member + "}\n";
+  for (const auto& c : cases)
+    lines += R"({"args": ["report", "-"], )" + kTwo + ", " + c.member + "}\n";
   const CliRun r = run_Cli({"batch", "-"}, lines, "C");
   ASSERT_EQ(r.code, 0) << r.err.toStdString();
   const QList<QByteArray> got = r.rawOut.trimmed().split('\n');
@@ -239,9 +239,9 @@ TEST(Batch, IdsComeBackAsTheirJsonText) {
 }
 
 // Under a limit on the address space that leaves no room for a thread a
-// core (`ulimit -v 200000` ended the batch with SIGABRT), the batch runs on the threads it could start and answers as
-// without the limit (the random search's workers too; none: the batch's
-// own thread searches).
+// core (`ulimit -v 200000` ended the batch with SIGABRT), the batch runs on the threads it could
+// start and answers as without the limit (the random search's workers too; none: the batch's own
+// thread searches).
 TEST(Batch, ALimitOnThreadsLeavesTheAnswersAsTheyAre) {
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
   GTEST_SKIP() << "a sanitizer's shadow memory needs more address space than the limit";
@@ -250,7 +250,8 @@ TEST(Batch, ALimitOnThreadsLeavesTheAnswersAsTheyAre) {
                                       "\n"
                                       R"({"args": ["random", "4", "--seed", "3"], "id": 2})"
                                       "\n") +
-                           R"({"args": ["report", "-"], )" + kTwo + R"(, "id": 3})"
+                           R"({"args": ["report", "-"], )" + kTwo +
+                           R"(, "id": 3})"
                            "\n";
   const CliRun free = run_Cli({"batch", "-"}, lines, "C");
   ASSERT_EQ(free.code, 0) << free.err.toStdString();
