@@ -15,16 +15,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 out=${1:?output file}
 shift
-missing=()
-for p in xvfb openbox x11-utils xdotool imagemagick; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  sudo=""
-  [ "$(id -u)" -eq 0 ] || sudo=sudo
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+. tools/install_missing.sh
+install_missing xvfb openbox x11-utils xdotool imagemagick
 work=$(mktemp -d)
 kelmo="" wm=""
 trap 'kill $kelmo $wm $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
