@@ -1,6 +1,5 @@
 // kelmo-belt stock: the stock belts nearest a layout's belt, and the fit
 // each would need.
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
