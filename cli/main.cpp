@@ -341,15 +341,15 @@ QString command_Help(const QString& command, const QStringList& names) {
   return q.helpText();
 }
 
-struct CommandSpec {
+struct CommandEntry {
   const char* name;
   int files;  // positional arguments after the command
   QStringList options;
 };
 
 // Each command with the options it takes.
-const std::vector<CommandSpec>& command_Specs() {
-  static const std::vector<CommandSpec> specs = {
+const std::vector<CommandEntry>& command_Table() {
+  static const std::vector<CommandEntry> table = {
       {"report", 1, {"json", "pitch", "strict", "min-idler-wrap", "smooth"}},
       {"solve",
        1,
@@ -379,7 +379,7 @@ const std::vector<CommandSpec>& command_Specs() {
       {"random", 1, {"seed"}},
       {"batch", 1, {}},
   };
-  return specs;
+  return table;
 }
 
 }  // namespace
@@ -393,9 +393,9 @@ int run_Args(const QStringList& arguments, Out& o, bool interactive,
   }
   const QStringList args = p.positionalArguments();
   const QString command = args.value(0);
-  const auto& specs = command_Specs();
+  const auto& table = command_Table();
   // A batch line runs no batch of its own.
-  const auto spec = std::find_if(specs.begin(), specs.end(), [&](const CommandSpec& c) {
+  const auto entry = std::find_if(table.begin(), table.end(), [&](const CommandEntry& c) {
     return command == c.name && (interactive || command != "batch");
   });
   const bool asked = p.isSet("help") || p.isSet("help-all") || p.isSet("version");
@@ -403,26 +403,26 @@ int run_Args(const QStringList& arguments, Out& o, bool interactive,
     // Written as every other result, so that a failed write is told.
     o.out += (p.isSet("version") ? QCoreApplication::applicationName() + QLatin1Char(' ') +
                                        QCoreApplication::applicationVersion() + QLatin1Char('\n')
-              : spec != specs.end() ? command_Help(command, spec->options)
-                                    : p.helpText())
+              : entry != table.end() ? command_Help(command, entry->options)
+                                     : p.helpText())
                  .toLocal8Bit();
     return 0;
   }
   if (asked) return fail(o, kelmo::tr("--help と --version は一括処理では使えません。"));
-  if (spec == specs.end()) {
+  if (entry == table.end()) {
     return fail(
         o,
         command.isEmpty()
             ? kelmo::tr("コマンドを指定してください（--help で使い方を表示します）。")
             : kelmo::tr("知らないコマンドです: %1（--help で使い方を表示します）。").arg(command));
   }
-  if (args.size() != spec->files + 1) {
+  if (args.size() != entry->files + 1) {
     return fail(
         o, kelmo::tr("%1 に渡すものの数が違います（--help で使い方を表示します）。").arg(command));
   }
   for (const QString& option : p.optionNames()) {
     if (option != "help" && option != "help-all" && option != "version" &&
-        !spec->options.contains(option)) {
+        !entry->options.contains(option)) {
       return fail(o, kelmo::tr("--%1 は %2 では使えません。").arg(option, command));
     }
   }
