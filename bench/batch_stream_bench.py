@@ -8,6 +8,8 @@ input stays open, ROUNDS times each.
 """
 import io, json, os, random, statistics, subprocess, sys, time
 
+from bench_layouts import clear_layout
+
 build = sys.argv[1]
 n = int(sys.argv[2]) if len(sys.argv) > 2 else 100000
 rounds = int(sys.argv[3]) if len(sys.argv) > 3 else 3
@@ -16,12 +18,7 @@ rng = random.Random(37)
 
 
 def layout(k):
-    rows = []
-    while len(rows) < k:
-        x, y, r = rng.uniform(-300, 300), rng.uniform(-300, 300), rng.uniform(5, 40)
-        if all(((x - a) ** 2 + (y - b) ** 2) ** 0.5 > (r + c) * 1.01 for a, b, c in rows):
-            rows.append((x, y, r))
-    return ''.join('%.6f,%.6f,%.6f\n' % row for row in rows)
+    return clear_layout(rng, k)
 
 
 shapes = [['report', '-'], ['report', '-', '--json', '--pitch', '2'], ['dxf', '-', '-', '--belt'],

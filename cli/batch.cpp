@@ -14,9 +14,11 @@
 #include <deque>
 #include <map>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <vector>
 
+#include "cli/json_text.h"
 #include "cli/standard_output.h"
 #include "files/layout_file.h"
 #include "random/random_search.h"
@@ -39,7 +41,7 @@ struct Request {
   QStringList args;
   QByteArray input;
   bool hasInput = false;
-  QJsonValue id;
+  QByteArray id;  // its JSON text as the line has it
   bool hasId = false;
   QString problem;  // why the line is no request
 };
@@ -50,7 +52,7 @@ Request parse_Request(const QByteArray& text, int line) {
   const QJsonDocument doc = QJsonDocument::fromJson(text, &error);
   const QJsonObject o = doc.object();
   if (o.contains("id")) {
-    r.id = o.value("id");
+    r.id = member_Text(text, "id").value_or(QByteArrayLiteral("null"));
     r.hasId = true;
   }
   const QJsonValue args = o.value("args");
@@ -202,8 +204,10 @@ class Stream {
                        {"status", status},
                        {"stdout", QString::fromUtf8(out.out)},
                        {"stderr", QString::fromUtf8(out.err)}};
-    if (r.hasId) result.insert("id", r.id);
-    return QJsonDocument(result).toJson(QJsonDocument::Compact) + '\n';
+    const QByteArray json = QJsonDocument(result).toJson(QJsonDocument::Compact);
+    // The id first, as the members' order has it, in the request's own text.
+    if (r.hasId) return "{\"id\":" + r.id + ',' + json.mid(1) + '\n';
+    return json + '\n';
   }
 
   const RunRequest& run_;
@@ -224,10 +228,25 @@ class Stream {
 }  // namespace
 
 int run_Batch(int fd, Out& o, const RunRequest& run, const WriteResults& write) {
-  const int workers = rnd_Cores();
-  Stream stream(run, write, workers);
+  // A worker a core, or as many as the system lets start (a limit on the
+  // address space leaves room for only so many stacks).
+  const int cores = rnd_Cores();
+  Stream stream(run, write, cores);
   std::vector<std::jthread> threads;
-  for (int t = 0; t < workers; ++t) threads.emplace_back([&] { stream.work(); });
+  threads.reserve(static_cast<size_t>(cores));
+  QString startProblem;
+  for (int t = 0; t < cores; ++t) {
+    try {
+      threads.emplace_back([&] { stream.work(); });
+    } catch (const std::system_error& e) {
+      startProblem = QString::fromLocal8Bit(e.code().message().c_str());
+      break;
+    }
+  }
+  if (threads.empty()) {
+    o.say(kelmo::tr("一括処理のスレッドを始められませんでした（%1）。").arg(startProblem));
+    return kUsage;
+  }
 
   // Lines as they arrive: a line is handed on as soon as its end is read.
   QString readProblem;

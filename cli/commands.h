@@ -80,15 +80,23 @@ FitMove move_Of(double direction, const std::optional<kelmo::Point2>& pivot);
 
 // Pulley `pulley` (from 1) given `teeth` teeth: its pitch radius typed into
 // the layout, written to `write` ("-": only it on standard output) or shown.
+// `json`: the answer as JSON.
 int run_Teeth(const Layout& layout, int pulley, long long teeth, std::optional<double> pitch,
-              const QString& write, Out& o);
+              const QString& write, Out& o, bool json = false);
+
+// The user's own lists a command reads: the files it names, or else the
+// ones in the user's data folder and beside the settings file.
+struct UserLists {
+  QStringList profiles, belts;
+  bool refused = false;  // a file named is no ordinary file: status 2 once it is told
+};
 
 struct StockRequest {
   QString profile;
   int pulley = 0;  // from 1; 0: list the belts only
   double direction = 0;
   std::optional<kelmo::Point2> pivot;
-  QString belts;  // the user's stock file; empty: the one in the settings folder
+  UserLists lists;
   bool json = false;
 };
 // The stock belts of a profile nearest the layout's belt, below and above,
@@ -111,7 +119,7 @@ int run_Drive(const Layout& layout, const DriveSettings& settings, bool json, co
 // `sizeAsked`: the command line gave size options, so a sizing they make
 // impossible is refused as size refuses it.
 int run_Sheet(const Layout& layout, const QString& name, const QString& file, bool sizeAsked,
-              Out& o);
+              Out& o, const UserLists& lists = {});
 
 // What in a layout the calculate command would read otherwise than it
 // stands (a value text that is no number, a cross flag other than 0 or 1),

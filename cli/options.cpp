@@ -1,9 +1,11 @@
 #include "cli/options.h"
 
+#include <QFileInfo>
 #include <cmath>
 #include <vector>
 
 #include "geometry/timing.h"
+#include "files/stock_file.h"
 #include "system/translate.h"
 
 namespace kelmo {
@@ -26,6 +28,29 @@ std::optional<QString> service_Factor_Conflict(const QCommandLineParser& p) {
   return kelmo::tr(
       "--service-factor と --duty・--hours は一緒に使えません。使用係数を直接指定するか、"
       "負荷と運転時間で表から選ぶか、どちらかにしてください。");
+}
+
+std::optional<QString> user_Lists(const QCommandLineParser& p, UserLists& lists, bool beltsFile) {
+  const char* belts = p.isSet("belts-file") || !beltsFile ? "belts-file" : "belts";
+  const std::pair<const char*, QString> named[] = {{"profiles", p.value("profiles")},
+                                                   {belts, p.value(belts)}};
+  for (const auto& [option, file] : named) {
+    if (file.isEmpty()) continue;
+    // A file named that is not there is a mistake, not an empty list; so is
+    // one that is no ordinary file (a pipe, a folder), which is not read.
+    if (!QFileInfo::exists(file)) {
+      return kelmo::tr("--%1 のファイル %2 がありません。").arg(QLatin1String(option), file);
+    }
+    if (!QFileInfo(file).isFile()) lists.refused = true;
+  }
+  lists.profiles = user_List_Files(named[0].second, QStringLiteral("profiles.csv"));
+  lists.belts = user_List_Files(named[1].second, QStringLiteral("belts.csv"));
+  return std::nullopt;
+}
+
+bool told_Lists(const UserLists& lists, const QStringList& problems, Out& o) {
+  for (const QString& problem : problems) o.say(problem);
+  return lists.refused;
 }
 
 std::optional<QString> pivot_Option(const QCommandLineParser& p,

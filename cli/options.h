@@ -31,6 +31,14 @@ std::optional<QString> pivot_Option(const QCommandLineParser& p,
 std::optional<QString> target_Options(const QCommandLineParser& p, std::optional<double>& length,
                                       std::optional<long long>& teeth, bool* bad);
 
+// --profiles FILE and --belts-file FILE (or, with `beltsFile`, stock's
+// older --belts FILE): the files named, or the default places; the message
+// when one named is not there.
+std::optional<QString> user_Lists(const QCommandLineParser& p, UserLists& lists,
+                                  bool beltsFile = false);
+// The messages of reading them, and whether the command ends there.
+bool told_Lists(const UserLists& lists, const QStringList& problems, Out& o);
+
 // The drive command's settings: the file's, with the options over them;
 // without `needDriver` a drive with no driver chosen passes.
 std::optional<QString> drive_Settings(const QCommandLineParser& p, int rows, DriveSettings& s,

@@ -141,6 +141,7 @@ int pair_Command(const QCommandLineParser& p, const QStringList& args, Out& o) {
   q.sizing.duty = p.value("duty");
   q.sizing.hours = p.value("hours");
   if (const auto conflict = service_Factor_Conflict(p)) return fail(o, *conflict);
+  if (const auto problem = user_Lists(p, q.lists)) return fail(o, *problem);
   return run_Pair(q, o);
 }
 
@@ -151,9 +152,9 @@ int run_Pair(const PairRequestText& q, Out& o) {
     return kUsage;
   }
   QStringList problems;
-  const kelmo::Profiles profiles = belt_Profiles(profiles_File(), &problems);
-  const std::vector<kelmo::StockSeries> stock = stock_Belts(belts_File(), &problems);
-  for (const QString& p : problems) o.say(p);
+  const kelmo::Profiles profiles = belt_Profiles(q.lists.profiles, &problems);
+  const std::vector<kelmo::StockSeries> stock = stock_Belts(q.lists.belts, profiles, &problems);
+  if (told_Lists(q.lists, problems, o)) return kUsage;
   const std::string name = q.profile.toStdString();
   const kelmo::StockSeries* series = kelmo::find_Series(stock, name);
   if (!series || kelmo::pair_Sizes(profiles, *series).empty()) {

@@ -1,5 +1,7 @@
 // kelmo-belt random: a random clear layout of N pulleys.
 #include <QCommandLineParser>
+#include <memory>
+#include <mutex>
 
 #include "cli/commands.h"
 #include "cli/options.h"
@@ -12,6 +14,23 @@
 
 namespace kelmo {
 
+namespace {
+
+// The search's workers, made at the first run that can use them and kept
+// for every later one: a batch's random lines take turns (they share the
+// one generator), so a pool of the process serves them all. Below
+// kRndThreadsFrom pulleys the calling thread searches alone.
+RndSearch* search_For(int count) {
+  if (count < kRndThreadsFrom) return nullptr;
+  static std::mutex made;
+  static std::unique_ptr<RndSearch> pool;
+  const std::scoped_lock lock(made);
+  if (!pool) pool = std::make_unique<RndSearch>(rnd_Workers());
+  return pool.get();
+}
+
+}  // namespace
+
 int run_Random(int count, std::optional<quint64> seed, Out& o) {
   Layout l;
   l.count = QString::number(count);
@@ -22,7 +41,6 @@ int run_Random(int count, std::optional<quint64> seed, Out& o) {
   } else {
     rnd_Seed_Clock();
   }
-  RndSearch search(rnd_Workers());
   std::string msg;
   RndHooks hooks;
   hooks.count = [count] { return count; };
@@ -31,7 +49,7 @@ int run_Random(int count, std::optional<quint64> seed, Out& o) {
   hooks.checkRows = [&] { return chk_Belt(table, count, msg, nullptr); };
   hooks.stopRequested = [] { return false; };
   hooks.setMsg = [&msg](const std::string& m) { msg = m; };
-  hooks.search = &search;
+  hooks.search = search_For(count);
   if (fil_Rnd(table, hooks) != RndEnd::Accepted) {
     o.say(kelmo::tr("配置を作れませんでした。"));
     return kRefused;

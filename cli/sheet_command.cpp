@@ -16,10 +16,10 @@
 namespace kelmo {
 
 int run_Sheet(const Layout& layout, const QString& name, const QString& file, bool sizeAsked,
-              Out& o) {
+              Out& o, const UserLists& lists) {
   const auto d = checked(layout, true, o);
   if (!d) return kRefused;
-  const kelmo::SheetBuild b = kelmo::build_Sheet(layout, name);
+  const kelmo::SheetBuild b = kelmo::build_Sheet(layout, name, lists.profiles);
   if (sizeAsked && b.sheet && b.sheet->sizingRefused) {
     o.say(b.sheet->sizingProblem);
     return kelmo::cannot_Size(b.sheet->sizingReason) ? kRefused : kUsage;
@@ -79,7 +79,9 @@ int sheet_Command(const QCommandLineParser& p, Layout& layout, const QString& na
     }
     z = given;
   }
-  return run_Sheet(layout, name, file, sizeAsked, o);
+  UserLists lists;
+  if (const auto problem = user_Lists(p, lists)) return fail(o, *problem);
+  return run_Sheet(layout, name, file, sizeAsked, o, lists);
 }
 
 }  // namespace kelmo

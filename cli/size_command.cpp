@@ -199,7 +199,7 @@ std::optional<QString> sizing_Options(const QCommandLineParser& p, SizingSetting
 }
 
 int run_Size(const Layout& layout, const DriveSettings& settings, const SizingSettings& sizing,
-             bool json, Out& o) {
+             bool json, Out& o, const UserLists& lists) {
   const SizingRead read = sizing_Input(sizing);
   if (read.problem != SizingRead::None) {
     o.say(kelmo::msg::sizing_Input_Problem(read.problem));
@@ -211,8 +211,8 @@ int run_Size(const Layout& layout, const DriveSettings& settings, const SizingSe
   const std::optional<double>& pitch = designed->pitch;
   const kelmo::DriveDesign& design = designed->design;
   QStringList problems;
-  const kelmo::Profiles profiles = belt_Profiles(profiles_File(), &problems);
-  for (const QString& p : problems) o.say(p);
+  const kelmo::Profiles profiles = belt_Profiles(lists.profiles, &problems);
+  if (told_Lists(lists, problems, o)) return kUsage;
   const kelmo::DriveLoad load = drive_Load(settings, d->count(), pitch && std::isfinite(*pitch));
   const kelmo::Sizing s = kelmo::size_Drive(*d, design, load, read.input, profiles);
   if (s.reason != kelmo::Sizing::None) {
@@ -253,7 +253,9 @@ int size_Command(const QCommandLineParser& p, const Layout& layout, Out& o) {
   }
   SizingSettings sizing = layout.design.sizing;
   if (const auto problem = sizing_Options(p, sizing, o)) return fail(o, *problem);
-  return run_Size(layout, s, sizing, p.isSet("json"), o);
+  UserLists lists;
+  if (const auto problem = user_Lists(p, lists)) return fail(o, *problem);
+  return run_Size(layout, s, sizing, p.isSet("json"), o, lists);
 }
 
 }  // namespace kelmo

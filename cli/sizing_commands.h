@@ -14,7 +14,7 @@ namespace kelmo {
 // The sizing of a layout's drive: the number of V belts or the width, the
 // pulleys' diameters, the installation values.
 int run_Size(const Layout& layout, const DriveSettings& drive, const SizingSettings& sizing,
-             bool json, Out& o);
+             bool json, Out& o, const UserLists& lists = {});
 
 int size_Command(const QCommandLineParser& p, const Layout& layout, Out& o);
 
@@ -30,6 +30,7 @@ struct PairRequestText {
   QString clearance;      // mm between the pulleys beyond their rims or flanges, or empty
   QString rpm, power;     // the driver's speed and power to size each candidate for, or empty
   SizingSettings sizing;  // the service factor's options (the profile is `profile`)
+  UserLists lists;
 };
 int run_Pair(const PairRequestText& request, Out& o);
 // pair --ratio R --distance C --profile NAME [--rpm R --power KW ...]. The

@@ -1,6 +1,5 @@
 // kelmo-belt stock: the stock belts nearest a layout's belt, and the fit
 // each would need.
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -9,6 +8,7 @@
 #include "cli/commands.h"
 #include "cli/options.h"
 #include "design/stock_belts.h"
+#include "files/profile_file.h"
 #include "files/stock_file.h"
 #include "geometry/belt_path.h"
 #include "messages/messages.h"
@@ -19,17 +19,12 @@ namespace kelmo {
 int run_Stock(const Layout& layout, const StockRequest& q, Out& o) {
   const auto d = checked(layout, true, o);
   if (!d) return kRefused;
-  // A file named that is not there is a mistake, not an empty list; so is
-  // one that is no ordinary file (a pipe, a folder), which is not read.
-  if (!q.belts.isEmpty() && !QFileInfo::exists(q.belts)) {
-    o.say(kelmo::tr("--belts のファイル %1 がありません。").arg(q.belts));
-    return kUsage;
-  }
+  // One list of profiles for sizing, stock and pair: a section or a timing
+  // profile the user added there is known here too.
   QStringList problems;
-  const std::vector<kelmo::StockSeries> all =
-      stock_Belts(q.belts.isEmpty() ? belts_File() : q.belts, &problems);
-  for (const QString& p : problems) o.say(p);
-  if (!q.belts.isEmpty() && !QFileInfo(q.belts).isFile()) return kUsage;
+  const kelmo::Profiles profiles = belt_Profiles(q.lists.profiles, &problems);
+  const std::vector<kelmo::StockSeries> all = stock_Belts(q.lists.belts, profiles, &problems);
+  if (told_Lists(q.lists, problems, o)) return kUsage;
   const kelmo::StockSeries* series = kelmo::find_Series(all, q.profile.toStdString());
   if (!series) {
     QStringList names;
@@ -102,7 +97,7 @@ int stock_Command(const QCommandLineParser& p, const Layout& layout, Out& o) {
   if (q.profile.isEmpty())
     return fail(o, kelmo::tr("--profile NAME でベルトの種類を指定してください。"));
   q.json = p.isSet("json");
-  q.belts = p.value("belts");
+  if (const auto problem = user_Lists(p, q.lists, true)) return fail(o, *problem);
   if (const auto problem = pivot_Option(p, q.pivot)) return fail(o, *problem);
   bool ok = true, bad = false;
   if (p.isSet("pulley")) q.pulley = p.value("pulley").toInt(&ok);

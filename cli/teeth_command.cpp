@@ -1,5 +1,7 @@
 // kelmo-belt teeth: a pulley given the pitch radius of a tooth count.
 #include <QCommandLineParser>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include "cli/commands.h"
 #include "cli/options.h"
@@ -13,8 +15,28 @@
 
 namespace kelmo {
 
+namespace {
+
+// The answer as JSON: the radius as typed and as read, and the belt's length
+// and teeth when the rows give a belt.
+QByteArray teeth_Json(int pulley, long long teeth, double pitch, const QString& r,
+                      const std::optional<Drive>& drive) {
+  QJsonObject o{{"pulley", pulley}, {"teeth", static_cast<double>(teeth)},
+                {"pitch", pitch},   {"radius", r.toDouble()},
+                {"radiusText", r},  {"units", units_Json()}};
+  if (drive) {
+    const double total = belt_Path(*drive).total;
+    o.insert("length", total);
+    o.insert("lengthText", QString::fromStdString(shw_Num(total)));
+    o.insert("beltTeeth", teeth_Of(total, pitch));
+  }
+  return QJsonDocument(o).toJson();
+}
+
+}  // namespace
+
 int run_Teeth(const Layout& layout, int pulley, long long teeth,
-              std::optional<double> pitchOverride, const QString& write, Out& o) {
+              std::optional<double> pitchOverride, const QString& write, Out& o, bool json) {
   const std::optional<double> pitch = layout_Pitch(layout.design, pitchOverride);
   if (!pitch || std::isnan(*pitch)) {
     o.say(kelmo::tr(
@@ -41,7 +63,10 @@ int run_Teeth(const Layout& layout, int pulley, long long teeth,
     o.say_About(kelmo::tr("この歯数ではプーリが接触するか、含まれます。"));
     return kRefused;
   }
-  if (write != "-") {
+  if (write != "-" && json) {
+    if (!c.drive) o.say_About(kelmo::msg::drive_Problem(c, kelmo::msg::Reader::File));
+    o.out += teeth_Json(pulley, teeth, *pitch, r, c.drive);
+  } else if (write != "-") {
     o.print(QStringLiteral("半径\t%1").arg(r));
     if (c.drive) {
       const double total = belt_Path(*c.drive).total;
@@ -67,7 +92,7 @@ int teeth_Command(const QCommandLineParser& p, const Layout& layout, Out& o) {
     return fail(
         o, kelmo::tr("--teeth には 1 から %1 までの整数を指定してください。").arg(kMaxTargetTeeth));
   }
-  return run_Teeth(layout, pulley, teeth, pitch, p.value("write"), o);
+  return run_Teeth(layout, pulley, teeth, pitch, p.value("write"), o, p.isSet("json"));
 }
 
 }  // namespace kelmo

@@ -49,10 +49,10 @@ std::string list_Fault(const std::vector<double>& list, bool required) {
   return {};
 }
 
-// The datum lengths of a section: the stock list's where it has one.
-std::vector<double> lengths_Of(const std::string& name, std::vector<double> fallback) {
+// The datum lengths of a section: its stock list's.
+std::vector<double> lengths_Of(const std::string& name) {
   if (const StockSeries* s = find_Series(stock_Series(), name)) return s->sizes;
-  return fallback;
+  return {};
 }
 
 // Rating constants: each section's refitted to a published table of
@@ -78,13 +78,13 @@ std::vector<double> lengths_Of(const std::string& name, std::vector<double> fall
 std::vector<VSection> v_Sections() {
   std::vector<VSection> all{
       {"SPZ", 9.7, 8, 2.0, 0.074, 63, 40, 1600, 1.205, 1.9615, 2.0574e-4, 0.17333,
-       lengths_Of("SPZ", {}), 0, 1.33},
+       lengths_Of("SPZ"), 0, 1.33},
       {"SPA", 12.7, 10, 2.75, 0.123, 90, 40, 2500, 2.3971, 5.5268, 4.8289e-4, 0.29,
-       lengths_Of("SPA", {}), 0, 3.0},
+       lengths_Of("SPA"), 0, 3.0},
       {"SPB", 16.3, 13, 3.5, 0.195, 140, 40, 3550, 3.8336, 12.059, 7.3901e-4, 0.46492,
-       lengths_Of("SPB", {}), 0, 4.8},
+       lengths_Of("SPB"), 0, 4.8},
       {"SPC", 22, 18, 4.8, 0.377, 224, 40, 5600, 7.1379, 33.172, 1.3943e-3, 0.85405,
-       lengths_Of("SPC", {}), 0, 11.8, true},
+       lengths_Of("SPC"), 0, 11.8, true},
       // Classical. B: refitted as above to Gates's Hi-Power II B table
       // (hi_power_b_pb.csv, datum diameters; 52 points, 125 to 240 mm, 200 to
       // 4400 rpm: 0.980 to 1.000), cr the RMA/MPTA c2 (its additions 66 to
@@ -97,17 +97,16 @@ std::vector<VSection> v_Sections() {
       // table; A's constants by similarity on the top width (c1, c3, c4 as
       // its square, c2 and cr as its cube), taken at 60 %; an estimate.
       {"Z", 10, 6, 2.0, 0.06, 50, 30, 1000, 0.32324, 0.46999, 7.6638e-5, 0.053578,
-       lengths_Of("Z", {405, 475, 530, 625, 700, 780, 920, 1080, 1330, 1420, 1540}), 0, 0.366,
+       lengths_Of("Z"), 0, 0.366,
        true},
       {"A", 13, 8, 2.75, 0.11, 75, 30, 1700, 0.91046, 1.721, 2.1586e-4, 0.15091,
-       lengths_Of("A", {}), 0, 1.342, true},
+       lengths_Of("A"), 0, 1.342, true},
       {"B", 17, 11, 3.5, 0.19, 125, 30, 2240, 1.9622, 5.2854, 4.8188e-4, 0.35875,
-       lengths_Of("B", {}), 0, 3.520},
-      {"C", 22, 14, 4.8, 0.33, 200, 30, 3750, 2.786, 9.788, 7.460e-4, 0.5214, lengths_Of("C", {}),
+       lengths_Of("B"), 0, 3.520},
+      {"C", 22, 14, 4.8, 0.33, 200, 30, 3750, 2.786, 9.788, 7.460e-4, 0.5214, lengths_Of("C"),
        0, 9.788},
       {"D", 32, 19, 8.1, 0.66, 355, 30, 6100, 5.922, 34.72, 1.522e-3, 1.064,
-       lengths_Of("D", {2740, 3100, 3330, 3730, 4080, 4620, 5400, 6100, 6840, 7620, 8410, 9140,
-                        10700, 12200, 13700, 15200}),
+       lengths_Of("D"),
        0, 34.72},
   };
   for (VSection& s : all) s.minBack = v_Min_Back(s.minDatum);
@@ -261,6 +260,15 @@ std::vector<std::string> profile_Names(const Profiles& all) {
   for (const auto& p : all.flat) names.push_back(p.name);
   for (const auto& p : all.ribbed) names.push_back(p.name);
   return names;
+}
+
+std::vector<StockSeries> with_Sections(std::vector<StockSeries> all, const Profiles& profiles) {
+  for (const VSection& v : profiles.v) {
+    if (!v.lengths.empty() && find_Series(all, v.name) == nullptr) {
+      all.push_back({v.name, 0, v.lengths});
+    }
+  }
+  return all;
 }
 
 }  // namespace kelmo

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "design/ribbed.h"
+#include "design/stock_belts.h"
 
 namespace kelmo {
 
@@ -120,5 +121,10 @@ void put_Profile(Profiles& all, const RibbedSection& s);
 
 // Every profile's name: V sections, then synchronous, then flat, then ribbed.
 std::vector<std::string> profile_Names(const Profiles& all);
+
+// The stock series `all` with one for every V section of `profiles` that
+// has none, on the section's datum lengths: a section added to the
+// profiles has a stock list as it has a sizing.
+std::vector<StockSeries> with_Sections(std::vector<StockSeries> all, const Profiles& profiles);
 
 }  // namespace kelmo

@@ -135,6 +135,18 @@ const std::vector<StockSeries>& stock_Series() {
       {"A", 0, classical(630, 5000, 30)},
       {"B", 0, classical(1000, 8000, 40)},
       {"C", 0, classical(1600, 12500, 58)},
+      // The classical Z and D sections' datum lengths, as sizing has had them.
+      {"Z", 0, {405, 475, 530, 625, 700, 780, 920, 1080, 1330, 1420, 1540}},
+      {"D",
+       0,
+       {2740, 3100, 3330, 3730, 4080, 4620, 5400, 6100, 6840, 7620, 8410, 9140, 10700, 12200, 13700,
+        15200}},
+      // T2.5 loops by pitch length in mm, round lengths of the small range
+      // such loops come in (typical; the maker's catalogue rules).
+      {"T2.5", 2.5,
+       divided({120, 145, 160, 180, 200, 230, 245, 265, 285, 305, 330, 380, 420, 480, 500, 600, 650,
+                780, 950},
+               2.5)},
   });
   return all;
 }

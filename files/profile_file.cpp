@@ -126,15 +126,20 @@ QString profiles_File() {
 }
 
 kelmo::Profiles belt_Profiles(const QString& file, QStringList* problems) {
+  return belt_Profiles(QStringList{file}, problems);
+}
+
+kelmo::Profiles belt_Profiles(const QStringList& files, QStringList* problems) {
   kelmo::Profiles all = kelmo::builtin_Profiles();
-  // A list of profiles is small: more than this is no such list.
-  UserList list(file, kBeltsFileMax);
-  for (const UserList::Line& line : list.lines()) {
-    if (!read_Line(line.text.split(QLatin1Char(',')), all)) list.bad(line.number);
-  }
-  if (problems) {
-    *problems << list.told(
-        kelmo::tr("v、sync、flat、ribbed のどれかで始め、数を順に並べてください"));
+  for (const QString& file : files) {
+    // A list of profiles is small: more than this is no such list.
+    UserList list(file, kBeltsFileMax);
+    for (const UserList::Line& line : list.lines()) {
+      if (!read_Line(line.text.split(QLatin1Char(',')), all)) list.bad(line.number);
+    }
+    if (problems) {
+      *problems << list.told(kelmo::tr("v、sync、flat、ribbed のどれかで始め、数を順に並べてください"));
+    }
   }
   return all;
 }

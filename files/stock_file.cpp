@@ -23,8 +23,11 @@ QString belts_File() {
   return QDir::toNativeSeparators(QDir(folder).filePath(QStringLiteral("belts.csv")));
 }
 
-std::vector<kelmo::StockSeries> stock_Belts(const QString& file, QStringList* problems) {
-  std::vector<kelmo::StockSeries> all = kelmo::stock_Series();
+namespace {
+
+// The lines of `file` added to `all`.
+void add_Lines(std::vector<kelmo::StockSeries>& all, const QString& file,
+               const kelmo::Profiles& profiles, QStringList* problems) {
   UserList list(file, kBeltsFileMax);
   for (const UserList::Line& entry : list.lines()) {
     const QString& line = entry.text;
@@ -35,11 +38,14 @@ std::vector<kelmo::StockSeries> stock_Belts(const QString& file, QStringList* pr
     const double pitch = fields.size() > 2 ? fields.value(2).trimmed().toDouble(&okPitch) : 0;
     if (entry.number == 1 && !okSize) continue;  // a header
     const kelmo::StockSeries* known = kelmo::find_Series(all, name.toStdString());
+    const kelmo::SyncProfile* timing =
+        known ? nullptr : kelmo::find_Sync(profiles, name.toStdString());
     // A timing belt by its tooth count, whole; no quoting of fields.
-    const double kind = known ? known->pitch : pitch;
+    const double knownPitch = known ? known->pitch : timing ? timing->pitch : -1;
+    const double kind = knownPitch >= 0 ? knownPitch : pitch;
     const bool ok = !name.isEmpty() && okSize && okPitch && fields.size() <= 3 && size > 0 &&
                     std::isfinite(size) && pitch >= 0 && std::isfinite(pitch) &&
-                    (known == nullptr || fields.size() < 3 || pitch == known->pitch) &&
+                    (knownPitch < 0 || fields.size() < 3 || pitch == knownPitch) &&
                     (kind == 0 || size == std::round(size)) && !line.contains(QLatin1Char('"'));
     if (!ok) {
       list.bad(entry.number);
@@ -52,6 +58,33 @@ std::vector<kelmo::StockSeries> stock_Belts(const QString& file, QStringList* pr
         kelmo::tr("名前,大きさ[,ピッチ] にしてください。大きさは歯付きベルトでは歯数（整数）、"
                   "V ベルトでは有効周長 mm。引用符は使えません"));
   }
+}
+
+}  // namespace
+
+QStringList user_List_Files(const QString& named, const QString& name) {
+  if (!named.isEmpty()) return {named};
+  const QString data = QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
+                           .filePath(QStringLiteral("kelmo/") + name);
+  const QString beside = QFileInfo(belts_File()).dir().filePath(name);
+  QStringList files{QDir::toNativeSeparators(data)};
+  if (QFileInfo(beside).absoluteFilePath() != QFileInfo(data).absoluteFilePath()) {
+    files << QDir::toNativeSeparators(beside);
+  }
+  return files;
+}
+
+std::vector<kelmo::StockSeries> stock_Belts(const QString& file, QStringList* problems) {
+  std::vector<kelmo::StockSeries> all = kelmo::stock_Series();
+  add_Lines(all, file, kelmo::Profiles{}, problems);
+  return all;
+}
+
+std::vector<kelmo::StockSeries> stock_Belts(const QStringList& files,
+                                            const kelmo::Profiles& profiles,
+                                            QStringList* problems) {
+  std::vector<kelmo::StockSeries> all = kelmo::with_Sections(kelmo::stock_Series(), profiles);
+  for (const QString& file : files) add_Lines(all, file, profiles, problems);
   return all;
 }
 

@@ -8,6 +8,7 @@
 #include "design/drive_check.h"
 #include "files/drive_settings.h"
 #include "files/profile_file.h"
+#include "files/stock_file.h"
 #include "geometry/belt_fit.h"
 #include "geometry/number_text.h"
 #include "geometry/timing.h"
@@ -294,7 +295,7 @@ std::pair<QString, QString> both_Ways(const Make& make) {
 }
 
 // The sizing of the settings' profile at the drive's speed and power.
-void size_Sheet(Sheet& s, const DriveSettings& given) {
+void size_Sheet(Sheet& s, const DriveSettings& given, const QStringList& profiles) {
   s.sizingInput = sizing_Input(s.layout.design.sizing);
   if (s.sizingInput.problem != SizingRead::None) {
     std::tie(s.sizingProblem, s.sizingProblemAsWritten) =
@@ -304,7 +305,7 @@ void size_Sheet(Sheet& s, const DriveSettings& given) {
   }
   const bool pitched = s.pitch && std::isfinite(*s.pitch);
   Sizing z = size_Drive(s.drive, s.design, drive_Load(given, s.drive.count(), pitched),
-                        s.sizingInput.input, belt_Profiles(profiles_File(), nullptr));
+                        s.sizingInput.input, belt_Profiles(profiles, nullptr));
   if (z.reason == Sizing::None) {
     s.sizing = std::move(z);
   } else {
@@ -332,7 +333,7 @@ SheetScale sheet_Scale(const Drive& drive, double widthMm) {
   return {ratio, model / ratio};
 }
 
-SheetBuild build_Sheet(const Layout& layout, const QString& name) {
+SheetBuild build_Sheet(const Layout& layout, const QString& name, const QStringList& profiles) {
   const DriveCheck c = check_Drive(LayoutTable(layout), true);
   if (!c.drive) return {std::nullopt, msg::drive_Problem(c)};
   Sheet s;
@@ -348,7 +349,10 @@ SheetBuild build_Sheet(const Layout& layout, const QString& name) {
   const bool moving = std::isfinite(s.design.path.total) && !d.rpm.trimmed().isEmpty() &&
                       !d.power.trimmed().isEmpty();
   s.sizingAsked = moving && !layout.design.sizing.profile.trimmed().isEmpty();
-  if (s.sizingAsked) size_Sheet(s, given);
+  if (s.sizingAsked) {
+    size_Sheet(s, given,
+               profiles.isEmpty() ? user_List_Files({}, QStringLiteral("profiles.csv")) : profiles);
+  }
   // One tension for the drive's figures: the one typed, else the sizing's.
   if (moving && !d.tension.trimmed().isEmpty()) {
     const bool pitched = s.pitch && std::isfinite(*s.pitch);

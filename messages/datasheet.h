@@ -3,6 +3,7 @@
 // layout, the picture, lengths and wraps, the fit asked for, the drive
 // analysis and the sizing, as HTML that a browser shows and Qt lays out on A4 pages.
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 #include "design/drive_analysis.h"
@@ -40,7 +41,9 @@ struct SheetBuild {
   QString problem;  // when the rows give no belt
 };
 // The sheet of a layout's rows and its design window settings.
-SheetBuild build_Sheet(const Layout& layout, const QString& name);
+// `profiles`: the user's lists of profiles to read (none given: the
+// default places).
+SheetBuild build_Sheet(const Layout& layout, const QString& name, const QStringList& profiles = {});
 
 // The sheet's HTML; `picture` is the picture's address (an image of the
 // drive drawn on white as picture_Size gives it), shown to a round scale

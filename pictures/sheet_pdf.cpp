@@ -7,7 +7,10 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextObjectInterface>
 #include <QUrl>
 #include <algorithm>
 
@@ -15,16 +18,86 @@
 
 namespace kelmo {
 
+namespace {
+
+constexpr int kDriveObject = QTextFormat::UserObject + 1;
+constexpr int kWidth = QTextFormat::UserProperty + 1;
+constexpr int kHeight = QTextFormat::UserProperty + 2;
+
+// The drive drawn where the page has its picture, with the painter the page
+// is drawn with: lines and numbers stay vectors in a PDF, sharp at any zoom,
+// and no picture is rendered and compressed for it.
+class DriveObject : public QObject, public QTextObjectInterface {
+  Q_OBJECT
+  Q_INTERFACES(QTextObjectInterface)
+
+ public:
+  DriveObject(const Drive& drive, const BeltPath& path, QObject* parent)
+      : QObject(parent), drive_(drive), path_(path) {}
+
+  QSizeF intrinsicSize(QTextDocument*, int, const QTextFormat& format) override {
+    return {format.doubleProperty(kWidth), format.doubleProperty(kHeight)};
+  }
+
+  void drawObject(QPainter* painter, const QRectF& rect, QTextDocument*, int,
+                  const QTextFormat&) override {
+    // In the picture's own pixels, as the picture file would have them,
+    // scaled into the place the page gives it.
+    const QSize size = picture_Size(drive_);
+    painter->save();
+    painter->translate(rect.topLeft());
+    painter->scale(rect.width() / size.width(), rect.height() / size.height());
+    painter->setClipRect(QRect(QPoint(0, 0), size));
+    paint_Drive(*painter, size, drive_, path_, Background::White);
+    painter->restore();
+  }
+
+ private:
+  Drive drive_;
+  BeltPath path_;
+};
+
+// The picture the HTML names (kSheetPicture) put in as the drive drawn at
+// its width: whether the page has it.
+bool draw_Picture_In(QTextDocument& doc, const Drive& drive, const BeltPath& path) {
+  const QSize size = picture_Size(drive);
+  for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+    for (auto it = b.begin(); !it.atEnd(); ++it) {
+      const QTextFragment f = it.fragment();
+      if (!f.charFormat().isImageFormat()) continue;
+      const QTextImageFormat image = f.charFormat().toImageFormat();
+      if (image.name() != QLatin1String(kSheetPicture) || size.isEmpty()) continue;
+      const double width = image.width() > 0 ? image.width() : size.width();
+      QTextCharFormat object;
+      object.setObjectType(kDriveObject);
+      object.setProperty(kWidth, width);
+      object.setProperty(kHeight, width * size.height() / size.width());
+      doc.documentLayout()->registerHandler(kDriveObject, new DriveObject(drive, path, &doc));
+      QTextCursor c(&doc);
+      c.setPosition(f.position());
+      c.setPosition(f.position() + f.length(), QTextCursor::KeepAnchor);
+      c.insertText(QString(QChar::ObjectReplacementCharacter), object);
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
 void sheet_Document(QTextDocument& doc, const QString& html, const Drive& drive,
                     const BeltPath& path) {
-  doc.addResource(QTextDocument::ImageResource, QUrl(QString::fromLatin1(kSheetPicture)),
-                  QImage::fromData(png_Bytes(drive, path, Background::White)));
   // The same font in every program that lays the pages out, so that the
   // window's pages and kelmo-belt's break alike: 10 pt at 96 to the inch.
   QFont font(QStringLiteral("IPAPGothic"));
   font.setPixelSize(13);
   doc.setDefaultFont(font);
   doc.setHtml(html);
+  // A page without the picture's place still gets the picture it names.
+  if (!draw_Picture_In(doc, drive, path)) {
+    doc.addResource(QTextDocument::ImageResource, QUrl(QString::fromLatin1(kSheetPicture)),
+                    QImage::fromData(png_Bytes(drive, path, Background::White)));
+  }
   // An A4 page inside margins of 15 mm, in the HTML's pixels (96 to the
   // inch): the printer scales it to its own page.
   const double px = 96 / 25.4;
@@ -89,3 +162,5 @@ QString sheet_Svg_Address(const Drive& drive, const BeltPath& path) {
 }
 
 }  // namespace kelmo
+
+#include "sheet_pdf.moc"

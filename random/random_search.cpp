@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <climits>
 #include <ctime>
+#include <system_error>
 
 namespace kelmo {
 
@@ -115,8 +116,13 @@ void set_Rnd_Scheduling(const RndScheduling& r) {
 }
 
 RndSearch::RndSearch(int threads) {
-  for (int i = 0; i < std::max(threads, 1); ++i) {
-    workers_.emplace_back([this](std::stop_token stop) { work(stop); });
+  workers_.reserve(static_cast<size_t>(std::max(threads, 0)));
+  for (int i = 0; i < threads; ++i) {
+    try {
+      workers_.emplace_back([this](std::stop_token stop) { work(stop); });
+    } catch (const std::system_error&) {
+      break;  // no room for another thread: the ones made do the work
+    }
   }
 }
 
@@ -184,6 +190,7 @@ bool RndSearch::wait(std::chrono::nanoseconds timeout) {
   using Clock = std::chrono::steady_clock;
   const auto until = Clock::now() + timeout;
   callerCpu_.store(sched_getcpu(), std::memory_order_relaxed);
+  if (workers_.empty()) return wait_Working(until);
   // Asleep on the flag itself, with no lock to take on waking: a worker
   // that holds the search's lock may have lost its processor to other work
   // on the machine, and would keep the window's thread waiting for it. And
@@ -196,6 +203,19 @@ bool RndSearch::wait(std::chrono::nanoseconds timeout) {
     timespec ts{static_cast<time_t>(ns / 1000000000), static_cast<long>(ns % 1000000000)};
     syscall(SYS_futex, reinterpret_cast<uint32_t*>(&ready_), FUTEX_WAIT_PRIVATE, 0u, &ts, nullptr,
             0);
+  }
+}
+
+bool RndSearch::wait_Working(std::chrono::steady_clock::time_point until) {
+  // The blocks in their order, a whole one at a time: the first that holds
+  // a passing try is the answer, as when workers make them.
+  for (;;) {
+    std::unique_lock lock(m_);
+    if (ready_Locked()) return true;
+    if (!work_Left_Locked() || std::chrono::steady_clock::now() >= until) return false;
+    const Job job = take_Locked();
+    lock.unlock();
+    run_Block(job);
   }
 }
 

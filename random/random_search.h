@@ -42,7 +42,10 @@ class RndSearch {
  public:
   static constexpr uint64_t kBlockTries = 16384;
 
-  // A pool of `threads` workers (at least one), idle until a search starts.
+  // A pool of up to `threads` workers, idle until a search starts, as many
+  // as the system lets start. With none (none asked for, or no memory for a
+  // thread's stack) the waiting thread makes the blocks itself, in order,
+  // and the answer is the same.
   explicit RndSearch(int threads);
   ~RndSearch();
   RndSearch(const RndSearch&) = delete;
@@ -98,6 +101,8 @@ class RndSearch {
   // Off the processor the caller last ran on, if this worker is there.
   void leave_Callers_Cpu() const;
   bool ready_Locked() const;
+  // wait() without workers: the blocks made on the calling thread.
+  bool wait_Working(std::chrono::steady_clock::time_point until);
 
   mutable AdaptiveMutex m_;
   std::atomic<uint32_t> starts_{0};  // searches started (and the pool's end)
@@ -110,10 +115,15 @@ class RndSearch {
   uint64_t frontier_ = 0;       // every block below it is finished
   Answer answer_;
   std::optional<TryAt> recent_;
-  std::atomic<uint64_t> tries_{0};
-  std::atomic<uint64_t> abandonBelow_{UINT64_MAX};  // blocks from here on are not needed
+  // On cache lines apart from recent_ and the rest above, written under the
+  // lock at every block: the count every worker adds to, and the two that
+  // every worker polls at every run of tries (seldom written).
+  alignas(64) std::atomic<uint64_t> tries_{0};
+  alignas(64) std::atomic<uint64_t> abandonBelow_{
+      UINT64_MAX};  // blocks from here on are not needed
   std::atomic<uint64_t> liveGeneration_{0};
-  std::atomic<uint32_t> ready_{0};  // ready_Locked(), for the futex the caller sleeps on
+  alignas(64) std::atomic<uint32_t> ready_{
+      0};                           // ready_Locked(), for the futex the caller sleeps on
   std::atomic<int> callerCpu_{-1};  // the processor of the thread that waits
   // The caller's: the failed try it saw last, and its start.
   std::optional<TryAt> seenAt_;

@@ -9,19 +9,30 @@
 #      tools/screenshot.sh /tmp/r.png alt+r wait:5               (wait: pauses N seconds)
 #      tools/screenshot.sh /tmp/d.png ctrl+b move:ベルト設計:0:0   (move: places a window)
 # KELMO_SHOT_SIZE sets the screen (default 1024x768).
-# Needs xvfb, openbox, x11-apps (xwd), xdotool and imagemagick.
+# Installs what it needs when it is missing (Debian packages xvfb, openbox,
+# x11-utils, xdotool and imagemagick, whose `import` takes the picture).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=${1:?output file}
 shift
-display=:$((90 + RANDOM % 9))
-Xvfb "$display" -screen 0 "${KELMO_SHOT_SIZE:-1024x768}x24" >/dev/null 2>&1 &
+. tools/install_missing.sh
+install_missing xvfb openbox x11-utils xdotool imagemagick
+work=$(mktemp -d)
+kelmo="" wm=""
+trap 'kill $kelmo $wm $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
+# Xvfb picks a free display itself and names it once it is ready.
+Xvfb -displayfd 3 -screen 0 "${KELMO_SHOT_SIZE:-1024x768}x24" -nolisten tcp 3>"$work/display" \
+  >/dev/null 2>&1 &
 xvfb=$!
-trap 'kill $kelmo $wm $xvfb 2>/dev/null || true' EXIT
-sleep 1
+for _ in $(seq 1 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+[ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 2; }
+display=:$(cat "$work/display")
 DISPLAY=$display openbox >/dev/null 2>&1 &
 wm=$!
-sleep 0.5
+for _ in $(seq 1 100); do
+  DISPLAY=$display xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+  sleep 0.05
+done
 DISPLAY=$display build/bin/Kelmo &
 kelmo=$!
 sleep 2
@@ -37,5 +48,5 @@ for keys in "$@"; do
   esac
   sleep 0.7
 done
-DISPLAY=$display xwd -root -silent | convert xwd:- "$out"
+DISPLAY=$display import -window root "$out"
 echo "saved $out"

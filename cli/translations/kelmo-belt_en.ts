@@ -1207,5 +1207,25 @@ Correct them first.</translation>
       <source>--dxf と --svg の両方を標準出力（-）にはできません。</source>
       <translation>--dxf and --svg cannot both go to standard output (-).</translation>
     </message>
+    <message>
+      <source>一括処理のスレッドを始められませんでした（%1）。</source>
+      <translation>The batch could not start its threads (%1).</translation>
+    </message>
+    <message>
+      <source>pair には --ratio R --center C --profile NAME を指定してください。</source>
+      <translation>pair needs --ratio R --center C --profile NAME.</translation>
+    </message>
+    <message>
+      <source>--center には正の数（おおよその軸間距離 mm）を指定してください。</source>
+      <translation>Give --center as a positive number (the approximate centre distance in mm).</translation>
+    </message>
+    <message>
+      <source>v、sync、flat のどれかで始め、数を順に並べてください</source>
+      <translation>start it with v, sync or flat, then the numbers in order</translation>
+    </message>
+    <message>
+      <source>--%1 のファイル %2 がありません。</source>
+      <translation>The --%1 file %2 does not exist.</translation>
+    </message>
   </context>
 </TS>

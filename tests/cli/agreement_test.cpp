@@ -1,11 +1,13 @@
 // kelmo-belt and the windows give the same answers for the same rows.
 #include <QFile>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <random>
 
 #include "app/design_entry.h"
@@ -498,4 +500,38 @@ TEST_F(Agreement, TheTensionerIsTheDesignWindows) {
   EXPECT_TRUE(
       design_Control<QLabel>("lbl_Spring_Result")->text().contains(QStringLiteral("駆動プーリ")))
       << design_Control<QLabel>("lbl_Spring_Result")->text().toStdString();
+}
+
+// The datasheet's picture is drawn into the PDF as lines and text, not
+// embedded as an image: no image in the file, and the belt's colours on
+// the page where the picture stands.
+TEST(Datasheet, ThePictureIsDrawnAsVectors) {
+  const QString pdfimages = QStandardPaths::findExecutable("pdfimages");
+  const QString pdftoppm = QStandardPaths::findExecutable("pdftoppm");
+  if (pdfimages.isEmpty() || pdftoppm.isEmpty()) {
+    GTEST_SKIP() << "pdfimages and pdftoppm (poppler-utils) are not installed";
+  }
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath("sheet.pdf");
+  const CliRun r = run_Cli({"sheet", "-", pdf}, "0,0,40\n250,40,25\n120,160,15,1\n");
+  ASSERT_EQ(r.code, 0) << r.err.toStdString();
+  QProcess list;
+  list.start(pdfimages, {"-list", pdf});
+  ASSERT_TRUE(list.waitForFinished(60000));
+  // The heading and its rule, and no image below it.
+  EXPECT_EQ(QString::fromUtf8(list.readAllStandardOutput()).trimmed().count('\n'), 1);
+  QProcess page;
+  page.start(pdftoppm,
+             {"-r", "50", "-png", "-f", "1", "-l", "1", "-singlefile", pdf, dir.filePath("page")});
+  ASSERT_TRUE(page.waitForFinished(60000));
+  const QImage image(dir.filePath("page.png"));
+  ASSERT_FALSE(image.isNull());
+  int coloured = 0;  // the belt's (red, orange) pixels; the tables are black on white
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor c = image.pixelColor(x, y);
+      coloured += c.red() - c.blue() > 80 ? 1 : 0;
+    }
+  }
+  EXPECT_GT(coloured, 50);
 }

@@ -1,6 +1,7 @@
 // kelmo-belt batch as a stream: answers while its input stays open, results
 // in order with the requests' ids, and an exit status that tells failures.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -206,4 +207,68 @@ TEST(Batch, PicturesDrawnSideBySideAreTheOnesDrawnAlone) {
   for (int k = 0; k < 48; ++k) {
     EXPECT_EQ(got[k].value("stdout").toString(), alone[k % alone.size()]) << k;
   }
+}
+
+// A request's id comes back as the text the line gave it, byte for byte: a
+// number a double cannot hold, a negative zero and a trailing zero stay.
+TEST(Batch, IdsComeBackAsTheirJsonText) {
+  const struct {
+    QByteArray member;  // the id as the line writes it
+    QByteArray echoed;  // at the start of the result
+  } cases[] = {
+      {R"("id": 12345678901234567890123)", R"({"id":12345678901234567890123,"line")"},
+      {R"("id":-0)", R"({"id":-0,"line")"},
+      {R"("id" : 1.10 )", R"({"id":1.10,"line")"},
+      {R"("id": 1E-7)", R"({"id":1E-7,"line")"},
+      {R"("id": "caf\u00e9 \"x\"")", R"({"id":"caf\u00e9 \"x\"","line")"},
+      {R"("id": {"k": [1, "}]"]})", R"({"id":{"k": [1, "}]"]},"line")"},
+      {R"("i\u0064": true)", R"({"id":true,"line")"},
+      {R"("id": 1, "id": 2)", R"({"id":2,"line")"},  // the last, as the parser keeps
+  };
+  QByteArray lines;
+  for (const auto& c : cases)
+    lines += R"({"args": ["report", "-"], )" + kTwo + ", " + c.member + "}\n";
+  const CliRun r = run_Cli({"batch", "-"}, lines, "C");
+  ASSERT_EQ(r.code, 0) << r.err.toStdString();
+  const QList<QByteArray> got = r.rawOut.trimmed().split('\n');
+  ASSERT_EQ(got.size(), std::size(cases));
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    EXPECT_TRUE(got[i].startsWith(cases[i].echoed)) << got[i].left(60).toStdString();
+    EXPECT_FALSE(QJsonDocument::fromJson(got[i]).isNull()) << got[i].left(60).toStdString();
+  }
+}
+
+// Under a limit on the address space that leaves no room for a thread a
+// core (`ulimit -v 200000` ended the batch with SIGABRT), the batch runs on the threads it could
+// start and answers as without the limit (the random search's workers too; none: the batch's own
+// thread searches).
+TEST(Batch, ALimitOnThreadsLeavesTheAnswersAsTheyAre) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  GTEST_SKIP() << "a sanitizer's shadow memory needs more address space than the limit";
+#endif
+  const QByteArray lines = QByteArray(R"({"args": ["random", "8", "--seed", "3"], "id": 1})"
+                                      "\n"
+                                      R"({"args": ["random", "4", "--seed", "3"], "id": 2})"
+                                      "\n") +
+                           R"({"args": ["report", "-"], )" + kTwo +
+                           R"(, "id": 3})"
+                           "\n";
+  const CliRun free = run_Cli({"batch", "-"}, lines, "C");
+  ASSERT_EQ(free.code, 0) << free.err.toStdString();
+  QProcess p;
+  p.setChildProcessModifier([] {
+    // A thread's stack is as large as the stack limit: room for two or
+    // three of them in the address space, and the fonts' memory left.
+    const rlimit stack{256 << 20, 256 << 20}, space{1000000ul << 10, 1000000ul << 10};
+    setrlimit(RLIMIT_STACK, &stack);
+    setrlimit(RLIMIT_AS, &space);
+  });
+  p.start(QStringLiteral(KELMO_BELT), {"batch", "-"});
+  ASSERT_TRUE(p.waitForStarted());
+  p.write(lines);
+  p.closeWriteChannel();
+  ASSERT_TRUE(p.waitForFinished(60000));
+  EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+  EXPECT_EQ(p.readAllStandardOutput(), free.rawOut);
 }

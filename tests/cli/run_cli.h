@@ -13,14 +13,17 @@ struct CliRun {
   QByteArray rawOut;
 };
 
-// Under a Japanese locale unless `locale` names another.
+// Under a Japanese locale unless `locale` names another; `vars` (NAME=VALUE)
+// set besides.
 inline CliRun run_Cli(const QStringList& args, const QByteArray& input = QByteArray(),
-                      const QString& locale = QStringLiteral("ja_JP.UTF-8")) {
+                      const QString& locale = QStringLiteral("ja_JP.UTF-8"),
+                      const QStringList& vars = {}) {
   QProcess p;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.remove("LC_ALL");
   env.remove("LC_MESSAGES");
   env.insert("LANG", locale);
+  for (const QString& v : vars) env.insert(v.section('=', 0, 0), v.section('=', 1));
   p.setProcessEnvironment(env);
   p.start(QStringLiteral(KELMO_BELT), args);
   p.waitForStarted();

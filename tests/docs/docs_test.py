@@ -9,7 +9,9 @@ CHECK is one of:
              --update writes what they print into the README instead
   examples   every command of the manual pages' EXAMPLES runs with status 0
   options    every command and option that --help lists is in the manual
-             page, which also has an EXIT STATUS section
+             page, which also has an EXIT STATUS section; every option that a
+             command's own --help lists names that command and is said for it
+             in the manual page
   files      the README's table of installed files is one table and names
              every file an installation holds
   release    CHANGELOG, metainfo, manual pages and the build name one release
@@ -119,12 +121,83 @@ def examples():
     return count
 
 
-def help_text(program):
+def help_text(program, command=None):
     env = environment()
     env['LANG'] = 'C.UTF-8'
     env['QT_QPA_PLATFORM'] = 'offscreen'
-    return subprocess.run([os.path.join(build, 'bin', program), '--help'], env=env,
-                          stdout=subprocess.PIPE, check=True).stdout.decode()
+    args = [os.path.join(build, 'bin', program)] + ([command] if command else []) + ['--help']
+    return subprocess.run(args, env=env, stdout=subprocess.PIPE, check=True).stdout.decode()
+
+
+def help_options(text):
+    """The options a help text lists, each with its description joined into one line."""
+    options, current = {}, None
+    for line in text.split('\n'):
+        m = re.match(r'^  (?:-\w, )?(--[\w-]+)(?: <[^>]*>)?\s+(.*)$', line)
+        if m:
+            current = m.group(1)
+            options[current] = m.group(2)
+        elif current and re.match(r'^\s{6,}\S', line):
+            options[current] += ' ' + line.strip()
+        else:
+            current = None
+    return options
+
+
+def man_entries(man, section):
+    """The .TP entries of a manual page's section: (first line, the rest)."""
+    m = re.search(r'^\.SH %s\n(.*?)(?=^\.SH )' % section, man, re.S | re.M)
+    entries = []
+    for block in (m.group(1) if m else '').split('.TP\n')[1:]:
+        head, _, rest = block.partition('\n')
+        entries.append((head, rest))
+    return entries
+
+
+def words(roff):
+    return set(re.findall(r'[\w-]+', roff.replace('"', ' ')))
+
+
+def command_options(man, commands):
+    """Every option a command's own --help lists is said for that command: its description
+    names the command, and the manual page has it in an OPTIONS entry that names the command
+    (an entry naming some commands names all that take it) or else in the command's synopsis
+    or entry."""
+    count = 0
+    synopsis = re.search(r'^\.SH SYNOPSIS\n(.*?)(?=^\.SH )', man, re.S | re.M).group(1)
+    said = {}
+    for head, rest in man_entries(man, 'COMMANDS'):
+        said.setdefault(head.split()[-1], '')
+        said[head.split()[-1]] += rest
+    for line in synopsis.split('.br\n'):
+        m = re.match(r'\.B kelmo-belt (\w+)', line)
+        if m:
+            said[m.group(1)] = said.get(m.group(1), '') + line
+    by_option = {}
+    for head, rest in man_entries(man, 'OPTIONS'):
+        first = rest.split('\n', 1)[0]
+        named = words(first) if first.startswith('.BR') or first.startswith('.B ') else set()
+        for option in re.findall(r'(--[\w-]+)', head):
+            by_option.setdefault(option, set()).update(named if named.intersection(commands)
+                                                       else commands)
+    for command in commands:
+        for option, description in help_options(help_text('kelmo-belt', command)).items():
+            if option in ('--help', '--help-all'):
+                continue
+            count += 1
+            if not re.search(r'\b%s\b' % command, description.split('.')[0] + description):
+                fail('kelmo-belt %s --help: %s is described without %s: %s' %
+                     (command, option, command, description))
+            if option in by_option:
+                # An OPTIONS entry that names its commands names them all.
+                if command not in by_option[option]:
+                    fail('kelmo-belt.1: %s takes %s, its entry under OPTIONS does not name it' %
+                         (command, option))
+                continue
+            if not re.search(re.escape(option) + r'(?![\w-])', said.get(command, '')):
+                fail('kelmo-belt.1: %s takes %s, the manual page says it neither under the '
+                     'command nor in an option naming it' % (command, option))
+    return count
 
 
 def options():
@@ -140,7 +213,7 @@ def options():
                 fail('%s: %s lists %s, the manual page does not' % (page, program, option))
         if program == 'kelmo-belt':
             synopsis = re.search(r'^\.SH SYNOPSIS\n(.*?)(?=^\.SH )', man, re.S | re.M).group(1)
-            m = re.search(r'^\s+command\s+(.*)$', help_text(program), re.M)
+            m = re.search(r'^\s+command\s+(.*(?:\n\s{6,}\S.*)*)', help_text(program), re.M)
             commands = re.findall(r'[a-z]+', m.group(1).replace(' or ', ', ')) if m else []
             if not commands:
                 fail('kelmo-belt --help names no commands')
@@ -148,6 +221,7 @@ def options():
                 count += 1
                 if not re.search(r'^\.B kelmo-belt %s\b' % command, synopsis, re.M):
                     fail('kelmo-belt.1: the SYNOPSIS lacks %s' % command)
+            count += command_options(man, [c for c in commands if c != 'batch'])
     return count
 
 

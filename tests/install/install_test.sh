@@ -53,6 +53,19 @@ PY
 )
 [ "$mime_ok" = yes ] || fail "the MIME type is not registered (globs2)"
 grep -q 'x-kelmo-layout' "$prefix/share/mime/magic" || fail "the MIME magic is not registered"
+# The content match reaches the marker where the shipped layouts have it.
+/usr/bin/python3 - "$prefix/share/mime/packages/kelmo.xml" "$prefix/share/doc/kelmo/examples" <<'PY' ||
+import os, re, sys
+rule = re.search(r'value="([^"]+)" offset="(\d+):(\d+)"', open(sys.argv[1]).read())
+marker = rule.group(1).replace('&quot;', '"').encode()
+for name in os.listdir(sys.argv[2]):
+    if name.endswith('.kelmo'):
+        at = open(os.path.join(sys.argv[2], name), 'rb').read().find(marker)
+        if not int(rule.group(2)) <= at <= int(rule.group(3)):
+            sys.exit('%s: the marker at byte %d, the magic looks at %s to %s' %
+                     (name, at, rule.group(2), rule.group(3)))
+PY
+  fail "the MIME magic misses a shipped layout"
 # The completion offers the commands.
 completions=$(bash -c 'source "$1"; COMP_WORDS=(kelmo-belt re); COMP_CWORD=1; _kelmo_belt; echo "${COMPREPLY[*]}"' _ \
   "$prefix/share/bash-completion/completions/kelmo-belt")
@@ -126,11 +139,35 @@ printf '[DXF\x83t\x83@\x83C\x83\x8b\x82\xcc\x96\xbc\x91O]\r\n%s\r\n' "$expected_
   fail "settings file contents"
 [ -z "$(find "$prefix" -newer "$work/installed" -type f)" ] || fail "something was written into the installation"
 
-# The uninstall removes everything it installed, the blank in the prefix
-# notwithstanding, and leaves no folder of its own.
+# A package made from the same build folder after the install: CPack's
+# staging install rewrites CMake's install_manifest.txt with /usr paths, and
+# the uninstall still removes the user's installation, and nothing else.
 chmod -R u+w "$prefix"
+(cd "$work" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1) ||
+  { tail -n 30 "$work/cpack.log"; fail "cpack"; }
+grep -q '/_CPack_Packages/\|^/usr/' "$build/install_manifest.txt" ||
+  fail "the package's staging did not touch install_manifest.txt (this test shows nothing)"
+# A record that names a file outside its prefix is refused whole.
+cp "$build/kelmo_installed.txt" "$work/record"
+echo "/usr/bin/kelmo-belt" >>"$build/kelmo_installed.txt"
+if cmake --build "$build" --target uninstall >"$work/refused.log" 2>&1; then
+  fail "an uninstall record naming /usr/bin/kelmo-belt was carried out"
+fi
+grep -q "not in the installed prefix" "$work/refused.log" || { cat "$work/refused.log"; fail "the refusal's reason"; }
+[ -x "$prefix/bin/Kelmo" ] || fail "a refused uninstall removed files"
+cp "$work/record" "$build/kelmo_installed.txt"
+
+# The uninstall removes everything it installed, the blank in the prefix
+# notwithstanding, leaves no folder of its own and touches nothing elsewhere.
 cmake --build "$build" --target uninstall >"$work/uninstall.log" 2>&1 ||
   { cat "$work/uninstall.log"; fail "the uninstall target failed"; }
 left=$(find "$prefix" -mindepth 1 2>/dev/null | head -n 5)
 [ -z "$left" ] || fail "the uninstall left: $left"
+outside=$(grep -- '-- Removing ' "$work/uninstall.log" | grep -vF -- "-- Removing $prefix/" || true)
+[ -z "$outside" ] || fail "the uninstall removed files outside the prefix: $outside"
+# Once removed, nothing is left to remove.
+if cmake --build "$build" --target uninstall >"$work/again.log" 2>&1; then
+  fail "a second uninstall succeeded"
+fi
+grep -q "Nothing to uninstall" "$work/again.log" || { cat "$work/again.log"; fail "the second uninstall's reason"; }
 echo "install test: passed"

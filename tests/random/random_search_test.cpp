@@ -265,11 +265,13 @@ INSTANTIATE_TEST_SUITE_P(VectorCopies, ExactDrawVector,
                          });
 
 TEST(RndSearchTest, TheAnswerIsTheSameForAnyNumberOfWorkers) {
-  RndSearch one(1), many(8);
+  // None: the waiting thread makes the blocks (no thread could be started).
+  RndSearch none(0), one(1), many(8);
+  EXPECT_EQ(none.threads(), 0);
   for (const int n : {2, 4, 6, 7}) {
     for (uint64_t seed = 1; seed <= 12; ++seed) {
       const RndSearch::Answer expected = sequential(seed * 7919 + n, n);
-      for (RndSearch* s : {&one, &many}) {
+      for (RndSearch* s : {&none, &one, &many}) {
         expect_Same(searched(*s, seed * 7919 + n, n), expected);
       }
     }
@@ -295,7 +297,7 @@ TEST(RndSearchTest, PollingAndSleepingWaitsGiveTheSameAnswers) {
 // cut off by their ends and taken up again by others' blocks: the answer is
 // still the scan's.
 TEST(RndSearchTest, ShortWaitsBetweenTheCallersOwnBlocksGiveTheSameAnswers) {
-  for (const int threads : {1, 3}) {
+  for (const int threads : {0, 1, 3}) {
     RndSearch s(threads);
     for (const int n : {6, 7}) {
       for (uint64_t seed = 1; seed <= 8; ++seed) {

@@ -228,10 +228,14 @@ void FrmDesign::connect_Controls() {
 }
 
 void FrmDesign::form_Load() {
-  QStringList problems;
-  stockPanel_->set_Series(stock_Belts(belts_File(), &problems), problems);
+  // One list of profiles for sizing, stock and pair: a section or a timing
+  // profile the user added there has its stock belts too.
   QStringList profileProblems;
-  const kelmo::Profiles profiles = belt_Profiles(profiles_File(), &profileProblems);
+  const kelmo::Profiles profiles =
+      belt_Profiles(user_List_Files({}, QStringLiteral("profiles.csv")), &profileProblems);
+  QStringList problems;
+  stockPanel_->set_Series(
+      stock_Belts(user_List_Files({}, QStringLiteral("belts.csv")), profiles, &problems), problems);
   sizingPanel_->set_Profiles(profiles, profileProblems);
   openPanel_->set_Profiles(profiles);
   stockPanel_->choose(belt_Type());

@@ -164,7 +164,8 @@ void SizingPanel::find_Pairs() {
     lbl_Pair->set_Caption(QStringLiteral("速度比と軸間距離に正の数を入れてください。"));
     return;
   }
-  const std::vector<kelmo::StockSeries> stock = stock_Belts(belts_File(), nullptr);
+  const std::vector<kelmo::StockSeries> stock =
+      stock_Belts(user_List_Files({}, QStringLiteral("belts.csv")), profiles_, nullptr);
   const std::string name = cmb_Profile->currentData().toString().toStdString();
   const kelmo::StockSeries* series = kelmo::find_Series(stock, name);
   if (!series || kelmo::pair_Sizes(profiles_, *series).empty()) {
