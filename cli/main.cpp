@@ -252,107 +252,227 @@ QString help(const char* text) { return QCoreApplication::translate("kelmo-help"
 // The commands' options; `batch` takes none of its own.
 QList<QCommandLineOption> command_Options() {
   return {
-    {"json",
-     help("report, solve, drive, teeth, stock, size, tensioner, pair, open, import: print JSON.")},
-        {"strict",
-         help("report, solve, drive, teeth, stock, size, dxf, svg, sheet: refuse input that is not "
-              "as it reads (exit 2).")},
-        {"pitch",
-         help("report, solve, teeth: the timing belt's pitch (overrides the file's belt type)."),
-         "P"},
-        {"pulley", help("solve, teeth, stock: the pulley, from 1."), "N"},
-        {"direction", help("solve, stock: the direction to move the pulley, degrees from +X."),
-         "DEG"},
-        {"pivot",
-         help("solve, stock: swing the pulley about this point instead (degrees, anticlockwise)."),
-         "X,Y"},
-        {"center",
-         help("solve: two pulleys: move pulley 2 along the line of centres (pair: the old "
-              "spelling of --distance).")},
-        {"distance", help("pair: the approximate centre distance in mm."), "C"},
-        {"clearance",
-         help("pair: the least room in mm between the pulleys' rims or flanges (default 0)."),
-         "MM"},
-        {"ratio", help("pair: the speed ratio, driver rpm / driven rpm."), "R"},
-        {"service-factor",
-         help("size, sheet, pair: the service factor (default from --duty and --hours)."), "KS"},
-        {"duty",
-         help("size, sheet, pair: the driven machine's duty: light, medium, heavy or very-heavy, "
-              "/high for a high-torque driver (default medium)."),
-         "CLASS"},
-        {"hours", help("size, sheet, pair: hours run a day (default 8)."), "H"},
-        {"width",
-         help("size, sheet: the timing or flat belt's width in mm instead of the least; open: the "
-              "belt's width."),
-         "MM"},
-        {"length", help("solve: the target belt length."), "L"},
-        {"teeth",
-         help("solve: the target tooth count (needs a pitch); teeth: the pulley's tooth count."),
-         "Z"},
-        {"write",
-         help("solve, teeth: write the adjusted layout to OUT; pair: the best candidate's layout; "
-              "import: the sketch's."),
-         "OUT"},
-        {"driver", help("drive, size, sheet, tensioner, open: the driving pulley, from 1."), "N"},
-        {"rpm", help("drive, size, sheet, pair, tensioner: the driving pulley's speed in rpm."),
-         "R"},
-        {"power", help("drive, size, sheet, pair, tensioner: the power transmitted, in kW."), "KW"},
-        {"tension",
-         help("drive, sheet: the belt's installation (static) tension, in N; open: the belt's."),
-         "TS"},
-        {"share",
-         help("drive, size, sheet: percent of the power taken off at pulley N (repeat; others are "
-              "idlers)."),
-         "N:PCT"},
-        {"cw", help("drive, size, sheet: the driver turns clockwise (default counter-clockwise).")},
-        {"ccw", help("drive, size, sheet: the driver turns counter-clockwise.")},
-        {"kind",
-         help(
-             "drive, sheet: the belt: flat, v or timing (default timing with a pitch, else flat)."),
-         "KIND"},
-        {"mu", help("drive, sheet: the friction coefficient of a flat or V belt (default 0.3)."),
-         "MU"},
-        {"groove", help("drive, sheet: a V belt's groove angle in degrees (default 40)."), "DEG"},
-        {"mass",
-         help(
-             "drive, sheet, tensioner: the belt's mass per metre in kg/m (for the centrifugal part "
-             "and the span frequencies); open: the carriage's moving mass in kg."),
-         "KG_PER_M"},
-        {"dxf", help("drive: write the belt DXF with the shaft loads (layer LOADS) to OUT."),
-         "OUT"},
-        {"min-idler-wrap",
-         help("report, drive, size, sheet: warn of an idler wrapped less than this, in degrees "
-              "(default 15)."),
-         "DEG"},
-        {"smooth",
-         help("report, solve, drive, teeth: pulleys without teeth (smooth idlers), left out of "
-              "tooth "
-              "counts and tooth rules; written with --write."),
-         "N[,N]"},
-        {"profile",
-         help("stock, size, pair, sheet: the belt profile, V-belt section or flat-belt material "
-              "(GT2, HTD 5M, SPZ, polyamide...)."),
-         "NAME"},
-        {"profiles",
-         help("stock, size, pair, sheet: a file of belt profiles to add, instead of profiles.csv "
-              "in the data folder (~/.local/share/kelmo) and the settings folder."),
-         "FILE"},
-        {"belts-file",
-         help("stock, pair: a file of stock belts to add, instead of belts.csv in the data folder "
-              "and the settings folder."),
-         "FILE"},
-        {"belts",
-         help("stock: a file of stock belts to add (default belts.csv in the settings "
-              "folder); size, sheet: the old spelling of --belt-count."),
-         "CSV"},
-        {"belt-count", help("size, sheet: the number of V belts instead of the least."), "N"},
-        {"belt", help("dxf: write the belt path (layers PULLEYS and BELT).")},
-        {"white", help("svg: a white background.")},
-        {"seed", help("random: the generator's seed, for a repeatable layout."), "S"},
-        help(
-            "drive, sheet, tensioner: the belt's mass per metre in kg/m (for the centrifugal part "
+      {"json",
+       help(
+           "report, solve, drive, teeth, stock, size, tensioner, pair, open, import: print JSON.")},
+      {"strict", help("report, solve, drive, teeth, stock, size, tensioner, open, dxf, svg, sheet: "
+                      "refuse input that is not as it reads (exit 2).")},
+      {"pitch",
+       help("report, solve, teeth, tensioner: the timing belt's pitch (overrides the file's belt "
+            "type)."),
+       "P"},
+      {"pulley", help("solve, teeth, stock, tensioner: the pulley, from 1."), "N"},
+      {"direction", help("solve, stock: the direction to move the pulley, degrees from +X."),
+       "DEG"},
+      {"pivot",
+       help("solve, stock: swing the pulley about this point instead (degrees, anticlockwise); "
+            "tensioner: the arm's pivot."),
+       "X,Y"},
+      {"center", help("solve: two pulleys: move pulley 2 along the line of centres (pair: the old "
+                      "spelling of --distance).")},
+      {"distance", help("pair: the approximate centre distance in mm."), "C"},
+      {"clearance",
+       help("pair: the least room in mm between the pulleys' rims or flanges (default 0)."), "MM"},
+      {"ratio", help("pair: the speed ratio, driver rpm / driven rpm."), "R"},
+      {"service-factor",
+       help("size, sheet, pair: the service factor (default from --duty and --hours)."), "KS"},
+      {"duty",
+       help("size, sheet, pair: the driven machine's duty: light, medium, heavy or very-heavy, "
+            "/high for a high-torque driver (default medium)."),
+       "CLASS"},
+      {"hours", help("size, sheet, pair: hours run a day (default 8)."), "H"},
+      {"width",
+       help("size, sheet: the timing or flat belt's width in mm instead of the least; open: the "
+            "belt's width."),
+       "MM"},
+      {"length", help("solve, tensioner: the target belt length."), "L"},
+      {"teeth",
+       help("solve, tensioner: the target tooth count (needs a pitch); teeth: the pulley's tooth "
+            "count."),
+       "Z"},
+      {"write",
+       help("solve, teeth: write the adjusted layout to OUT; pair: the best candidate's layout; "
+            "import: the sketch's."),
+       "OUT"},
+      {"driver", help("drive, size, sheet, tensioner, open: the driving pulley, from 1."), "N"},
+      {"rpm", help("drive, size, sheet, pair, tensioner: the driving pulley's speed in rpm."), "R"},
+      {"power", help("drive, size, sheet, pair, tensioner: the power transmitted, in kW."), "KW"},
+      {"tension",
+       help("drive, sheet: the belt's installation (static) tension, in N; open: the belt's."),
+       "TS"},
+      {"share",
+       help("drive, size, sheet, tensioner: percent of the power taken off at pulley N (repeat; "
+            "others are idlers)."),
+       "N:PCT"},
+      {"cw", help("drive, size, sheet, tensioner: the driver turns clockwise (default "
+                  "counter-clockwise).")},
+      {"ccw", help("drive, size, sheet, tensioner: the driver turns counter-clockwise.")},
+      {"kind",
+       help("drive, sheet, tensioner: the belt: flat, v or timing (default timing with a pitch, "
+            "else flat)."),
+       "KIND"},
+      {"mu",
+       help("drive, sheet, tensioner: the friction coefficient of a flat or V belt (default 0.3)."),
+       "MU"},
+      {"groove", help("drive, sheet, tensioner: a V belt's groove angle in degrees (default 40)."),
+       "DEG"},
+      {"mass",
+       help("drive, sheet, tensioner: the belt's mass per metre in kg/m (for the centrifugal part "
             "and the span frequencies); open: the carriage's moving mass in kg."),
+       "KG_PER_M"},
+      {"dxf",
+       help("drive, open: write the belt DXF (drive: with the shaft loads, layer LOADS) to OUT."),
+       "OUT"},
+      {"min-idler-wrap",
+       help("report, drive, size, sheet: warn of an idler wrapped less than this, in degrees "
+            "(default 15)."),
+       "DEG"},
+      {"smooth",
+       help("report, solve, drive, teeth: pulleys without teeth (smooth idlers), left out of tooth "
+            "counts and tooth rules; written with --write."),
+       "N[,N]"},
+      {"profile",
+       help("stock, size, pair, sheet, open: the belt profile, V-belt section or flat-belt "
+            "material (GT2, HTD 5M, SPZ, polyamide...)."),
+       "NAME"},
+      {"profiles",
+       help("stock, size, pair, sheet: a file of belt profiles to add, instead of profiles.csv "
+            "in the data folder (~/.local/share/kelmo) and the settings folder."),
+       "FILE"},
+      {"belts-file",
+       help("stock, pair: a file of stock belts to add, instead of belts.csv in the data folder "
+            "and the settings folder."),
+       "FILE"},
+      {"belts",
+       help("stock: a file of stock belts to add (default belts.csv in the settings folder); size, "
+            "sheet: the old spelling of --belt-count."),
+       "CSV"},
+      {"belt-count", help("size, sheet: the number of V belts instead of the least."), "N"},
+      {"belt", help("dxf: write the belt path (layers PULLEYS and BELT).")},
+      {"white", help("svg, open: a white background.")},
+      {"seed", help("random: the generator's seed, for a repeatable layout."), "S"},
+      {"layer", help("import: the layer whose circles are the pulleys (default: every layer)."),
+       "NAME"},
+      {"order",
+       help("import: the belt order: hull (around the circles, inner ones where they add the "
+            "least; the default) or file (as drawn)."),
+       "hull|file"},
+      {"torque", help("tensioner: the spring's torque at its free angle (preload), N·m."), "T0"},
+      {"free", help("tensioner: the arm's free angle, degrees as solve --pivot gives them."), "A0"},
+      {"rate", help("tensioner: the spring's rate, N·m per degree wound."), "K"},
+      {"stops", help("tensioner: the arm's stops, degrees."), "A1,A2"},
+      {"tolerance", help("tensioner: the belt length's tolerance, percent either side."), "PCT"},
+      {"stretch", help("tensioner: the run-in belt's stretch, percent."), "PCT"},
+      {"band", help("tensioner: warn of a belt tension outside T1 to T2, N."), "T1,T2"},
+      {"ends", help("open: the clamps A and B with the carriage at 0."), "AX,AY,BX,BY"},
+      {"allowance", help("open: belt bought beyond each clamp, in mm (default 0)."), "MM"},
+      {"travel", help("open: the carriage's direction of travel."), "DX,DY"},
+      {"from", help("open: the travel's first position, in mm (default 0)."), "MM"},
+      {"to", help("open: the travel's last position, in mm."), "MM"},
+      {"step", help("open: the travel's step, in mm."), "MM"},
+      {"svg", help("open: write a picture of the open belt to OUT."), "OUT"},
+  };
+}
+
+// The options added to the parser; the names of those that take a value.
+QSet<QString> add_Options(QCommandLineParser& p) {
+  p.setApplicationDescription(
+      help("Belt lengths, wrap angles, belt fitting and drawings for Kelmo layouts.") +
+      QStringLiteral("\n\n") + help(kUsageText) + QStringLiteral("\n\n") + help(kUnitsText));
+  p.addHelpOption();
+  p.addVersionOption();
+  p.addPositionalArgument(
+      "command",
+      help("report, solve, drive, size, tensioner, pair, teeth, stock, open, dxf, svg, sheet, "
+           "random, import or batch"));
+  const QList<QCommandLineOption> options = command_Options();
+  p.addOptions(options);
+  QSet<QString> valued;
+  for (const QCommandLineOption& o : options) {
+    if (o.valueName().isEmpty()) continue;
+    for (const QString& name : o.names()) valued.insert(name);
   }
+  return valued;
+}
+
+// `COMMAND --help`: the command's own lines of the usage and its options only.
+QString command_Help(const QString& command, const QStringList& names) {
+  QStringList block;
+  bool in = false;
+  for (const QString& line : help(kUsageText).split(QLatin1Char('\n'))) {
+    // A command's first line is indented by two, the lines that go on it by more.
+    if (line.startsWith(QLatin1String("  ")) && line.size() > 2 && line[2] != QLatin1Char(' ')) {
+      in = line.mid(2).section(QLatin1Char(' '), 0, 0) == command;
+    } else if (line.trimmed().isEmpty()) {
+      in = false;
+    }
+    if (in)
+      block << (block.isEmpty() ? QCoreApplication::applicationName() + QLatin1Char(' ')
+                                : QString()) +
+                   line.mid(2);
+  }
+  QCommandLineParser q;
+  q.setApplicationDescription(block.join(QLatin1Char('\n')) + QStringLiteral("\n\n") +
+                              help(kUnitsText));
+  q.addHelpOption();
+  for (const QCommandLineOption& option : command_Options()) {
+    if (names.contains(option.names().constFirst())) q.addOption(option);
+  }
+  return q.helpText();
+}
+
+struct CommandEntry {
+  const char* name;
+  int files;  // positional arguments after the command
+  QStringList options;
+};
+
+// Each command with the options it takes.
+const std::vector<CommandEntry>& command_Table() {
+  static const std::vector<CommandEntry> table = {
+      {"report", 1, {"json", "pitch", "strict", "min-idler-wrap", "smooth"}},
+      {"solve",
+       1,
+       {"pitch", "pulley", "direction", "pivot", "center", "length", "teeth", "write", "json",
+        "strict", "smooth"}},
+      {"drive",
+       1,
+       {"driver", "rpm", "power", "tension", "share", "cw", "ccw", "kind", "mu", "groove", "mass",
+        "json", "dxf", "strict", "min-idler-wrap", "smooth"}},
+      {"teeth", 1, {"pitch", "pulley", "teeth", "write", "json", "strict", "smooth"}},
+      {"stock",
+       1,
+       {"profile", "pulley", "direction", "pivot", "belts", "json", "strict", "profiles",
+        "belts-file"}},
+      {"size",
+       1,
+       {"driver", "rpm", "power", "share", "cw", "ccw", "profile", "service-factor", "duty",
+        "hours", "width", "belts", "belt-count", "json", "strict", "min-idler-wrap", "profiles"}},
+      {"tensioner", 1, {"pulley", "pivot",  "torque", "free",      "rate",    "stops",
+                        "length", "teeth",  "pitch",  "tolerance", "stretch", "band",
+                        "json",   "strict", "driver", "rpm",       "power",   "share",
+                        "cw",     "ccw",    "kind",   "mu",        "groove",  "mass"}},
+      {"pair",
+       0,
+       {"ratio", "distance", "center", "clearance", "profile", "rpm", "power", "service-factor",
+        "duty", "hours", "json", "write", "profiles", "belts-file"}},
+      {"dxf", 2, {"belt", "strict"}},
+      {"svg", 2, {"white", "strict"}},
+      {"sheet", 2, {"driver",  "rpm",     "power",          "tension", "share",
+                    "cw",      "ccw",     "kind",           "mu",      "groove",
+                    "mass",    "profile", "service-factor", "duty",    "hours",
+                    "width",   "belts",   "belt-count",     "strict",  "min-idler-wrap",
+                    "profiles"}},
+      {"open",
+       1,
+       {"ends", "driver", "allowance", "travel", "from", "to", "step", "profile", "width", "mass",
+        "tension", "json", "strict", "dxf", "svg", "white"}},
+      {"random", 1, {"seed"}},
+      {"import", 1, {"layer", "order", "write", "json"}},
+      {"batch", 1, {}},
+  };
+  return table;
+}
 
 }  // namespace
 

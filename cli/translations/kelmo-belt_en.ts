@@ -320,10 +320,6 @@ Give another name.</translation>
       <translation>Note: --mu does not apply to a timing belt; it is ignored.</translation>
     </message>
     <message>
-      <source>--belts のファイル %1 がありません。</source>
-      <translation>The --belts file %1 does not exist.</translation>
-    </message>
-    <message>
       <source>知らないベルトの種類です: %1（%2）</source>
       <translation>Unknown belt profile: %1 (%2)</translation>
     </message>
@@ -438,6 +434,10 @@ Give another name.</translation>
     <message>
       <source>%1 行目が長すぎます（%2 バイトまで）。</source>
       <translation>Line %1 is too long (at most %2 bytes).</translation>
+    </message>
+    <message>
+      <source>一括処理のスレッドを始められませんでした（%1）。</source>
+      <translation>The batch could not start its threads (%1).</translation>
     </message>
     <message>
       <source>一括処理の入力を読めなくなりました。（%1）</source>
@@ -828,6 +828,10 @@ Correct them first.</translation>
       <translation>--service-factor cannot go with --duty or --hours: give the service factor, or the duty and hours to take it from the table, not both.</translation>
     </message>
     <message>
+      <source>--%1 のファイル %2 がありません。</source>
+      <translation>The --%1 file %2 does not exist.</translation>
+    </message>
+    <message>
       <source>--pivot は X,Y の形の 2 つの数で指定してください。</source>
       <translation>--pivot takes two numbers as X,Y.</translation>
     </message>
@@ -1206,26 +1210,6 @@ Correct them first.</translation>
     <message>
       <source>--dxf と --svg の両方を標準出力（-）にはできません。</source>
       <translation>--dxf and --svg cannot both go to standard output (-).</translation>
-    </message>
-    <message>
-      <source>一括処理のスレッドを始められませんでした（%1）。</source>
-      <translation>The batch could not start its threads (%1).</translation>
-    </message>
-    <message>
-      <source>pair には --ratio R --center C --profile NAME を指定してください。</source>
-      <translation>pair needs --ratio R --center C --profile NAME.</translation>
-    </message>
-    <message>
-      <source>--center には正の数（おおよその軸間距離 mm）を指定してください。</source>
-      <translation>Give --center as a positive number (the approximate centre distance in mm).</translation>
-    </message>
-    <message>
-      <source>v、sync、flat のどれかで始め、数を順に並べてください</source>
-      <translation>start it with v, sync or flat, then the numbers in order</translation>
-    </message>
-    <message>
-      <source>--%1 のファイル %2 がありません。</source>
-      <translation>The --%1 file %2 does not exist.</translation>
     </message>
   </context>
 </TS>

@@ -5,27 +5,27 @@
     <name>kelmo-help</name>
     <message>
       <source>report, solve, drive, teeth, stock, size, tensioner, pair, open, import: print JSON.</source>
-      <translation type="unfinished" />
+      <translation>report、solve、drive、teeth、stock、size、tensioner、pair、open、import: JSON で出力する。</translation>
     </message>
     <message>
-      <source>report, solve, drive, teeth, stock, size, dxf, svg, sheet: refuse input that is not as it reads (exit 2).</source>
-      <translation>report、solve、drive、teeth、stock、size、dxf、svg、sheet: 読んだ値と書かれた値が違う入力を受け付けない（終了状態 2）。</translation>
+      <source>report, solve, drive, teeth, stock, size, tensioner, open, dxf, svg, sheet: refuse input that is not as it reads (exit 2).</source>
+      <translation>report、solve、drive、teeth、stock、size、tensioner、open、dxf、svg、sheet: 読んだとおりでない入力を受け付けない（終了コード 2）。</translation>
     </message>
     <message>
-      <source>report, solve, teeth: the timing belt's pitch (overrides the file's belt type).</source>
-      <translation>report、solve、teeth: 歯付きベルトのピッチ（配置ファイルのベルトの種類より優先）。</translation>
+      <source>report, solve, teeth, tensioner: the timing belt's pitch (overrides the file's belt type).</source>
+      <translation>report、solve、teeth、tensioner: 歯付きベルトのピッチ（配置ファイルのベルトの種類より優先）。</translation>
     </message>
     <message>
-      <source>solve, teeth, stock: the pulley, from 1.</source>
-      <translation>solve、teeth、stock: プーリ（1 から）。</translation>
+      <source>solve, teeth, stock, tensioner: the pulley, from 1.</source>
+      <translation>solve、teeth、stock、tensioner: プーリ（1 から）。</translation>
     </message>
     <message>
       <source>solve, stock: the direction to move the pulley, degrees from +X.</source>
       <translation>solve、stock: プーリを動かす方向（+X からの度）。</translation>
     </message>
     <message>
-      <source>solve, stock: swing the pulley about this point instead (degrees, anticlockwise).</source>
-      <translation>solve、stock: 方向の代わりに、この点のまわりにプーリを振る（度、反時計回り）。</translation>
+      <source>solve, stock: swing the pulley about this point instead (degrees, anticlockwise); tensioner: the arm's pivot.</source>
+      <translation>solve、stock: 方向の代わりに、この点のまわりにプーリを振る（度、反時計回り）。tensioner: 腕の支点。</translation>
     </message>
     <message>
       <source>solve: two pulleys: move pulley 2 along the line of centres (pair: the old spelling of --distance).</source>
@@ -57,15 +57,15 @@
     </message>
     <message>
       <source>size, sheet: the timing or flat belt's width in mm instead of the least; open: the belt's width.</source>
-      <translation type="unfinished" />
+      <translation>size、sheet: 足りる最小の代わりに、歯付きベルトか平ベルトの幅（mm）。open: ベルトの幅。</translation>
     </message>
     <message>
-      <source>solve: the target belt length.</source>
-      <translation>solve: 目標のベルトの長さ。</translation>
+      <source>solve, tensioner: the target belt length.</source>
+      <translation>solve、tensioner: 目標のベルトの長さ。</translation>
     </message>
     <message>
-      <source>solve: the target tooth count (needs a pitch); teeth: the pulley's tooth count.</source>
-      <translation>solve: 目標の歯数（ピッチが要る）。teeth: プーリの歯数。</translation>
+      <source>solve, tensioner: the target tooth count (needs a pitch); teeth: the pulley's tooth count.</source>
+      <translation>solve、tensioner: 目標の歯数（ピッチが要る）。teeth: プーリの歯数。</translation>
     </message>
     <message>
       <source>solve, teeth: write the adjusted layout to OUT; pair: the best candidate's layout; import: the sketch's.</source>
@@ -73,75 +73,67 @@
     </message>
     <message>
       <source>drive, size, sheet, tensioner, open: the driving pulley, from 1.</source>
-      <translation type="unfinished" />
+      <translation>drive、size、sheet、tensioner、open: 駆動プーリ（1 から）。</translation>
     </message>
     <message>
       <source>drive, size, sheet, pair, tensioner: the driving pulley's speed in rpm.</source>
-      <translation type="unfinished" />
+      <translation>drive、size、sheet、pair、tensioner: 駆動プーリの回転数（rpm）。</translation>
     </message>
     <message>
       <source>drive, size, sheet, pair, tensioner: the power transmitted, in kW.</source>
-      <translation type="unfinished" />
+      <translation>drive、size、sheet、pair、tensioner: 伝える動力（kW）。</translation>
     </message>
     <message>
       <source>drive, sheet: the belt's installation (static) tension, in N; open: the belt's.</source>
-      <translation type="unfinished" />
+      <translation>drive、sheet: ベルトの初張力（静止時、N）。open: ベルトの張力。</translation>
     </message>
     <message>
-      <source>drive, size, sheet: percent of the power taken off at pulley N (repeat; others are idlers).</source>
-      <translation>drive、size、sheet: プーリ N で取り出す動力の割合（%、繰り返せる。ほかはアイドラ）。</translation>
+      <source>drive, size, sheet, tensioner: percent of the power taken off at pulley N (repeat; others are idlers).</source>
+      <translation>drive、size、sheet、tensioner: プーリ N で取り出す動力の割合（%、繰り返せる。ほかはアイドラ）。</translation>
     </message>
     <message>
-      <source>drive, size, sheet: the driver turns clockwise (default counter-clockwise).</source>
-      <translation>drive、size、sheet: 駆動プーリは時計回り（指定がなければ反時計回り）。</translation>
+      <source>drive, size, sheet, tensioner: the driver turns clockwise (default counter-clockwise).</source>
+      <translation>drive、size、sheet、tensioner: 駆動プーリは時計回り（指定がなければ反時計回り）。</translation>
     </message>
     <message>
-      <source>drive, size, sheet: the driver turns counter-clockwise.</source>
-      <translation>drive、size、sheet: 駆動プーリは反時計回り。</translation>
+      <source>drive, size, sheet, tensioner: the driver turns counter-clockwise.</source>
+      <translation>drive、size、sheet、tensioner: 駆動プーリは反時計回り。</translation>
     </message>
     <message>
-      <source>drive, sheet: the belt: flat, v or timing (default timing with a pitch, else flat).</source>
-      <translation>drive、sheet: ベルトの形: flat（平）、v（V）、timing（歯付き）。指定がなければピッチがあれば timing、なければ flat。</translation>
+      <source>drive, sheet, tensioner: the belt: flat, v or timing (default timing with a pitch, else flat).</source>
+      <translation>drive、sheet、tensioner: ベルトの形: flat（平）、v（V）、timing（歯付き）。指定がなければピッチがあれば timing、なければ flat。</translation>
     </message>
     <message>
-      <source>drive, sheet: the friction coefficient of a flat or V belt (default 0.3).</source>
-      <translation>drive、sheet: 平ベルトと V ベルトの摩擦係数（指定がなければ 0.3）。</translation>
+      <source>drive, sheet, tensioner: the friction coefficient of a flat or V belt (default 0.3).</source>
+      <translation>drive、sheet、tensioner: 平ベルトと V ベルトの摩擦係数（指定がなければ 0.3）。</translation>
     </message>
     <message>
-      <source>drive, sheet: a V belt's groove angle in degrees (default 40).</source>
-      <translation>drive、sheet: V ベルトの溝の角度（度、指定がなければ 40）。</translation>
+      <source>drive, sheet, tensioner: a V belt's groove angle in degrees (default 40).</source>
+      <translation>drive、sheet、tensioner: V ベルトの溝の角度（度、指定がなければ 40）。</translation>
     </message>
     <message>
       <source>drive, sheet, tensioner: the belt's mass per metre in kg/m (for the centrifugal part and the span frequencies); open: the carriage's moving mass in kg.</source>
-      <translation type="unfinished" />
+      <translation>drive、sheet、tensioner: ベルトの 1 m あたりの質量（kg/m、遠心力の分と区間の振動数に使う）。open: キャリッジの動く質量（kg）。</translation>
     </message>
     <message>
-      <source>drive: write the belt DXF with the shaft loads (layer LOADS) to OUT.</source>
-      <translation>drive: 軸荷重（レイヤ LOADS）を入れたベルトの DXF を OUT に書く。</translation>
+      <source>drive, open: write the belt DXF (drive: with the shaft loads, layer LOADS) to OUT.</source>
+      <translation>drive、open: ベルトの DXF を OUT に書く（drive は軸荷重をレイヤ LOADS に入れる）。</translation>
     </message>
     <message>
       <source>report, drive, size, sheet: warn of an idler wrapped less than this, in degrees (default 15).</source>
-      <translation>report、drive、size、sheet: アイドラの巻き付け角がこれ（度、指定がなければ 15）より小さいと注意する。</translation>
+      <translation>report、drive、size、sheet: 巻き付け角がこれより小さいアイドラを注意する（度、指定がなければ 15）。</translation>
     </message>
     <message>
       <source>report, solve, drive, teeth: pulleys without teeth (smooth idlers), left out of tooth counts and tooth rules; written with --write.</source>
       <translation>report、solve、drive、teeth: 歯のないプーリ（平らなアイドラ）。歯数と歯の決まりから外す。--write で書き込む。</translation>
     </message>
     <message>
-      <source>stock, size, pair, sheet: the belt profile, V-belt section or flat-belt material (GT2, HTD 5M, SPZ, polyamide...).</source>
-      <translation>stock、size、pair、sheet: ベルトの歯形、V ベルトの断面か平ベルトの材質（GT2、HTD 5M、SPZ、polyamide など）。</translation>
-    </message>
-    <message>
-      <source>stock, size, pair, sheet: a file of belt profiles to add, instead of profiles.csv in the data folder (~/.local/share/kelmo) and the settings folder.</source>
-      <translation>stock、size、pair、sheet: 加えるベルトの歯形・断面のファイル（指定がなければデータフォルダ ~/.local/share/kelmo と設定フォルダの profiles.csv）。</translation>
-    </message>
-    <message>
-      <source>stock, pair: a file of stock belts to add, instead of belts.csv in the data folder and the settings folder.</source>
-      <translation>stock、pair: 加える市販ベルトのファイル（指定がなければデータフォルダと設定フォルダの belts.csv）。</translation>
+      <source>stock, size, pair, sheet, open: the belt profile, V-belt section or flat-belt material (GT2, HTD 5M, SPZ, polyamide...).</source>
+      <translation>stock、size、pair、sheet、open: ベルトの歯形、V ベルトの断面か平ベルトの材質（GT2、HTD 5M、SPZ、polyamide など）。</translation>
     </message>
     <message>
       <source>stock: a file of stock belts to add (default belts.csv in the settings folder); size, sheet: the old spelling of --belt-count.</source>
-      <translation type="unfinished" />
+      <translation>stock: 加える市販のベルトのファイル（指定がなければ設定フォルダの belts.csv）。size、sheet: --belt-count の古い書き方。</translation>
     </message>
     <message>
       <source>size, sheet: the number of V belts instead of the least.</source>
@@ -152,12 +144,84 @@
       <translation>dxf: ベルトの経路を書く（レイヤ PULLEYS と BELT）。</translation>
     </message>
     <message>
-      <source>svg: a white background.</source>
-      <translation>svg: 白い背景。</translation>
+      <source>svg, open: a white background.</source>
+      <translation>svg、open: 白い背景。</translation>
     </message>
     <message>
       <source>random: the generator's seed, for a repeatable layout.</source>
       <translation>random: 乱数の種（同じ配置を繰り返すため）。</translation>
+    </message>
+    <message>
+      <source>import: the layer whose circles are the pulleys (default: every layer).</source>
+      <translation>import: 円をプーリにするレイヤ（既定: すべてのレイヤ）。</translation>
+    </message>
+    <message>
+      <source>import: the belt order: hull (around the circles, inner ones where they add the least; the default) or file (as drawn).</source>
+      <translation>import: ベルトの順。hull（円の外周を回り、内側の円は長さがいちばん増えない所に入れる。既定）か file（描いた順）。</translation>
+    </message>
+    <message>
+      <source>tensioner: the spring's torque at its free angle (preload), N·m.</source>
+      <translation>tensioner: 自由角でのばねのトルク（予圧）、N·m。</translation>
+    </message>
+    <message>
+      <source>tensioner: the arm's free angle, degrees as solve --pivot gives them.</source>
+      <translation>tensioner: 腕の自由角、solve --pivot と同じ度。</translation>
+    </message>
+    <message>
+      <source>tensioner: the spring's rate, N·m per degree wound.</source>
+      <translation>tensioner: ばね定数、1 度巻くごとの N·m。</translation>
+    </message>
+    <message>
+      <source>tensioner: the arm's stops, degrees.</source>
+      <translation>tensioner: 腕のストッパ、度。</translation>
+    </message>
+    <message>
+      <source>tensioner: the belt length's tolerance, percent either side.</source>
+      <translation>tensioner: ベルトの長さの公差、両側に %。</translation>
+    </message>
+    <message>
+      <source>tensioner: the run-in belt's stretch, percent.</source>
+      <translation>tensioner: なじんだベルトの伸び、%。</translation>
+    </message>
+    <message>
+      <source>tensioner: warn of a belt tension outside T1 to T2, N.</source>
+      <translation>tensioner: ベルト張力が T1 から T2（N）を外れたら警告する。</translation>
+    </message>
+    <message>
+      <source>open: the clamps A and B with the carriage at 0.</source>
+      <translation>open: キャリッジが位置 0 のときのつかみ A と B。</translation>
+    </message>
+    <message>
+      <source>open: belt bought beyond each clamp, in mm (default 0).</source>
+      <translation>open: つかみ 1 か所ごとに余分に買うベルトの長さ（mm、既定は 0）。</translation>
+    </message>
+    <message>
+      <source>open: the carriage's direction of travel.</source>
+      <translation>open: キャリッジの移動の向き。</translation>
+    </message>
+    <message>
+      <source>open: the travel's first position, in mm (default 0).</source>
+      <translation>open: 移動の最初の位置（mm、既定は 0）。</translation>
+    </message>
+    <message>
+      <source>open: the travel's last position, in mm.</source>
+      <translation>open: 移動の最後の位置（mm）。</translation>
+    </message>
+    <message>
+      <source>open: the travel's step, in mm.</source>
+      <translation>open: 移動の刻み（mm）。</translation>
+    </message>
+    <message>
+      <source>open: write a picture of the open belt to OUT.</source>
+      <translation>open: 両端のあるベルトの図を OUT に書く。</translation>
+    </message>
+    <message>
+      <source>Belt lengths, wrap angles, belt fitting and drawings for Kelmo layouts.</source>
+      <translation>Kelmo の配置ファイルについて、ベルトの長さ、巻き付け角、ベルトの合わせ込みと図。</translation>
+    </message>
+    <message>
+      <source>report, solve, drive, size, tensioner, pair, teeth, stock, open, dxf, svg, sheet, random, import or batch</source>
+      <translation>report、solve、drive、size、tensioner、pair、teeth、stock、open、dxf、svg、sheet、random、import、batch のどれか</translation>
     </message>
     <message>
       <source>Commands:
