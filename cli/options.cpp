@@ -4,8 +4,8 @@
 #include <cmath>
 #include <vector>
 
-#include "geometry/timing.h"
 #include "files/stock_file.h"
+#include "geometry/timing.h"
 #include "system/translate.h"
 
 namespace kelmo {

@@ -138,7 +138,8 @@ kelmo::Profiles belt_Profiles(const QStringList& files, QStringList* problems) {
       if (!read_Line(line.text.split(QLatin1Char(',')), all)) list.bad(line.number);
     }
     if (problems) {
-      *problems << list.told(kelmo::tr("v、sync、flat、ribbed のどれかで始め、数を順に並べてください"));
+      *problems << list.told(
+          kelmo::tr("v、sync、flat、ribbed のどれかで始め、数を順に並べてください"));
     }
   }
   return all;

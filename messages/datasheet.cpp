@@ -449,11 +449,10 @@ QString sheet_Html(const Sheet& s, const QString& picture, double pictureWidthMm
                    : fixed(f.teeth, 3) + (f.teethWhole ? QString() : QStringLiteral(" ※"));
     const QString mesh = d.pitch && !f.smooth ? fixed(f.teethInMesh, 2) : QStringLiteral("－");
     const QString name = QString::number(i + 1) + msg::backside_Mark(f.back);
-    pulleys.push_back(f.fits ? QStringList{name, fixed(f.wrapDeg, 2), fixed(f.arcLength, 3), teeth,
-                                           mesh}
-                             : QStringList{name, QStringLiteral("該当なし"),
-                                           QStringLiteral("該当なし"), QStringLiteral("該当なし"),
-                                           QStringLiteral("該当なし")});
+    pulleys.push_back(
+        f.fits ? QStringList{name, fixed(f.wrapDeg, 2), fixed(f.arcLength, 3), teeth, mesh}
+               : QStringList{name, QStringLiteral("該当なし"), QStringLiteral("該当なし"),
+                             QStringLiteral("該当なし"), QStringLiteral("該当なし")});
     const SpanPath& sp = d.path.spans[static_cast<size_t>(i)];
     const int next = (i + 1) % n;
     spans.push_back({msg::segment_Name(i, n), QString::fromStdString(span_Kind(sp)),

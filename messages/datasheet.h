@@ -30,7 +30,7 @@ struct Sheet {
   bool sizingAsked = false;
   SizingRead sizingInput;
   std::optional<Sizing> sizing;
-  QString sizingProblem;       // why there is none, when asked
+  QString sizingProblem;  // why there is none, when asked
   QString sizingProblemAsWritten;
   bool sizingRefused = false;  // for the sizing's inputs, or a drive that cannot be sized
   Sizing::Reason sizingReason = Sizing::None;

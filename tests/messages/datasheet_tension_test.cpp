@@ -1,10 +1,9 @@
 // The datasheet's drive section: one tension for all its figures, the
 // inputs they stand on, and exactly what is missing when they cannot be had.
-#include "messages/datasheet.h"
-
 #include <gtest/gtest.h>
 
 #include "design/drive_analysis.h"
+#include "messages/datasheet.h"
 
 using namespace kelmo;
 
