@@ -249,8 +249,9 @@ void quiet_Qt(QtMsgType type, const QMessageLogContext&, const QString& message)
 // The help's texts, written in English, in the reader's language.
 QString help(const char* text) { return QCoreApplication::translate("kelmo-help", text); }
 
-// The commands' options; `batch` takes none of its own.
-QList<QCommandLineOption> command_Options() {
+// The commands' options, in three parts of the table; `batch` takes none
+// of its own.
+QList<QCommandLineOption> layout_Options_Part() {
   return {
       {"json",
        help(
@@ -295,6 +296,11 @@ QList<QCommandLineOption> command_Options() {
             "import: the sketch's."),
        "OUT"},
       {"driver", help("drive, size, sheet, tensioner, open: the driving pulley, from 1."), "N"},
+  };
+}
+
+QList<QCommandLineOption> drive_Options_Part() {
+  return {
       {"rpm", help("drive, size, sheet, pair, tensioner: the driving pulley's speed in rpm."), "R"},
       {"power", help("drive, size, sheet, pair, tensioner: the power transmitted, in kW."), "KW"},
       {"tension",
@@ -348,6 +354,11 @@ QList<QCommandLineOption> command_Options() {
             "sheet: the old spelling of --belt-count."),
        "CSV"},
       {"belt-count", help("size, sheet: the number of V belts instead of the least."), "N"},
+  };
+}
+
+QList<QCommandLineOption> more_Options_Part() {
+  return {
       {"belt", help("dxf: write the belt path (layers PULLEYS and BELT).")},
       {"white", help("svg, open: a white background.")},
       {"seed", help("random: the generator's seed, for a repeatable layout."), "S"},
@@ -372,6 +383,10 @@ QList<QCommandLineOption> command_Options() {
       {"step", help("open: the travel's step, in mm."), "MM"},
       {"svg", help("open: write a picture of the open belt to OUT."), "OUT"},
   };
+}
+
+QList<QCommandLineOption> command_Options() {
+  return layout_Options_Part() + drive_Options_Part() + more_Options_Part();
 }
 
 // The options added to the parser; the names of those that take a value.
