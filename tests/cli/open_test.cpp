@@ -12,6 +12,7 @@
 #include <numbers>
 
 #include "files/layout_file.h"
+#include "layout_folder.h"
 #include "run_cli.h"
 
 using namespace kelmo;
@@ -29,15 +30,7 @@ Layout axis(bool back = false) {
   return l;
 }
 
-class Open : public ::testing::Test {
- protected:
-  QTemporaryDir dir;
-  QString put(const QString& name, const Layout& l) {
-    const QString f = QDir(dir.path()).filePath(name);
-    EXPECT_EQ(wrt_Layout(f, l), WriteError::None);
-    return f;
-  }
-};
+class Open : public LayoutFolderTest {};
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include "files/layout_file.h"
+#include "layout_folder.h"
 #include "run_cli.h"
 
 using namespace kelmo;
@@ -26,15 +27,7 @@ Layout three() {
 
 QJsonObject json_Of(const CliRun& r) { return QJsonDocument::fromJson(r.rawOut).object(); }
 
-class TensionerCli : public ::testing::Test {
- protected:
-  QTemporaryDir dir;
-  QString put(const QString& name, const Layout& l) {
-    const QString f = QDir(dir.path()).filePath(name);
-    EXPECT_EQ(wrt_Layout(f, l), WriteError::None);
-    return f;
-  }
-};
+class TensionerCli : public LayoutFolderTest {};
 
 const QStringList kSpring{"--pulley", "3",      "--pivot", "260,220", "--torque",
                           "20",       "--free", "-30",     "--rate",  "0.1"};
