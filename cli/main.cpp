@@ -1,6 +1,7 @@
 // kelmo-belt: Kelmo's belt calculations from the command line, on layout
 // files (.kelmo) or CSV tables. No window and no display is needed.
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -107,6 +108,36 @@ const char* kUnitsText =
     "+X); drive: speeds in rpm, power in kW, tension in N, mass in kg/m; results in m/s, N, N·m\n"
     "and Hz. Every --json answer states them in its \"units\" object.";
 
+// A named pipe's bytes, read from `fd` (opened without waiting) until its
+// writers hang up; at most `limit` of them once past it.
+std::optional<QByteArray> read_Pipe(int fd, QString& reason, qint64 limit) {
+  QByteArray bytes;
+  char buffer[65536];
+  for (;;) {
+    pollfd wake{fd, POLLIN, 0};
+    if (::poll(&wake, 1, -1) < 0) {
+      if (errno == EINTR) continue;
+      break;
+    }
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n > 0) {
+      bytes.append(buffer, n);
+      if (bytes.size() > limit) break;
+      continue;
+    }
+    if (n < 0 && (errno == EAGAIN || errno == EINTR)) continue;
+    if (n < 0) {
+      reason = QString::fromLocal8Bit(std::strerror(errno));
+      ::close(fd);
+      return std::nullopt;
+    }
+    // Nothing left: the end once the writers have hung up, else none came yet.
+    if (wake.revents & POLLHUP) break;
+  }
+  ::close(fd);
+  return bytes;
+}
+
 // The bytes of an input (a pipe too: scripts pass <(...)), at most `limit`
 // of them once past it; `stdinStandIn`, where given, stands for "-" (a
 // batch line's inline layout). The system's reason when it cannot be read.
@@ -129,11 +160,10 @@ std::optional<QByteArray> read_Input(const QString& file, QString& reason,
   if (fd >= 0 && file != "-") {
     const bool known = fstat(fd, &st) == 0;
     if (known && S_ISFIFO(st.st_mode) && !batchLine) {
-      // The first open stays until the second has its writer: a writer that
-      // came meanwhile never finds the pipe without a reader.
-      const int waiting = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
-      ::close(fd);
-      fd = waiting;
+      // Read without waiting, woken by the pipe: a writer that came and went
+      // before this read leaves its bytes and the pipe's hang-up, and one not
+      // come yet is waited for (a pipe that never had a writer does not hang up).
+      return read_Pipe(fd, reason, limit);
     } else if (!known || S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode) ||
                (batchLine && !S_ISREG(st.st_mode))) {
       ::close(fd);
