@@ -103,7 +103,7 @@ void print_Json(const kelmo::Sizing& s, double serviceFactor, const QJsonArray& 
     top["ribs"] = s.belts;
     top["ribsNeeded"] = s.beltsNeeded;
     top["powerPerRib"] = finite(s.powerPerBelt);
-    top["estimate"] = true;
+    top["estimate"] = s.ratingEstimated;
     top["grooveMu"] = s.grooveMu;
     top["backMu"] = s.backMu;
   } else if (s.kind == kelmo::BeltKind::V) {
@@ -237,7 +237,7 @@ int run_Size(const Layout& layout, const DriveSettings& settings, const SizingSe
   const std::vector<kelmo::Warning> told = warn(designWarnings, d->count(), o);
   for (const kelmo::SizingWarning& w : s.warnings) o.say(kelmo::msg::sizing_Warning(w));
   o.say(kelmo::msg::sizing_Typical());
-  if (s.ribbed) o.say(kelmo::msg::ribbed_Estimate());
+  if (s.ribbed && s.ratingEstimated) o.say(kelmo::msg::ribbed_Estimate());
   if (json) {
     print_Json(s, read.input.serviceFactor, warnings_Json(told), o);
   } else {

@@ -113,11 +113,22 @@ std::vector<VSection> v_Sections() {
 
 // Pitches and least tooth counts as the geometry's list has them; pitch-line
 // differentials: ISO 5296 (MXL, XL, L), DIN 7721 (T), the makers' figures
-// for GT and HTD (ISO 13050 for the HTD shapes). Thickness, mass and the
-// allowable working tension per mm of width at low speed: rounded figures of
-// the order the makers publish for glass-cord belts. No maker's rating table
-// could be read to check them against: every one is an estimate, and the
-// sizing lowers it with the belt speed (`sync_Allowable`).
+// for GT and HTD (ISO 13050 for the HTD shapes). Thickness and mass: rounded
+// figures of the order the makers publish for glass-cord belts.
+// The allowable working tension per mm of width at low speed (the sizing
+// lowers it with the belt speed, `sync_Allowable`):
+//  - MXL, XL, L: held under the ANSI/RMA IP-24 ratings as Machinery's
+//    Handbook (29th ed.) gives them (a public transcription: MXL's torque
+//    d (2.63 - 3.21e-3 d²) lbf·in for 0.25 in; XL, L d r (K1 - K2 (d r)²) hp
+//    for the widest width, 0.38 in and 1.00 in), taken per mm of that width.
+//    Our capacity is that of a two-pulley drive (the tight span at the
+//    allowable, less the centrifugal part, over 1.125 of the pull), at
+//    10 to 60 teeth and 100 to 10000 rpm up to the ratings' 33 m/s: over the
+//    rating MXL 0.71 to 0.99 (182 points), XL 0.45 to 0.99 (178), L 0.57 to
+//    1.00 (166). The earlier figures (8, 18, 45) were 1.5 to 4 times the
+//    ratings.
+//  - T, GT and HTD: no rating table with readable figures was found; of the
+//    order the makers publish, estimates.
 // The axial stiffness EA per mm of width (the last figure): estimates of our
 // own for glass-cord rubber belts, kept well below the specific spring rates
 // published for steel-cord polyurethane belts of the same pitch (Elatech's
@@ -126,9 +137,9 @@ std::vector<VSection> v_Sections() {
 // the carriage's frequency come out on the low side.
 std::vector<SyncProfile> sync_Profiles() {
   std::vector<SyncProfile> all{
-      {"MXL", 2.032, 0.254, 1.14, 0.51, 10, 0.0008, 8, 50, {3.2, 4.8, 6.4, 7.9, 9.5}, 1000},
-      {"XL", 5.08, 0.254, 2.3, 1.27, 10, 0.0024, 18, 50, {6.4, 7.9, 9.5}, 2000},
-      {"L", 9.525, 0.381, 3.6, 1.91, 10, 0.0036, 45, 50, {12.7, 19.1, 25.4, 38.1, 50.8}, 3500},
+      {"MXL", 2.032, 0.254, 1.14, 0.51, 10, 0.0008, 4.1, 50, {3.2, 4.8, 6.4, 7.9, 9.5}, 1000},
+      {"XL", 5.08, 0.254, 2.3, 1.27, 10, 0.0024, 5.9, 50, {6.4, 7.9, 9.5}, 2000},
+      {"L", 9.525, 0.381, 3.6, 1.91, 10, 0.0036, 10.8, 50, {12.7, 19.1, 25.4, 38.1, 50.8}, 3500},
       {"T2.5", 2.5, 0.3, 1.3, 0.7, 10, 0.0015, 6, 50, {4, 6, 10}, 1500},
       {"T5", 5, 0.5, 2.2, 1.2, 10, 0.0024, 15, 50, {6, 10, 16, 25, 32, 50}, 3500},
       {"T10", 10, 1.0, 4.5, 2.5, 12, 0.0048, 30, 50, {10, 16, 25, 32, 50, 75, 100}, 7000},
@@ -141,7 +152,7 @@ std::vector<SyncProfile> sync_Profiles() {
   };
   for (SyncProfile& s : all) {
     s.minBack = sync_Min_Back(s.pitch, s.minTeeth);
-    s.ratingEstimated = true;
+    s.ratingEstimated = s.name != "MXL" && s.name != "XL" && s.name != "L";
   }
   return all;
 }

@@ -64,27 +64,40 @@ const std::vector<double>& stock_Lengths(int section) {
 // for V belts (an estimate). Stock lengths: Optibelt's RB range as the same
 // transcription lists it (ContiTech's ranges agree at the ends).
 //
-// The rating: no maker's rating table for the ribbed sections could be read
-// to check it against, so every section's rating is an estimate, set low on
-// purpose: PK carries 0.89 kW per rib at 100 mm and 3000 rpm and 0.61 kW at
-// 50 mm and 6000 rpm, about half of what the makers' PK tables are commonly
-// quoted at; the other sections scale with the rib's section.
+// The rating (the pull per rib, the last figure but four):
+//  - PL, PM: held under the ANSI/RMA IP-26 ratings of the L and M sections
+//    (the same rib pitches) as Machinery's Handbook (29th ed.) gives them, per
+//    rib d r (K1 / (d r)^0.09 - K2 / d - K3 (d r)²) hp (L: 0.5761, 0.8987,
+//    1.018e-4; M: 1.975, 6.597, 3.922e-4; a public transcription), the
+//    formula read at the pulley's outside diameter, below the pitch
+//    diameter it takes (on the safe side), from the least diameter to four
+//    times it, 200 to 10000 rpm up to the speed limit (33 m/s at most). Our
+//    rating over it: PL 0.50 to 1.00 (109 points; the pull was 180 N, up to
+//    1.29 times the rating), PM 0.44 to 0.64 (56 points).
+//  - PH, PJ, PK: no rating table with readable figures was found; estimates,
+//    set low on purpose: PK carries 0.89 kW per rib at 100 mm and 3000 rpm
+//    and 0.61 kW at 50 mm and 6000 rpm, about half of what the makers' PK
+//    tables are commonly quoted at; PH and PJ scale with the rib's section.
+//    IP-26's J (PJ's pitch) is not taken: it rates next to nothing at PJ's
+//    least diameter, which this form cannot follow.
 // Friction: an effective 0.5 for the ribs in their grooves (a wedge of 40°
 // with a rubber's 0.17, as the serpentine design guides take it) and 0.25
 // for the flat back on a smooth steel pulley (estimates).
 std::vector<RibbedSection> ribbed_Sections() {
-  return {
+  std::vector<RibbedSection> all{
       {"PH", 1.60, 1.33, 2.7, 0.8, 1.0, 0.005, 13, 20, 60, 20, 1000, 0.5, 0.25, stock_Lengths(0),
        counts(2, 20)},
       {"PJ", 2.34, 2.06, 3.8, 1.2, 1.1, 0.009, 20, 32, 60, 35, 1200, 0.5, 0.25, stock_Lengths(1),
        counts(2, 20)},
       {"PK", 3.56, 3.45, 5.0, 1.5, 1.5, 0.021, 45, 70, 50, 80, 1500, 0.5, 0.25, stock_Lengths(2),
        counts(3, 20)},
-      {"PL", 4.70, 4.92, 7.5, 3.0, 1.5, 0.037, 75, 112, 40, 180, 2500, 0.5, 0.25, stock_Lengths(3),
+      {"PL", 4.70, 4.92, 7.5, 3.0, 1.5, 0.037, 75, 112, 40, 149, 2500, 0.5, 0.25, stock_Lengths(3),
        counts(4, 40)},
       {"PM", 9.40, 10.03, 14.5, 4.0, 2.0, 0.120, 180, 280, 30, 450, 3600, 0.5, 0.25,
        stock_Lengths(4), counts(2, 30)},
   };
+  for (RibbedSection& s : all) s.ratingEstimated = s.name != "PL" && s.name != "PM";
+  return all;
 }
 
 std::string ribbed_Fault(const RibbedSection& s) {

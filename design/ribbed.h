@@ -1,8 +1,9 @@
 #pragma once
 // V-ribbed (poly-V) belts, sections PH, PJ, PK, PL, PM (ISO 9982, DIN 7867),
 // as sizing needs them. The dimensions are the standards' typical figures;
-// the rating is an estimate of our own, set below the makers' published
-// ratings (see ribbed.cpp). Millimetres, kg/m, N, m/s, kW.
+// the rating is held under the ANSI/RMA IP-26 ratings where they cover the
+// section, an estimate of our own below the makers' ratings elsewhere (see
+// ribbed.cpp). Millimetres, kg/m, N, m/s, kW.
 #include <string>
 #include <vector>
 
@@ -23,18 +24,20 @@ struct RibbedSection {
   double minGrooved = 0;  // the least outside diameter of a grooved pulley
   double minBack = 0;     // the least diameter of a flat pulley on the belt's back
   double maxSpeed = 0;    // m/s
-  // The rating per rib, an estimate: the effective pull a rib carries on a
-  // large pulley, less for bending on small ones, less the centrifugal part.
+  // The rating per rib: the effective pull a rib carries on a large pulley,
+  // less for bending on small ones, less the centrifugal part.
   double pullPerRib = 0;        // N
   double refLength = 0;         // the effective length at which the length factor is 1
   double grooveMu = 0;          // the ribs in their grooves: the wedge's effective friction
   double backMu = 0;            // the flat back on a smooth pulley
   std::vector<double> lengths;  // stock effective lengths, ascending
   std::vector<int> ribCounts;   // the rib counts made, ascending
+  // No published rating was had to hold the rating under: ours, and says so.
+  bool ratingEstimated = true;
 };
 
 // The built-in sections: typical values, to be checked against the maker's
-// catalogue; their ratings are estimates.
+// catalogue; PH's, PJ's and PK's ratings are estimates.
 std::vector<RibbedSection> ribbed_Sections();
 
 // What is wrong with a section's figures; empty when they are sound.

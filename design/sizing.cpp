@@ -573,8 +573,9 @@ Sizing size_Drive(const Drive& d, const BeltPath& path, const DriveLoad& load,
   if (rs) sizer.ribbed(*rs);
   sizer.install(vs ? vs->maxSpeed : sp ? sp->maxSpeed : fm ? fm->maxSpeed : rs->maxSpeed, dl);
   if (sp) sizer.check_Tight_Side(sync_Allowable(*sp, s.analysis.beltSpeed) * s.width);
-  // No published ribbed table was had to check the ribbed ratings against.
-  s.ratingEstimated = vs ? vs->ratingEstimated : sp ? sp->ratingEstimated : rs != nullptr;
+  s.ratingEstimated = vs   ? vs->ratingEstimated
+                      : sp ? sp->ratingEstimated
+                           : rs && rs->ratingEstimated;
   return s;
 }
 

@@ -229,7 +229,7 @@ QString sizing_Part(const Sheet& s) {
                    s.sizingInput.fromTable ? QStringLiteral("・表から") : QString());
   head << QStringLiteral("断面・歯形・材質 %1").arg(QString::fromStdString(z.profile));
   head << msg::sizing_Count(z);
-  if (z.ribbed) head << msg::ribbed_Estimate();
+  if (z.ribbed && z.ratingEstimated) head << msg::ribbed_Estimate();
   head.back() += QStringLiteral("　余裕 %1 %").arg(fixed(z.margin * 100, 1));
   // Utilisation: what the drive needs of what the chosen belts carry.
   if (z.kind == BeltKind::V) {

@@ -17,10 +17,10 @@ QString sizing_Typical() {
 
 QString sizing_Count(const Sizing& z) {
   if (z.ribbed) {
-    return QStringLiteral("リブ数 %1（必要 %2、1 リブあたり %3 kW・推定値）")
+    return QStringLiteral("リブ数 %1（必要 %2、1 リブあたり %3 kW%4）")
         .arg(z.belts)
         .arg(z.beltsNeeded)
-        .arg(fixed(z.powerPerBelt, 3));
+        .arg(fixed(z.powerPerBelt, 3), z.ratingEstimated ? QStringLiteral("・推定値") : QString());
   }
   return z.kind == BeltKind::V ? QStringLiteral("必要本数 %1 本（1 本あたり %2 kW）")
                                      .arg(z.beltsNeeded)

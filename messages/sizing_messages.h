@@ -9,7 +9,7 @@ namespace kelmo::msg {
 
 // That the profiles and ratings are typical values and the maker's rule.
 QString sizing_Typical();
-// That the V-ribbed sections' ratings are estimates below the makers' tables.
+// That a V-ribbed section's rating is an estimate below the makers' tables.
 QString ribbed_Estimate();
 // The count or width a sizing gives, as the window and the datasheet head it.
 QString sizing_Count(const Sizing& sizing);

@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string>
 
 #include "design/drive_design.h"
 #include "design/sizing.h"
@@ -49,7 +51,7 @@ TEST(Ribbed, DimensionsAreTheTables) {
       {"PH", 1.60, 1.33, 2.7, 0.8, 1.0, 0.005, 13, 20, 60, 20},
       {"PJ", 2.34, 2.06, 3.8, 1.2, 1.1, 0.009, 20, 32, 60, 35},
       {"PK", 3.56, 3.45, 5.0, 1.5, 1.5, 0.021, 45, 70, 50, 80},
-      {"PL", 4.70, 4.92, 7.5, 3.0, 1.5, 0.037, 75, 112, 40, 180},
+      {"PL", 4.70, 4.92, 7.5, 3.0, 1.5, 0.037, 75, 112, 40, 149},
       {"PM", 9.40, 10.03, 14.5, 4.0, 2.0, 0.120, 180, 280, 30, 450},
   };
   for (const auto& r : rows) {
@@ -87,8 +89,8 @@ TEST(Ribbed, RatingIsItsFormula) {
       {"PK", 50, 6000, 0.609759},
       // PJ, 40 mm, 2850 rpm: v = 5.96903, 35 (1 - 0.25) - 0.009 v² = 25.92934 N.
       {"PJ", 40, 2850, 0.154773},
-      // PL, 150 mm, 1450 rpm: v = 11.38827, 180 (1 - 0.25) - 0.037 v² = 130.20137 N.
-      {"PL", 150, 1450, 1.482769},
+      // PL, 150 mm, 1450 rpm: v = 11.38827, 149 (1 - 0.25) - 0.037 v² = 106.95137 N.
+      {"PL", 150, 1450, 1.217991},
   };
   for (const auto& r : rows) {
     EXPECT_NEAR(rib_Rating(section(r.name), r.d, r.rpm), r.kw, 2e-6) << r.name << " " << r.d;
@@ -98,6 +100,49 @@ TEST(Ribbed, RatingIsItsFormula) {
   // The length factor never rates a belt above its reference length.
   EXPECT_DOUBLE_EQ(rib_Length_Factor(3000, 1500), 1);
   EXPECT_NEAR(rib_Length_Factor(750, 1500), std::pow(0.5, 0.09), 1e-15);
+}
+
+namespace {
+
+// The ANSI/RMA IP-26 rating per rib of the L and M sections as Machinery's
+// Handbook gives it, kW, at outside diameter `d` mm (basic, ratio 1).
+double ip26_Rating(const std::string& name, double d, double rpm) {
+  const bool l = name == "PL";
+  const double k1 = l ? 0.5761 : 1.975, k2 = l ? 0.8987 : 6.597, k3 = l ? 1.018e-4 : 3.922e-4;
+  const double din = d / 25.4, dr = din * rpm / 1000;
+  return dr * (k1 / std::pow(dr, 0.09) - k2 / din - k3 * dr * dr) * 0.7457;
+}
+
+}  // namespace
+
+// PL and PM at or below IP-26 (read at the outside diameter) from the least
+// diameter up, to the speed limit; golden figures; the others estimates.
+TEST(Ribbed, RatingUnderTheIP26Ratings) {
+  for (const char* name : {"PL", "PM"}) {
+    const RibbedSection& s = section(name);
+    for (double f : {1.0, 1.25, 1.6, 2.0, 3.0, 4.0}) {
+      const double out = f * s.minGrooved, d = out + 2 * s.lineOffset;
+      for (double rpm : {200.0, 870.0, 1450.0, 2900.0, 5000.0, 10000.0}) {
+        if (d / 1000 * kPi * rpm / 60 > std::min(s.maxSpeed, 33.0)) continue;
+        EXPECT_LE(rib_Rating(s, d, rpm), ip26_Rating(name, out, rpm)) << name << " " << d;
+      }
+    }
+    EXPECT_FALSE(s.ratingEstimated) << name;
+  }
+  const struct {
+    const char* name;
+    double d, rpm, kw, table;
+  } rows[] = {
+      {"PL", 81, 1450, 0.483482, 0.635976},   {"PL", 126, 2900, 1.743165, 2.511812},
+      {"PL", 231, 970, 1.404574, 2.343453},   {"PM", 188, 1450, 2.999209, 4.820451},
+      {"PM", 296, 2900, 3.180429, 10.700018}, {"PM", 548, 970, 7.880406, 15.793187},
+  };
+  for (const auto& r : rows) {
+    const RibbedSection& s = section(r.name);
+    EXPECT_NEAR(rib_Rating(s, r.d, r.rpm), r.kw, 2e-6) << r.name << " " << r.d;
+    EXPECT_NEAR(ip26_Rating(r.name, r.d - 2 * s.lineOffset, r.rpm), r.table, 2e-6) << r.name;
+  }
+  for (const char* name : {"PH", "PJ", "PK"}) EXPECT_TRUE(section(name).ratingEstimated) << name;
 }
 
 TEST(Ribbed, StandardRibCounts) {

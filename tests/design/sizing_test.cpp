@@ -326,7 +326,72 @@ TEST(Sizing, RatingGoldenFigures) {
     if (s.ratingEstimated) estimated.insert(s.name);
   }
   EXPECT_EQ(estimated, (std::set<std::string>{"SPC", "Z", "A"}));
-  for (const auto& s : builtin().sync) EXPECT_TRUE(s.ratingEstimated) << s.name;
+  // Of the synchronous profiles only those checked against the IP-24 ratings.
+  for (const auto& s : builtin().sync) {
+    EXPECT_EQ(s.ratingEstimated, s.name != "MXL" && s.name != "XL" && s.name != "L") << s.name;
+  }
+}
+
+namespace {
+
+// The power a mm of width carries by the sizing (a two-pulley drive, equal
+// pulleys, every tooth rule met), W per mm.
+double timing_Capacity(const char* profile, int teeth, double rpm) {
+  const auto* sp = kelmo::find_Sync(builtin(), profile);
+  const double r = teeth * sp->pitch / (2 * kPi);
+  // A light load, so that the width stays within the stock.
+  const Sizing s = size(two_Pulleys(r, 300, r), load(rpm, 1e-5 * rpm), input(profile, 1));
+  EXPECT_EQ(s.reason, Sizing::None) << profile;
+  return s.designPower * 1000 / s.widthNeeded;
+}
+
+// The ANSI/RMA IP-24 ratings as Machinery's Handbook gives them, W per mm
+// of the width they are for: MXL's torque for 0.25 in, XL's and L's power
+// for 0.38 in and 1.00 in.
+double ip24_Rating(const std::string& profile, int teeth, double rpm) {
+  const double pitch = profile == "MXL" ? 0.08 : profile == "XL" ? 0.2 : 0.375;
+  const double d = teeth * pitch / kPi, r = rpm / 1000, dr = d * r;
+  if (profile == "MXL") {
+    const double torque = d * (2.63 - 3.21e-3 * d * d) * 0.112985;  // N·m
+    return torque * rpm * 2 * kPi / 60 / 6.35;
+  }
+  const bool xl = profile == "XL";
+  const double hp = dr * (xl ? 0.0916 - 7.07e-5 * dr * dr : 0.436 - 3.01e-4 * dr * dr);
+  return hp * 745.7 / (xl ? 0.38 * 25.4 : 25.4);
+}
+
+}  // namespace
+
+// At or below the IP-24 ratings wherever they hold (up to 33 m/s), and
+// golden figures so that any constant moved shows.
+TEST(Sizing, TimingCapacityUnderTheIP24Ratings) {
+  for (const char* profile : {"MXL", "XL", "L"}) {
+    const double pitch = kelmo::find_Sync(builtin(), profile)->pitch;
+    for (int teeth : {12, 16, 20, 30, 40, 60}) {
+      for (double rpm : {100.0, 500.0, 1160.0, 1750.0, 2900.0, 5000.0, 10000.0}) {
+        if (teeth * pitch * rpm / 60000 > 33) continue;
+        EXPECT_LE(timing_Capacity(profile, teeth, rpm), ip24_Rating(profile, teeth, rpm))
+            << profile << " " << teeth << " " << rpm;
+      }
+    }
+  }
+  const struct {
+    const char* profile;
+    int teeth;
+    double rpm, capacity, rating;
+  } rows[] = {
+      {"MXL", 12, 1000, 1.475035, 1.497281},   {"MXL", 20, 3000, 7.249065, 7.484888},
+      {"MXL", 30, 6000, 20.701122, 22.445774}, {"MXL", 40, 10000, 40.914268, 49.851844},
+      {"XL", 12, 1000, 5.271982, 5.403909},    {"XL", 20, 1750, 15.024991, 15.708079},
+      {"XL", 30, 3500, 40.979446, 45.674057},  {"XL", 40, 6000, 67.013630, 88.644574},
+      {"L", 12, 870, 15.632299, 15.934298},    {"L", 20, 1450, 41.849089, 43.942893},
+      {"L", 30, 2900, 105.845525, 123.031442}, {"L", 40, 3500, 130.810972, 172.667042},
+  };
+  for (const auto& r : rows) {
+    EXPECT_NEAR(timing_Capacity(r.profile, r.teeth, r.rpm), r.capacity, 1e-5 * r.capacity)
+        << r.profile << " " << r.teeth;
+    EXPECT_NEAR(ip24_Rating(r.profile, r.teeth, r.rpm), r.rating, 1e-5 * r.rating) << r.profile;
+  }
 }
 
 // The length factor under a maker's published length-correction table for
