@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <limits>
 #include <memory>
 #include <system_error>
@@ -599,6 +600,11 @@ int main(int argc, char** argv) {
   qInstallMessageHandler(quiet_Qt);
   // Past a file-size limit a write fails and is told, instead of ending the program.
   ignore_File_Size_Signal();
+  // With TZ unset the C library sets its time zone up anew at every local
+  // time asked for (a datasheet's date), which the batch's workers would do
+  // at once: named here as the default it stands for, it is set up once.
+  setenv("TZ", ":/etc/localtime", 0);
+  tzset();
   // Pictures need fonts, so a GUI application without a display; the other
   // commands need only the core. A batch may hold pictures.
   bool picture = false;

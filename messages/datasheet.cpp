@@ -3,7 +3,6 @@
 #include <QDate>
 #include <algorithm>
 #include <cmath>
-#include <mutex>
 #include <tuple>
 
 #include "design/drive_check.h"
@@ -287,15 +286,6 @@ QString sizing_Part(const Sheet& s) {
   return out + para(basis) + para(msg::sizing_Typical());
 }
 
-// Today's date where the sheet is written. The C library's time zone is set
-// up without a lock of its own the first time: sheets drawn on several
-// threads at once (a batch) ask for it one at a time.
-QDate today() {
-  static std::mutex asking;
-  const std::lock_guard<std::mutex> one(asking);
-  return QDate::currentDate();
-}
-
 // A text in the reader's language and in the sheet's.
 template <class Make>
 std::pair<QString, QString> both_Ways(const Make& make) {
@@ -388,7 +378,7 @@ QString sheet_Html(const Sheet& s, const QString& picture, double pictureWidthMm
   const TextsAsWritten japanese;
   const int n = s.drive.count();
   const DriveDesign& d = s.design;
-  const QString date = today().toString(Qt::ISODate);
+  const QString date = QDate::currentDate().toString(Qt::ISODate);
   // The title is each printed page's heading too.
   const QString title =
       QStringLiteral("ベルト駆動のデータシート　%1　%2")
