@@ -4,8 +4,9 @@
 #include <cmath>
 #include <vector>
 
-#include "geometry/timing.h"
+#include "design/belt_kind.h"
 #include "files/stock_file.h"
+#include "geometry/timing.h"
 #include "system/translate.h"
 
 namespace kelmo {
@@ -105,7 +106,7 @@ std::optional<QString> drive_Settings(const QCommandLineParser& p, int rows, Dri
   take("mu", s.mu);
   take("groove", s.groove);
   take("mass", s.mass);
-  if (!s.kind.isEmpty() && s.kind != "flat" && s.kind != "v" && s.kind != "timing") {
+  if (!s.kind.isEmpty() && !kind_From(s.kind.toStdString())) {
     return kelmo::tr("--kind は flat、v、timing のどれかにしてください。");
   }
   if (p.isSet("share")) {

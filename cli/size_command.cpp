@@ -26,12 +26,9 @@ QJsonValue finite(double v) { return std::isfinite(v) ? QJsonValue(v) : QJsonVal
 QJsonArray sizing_Warnings_Json(const kelmo::Sizing& s) {
   // The messages as written, so that the answer is the same in every locale.
   const kelmo::TextsAsWritten asWritten;
-  static const char* const kinds[] = {
-      "belowMinDiameter", "belowMinTeeth", "tooFast",   "tooManyBelts", "noCapacity",
-      "overloaded",       "beyondStock",   "tightSide", "belowMinBack", "backPowered"};
   QJsonArray out;
   for (const kelmo::SizingWarning& w : s.warnings) {
-    QJsonObject o{{"kind", kinds[w.kind]},
+    QJsonObject o{{"kind", kelmo::warning_Name(w.kind)},
                   {"value", finite(w.value)},
                   {"limit", finite(w.limit)},
                   {"message", kelmo::msg::sizing_Warning(w)}};

@@ -20,10 +20,8 @@ kelmo::DriveLoad drive_Load(const DriveSettings& s, int count, bool pitched) {
   load.rpm = drive_Number(s.rpm);
   load.powerKw = drive_Number(s.power);
   load.tension = drive_Number(s.tension);
-  const QString kind = s.kind.isEmpty() ? (pitched ? "timing" : "flat") : s.kind;
-  load.kind = kind == "timing" ? kelmo::BeltKind::Timing
-              : kind == "v"    ? kelmo::BeltKind::V
-                               : kelmo::BeltKind::Flat;
+  const BeltKind unnamed = pitched ? BeltKind::Timing : BeltKind::Flat;
+  load.kind = s.kind.isEmpty() ? unnamed : kind_From(s.kind.toStdString()).value_or(BeltKind::Flat);
   load.mu = s.mu.trimmed().isEmpty() ? kelmo::kDefaultMu : drive_Number(s.mu);
   load.grooveDeg = s.groove.trimmed().isEmpty() ? kelmo::kDefaultGrooveDeg : drive_Number(s.groove);
   if (!s.mass.trimmed().isEmpty()) load.mass = drive_Number(s.mass);

@@ -23,14 +23,13 @@ QJsonObject sizing_Json(const SizingSettings& s) {
 
 bool read_Duty(const QString& text, kelmo::Duty& duty, bool& highTorque) {
   const QStringList parts = text.trimmed().toLower().split(QLatin1Char('/'));
-  static const char* const names[] = {"light", "medium", "heavy", "very-heavy"};
   if (parts.size() > 2 || (parts.size() == 2 && parts[1] != "high" && parts[1] != "normal")) {
     return false;
   }
   highTorque = parts.size() == 2 && parts[1] == "high";
-  for (int i = 0; i < 4; ++i) {
-    if (parts[0] == QLatin1String(names[i])) {
-      duty = static_cast<kelmo::Duty>(i);
+  for (const Duty d : kAllDuties) {
+    if (parts[0] == QLatin1String(duty_Name(d))) {
+      duty = d;
       return true;
     }
   }
