@@ -16,14 +16,11 @@ kelmo::DriveLoad drive_Load(const DriveSettings& settings, int count, bool pitch
 // A number as the drive fields read it: NaN when it is none.
 double drive_Number(const QString& text);
 
-// The pulleys that take no power: all but the driver and those with a share
-// (none typed: pulley 2, or 1 when 2 drives); none known without a driver.
+// The pulleys that take no power (idlers_Of of the drive load).
 std::vector<bool> idlers_Of(const DriveSettings& settings, int count);
 
-// What the design checks need of the settings: the profile's smallest
-// pulley, the idlers, the smooth pulleys, the idlers' least wrap. With a
-// pitch of no named profile (`pitch`), the smallest pulley of the profiles
-// of that pitch, the least demanding of them.
+// The rules design_Rules decides from the settings read as values; `pitch`:
+// a pitch of no named profile.
 kelmo::DesignRules design_Rules(const DesignSettings& settings, int count,
                                 std::optional<double> pitch = std::nullopt);
 
