@@ -54,8 +54,7 @@ bool told_Lists(const UserLists& lists, const QStringList& problems, Out& o) {
   return lists.refused;
 }
 
-std::optional<QString> pivot_Option(const QCommandLineParser& p,
-                                    std::optional<kelmo::Point2>& pivot) {
+std::optional<QString> pivot_Option(const QCommandLineParser& p, std::optional<Point2>& pivot) {
   if (!p.isSet("pivot")) return std::nullopt;
   const QStringList xy = p.value("pivot").split(QLatin1Char(','));
   bool okX = false, okY = false;
@@ -63,7 +62,7 @@ std::optional<QString> pivot_Option(const QCommandLineParser& p,
   if (xy.size() != 2 || !okX || !okY || !std::isfinite(x) || !std::isfinite(y)) {
     return kelmo::tr("--pivot は X,Y の形の 2 つの数で指定してください。");
   }
-  pivot = kelmo::Point2{x, y};
+  pivot = Point2{x, y};
   return std::nullopt;
 }
 

@@ -12,8 +12,8 @@ double drive_Number(const QString& text) {
   return ok ? v : NAN;
 }
 
-kelmo::DriveLoad drive_Load(const DriveSettings& s, int count, bool pitched) {
-  kelmo::DriveLoad load;
+DriveLoad drive_Load(const DriveSettings& s, int count, bool pitched) {
+  DriveLoad load;
   load.driver = s.driver - 1;
   load.clockwise = s.clockwise;
   load.rpm = drive_Number(s.rpm);
@@ -21,8 +21,8 @@ kelmo::DriveLoad drive_Load(const DriveSettings& s, int count, bool pitched) {
   load.tension = drive_Number(s.tension);
   const BeltKind unnamed = pitched ? BeltKind::Timing : BeltKind::Flat;
   load.kind = s.kind.isEmpty() ? unnamed : kind_From(s.kind.toStdString()).value_or(BeltKind::Flat);
-  load.mu = s.mu.trimmed().isEmpty() ? kelmo::kDefaultMu : drive_Number(s.mu);
-  load.grooveDeg = s.groove.trimmed().isEmpty() ? kelmo::kDefaultGrooveDeg : drive_Number(s.groove);
+  load.mu = s.mu.trimmed().isEmpty() ? kDefaultMu : drive_Number(s.mu);
+  load.grooveDeg = s.groove.trimmed().isEmpty() ? kDefaultGrooveDeg : drive_Number(s.groove);
   if (!s.mass.trimmed().isEmpty()) load.mass = drive_Number(s.mass);
   bool anyShare = false;
   for (const QString& t : s.shares) anyShare = anyShare || !t.trimmed().isEmpty();
@@ -40,7 +40,7 @@ std::vector<bool> idlers_Of(const DriveSettings& s, int count) {
   return idlers_Of(drive_Load(s, count, false), count);
 }
 
-kelmo::DesignRules design_Rules(const DesignSettings& s, int count, std::optional<double> pitch) {
+DesignRules design_Rules(const DesignSettings& s, int count, std::optional<double> pitch) {
   RuleFacts facts;
   facts.beltType = s.beltType.toStdString();
   facts.pitch = pitch;

@@ -11,7 +11,7 @@ namespace kelmo {
 // A text that is not a number reads as NaN, which the analysis refuses with
 // the field's reason; empty optional fields take their defaults. `pitched`:
 // the belt type gives a pitch, so a kind not given is a timing belt.
-kelmo::DriveLoad drive_Load(const DriveSettings& settings, int count, bool pitched);
+DriveLoad drive_Load(const DriveSettings& settings, int count, bool pitched);
 
 // A number as the drive fields read it: NaN when it is none.
 double drive_Number(const QString& text);
@@ -21,7 +21,7 @@ std::vector<bool> idlers_Of(const DriveSettings& settings, int count);
 
 // The rules design_Rules decides from the settings read as values; `pitch`:
 // a pitch of no named profile.
-kelmo::DesignRules design_Rules(const DesignSettings& settings, int count,
-                                std::optional<double> pitch = std::nullopt);
+DesignRules design_Rules(const DesignSettings& settings, int count,
+                         std::optional<double> pitch = std::nullopt);
 
 }  // namespace kelmo
