@@ -36,12 +36,12 @@ std::optional<double> layout_Pitch(const DesignSettings& design, std::optional<d
 QString num(double v) { return QString::fromStdString(typed_Num(v)); }
 
 std::optional<Drive> checked(const Layout& layout, bool belt, Out& o) {
-  const kelmo::DriveCheck c = kelmo::check_Drive(LayoutTable(layout), belt);
-  if (c.reason == kelmo::DriveCheck::Clash) {
+  const DriveCheck c = check_Drive(LayoutTable(layout), belt);
+  if (c.reason == DriveCheck::Clash) {
     // The calculate command's faults, each pair once, the file named.
-    for (const kelmo::ClashPair& pair : c.clashes) o.say_About(kelmo::msg::clash_Line(pair));
-  } else if (c.reason != kelmo::DriveCheck::None) {
-    o.say_About(kelmo::msg::drive_Problem(c, kelmo::msg::Reader::File));
+    for (const ClashPair& pair : c.clashes) o.say_About(msg::clash_Line(pair));
+  } else if (c.reason != DriveCheck::None) {
+    o.say_About(msg::drive_Problem(c, msg::Reader::File));
   }
   return c.drive;
 }
@@ -53,83 +53,83 @@ std::optional<DesignedDrive> designed_Drive(const Layout& layout, const DriveSet
   const std::optional<double> pitch = layout_Pitch(layout.design);
   DesignSettings withDrive = layout.design;
   withDrive.drive = settings;
-  kelmo::DriveDesign design = kelmo::design_Drive(*d, pitch, design_Rules(withDrive, d->count()));
+  DriveDesign design = design_Drive(*d, pitch, design_Rules(withDrive, d->count()));
   if (!std::isfinite(design.path.total)) {
-    o.say(kelmo::msg::out_Of_Range());
+    o.say(msg::out_Of_Range());
     return std::nullopt;
   }
   return DesignedDrive{std::move(*d), pitch, std::move(design)};
 }
 
-std::vector<kelmo::Warning> warn(const std::vector<kelmo::Warning>& warnings, int count, Out& o) {
-  std::vector<kelmo::Warning> told;
-  for (const kelmo::Warning& w : warnings) {
+std::vector<Warning> warn(const std::vector<Warning>& warnings, int count, Out& o) {
+  std::vector<Warning> told;
+  for (const Warning& w : warnings) {
     // Beyond the numbers is a refusal, said by the caller.
-    if (w.kind == kelmo::Warning::NotFinite) continue;
-    o.say(kelmo::tr("注意: ") + kelmo::msg::warning(w, count));
+    if (w.kind == Warning::NotFinite) continue;
+    o.say(kelmo::tr("注意: ") + msg::warning(w, count));
     told.push_back(w);
   }
   return told;
 }
 
-QJsonArray warnings_Json(const std::vector<kelmo::Warning>& warnings) {
+QJsonArray warnings_Json(const std::vector<Warning>& warnings) {
   QJsonArray list;
-  for (const kelmo::Warning& w : warnings) {
+  for (const Warning& w : warnings) {
     QJsonObject o;
     switch (w.kind) {
-      case kelmo::Warning::FewTeethInMesh:
+      case Warning::FewTeethInMesh:
         o = {{"kind", "teethInMesh"},
              {"pulley", w.pulley + 1},
              {"value", w.value},
              {"limit", w.limit}};
         break;
-      case kelmo::Warning::SmallWrap:
+      case Warning::SmallWrap:
         o = {{"kind", "wrap"}, {"pulley", w.pulley + 1}, {"value", w.value}, {"limit", w.limit}};
         break;
-      case kelmo::Warning::SegmentsLeftOut: {
+      case Warning::SegmentsLeftOut: {
         QJsonArray segments;
         for (int s : w.segments) segments.append(s + 1);
         o = {{"kind", "segmentsLeftOut"}, {"segments", segments}};
         break;
       }
-      case kelmo::Warning::TeethNotWhole:
+      case Warning::TeethNotWhole:
         o = {{"kind", "teethNotWhole"}};
         break;
-      case kelmo::Warning::NotFinite:
+      case Warning::NotFinite:
         o = {{"kind", "notFinite"}};
         break;
-      case kelmo::Warning::Slips:
+      case Warning::Slips:
         o = {{"kind", "slip"},
              {"pulley", w.pulley + 1},
              {"value", std::isfinite(w.value) ? QJsonValue(w.value) : QJsonValue()},
              {"limit", w.limit}};
         break;
-      case kelmo::Warning::SpanThroughPulley:
+      case Warning::SpanThroughPulley:
         o = {{"kind", "spanThroughPulley"},
              {"segments", QJsonArray{w.segments.front() + 1}},
              {"pulley", w.pulley + 1}};
         break;
-      case kelmo::Warning::SpansCross:
+      case Warning::SpansCross:
         o = {{"kind", "spansCross"},
              {"segments", QJsonArray{w.segments[0] + 1, w.segments[1] + 1}}};
         break;
-      case kelmo::Warning::OddCrossings:
+      case Warning::OddCrossings:
         o = {{"kind", "oddCrossings"}, {"value", w.value}};
         break;
-      case kelmo::Warning::IdlerWrap:
+      case Warning::IdlerWrap:
         o = {{"kind", "idlerWrap"},
              {"pulley", w.pulley + 1},
              {"value", w.value},
              {"limit", w.limit}};
         break;
-      case kelmo::Warning::BelowMinTeeth:
+      case Warning::BelowMinTeeth:
         o = {
             {"kind", "minTeeth"}, {"pulley", w.pulley + 1}, {"value", w.value}, {"limit", w.limit}};
         break;
-      case kelmo::Warning::TooFast:
+      case Warning::TooFast:
         o = {{"kind", "tooFast"}, {"value", w.value}, {"limit", w.limit}};
         break;
-      case kelmo::Warning::SlackSpan: {
+      case Warning::SlackSpan: {
         QJsonArray segments;
         for (int s : w.segments) segments.append(s + 1);
         o = {{"kind", "slackSpan"}, {"segments", segments}, {"value", w.value}};
@@ -177,10 +177,10 @@ int put_Output(const QString& file, const QByteArray& bytes, Out& o) {
     case WriteError::None:
       return kDone;
     case WriteError::NotAFile:
-      o.say(kelmo::msg::not_A_File(file));
+      o.say(msg::not_A_File(file));
       return kUsage;
     default:
-      o.say(kelmo::msg::write_Failed(file, write_Reason()));
+      o.say(msg::write_Failed(file, write_Reason()));
       return kUsage;
   }
 }

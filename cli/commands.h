@@ -47,15 +47,15 @@ std::optional<Drive> checked(const Layout& layout, bool belt, Out& o);
 struct DesignedDrive {
   Drive drive;
   std::optional<double> pitch;
-  kelmo::DriveDesign design;
+  DriveDesign design;
 };
 std::optional<DesignedDrive> designed_Drive(const Layout& layout, const DriveSettings& settings,
                                             Out& o);
 
 // Warnings about a drive of `count` pulleys, a line each on standard
 // error: those told (beyond the numbers is the caller's refusal).
-std::vector<kelmo::Warning> warn(const std::vector<kelmo::Warning>& warnings, int count, Out& o);
-QJsonArray warnings_Json(const std::vector<kelmo::Warning>& warnings);
+std::vector<Warning> warn(const std::vector<Warning>& warnings, int count, Out& o);
+QJsonArray warnings_Json(const std::vector<Warning>& warnings);
 // The units of every JSON answer's numbers, stated in the answer itself.
 QJsonObject units_Json();
 
@@ -64,9 +64,9 @@ int run_Report(const Layout& layout, bool json, std::optional<double> pitch, Out
 struct SolveRequest {
   int pulley = 0;  // from 1
   double direction = 0;
-  std::optional<kelmo::Point2> pivot;  // swing about it instead of moving along the direction
-  bool center = false;                 // two pulleys: pulley 2 along the line of centres
-  double centerDistance = 0;           // the answer, with `center`
+  std::optional<Point2> pivot;  // swing about it instead of moving along the direction
+  bool center = false;          // two pulleys: pulley 2 along the line of centres
+  double centerDistance = 0;    // the answer, with `center`
   std::optional<double> length;
   std::optional<long long> teeth;
   std::optional<double> pitch;
@@ -76,7 +76,7 @@ struct SolveRequest {
 int run_Solve(const Layout& layout, const SolveRequest& request, Out& o);
 
 // The move --direction or --pivot asks for.
-FitMove move_Of(double direction, const std::optional<kelmo::Point2>& pivot);
+FitMove move_Of(double direction, const std::optional<Point2>& pivot);
 
 // Pulley `pulley` (from 1) given `teeth` teeth: its pitch radius typed into
 // the layout, written to `write` ("-": only it on standard output) or shown.
@@ -95,7 +95,7 @@ struct StockRequest {
   QString profile;
   int pulley = 0;  // from 1; 0: list the belts only
   double direction = 0;
-  std::optional<kelmo::Point2> pivot;
+  std::optional<Point2> pivot;
   UserLists lists;
   bool json = false;
 };

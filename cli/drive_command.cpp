@@ -26,11 +26,10 @@ QJsonValue finite(double v) { return std::isfinite(v) ? QJsonValue(v) : QJsonVal
 
 QString sense(bool clockwise) { return clockwise ? QStringLiteral("cw") : QStringLiteral("ccw"); }
 
-void print_Json(const kelmo::DriveAnalysis& a, const std::vector<kelmo::Warning>& warnings, int n,
-                Out& o) {
+void print_Json(const DriveAnalysis& a, const std::vector<Warning>& warnings, int n, Out& o) {
   QJsonArray pulleys, segments;
   for (int k = 0; k < n; ++k) {
-    const kelmo::PulleyLoad& p = a.pulleys[static_cast<size_t>(k)];
+    const PulleyLoad& p = a.pulleys[static_cast<size_t>(k)];
     pulleys.append(QJsonObject{
         {"pulley", k + 1},
         {"rpm", p.rpm},
@@ -39,7 +38,7 @@ void print_Json(const kelmo::DriveAnalysis& a, const std::vector<kelmo::Warning>
         {"share", p.pull},
         {"hubLoad",
          QJsonObject{{"x", p.hubLoad.x}, {"y", p.hubLoad.y}, {"magnitude", p.hubMagnitude}}}});
-    const kelmo::SpanLoad& s = a.spans[static_cast<size_t>(k)];
+    const SpanLoad& s = a.spans[static_cast<size_t>(k)];
     segments.append(QJsonObject{{"from", k + 1},
                                 {"to", next_Index(k, n) + 1},
                                 {"tension", s.tension},
@@ -57,7 +56,7 @@ void print_Json(const kelmo::DriveAnalysis& a, const std::vector<kelmo::Warning>
   o.out += QJsonDocument(top).toJson(QJsonDocument::Indented);
 }
 
-void print_Table(const kelmo::DriveAnalysis& a, int n, Out& o) {
+void print_Table(const DriveAnalysis& a, int n, Out& o) {
   o.print(QStringLiteral("ベルト速度(m/s)\t%1").arg(num(a.beltSpeed)));
   o.print(QStringLiteral("有効張力(N)\t%1").arg(num(a.effectivePull)));
   if (a.minimumTension) {
@@ -68,7 +67,7 @@ void print_Table(const kelmo::DriveAnalysis& a, int n, Out& o) {
   }
   o.print(QStringLiteral("プーリ\t回転数(rpm)\t回転方向\tトルク(N·m)\t軸荷重(N)\t荷重の方向(°)"));
   for (int k = 0; k < n; ++k) {
-    const kelmo::PulleyLoad& p = a.pulleys[static_cast<size_t>(k)];
+    const PulleyLoad& p = a.pulleys[static_cast<size_t>(k)];
     o.print(QStringLiteral("%1\t%2\t%3\t%4\t%5\t%6")
                 .arg(k + 1)
                 .arg(num(p.rpm),
@@ -77,7 +76,7 @@ void print_Table(const kelmo::DriveAnalysis& a, int n, Out& o) {
   }
   o.print(QStringLiteral("区間\t張力(N)\t固有振動数(Hz)"));
   for (int i = 0; i < n; ++i) {
-    const kelmo::SpanLoad& s = a.spans[static_cast<size_t>(i)];
+    const SpanLoad& s = a.spans[static_cast<size_t>(i)];
     o.print(QStringLiteral("%1→%2\t%3\t%4")
                 .arg(i + 1)
                 .arg(next_Index(i, n) + 1)
@@ -87,18 +86,18 @@ void print_Table(const kelmo::DriveAnalysis& a, int n, Out& o) {
 
 // With no tension typed, a layout whose sizing names a profile takes the
 // sizing's installation tension, as the design window and the datasheet do.
-std::optional<kelmo::DriveLoad> sized_Load(const Layout& layout, const DriveSettings& settings,
-                                           const DesignedDrive& designed) {
+std::optional<DriveLoad> sized_Load(const Layout& layout, const DriveSettings& settings,
+                                    const DesignedDrive& designed) {
   if (!settings.tension.trimmed().isEmpty() || layout.design.sizing.profile.trimmed().isEmpty()) {
     return std::nullopt;
   }
   const SizingRead read = sizing_Input(layout.design.sizing);
   if (read.problem != SizingRead::None) return std::nullopt;
   const bool pitched = designed.pitch && std::isfinite(*designed.pitch);
-  const kelmo::Sizing z = kelmo::size_Drive(designed.drive, designed.design,
-                                            drive_Load(settings, designed.drive.count(), pitched),
-                                            read.input, belt_Profiles(profiles_File(), nullptr));
-  if (z.reason != kelmo::Sizing::None) return std::nullopt;
+  const Sizing z = size_Drive(designed.drive, designed.design,
+                              drive_Load(settings, designed.drive.count(), pitched), read.input,
+                              belt_Profiles(profiles_File(), nullptr));
+  if (z.reason != Sizing::None) return std::nullopt;
   return z.installed;
 }
 
@@ -110,26 +109,25 @@ int run_Drive(const Layout& layout, const DriveSettings& settings, bool json, co
   if (!designed) return kRefused;
   const Drive* const d = &designed->drive;
   const std::optional<double>& pitch = designed->pitch;
-  const kelmo::DriveDesign& design = designed->design;
+  const DriveDesign& design = designed->design;
   const int n = d->count();
-  const std::optional<kelmo::DriveLoad> sized = sized_Load(layout, settings, *designed);
-  const kelmo::DriveLoad load =
-      sized ? *sized : drive_Load(settings, n, pitch && std::isfinite(*pitch));
+  const std::optional<DriveLoad> sized = sized_Load(layout, settings, *designed);
+  const DriveLoad load = sized ? *sized : drive_Load(settings, n, pitch && std::isfinite(*pitch));
   if (sized) {
     o.say(kelmo::tr("初張力は、ベルトの選定の初張力 %1 N（なじみ後、全本数）を使います。")
               .arg(num(load.tension)));
   }
-  const kelmo::DriveAnalysis a = kelmo::analyse_Drive(*d, design.path, load);
-  if (a.reason != kelmo::DriveAnalysis::None) {
-    o.say(kelmo::msg::analysis_Problem(a));
-    const bool layoutFault = a.reason == kelmo::DriveAnalysis::NotClosed ||
-                             a.reason == kelmo::DriveAnalysis::OddCrossings ||
-                             a.reason == kelmo::DriveAnalysis::ZeroRadius;
+  const DriveAnalysis a = analyse_Drive(*d, design.path, load);
+  if (a.reason != DriveAnalysis::None) {
+    o.say(msg::analysis_Problem(a));
+    const bool layoutFault = a.reason == DriveAnalysis::NotClosed ||
+                             a.reason == DriveAnalysis::OddCrossings ||
+                             a.reason == DriveAnalysis::ZeroRadius;
     return layoutFault ? kRefused : kUsage;
   }
-  std::vector<kelmo::Warning> all = design.warnings;
+  std::vector<Warning> all = design.warnings;
   all.insert(all.end(), a.warnings.begin(), a.warnings.end());
-  const std::vector<kelmo::Warning> told = warn(all, n, o);
+  const std::vector<Warning> told = warn(all, n, o);
   // With the drawing on standard output, nothing else goes there.
   if (dxf == "-") {
   } else if (json) {
@@ -151,12 +149,12 @@ int drive_Command(const QCommandLineParser& p, const Layout& layout, Out& o) {
     return fail(o, *problem);
   }
   const std::optional<double> pitch = layout_Pitch(layout.design);
-  const kelmo::DriveLoad load =
+  const DriveLoad load =
       drive_Load(s, static_cast<int>(layout.rows.size()), pitch && std::isfinite(*pitch));
-  if (p.isSet("groove") && load.kind != kelmo::BeltKind::V) {
+  if (p.isSet("groove") && load.kind != BeltKind::V) {
     o.say(kelmo::tr("注意: --groove は V ベルトにだけ使います。この指定は使いません。"));
   }
-  if (p.isSet("mu") && load.kind == kelmo::BeltKind::Timing) {
+  if (p.isSet("mu") && load.kind == BeltKind::Timing) {
     o.say(kelmo::tr("注意: --mu は歯付きベルトには使いません。この指定は使いません。"));
   }
   return run_Drive(layout, s, p.isSet("json"), p.value("dxf"), o);

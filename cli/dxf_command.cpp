@@ -23,7 +23,7 @@ int run_Dxf(const Layout& layout, const QString& file, bool belt, Out& o) {
   const LayoutTable t(layout);
   const int n = cnv_Int(val_Num(t.countText()));
   if (cnt_Problem(n, t.rowsPresent(), true)) {
-    o.say(kelmo::msg::count_Problem(n, t.rowsPresent()));
+    o.say(msg::count_Problem(n, t.rowsPresent()));
     return kRefused;
   }
   if (const auto beyond = dxf_Not_Finite(t, n); !beyond.empty()) {

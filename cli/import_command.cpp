@@ -28,9 +28,7 @@ QJsonObject import_Json(const DxfSketch& sketch, const SketchLayout& s) {
   for (const auto& [kind, n] : s.skipped) skipped[kind] = n;
   QJsonArray warnings;
   for (const DxfNote& n : sketch.notes) {
-    static const char* const kinds[] = {"unknownUnits", "ellipse",    "tilted",
-                                        "missingBlock", "deepBlocks", "tooMany"};
-    QJsonObject w{{"kind", kinds[n.kind]}, {"count", n.count}};
+    QJsonObject w{{"kind", note_Name(n.kind)}, {"count", n.count}};
     if (n.kind == DxfNote::UnknownUnits) w["value"] = n.value;
     warnings.append(w);
   }

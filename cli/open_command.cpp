@@ -106,19 +106,19 @@ std::optional<QString> belt_Options(const Given& p, const Layout& layout, AxisIn
   }
   if (!p.has("profile")) {
     in.belt.pitch = layout_Pitch(layout.design);
-    if (in.belt.pitch && std::isnan(*in.belt.pitch)) return kelmo::msg::pitch_Not_Positive();
+    if (in.belt.pitch && std::isnan(*in.belt.pitch)) return msg::pitch_Not_Positive();
     return std::nullopt;
   }
   QStringList problems;
-  const kelmo::Profiles profiles = belt_Profiles(profiles_File(), &problems);
+  const Profiles profiles = belt_Profiles(profiles_File(), &problems);
   for (const QString& line : problems) o.say(line);
   const std::string name = p.value("profile").toStdString();
-  if (const kelmo::SyncProfile* s = kelmo::find_Sync(profiles, name)) {
+  if (const SyncProfile* s = find_Sync(profiles, name)) {
     in.belt.pitch = s->pitch;
     in.belt.mass = s->massPerWidth * *width;
     if (s->stiffnessPerWidth > 0) in.belt.stiffness = s->stiffnessPerWidth * *width;
     typical = s->stiffnessPerWidth > 0;
-  } else if (const kelmo::FlatMaterial* f = kelmo::find_Flat(profiles, name)) {
+  } else if (const FlatMaterial* f = find_Flat(profiles, name)) {
     in.belt.mass = f->massPerWidth * *width;
   } else {
     return kelmo::tr(
@@ -166,7 +166,7 @@ QJsonValue span_End(int span, int count, bool to) {
 }
 
 QString warning_Text(const AxisWarning& w, int count) {
-  return kelmo::msg::axis_Warning(w, count, num(w.value), num(w.limit));
+  return msg::axis_Warning(w, count, num(w.value), num(w.limit));
 }
 
 QJsonObject warning_Json(const AxisWarning& w, int count) {
@@ -187,7 +187,7 @@ QJsonObject warning_Json(const AxisWarning& w, int count) {
               {"to", span_End(w.span, count, true)}};
     case AxisWarning::EndReachesPulley:
       return {{"kind", "endReachesPulley"},
-              {"end", kelmo::msg::axis_End_Name(w.end)},
+              {"end", msg::axis_End_Name(w.end)},
               {"pulley", w.pulley + 1},
               {"at", w.limit},
               {"stopsBefore", w.value}};
@@ -240,8 +240,8 @@ void print_Json(const AxisDesign& d, int count, bool typical, bool noStiffness, 
 }
 
 void print_Table(const AxisDesign& d, int count, Out& o) {
-  using kelmo::msg::axis_Label;
-  using kelmo::msg::AxisLabel;
+  using msg::axis_Label;
+  using msg::AxisLabel;
   const QChar tab = QLatin1Char('\t');
   o.print(axis_Label(AxisLabel::Length) + tab + num(d.length));
   o.print(axis_Label(AxisLabel::ToBuy) + tab + num(d.lengthToBuy));
@@ -249,8 +249,7 @@ void print_Table(const AxisDesign& d, int count, Out& o) {
   o.print(axis_Label(AxisLabel::TravelPerTurn) + tab + num(d.travelPerTurn));
   o.print(axis_Label(AxisLabel::Span) + tab + axis_Label(AxisLabel::SpanLength));
   for (int i = 0; i <= count; ++i) {
-    o.print(kelmo::msg::axis_Span_Name(i, count) + tab +
-            num(d.path.spans[static_cast<size_t>(i)].length));
+    o.print(msg::axis_Span_Name(i, count) + tab + num(d.path.spans[static_cast<size_t>(i)].length));
   }
   o.print(QStringList{axis_Label(AxisLabel::Pulley), axis_Label(AxisLabel::Wrap),
                       axis_Label(AxisLabel::TeethInMesh)}
@@ -261,8 +260,8 @@ void print_Table(const AxisDesign& d, int count, Out& o) {
   }
   QStringList head{axis_Label(AxisLabel::Position), axis_Label(AxisLabel::Stiffness),
                    axis_Label(AxisLabel::Frequency)};
-  for (int i = 0; i <= count; ++i) head << kelmo::msg::axis_Span_Name(i, count);
-  for (int i = 0; i <= count; ++i) head << kelmo::msg::axis_Span_Name(i, count) + "(Hz)";
+  for (int i = 0; i <= count; ++i) head << msg::axis_Span_Name(i, count);
+  for (int i = 0; i <= count; ++i) head << msg::axis_Span_Name(i, count) + "(Hz)";
   o.print(head.join(tab));
   for (const AxisPosition& p : d.positions) {
     QStringList row{num(p.at), or_Dash(p.stiffness), or_Dash(p.frequency)};
@@ -297,12 +296,12 @@ int write_Drawings(const QCommandLineParser& p, const AxisInput& in, const AxisD
 }  // namespace
 
 int open_Command(const QCommandLineParser& p, const Layout& layout, Out& o) {
-  const kelmo::DriveCheck c = kelmo::check_Drive(LayoutTable(layout), false);
-  if (c.reason == kelmo::DriveCheck::Count && c.count < 1) {
-    return fail(o, kelmo::msg::axis_Refusal({AxisRefusal::NoPulley}));
+  const DriveCheck c = check_Drive(LayoutTable(layout), false);
+  if (c.reason == DriveCheck::Count && c.count < 1) {
+    return fail(o, msg::axis_Refusal({AxisRefusal::NoPulley}));
   }
   const auto drive = checked(layout, false, o);
-  if (!drive) return c.reason == kelmo::DriveCheck::Clash ? kRefused : kUsage;
+  if (!drive) return c.reason == DriveCheck::Clash ? kRefused : kUsage;
   AxisInput in;
   in.pulleys = *drive;
   bool typical = false;
@@ -314,15 +313,15 @@ int open_Command(const QCommandLineParser& p, const Layout& layout, Out& o) {
   }
   const AxisDesign d = design_Axis(in);
   if (d.refusal.reason != AxisRefusal::None) {
-    o.say_About(kelmo::msg::axis_Refusal(d.refusal));
+    o.say_About(msg::axis_Refusal(d.refusal));
     return kUsage;
   }
   const int count = drive->count();
   for (const AxisWarning& w : d.warnings) o.say(kelmo::tr("注意: ") + warning_Text(w, count));
   // Stiffness was asked for (a belt or a mass given) and cannot be had.
   const bool noStiffness = !in.belt.stiffness && (in.belt.mass || in.movingMass);
-  if (noStiffness) o.say(kelmo::tr("注意: ") + kelmo::msg::axis_No_Stiffness());
-  if (typical) o.say(kelmo::msg::axis_Typical());
+  if (noStiffness) o.say(kelmo::tr("注意: ") + msg::axis_No_Stiffness());
+  if (typical) o.say(msg::axis_Typical());
   // With a drawing on standard output, nothing else goes there.
   if (p.value("dxf") == "-" || p.value("svg") == "-") {
   } else if (p.isSet("json")) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "design/belt_kind.h"
 #include "files/stock_file.h"
 #include "geometry/timing.h"
 #include "system/translate.h"
@@ -53,8 +54,7 @@ bool told_Lists(const UserLists& lists, const QStringList& problems, Out& o) {
   return lists.refused;
 }
 
-std::optional<QString> pivot_Option(const QCommandLineParser& p,
-                                    std::optional<kelmo::Point2>& pivot) {
+std::optional<QString> pivot_Option(const QCommandLineParser& p, std::optional<Point2>& pivot) {
   if (!p.isSet("pivot")) return std::nullopt;
   const QStringList xy = p.value("pivot").split(QLatin1Char(','));
   bool okX = false, okY = false;
@@ -62,7 +62,7 @@ std::optional<QString> pivot_Option(const QCommandLineParser& p,
   if (xy.size() != 2 || !okX || !okY || !std::isfinite(x) || !std::isfinite(y)) {
     return kelmo::tr("--pivot は X,Y の形の 2 つの数で指定してください。");
   }
-  pivot = kelmo::Point2{x, y};
+  pivot = Point2{x, y};
   return std::nullopt;
 }
 
@@ -105,7 +105,7 @@ std::optional<QString> drive_Settings(const QCommandLineParser& p, int rows, Dri
   take("mu", s.mu);
   take("groove", s.groove);
   take("mass", s.mass);
-  if (!s.kind.isEmpty() && s.kind != "flat" && s.kind != "v" && s.kind != "timing") {
+  if (!s.kind.isEmpty() && !kind_From(s.kind.toStdString())) {
     return kelmo::tr("--kind は flat、v、timing のどれかにしてください。");
   }
   if (p.isSet("share")) {

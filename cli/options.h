@@ -23,8 +23,7 @@ std::optional<double> number(const QCommandLineParser& p, const char* name, bool
 std::optional<QString> service_Factor_Conflict(const QCommandLineParser& p);
 
 // --pivot X,Y: the point, or the message when it is no such pair.
-std::optional<QString> pivot_Option(const QCommandLineParser& p,
-                                    std::optional<kelmo::Point2>& pivot);
+std::optional<QString> pivot_Option(const QCommandLineParser& p, std::optional<Point2>& pivot);
 
 // --length L or --teeth Z, exactly one of them: the message when it is not so
 // (`*bad` set for a length that is no number).

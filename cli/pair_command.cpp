@@ -26,7 +26,7 @@ namespace {
 bool positive(double v) { return v > 0 && std::isfinite(v); }
 
 // The request's numbers read; the message when one is no such number.
-std::optional<QString> pair_Design(const PairRequestText& q, kelmo::PairDesign& d) {
+std::optional<QString> pair_Design(const PairRequestText& q, PairDesign& d) {
   d.request.ratio = drive_Number(q.ratio);
   d.request.center = drive_Number(q.center);
   if (!positive(d.request.ratio)) {
@@ -49,7 +49,7 @@ std::optional<QString> pair_Design(const PairRequestText& q, kelmo::PairDesign& 
     }
     return std::nullopt;
   }
-  kelmo::PairLoad load;
+  PairLoad load;
   load.rpm = drive_Number(q.rpm);
   load.powerKw = drive_Number(q.power);
   if (!positive(load.rpm) || !positive(load.powerKw)) {
@@ -58,13 +58,13 @@ std::optional<QString> pair_Design(const PairRequestText& q, kelmo::PairDesign& 
   SizingSettings z = q.sizing;
   z.profile = q.profile;
   const SizingRead read = sizing_Input(z);
-  if (read.problem != SizingRead::None) return kelmo::msg::sizing_Input_Problem(read.problem);
+  if (read.problem != SizingRead::None) return msg::sizing_Input_Problem(read.problem);
   load.serviceFactor = read.input.serviceFactor;
   d.load = load;
   return std::nullopt;
 }
 
-QJsonObject candidate_Json(const kelmo::PairCandidate& c) {
+QJsonObject candidate_Json(const PairCandidate& c) {
   QJsonObject o{{"driver", c.driverSize},
                 {"driven", c.drivenSize},
                 {"driverDiameter", c.driverDiameter},
@@ -74,7 +74,7 @@ QJsonObject candidate_Json(const kelmo::PairCandidate& c) {
                 {"center", c.center},
                 {"ratioError", c.ratioError}};
   if (c.size) {
-    const kelmo::PairSize& s = *c.size;
+    const PairSize& s = *c.size;
     if (s.belts > 0) {
       o["beltsNeeded"] = s.belts;
     } else {
@@ -88,7 +88,7 @@ QJsonObject candidate_Json(const kelmo::PairCandidate& c) {
   return o;
 }
 
-void print_Table(const std::vector<kelmo::PairCandidate>& found, bool pitched, bool sized, Out& o) {
+void print_Table(const std::vector<PairCandidate>& found, bool pitched, bool sized, Out& o) {
   QString head =
       pitched
           ? QStringLiteral(
@@ -100,7 +100,7 @@ void print_Table(const std::vector<kelmo::PairCandidate>& found, bool pitched, b
     head += QStringLiteral("\t余裕(%)\tベルト速度(m/s)");
   }
   o.print(head);
-  for (const kelmo::PairCandidate& c : found) {
+  for (const PairCandidate& c : found) {
     QString line = QStringLiteral("%1\t%2\t%3\t%4\t%5\t%6")
                        .arg(num(c.driverSize), num(c.drivenSize), num(c.beltLength),
                             c.beltTeeth ? num(*c.beltTeeth) : QStringLiteral("－"), num(c.center),
@@ -146,23 +146,23 @@ int pair_Command(const QCommandLineParser& p, const QStringList& args, Out& o) {
 }
 
 int run_Pair(const PairRequestText& q, Out& o) {
-  kelmo::PairDesign design;
+  PairDesign design;
   if (const auto problem = pair_Design(q, design)) {
     o.say(*problem);
     return kUsage;
   }
   QStringList problems;
-  const kelmo::Profiles profiles = belt_Profiles(q.lists.profiles, &problems);
-  const std::vector<kelmo::StockSeries> stock = stock_Belts(q.lists.belts, profiles, &problems);
+  const Profiles profiles = belt_Profiles(q.lists.profiles, &problems);
+  const std::vector<StockSeries> stock = stock_Belts(q.lists.belts, profiles, &problems);
   if (told_Lists(q.lists, problems, o)) return kUsage;
   const std::string name = q.profile.toStdString();
-  const kelmo::StockSeries* series = kelmo::find_Series(stock, name);
-  if (!series || kelmo::pair_Sizes(profiles, *series).empty()) {
+  const StockSeries* series = find_Series(stock, name);
+  if (!series || pair_Sizes(profiles, *series).empty()) {
     o.say(kelmo::tr("「%1」の標準ベルトとプーリの大きさがありません。").arg(q.profile));
     return kUsage;
   }
-  const auto found = kelmo::design_Pairs(design, profiles, *series);
-  o.say(kelmo::msg::stock_Typical());
+  const auto found = design_Pairs(design, profiles, *series);
+  o.say(msg::stock_Typical());
   if (found.empty()) {
     o.say(
         design.load
@@ -174,13 +174,13 @@ int run_Pair(const PairRequestText& q, Out& o) {
   if (q.write == "-") {
   } else if (q.json) {
     QJsonArray list;
-    for (const kelmo::PairCandidate& c : found) list.append(candidate_Json(c));
+    for (const PairCandidate& c : found) list.append(candidate_Json(c));
     QJsonObject units = units_Json();
     units["ratioError"] = QStringLiteral("fraction");
     units["margin"] = QStringLiteral("fraction");
     QJsonObject top{{"profile", QString::fromStdString(series->name)},
                     {"typical", true},
-                    {"gap", kelmo::pair_Gap(profiles, *series) + design.clearance},
+                    {"gap", pair_Gap(profiles, *series) + design.clearance},
                     {"candidates", list},
                     {"units", units}};
     if (design.load) top["serviceFactor"] = design.load->serviceFactor;

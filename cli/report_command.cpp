@@ -27,29 +27,29 @@ int run_Report(const Layout& layout, bool json, std::optional<double> pitchOverr
   const Drive& d = *drive;
   const std::optional<double> pitch = layout_Pitch(layout.design, pitchOverride);
   if (pitch && std::isnan(*pitch)) {
-    o.say(kelmo::msg::pitch_Not_Positive());
+    o.say(msg::pitch_Not_Positive());
     return kUsage;
   }
-  const kelmo::DesignRules rules =
+  const DesignRules rules =
       design_Rules(layout.design, d.count(), pitchOverride ? pitch : std::nullopt);
-  const kelmo::DriveDesign design = kelmo::design_Drive(d, pitch, rules);
+  const DriveDesign design = design_Drive(d, pitch, rules);
   const BeltPath& p = design.path;
-  for (int i = 0; i < p.noCase; ++i) o.say(kelmo::msg::no_Case());
+  for (int i = 0; i < p.noCase; ++i) o.say(msg::no_Case());
   if (!std::isfinite(p.total)) {
-    o.say(kelmo::msg::out_Of_Range());
+    o.say(msg::out_Of_Range());
     return kRefused;
   }
   if (d.count() < kMinPulleys) {
-    kelmo::DriveCheck one;
-    one.reason = kelmo::DriveCheck::OnePulley;
-    o.say_About(kelmo::msg::drive_Problem(one, kelmo::msg::Reader::File));
+    DriveCheck one;
+    one.reason = DriveCheck::OnePulley;
+    o.say_About(msg::drive_Problem(one, msg::Reader::File));
     return kRefused;
   }
   if (pitch && !std::isfinite(teeth_Of(p.total, *pitch))) {
     o.say(kelmo::tr("ピッチ %1 では歯数が数値の範囲を超えます。").arg(num(*pitch)));
     return kUsage;
   }
-  const std::vector<kelmo::Warning> warnings = warn(design.warnings, d.count(), o);
+  const std::vector<Warning> warnings = warn(design.warnings, d.count(), o);
   const QString total = QString::fromStdString(shw_Num(p.total));
   if (json) {
     QJsonObject top{{"count", d.count()}, {"length", p.total}, {"lengthText", total}};
@@ -71,7 +71,7 @@ int run_Report(const Layout& layout, bool json, std::optional<double> pitchOverr
                     {"fits", a.fits},
                     {"wrapDegrees", a.wrap * 180 / dbl_PI},
                     {"arcLength", a.length}};
-      const kelmo::PulleyFigures& f = design.pulleys[static_cast<size_t>(i)];
+      const PulleyFigures& f = design.pulleys[static_cast<size_t>(i)];
       q["backside"] = f.back;
       if (f.smooth) {
         q["smooth"] = true;

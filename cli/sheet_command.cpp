@@ -19,10 +19,10 @@ int run_Sheet(const Layout& layout, const QString& name, const QString& file, bo
               Out& o, const UserLists& lists) {
   const auto d = checked(layout, true, o);
   if (!d) return kRefused;
-  const kelmo::SheetBuild b = kelmo::build_Sheet(layout, name, lists.profiles);
+  const SheetBuild b = build_Sheet(layout, name, lists.profiles);
   if (sizeAsked && b.sheet && b.sheet->sizingRefused) {
     o.say(b.sheet->sizingProblem);
-    return kelmo::cannot_Size(b.sheet->sizingReason) ? kRefused : kUsage;
+    return cannot_Size(b.sheet->sizingReason) ? kRefused : kUsage;
   }
   const PictureModule& pictures = picture_Module();
   const bool html = file.endsWith(QLatin1String(".html"), Qt::CaseInsensitive) ||
@@ -30,14 +30,13 @@ int run_Sheet(const Layout& layout, const QString& name, const QString& file, bo
   QByteArray bytes;
   bool drawn = false;
   if (b.sheet && pictures) {
-    const kelmo::Sheet& s = *b.sheet;
+    const Sheet& s = *b.sheet;
     if (html) {
       QString address;
       drawn = pictures.sheet_Svg(&s.drive, &s.design.path, &address);
-      bytes = kelmo::sheet_Html(s, address, kSheetPictureMm).toUtf8();
+      bytes = sheet_Html(s, address, kSheetPictureMm).toUtf8();
     } else {
-      const QString page =
-          kelmo::sheet_Html(s, QString::fromLatin1(kSheetPicture), kSheetPictureMm);
+      const QString page = sheet_Html(s, QString::fromLatin1(kSheetPicture), kSheetPictureMm);
       drawn = pictures.sheet_Pdf(&page, &s.drive, &s.design.path, &bytes);
     }
   }
@@ -75,7 +74,7 @@ int sheet_Command(const QCommandLineParser& p, Layout& layout, const QString& na
   if (sizeAsked) {
     const SizingRead sized = sizing_Input(given);
     if (sized.problem != SizingRead::None) {
-      return fail(o, kelmo::msg::sizing_Input_Problem(sized.problem));
+      return fail(o, msg::sizing_Input_Problem(sized.problem));
     }
     z = given;
   }

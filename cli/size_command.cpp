@@ -23,18 +23,15 @@ namespace {
 
 QJsonValue finite(double v) { return std::isfinite(v) ? QJsonValue(v) : QJsonValue(); }
 
-QJsonArray sizing_Warnings_Json(const kelmo::Sizing& s) {
+QJsonArray sizing_Warnings_Json(const Sizing& s) {
   // The messages as written, so that the answer is the same in every locale.
-  const kelmo::TextsAsWritten asWritten;
-  static const char* const kinds[] = {
-      "belowMinDiameter", "belowMinTeeth", "tooFast",   "tooManyBelts", "noCapacity",
-      "overloaded",       "beyondStock",   "tightSide", "belowMinBack", "backPowered"};
+  const TextsAsWritten asWritten;
   QJsonArray out;
-  for (const kelmo::SizingWarning& w : s.warnings) {
-    QJsonObject o{{"kind", kinds[w.kind]},
+  for (const SizingWarning& w : s.warnings) {
+    QJsonObject o{{"kind", warning_Name(w.kind)},
                   {"value", finite(w.value)},
                   {"limit", finite(w.limit)},
-                  {"message", kelmo::msg::sizing_Warning(w)}};
+                  {"message", msg::sizing_Warning(w)}};
     if (w.pulley >= 0) o["pulley"] = w.pulley + 1;
     if (!w.next.empty()) o["next"] = QString::fromStdString(w.next);
     out.append(o);
@@ -50,24 +47,23 @@ QJsonObject sizing_Units() {
 }
 
 // A drive that cannot be sized, for programs: why, and the figure.
-void print_Refusal_Json(const kelmo::Sizing& s, Out& o) {
+void print_Refusal_Json(const Sizing& s, Out& o) {
   QJsonObject top{{"profile", QString::fromStdString(s.profile)},
-                  {"refused", s.reason == kelmo::Sizing::NoCapacity ? "noCapacity" : "tooLarge"},
+                  {"refused", s.reason == Sizing::NoCapacity ? "noCapacity" : "tooLarge"},
                   {"beltSpeed", finite(s.analysis.beltSpeed)},
                   {"units", sizing_Units()}};
-  if (s.reason == kelmo::Sizing::NoCapacity && s.limiting >= 0) top["pulley"] = s.limiting + 1;
-  if (s.reason == kelmo::Sizing::TooLarge) {
-    top[s.kind == kelmo::BeltKind::V ? "beltsNeeded" : "widthNeeded"] = finite(s.need);
+  if (s.reason == Sizing::NoCapacity && s.limiting >= 0) top["pulley"] = s.limiting + 1;
+  if (s.reason == Sizing::TooLarge) {
+    top[s.kind == BeltKind::V ? "beltsNeeded" : "widthNeeded"] = finite(s.need);
   }
   o.out += QJsonDocument(top).toJson(QJsonDocument::Indented);
 }
 
-void print_Json(const kelmo::Sizing& s, double serviceFactor, const QJsonArray& designWarnings,
-                Out& o) {
+void print_Json(const Sizing& s, double serviceFactor, const QJsonArray& designWarnings, Out& o) {
   const int n = static_cast<int>(s.pulleys.size());
   QJsonArray pulleys, spans;
   for (int k = 0; k < n; ++k) {
-    const kelmo::SizedPulley& p = s.pulleys[static_cast<size_t>(k)];
+    const SizedPulley& p = s.pulleys[static_cast<size_t>(k)];
     pulleys.append(QJsonObject{{"pulley", k + 1},
                                {"pitchDiameter", p.pitchDiameter},
                                {"outsideDiameter", p.outsideDiameter},
@@ -75,8 +71,8 @@ void print_Json(const kelmo::Sizing& s, double serviceFactor, const QJsonArray& 
                                {"shaftLoadRest", finite(p.shaftLoadRest)},
                                {"shaftLoadRunning", finite(p.shaftLoadRunning)}});
   }
-  const kelmo::Installation& in = s.installation;
-  for (const kelmo::SpanInstallation& sp : in.spans) {
+  const Installation& in = s.installation;
+  for (const SpanInstallation& sp : in.spans) {
     spans.append(QJsonObject{{"from", sp.segment + 1},
                              {"to", next_Index(sp.segment, n) + 1},
                              {"frequencyNew", finite(sp.frequencyNew)},
@@ -106,7 +102,7 @@ void print_Json(const kelmo::Sizing& s, double serviceFactor, const QJsonArray& 
     top["estimate"] = s.ratingEstimated;
     top["grooveMu"] = s.grooveMu;
     top["backMu"] = s.backMu;
-  } else if (s.kind == kelmo::BeltKind::V) {
+  } else if (s.kind == BeltKind::V) {
     top["beltsNeeded"] = s.beltsNeeded;
     top["belts"] = s.belts;
     top["powerPerBelt"] = finite(s.powerPerBelt);
@@ -120,7 +116,7 @@ void print_Json(const kelmo::Sizing& s, double serviceFactor, const QJsonArray& 
   o.out += QJsonDocument(top).toJson(QJsonDocument::Indented);
 }
 
-void print_Table(const kelmo::Sizing& s, double serviceFactor, Out& o) {
+void print_Table(const Sizing& s, double serviceFactor, Out& o) {
   o.print(
       QStringLiteral("設計動力(kW)\t%1\t使用係数\t%2").arg(num(s.designPower), num(serviceFactor)));
   o.print(QStringLiteral("断面・歯形\t%1").arg(QString::fromStdString(s.profile)));
@@ -131,7 +127,7 @@ void print_Table(const kelmo::Sizing& s, double serviceFactor, Out& o) {
                 .arg(s.beltsNeeded)
                 .arg(num(s.powerPerBelt)));
     o.print(QStringLiteral("摩擦係数\t溝\t%1\t背面\t%2").arg(num(s.grooveMu), num(s.backMu)));
-  } else if (s.kind == kelmo::BeltKind::V) {
+  } else if (s.kind == BeltKind::V) {
     o.print(QStringLiteral("必要本数\t%1\t1本あたり(kW)\t%2")
                 .arg(s.beltsNeeded)
                 .arg(num(s.powerPerBelt)));
@@ -141,7 +137,7 @@ void print_Table(const kelmo::Sizing& s, double serviceFactor, Out& o) {
   o.print(QStringLiteral("余裕\t%1").arg(num(s.margin)));
   o.print(QStringLiteral("プーリ\tピッチ径(mm)\t外径(mm)\t静止時の軸荷重(N)\t運転時の軸荷重(N)"));
   for (size_t k = 0; k < s.pulleys.size(); ++k) {
-    const kelmo::SizedPulley& p = s.pulleys[k];
+    const SizedPulley& p = s.pulleys[k];
     o.print(QStringLiteral("%1\t%2\t%3\t%4\t%5")
                 .arg(k + 1)
                 .arg(num(p.pitchDiameter), num(p.outsideDiameter), num(p.shaftLoadRest),
@@ -153,14 +149,14 @@ void print_Table(const kelmo::Sizing& s, double serviceFactor, Out& o) {
     if (s.pulleys[k].back) back << QString::number(k + 1);
   }
   if (!back.isEmpty()) o.print(QStringLiteral("背面プーリ\t") + back.join(QLatin1Char('\t')));
-  const kelmo::Installation& in = s.installation;
+  const Installation& in = s.installation;
   o.print(QStringLiteral("初張力(N/本)\t新品\t%1\tなじみ後\t%2")
               .arg(num(in.tensionNew), num(in.tensionRunIn)));
   o.print(QStringLiteral("たわみ(mm)\t%1\tたわみ荷重(N)\t%2")
               .arg(num(in.deflection), num(in.deflectionForce)));
   o.print(QStringLiteral("区間\t振動数・新品(Hz)\t振動数・なじみ後(Hz)"));
   const int n = static_cast<int>(in.spans.size());
-  for (const kelmo::SpanInstallation& sp : in.spans) {
+  for (const SpanInstallation& sp : in.spans) {
     o.print(QStringLiteral("%1→%2\t%3\t%4")
                 .arg(sp.segment + 1)
                 .arg(next_Index(sp.segment, n) + 1)
@@ -202,42 +198,42 @@ int run_Size(const Layout& layout, const DriveSettings& settings, const SizingSe
              bool json, Out& o, const UserLists& lists) {
   const SizingRead read = sizing_Input(sizing);
   if (read.problem != SizingRead::None) {
-    o.say(kelmo::msg::sizing_Input_Problem(read.problem));
+    o.say(msg::sizing_Input_Problem(read.problem));
     return kUsage;
   }
   const auto designed = designed_Drive(layout, settings, o);
   if (!designed) return kRefused;
   const Drive* const d = &designed->drive;
   const std::optional<double>& pitch = designed->pitch;
-  const kelmo::DriveDesign& design = designed->design;
+  const DriveDesign& design = designed->design;
   QStringList problems;
-  const kelmo::Profiles profiles = belt_Profiles(lists.profiles, &problems);
+  const Profiles profiles = belt_Profiles(lists.profiles, &problems);
   if (told_Lists(lists, problems, o)) return kUsage;
-  const kelmo::DriveLoad load = drive_Load(settings, d->count(), pitch && std::isfinite(*pitch));
-  const kelmo::Sizing s = kelmo::size_Drive(*d, design, load, read.input, profiles);
-  if (s.reason != kelmo::Sizing::None) {
-    o.say(kelmo::msg::sizing_Problem(s));
-    if (kelmo::cannot_Size(s.reason)) {
+  const DriveLoad load = drive_Load(settings, d->count(), pitch && std::isfinite(*pitch));
+  const Sizing s = size_Drive(*d, design, load, read.input, profiles);
+  if (s.reason != Sizing::None) {
+    o.say(msg::sizing_Problem(s));
+    if (cannot_Size(s.reason)) {
       if (json) print_Refusal_Json(s, o);
       return kRefused;
     }
-    const bool layoutFault = s.reason == kelmo::Sizing::Analysis &&
-                             (s.analysis.reason == kelmo::DriveAnalysis::NotClosed ||
-                              s.analysis.reason == kelmo::DriveAnalysis::OddCrossings ||
-                              s.analysis.reason == kelmo::DriveAnalysis::ZeroRadius);
+    const bool layoutFault =
+        s.reason == Sizing::Analysis && (s.analysis.reason == DriveAnalysis::NotClosed ||
+                                         s.analysis.reason == DriveAnalysis::OddCrossings ||
+                                         s.analysis.reason == DriveAnalysis::ZeroRadius);
     return layoutFault ? kRefused : kUsage;
   }
   // The sizing tells of a toothed pulley below the profile's least itself.
-  std::vector<kelmo::Warning> designWarnings;
-  for (const kelmo::Warning& w : design.warnings) {
-    if (!(w.kind == kelmo::Warning::BelowMinTeeth && s.kind == kelmo::BeltKind::Timing)) {
+  std::vector<Warning> designWarnings;
+  for (const Warning& w : design.warnings) {
+    if (!(w.kind == Warning::BelowMinTeeth && s.kind == BeltKind::Timing)) {
       designWarnings.push_back(w);
     }
   }
-  const std::vector<kelmo::Warning> told = warn(designWarnings, d->count(), o);
-  for (const kelmo::SizingWarning& w : s.warnings) o.say(kelmo::msg::sizing_Warning(w));
-  o.say(kelmo::msg::sizing_Typical());
-  if (s.ribbed && s.ratingEstimated) o.say(kelmo::msg::ribbed_Estimate());
+  const std::vector<Warning> told = warn(designWarnings, d->count(), o);
+  for (const SizingWarning& w : s.warnings) o.say(msg::sizing_Warning(w));
+  o.say(msg::sizing_Typical());
+  if (s.ribbed && s.ratingEstimated) o.say(msg::ribbed_Estimate());
   if (json) {
     print_Json(s, read.input.serviceFactor, warnings_Json(told), o);
   } else {

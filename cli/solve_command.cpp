@@ -90,7 +90,7 @@ std::optional<QString> solve_Request(const QCommandLineParser& p, SolveRequest& 
 
 }  // namespace
 
-FitMove move_Of(double direction, const std::optional<kelmo::Point2>& pivot) {
+FitMove move_Of(double direction, const std::optional<Point2>& pivot) {
   return pivot ? FitMove{true, 0, *pivot} : FitMove{false, direction, {0, 0}};
 }
 
@@ -132,7 +132,7 @@ int run_Solve(const Layout& layout, const SolveRequest& request, Out& o) {
     case FitResult::OutOfReach:
     case FitResult::NoExactFit:
     case FitResult::PastEnd:
-      o.say(kelmo::msg::fit_Refusal(r, target, num));
+      o.say(msg::fit_Refusal(r, target, num));
       if (q.json && q.write != "-") {
         // For programs: why, and what the range reaches.
         QJsonObject top{{"pulley", q.pulley},
@@ -150,15 +150,15 @@ int run_Solve(const Layout& layout, const SolveRequest& request, Out& o) {
       return kRefused;
     case FitResult::NoCase:
     case FitResult::TooCoarse:
-      o.say(kelmo::msg::fit_Refusal(r, target, num));
+      o.say(msg::fit_Refusal(r, target, num));
       return kRefused;
     case FitResult::NotClear:
     case FitResult::BadInput:
-      o.say(kelmo::msg::fit_Refusal(FitResult{}, target, num));
+      o.say(msg::fit_Refusal(FitResult{}, target, num));
       return kUsage;
   }
-  for (const QString& note : kelmo::msg::fit_Notes(r)) o.say(note);
-  if (q.center) q.centerDistance = kelmo::distance(r.centre(), d->centre(0));
+  for (const QString& note : msg::fit_Notes(r)) o.say(note);
+  if (q.center) q.centerDistance = distance(r.centre(), d->centre(0));
   // With the layout on standard output, nothing else goes there.
   if (q.write != "-") print_Fit(r, q, o);
   if (q.write.isEmpty()) return kDone;

@@ -22,13 +22,13 @@ int run_Stock(const Layout& layout, const StockRequest& q, Out& o) {
   // One list of profiles for sizing, stock and pair: a section or a timing
   // profile the user added there is known here too.
   QStringList problems;
-  const kelmo::Profiles profiles = belt_Profiles(q.lists.profiles, &problems);
-  const std::vector<kelmo::StockSeries> all = stock_Belts(q.lists.belts, profiles, &problems);
+  const Profiles profiles = belt_Profiles(q.lists.profiles, &problems);
+  const std::vector<StockSeries> all = stock_Belts(q.lists.belts, profiles, &problems);
   if (told_Lists(q.lists, problems, o)) return kUsage;
-  const kelmo::StockSeries* series = kelmo::find_Series(all, q.profile.toStdString());
+  const StockSeries* series = find_Series(all, q.profile.toStdString());
   if (!series) {
     QStringList names;
-    for (const kelmo::StockSeries& s : all) names << QString::fromStdString(s.name);
+    for (const StockSeries& s : all) names << QString::fromStdString(s.name);
     o.say(kelmo::tr("知らないベルトの種類です: %1（%2）").arg(q.profile, names.join(", ")));
     return kUsage;
   }
@@ -38,7 +38,7 @@ int run_Stock(const Layout& layout, const StockRequest& q, Out& o) {
   }
   const double present = belt_Path(*d).total;
   if (!std::isfinite(present)) {
-    o.say(kelmo::msg::out_Of_Range());
+    o.say(msg::out_Of_Range());
     return kRefused;
   }
   std::function<FitResult(double)> fit;
@@ -47,11 +47,11 @@ int run_Stock(const Layout& layout, const StockRequest& q, Out& o) {
       return fit_Move(*d, m, move, target);
     };
   }
-  const std::vector<kelmo::StockChoice> choices = kelmo::nearest_Stock(*series, present, 2, fit);
+  const std::vector<StockChoice> choices = nearest_Stock(*series, present, 2, fit);
   if (q.json) {
-    o.say(kelmo::msg::stock_Typical());
+    o.say(msg::stock_Typical());
     QJsonArray belts;
-    for (const kelmo::StockChoice& c : choices) {
+    for (const StockChoice& c : choices) {
       QJsonObject b{{"length", c.length},
                     {"teeth", c.teeth ? QJsonValue(*c.teeth) : QJsonValue()},
                     {"below", c.below}};
@@ -70,13 +70,13 @@ int run_Stock(const Layout& layout, const StockRequest& q, Out& o) {
                  .toJson(QJsonDocument::Indented);
     return kDone;
   }
-  o.say(kelmo::msg::stock_Typical());
+  o.say(msg::stock_Typical());
   o.print(QStringLiteral("ベルト\t%1").arg(QString::fromStdString(series->name)));
   o.print(QStringLiteral("今の長さ\t%1").arg(num(present)));
   o.print(fit ? QStringLiteral("\t長さ\t歯数\t%1\t調整範囲内")
                     .arg(q.pivot ? QStringLiteral("回転角(°)") : QStringLiteral("移動量"))
               : QStringLiteral("\t長さ\t歯数"));
-  for (const kelmo::StockChoice& c : choices) {
+  for (const StockChoice& c : choices) {
     QString line = QStringLiteral("%1\t%2\t%3")
                        .arg(c.below ? QStringLiteral("短い") : QStringLiteral("長い"),
                             num(c.length), c.teeth ? num(*c.teeth) : QStringLiteral("－"));

@@ -57,14 +57,14 @@ int run_Teeth(const Layout& layout, int pulley, long long teeth,
     out.design.beltType = QStringLiteral("custom");
     out.design.pitch = num(*pitch);
   }
-  const kelmo::DriveCheck c = kelmo::check_Drive(LayoutTable(out), true);
-  if (c.reason == kelmo::DriveCheck::Clash) {
+  const DriveCheck c = check_Drive(LayoutTable(out), true);
+  if (c.reason == DriveCheck::Clash) {
     // Pulleys that touch are no layout to write.
     o.say_About(kelmo::tr("この歯数ではプーリが接触するか、含まれます。"));
     return kRefused;
   }
   if (write != "-" && json) {
-    if (!c.drive) o.say_About(kelmo::msg::drive_Problem(c, kelmo::msg::Reader::File));
+    if (!c.drive) o.say_About(msg::drive_Problem(c, msg::Reader::File));
     o.out += teeth_Json(pulley, teeth, *pitch, r, c.drive);
   } else if (write != "-") {
     o.print(QStringLiteral("半径\t%1").arg(r));
@@ -73,7 +73,7 @@ int run_Teeth(const Layout& layout, int pulley, long long teeth,
       o.print(QStringLiteral("ベルトの長さ\t%1").arg(QString::fromStdString(shw_Num(total))));
       o.print(QStringLiteral("ベルトの歯数\t%1").arg(num(teeth_Of(total, *pitch))));
     } else {
-      o.say_About(kelmo::msg::drive_Problem(c, kelmo::msg::Reader::File));
+      o.say_About(msg::drive_Problem(c, msg::Reader::File));
     }
   }
   if (write.isEmpty()) return kDone;

@@ -82,12 +82,10 @@ QJsonObject point_Json(const TensionerPoint& p) {
 }
 
 QJsonArray warnings_Json(const Tensioner& t) {
-  static const char* const kinds[] = {"pastStop", "belowBand", "aboveBand"};
-  static const char* const belts[] = {"nominal", "shortest", "longest"};
   QJsonArray out;
   for (const TensionerWarning& w : t.warnings) {
-    out.append(QJsonObject{{"kind", kinds[w.kind]},
-                           {"belt", belts[w.which]},
+    out.append(QJsonObject{{"kind", warning_Name(w.kind)},
+                           {"belt", which_Name(w.which)},
                            {"value", w.value},
                            {"limit", w.limit},
                            {"message", msg::tensioner_Warning(w)}});

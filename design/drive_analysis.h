@@ -7,13 +7,12 @@
 #include <optional>
 #include <vector>
 
+#include "design/belt_kind.h"
 #include "design/drive_design.h"
 #include "geometry/belt.h"
 #include "geometry/belt_path.h"
 
 namespace kelmo {
-
-enum class BeltKind { Flat, V, Timing };
 
 struct DriveLoad {
   int driver = 0;          // from 0

@@ -42,14 +42,15 @@ DriveCheck check_Drive(const PulleyTable& rows, bool belt) {
     c.reason = DriveCheck::OnePulley;
     return c;
   }
-  const std::vector<Pulley> pulleys = get_Pulleys(rows, n);
+  // The rows' texts read once: the clearance check and the drive share them.
+  Drive d = read_Drive(rows, n);
+  const std::vector<Pulley> pulleys = pulleys_Of(d);
   c.clash = chk_Lines(pulleys);
   if (!c.clash.empty()) {
     c.reason = DriveCheck::Clash;
     c.clashes = clash_Pairs(pulleys);
     return c;
   }
-  Drive d = read_Drive(rows, n);
   for (int i = 0; belt && i < n; ++i) {
     if (d.R[i] < 0) {
       c.reason = DriveCheck::NegativeRadius;

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <utility>
 
 #include "design/stock_belts.h"
 #include "geometry/angles.h"
+#include "geometry/timing.h"
 
 namespace kelmo {
 
@@ -73,45 +75,166 @@ std::vector<double> lengths_Of(const std::string& name) {
 //  - SPC: the same table, which covers 50 to 600 rpm only (77 points, 224 to
 //    630 mm: 0.996 to 1.000): above it the loss term is the fit's, which
 //    lies within 4 % of SPB's scaled by similarity; marked an estimate.
+std::vector<VSection> narrow_Sections() {
+  return {
+      {.name = "SPZ",
+       .topWidth = 9.7,
+       .height = 8,
+       .datumOffset = 2.0,
+       .mass = 0.074,
+       .minDatum = 63,
+       .maxSpeed = 40,
+       .refLength = 1600,
+       .c1 = 1.205,
+       .c2 = 1.9615,
+       .c3 = 2.0574e-4,
+       .c4 = 0.17333,
+       .lengths = lengths_Of("SPZ"),
+       .cr = 1.33},
+      {.name = "SPA",
+       .topWidth = 12.7,
+       .height = 10,
+       .datumOffset = 2.75,
+       .mass = 0.123,
+       .minDatum = 90,
+       .maxSpeed = 40,
+       .refLength = 2500,
+       .c1 = 2.3971,
+       .c2 = 5.5268,
+       .c3 = 4.8289e-4,
+       .c4 = 0.29,
+       .lengths = lengths_Of("SPA"),
+       .cr = 3.0},
+      {.name = "SPB",
+       .topWidth = 16.3,
+       .height = 13,
+       .datumOffset = 3.5,
+       .mass = 0.195,
+       .minDatum = 140,
+       .maxSpeed = 40,
+       .refLength = 3550,
+       .c1 = 3.8336,
+       .c2 = 12.059,
+       .c3 = 7.3901e-4,
+       .c4 = 0.46492,
+       .lengths = lengths_Of("SPB"),
+       .cr = 4.8},
+      {.name = "SPC",
+       .topWidth = 22,
+       .height = 18,
+       .datumOffset = 4.8,
+       .mass = 0.377,
+       .minDatum = 224,
+       .maxSpeed = 40,
+       .refLength = 5600,
+       .c1 = 7.1379,
+       .c2 = 33.172,
+       .c3 = 1.3943e-3,
+       .c4 = 0.85405,
+       .lengths = lengths_Of("SPC"),
+       .cr = 11.8,
+       .ratingEstimated = true},
+  };
+}
+
+// Classical. B: refitted as above to Gates's Hi-Power II B table
+// (hi_power_b_pb.csv, datum diameters; 52 points, 125 to 240 mm, 200 to
+// 4400 rpm: 0.980 to 1.000), cr the RMA/MPTA c2 (its additions 66 to
+// 88 % of that maker's). C, D: the RMA/MPTA classical constants
+// (Machinery's Handbook), below Gates's Hi-Power II tables everywhere
+// (C 25 points, 180 to 400 mm: 0.79 to 0.98; D 25 points, 300 to
+// 600 mm: 0.83 to 0.90). A: the table (hipower_a_power_class.csv) has
+// 65 and 70 mm only: c1, c2 fitted there (13 points: 0.75 to 1.00),
+// c3, c4 and cr the RMA/MPTA ones; an estimate above 70 mm. Z: no
+// table; A's constants by similarity on the top width (c1, c3, c4 as
+// its square, c2 and cr as its cube), taken at 60 %; an estimate.
+std::vector<VSection> classical_Sections() {
+  return {
+      {.name = "Z",
+       .topWidth = 10,
+       .height = 6,
+       .datumOffset = 2.0,
+       .mass = 0.06,
+       .minDatum = 50,
+       .maxSpeed = 30,
+       .refLength = 1000,
+       .c1 = 0.32324,
+       .c2 = 0.46999,
+       .c3 = 7.6638e-5,
+       .c4 = 0.053578,
+       .lengths = lengths_Of("Z"),
+       .cr = 0.366,
+       .ratingEstimated = true},
+      {.name = "A",
+       .topWidth = 13,
+       .height = 8,
+       .datumOffset = 2.75,
+       .mass = 0.11,
+       .minDatum = 75,
+       .maxSpeed = 30,
+       .refLength = 1700,
+       .c1 = 0.91046,
+       .c2 = 1.721,
+       .c3 = 2.1586e-4,
+       .c4 = 0.15091,
+       .lengths = lengths_Of("A"),
+       .cr = 1.342,
+       .ratingEstimated = true},
+      {.name = "B",
+       .topWidth = 17,
+       .height = 11,
+       .datumOffset = 3.5,
+       .mass = 0.19,
+       .minDatum = 125,
+       .maxSpeed = 30,
+       .refLength = 2240,
+       .c1 = 1.9622,
+       .c2 = 5.2854,
+       .c3 = 4.8188e-4,
+       .c4 = 0.35875,
+       .lengths = lengths_Of("B"),
+       .cr = 3.520},
+      {.name = "C",
+       .topWidth = 22,
+       .height = 14,
+       .datumOffset = 4.8,
+       .mass = 0.33,
+       .minDatum = 200,
+       .maxSpeed = 30,
+       .refLength = 3750,
+       .c1 = 2.786,
+       .c2 = 9.788,
+       .c3 = 7.460e-4,
+       .c4 = 0.5214,
+       .lengths = lengths_Of("C"),
+       .cr = 9.788},
+      {.name = "D",
+       .topWidth = 32,
+       .height = 19,
+       .datumOffset = 8.1,
+       .mass = 0.66,
+       .minDatum = 355,
+       .maxSpeed = 30,
+       .refLength = 6100,
+       .c1 = 5.922,
+       .c2 = 34.72,
+       .c3 = 1.522e-3,
+       .c4 = 1.064,
+       .lengths = lengths_Of("D"),
+       .cr = 34.72},
+  };
+}
+
 // Dimensions: ISO 4184; datum offset: ISO 4183 (b min); masses, least
 // diameters, speed limits and reference lengths: typical catalogue figures.
 std::vector<VSection> v_Sections() {
-  std::vector<VSection> all{
-      {"SPZ", 9.7, 8, 2.0, 0.074, 63, 40, 1600, 1.205, 1.9615, 2.0574e-4, 0.17333,
-       lengths_Of("SPZ"), 0, 1.33},
-      {"SPA", 12.7, 10, 2.75, 0.123, 90, 40, 2500, 2.3971, 5.5268, 4.8289e-4, 0.29,
-       lengths_Of("SPA"), 0, 3.0},
-      {"SPB", 16.3, 13, 3.5, 0.195, 140, 40, 3550, 3.8336, 12.059, 7.3901e-4, 0.46492,
-       lengths_Of("SPB"), 0, 4.8},
-      {"SPC", 22, 18, 4.8, 0.377, 224, 40, 5600, 7.1379, 33.172, 1.3943e-3, 0.85405,
-       lengths_Of("SPC"), 0, 11.8, true},
-      // Classical. B: refitted as above to Gates's Hi-Power II B table
-      // (hi_power_b_pb.csv, datum diameters; 52 points, 125 to 240 mm, 200 to
-      // 4400 rpm: 0.980 to 1.000), cr the RMA/MPTA c2 (its additions 66 to
-      // 88 % of that maker's). C, D: the RMA/MPTA classical constants
-      // (Machinery's Handbook), below Gates's Hi-Power II tables everywhere
-      // (C 25 points, 180 to 400 mm: 0.79 to 0.98; D 25 points, 300 to
-      // 600 mm: 0.83 to 0.90). A: the table (hipower_a_power_class.csv) has
-      // 65 and 70 mm only: c1, c2 fitted there (13 points: 0.75 to 1.00),
-      // c3, c4 and cr the RMA/MPTA ones; an estimate above 70 mm. Z: no
-      // table; A's constants by similarity on the top width (c1, c3, c4 as
-      // its square, c2 and cr as its cube), taken at 60 %; an estimate.
-      {"Z", 10, 6, 2.0, 0.06, 50, 30, 1000, 0.32324, 0.46999, 7.6638e-5, 0.053578, lengths_Of("Z"),
-       0, 0.366, true},
-      {"A", 13, 8, 2.75, 0.11, 75, 30, 1700, 0.91046, 1.721, 2.1586e-4, 0.15091, lengths_Of("A"), 0,
-       1.342, true},
-      {"B", 17, 11, 3.5, 0.19, 125, 30, 2240, 1.9622, 5.2854, 4.8188e-4, 0.35875, lengths_Of("B"),
-       0, 3.520},
-      {"C", 22, 14, 4.8, 0.33, 200, 30, 3750, 2.786, 9.788, 7.460e-4, 0.5214, lengths_Of("C"), 0,
-       9.788},
-      {"D", 32, 19, 8.1, 0.66, 355, 30, 6100, 5.922, 34.72, 1.522e-3, 1.064, lengths_Of("D"), 0,
-       34.72},
-  };
+  std::vector<VSection> all = narrow_Sections();
+  for (VSection& s : classical_Sections()) all.push_back(std::move(s));
   for (VSection& s : all) s.minBack = v_Min_Back(s.minDatum);
   return all;
 }
 
-// Pitches and least tooth counts as the geometry's list has them; pitch-line
+// Pitches and least tooth counts from the geometry's list; pitch-line
 // differentials: ISO 5296 (MXL, XL, L), DIN 7721 (T), the makers' figures
 // for GT and HTD (ISO 13050 for the HTD shapes). Thickness and mass: rounded
 // figures of the order the makers publish for glass-cord belts.
@@ -129,7 +252,7 @@ std::vector<VSection> v_Sections() {
 //    ratings.
 //  - T, GT and HTD: no rating table with readable figures was found; of the
 //    order the makers publish, estimates.
-// The axial stiffness EA per mm of width (the last figure): estimates of our
+// The axial stiffness EA per mm of width (stiffnessPerWidth): estimates of our
 // own for glass-cord rubber belts, kept well below the specific spring rates
 // published for steel-cord polyurethane belts of the same pitch (Elatech's
 // catalogue: HTD 3M 8000, T5 9000, HTD 5M 22000 N per mm of width), glass
@@ -137,20 +260,119 @@ std::vector<VSection> v_Sections() {
 // the carriage's frequency come out on the low side.
 std::vector<SyncProfile> sync_Profiles() {
   std::vector<SyncProfile> all{
-      {"MXL", 2.032, 0.254, 1.14, 0.51, 10, 0.0008, 4.1, 50, {3.2, 4.8, 6.4, 7.9, 9.5}, 1000},
-      {"XL", 5.08, 0.254, 2.3, 1.27, 10, 0.0024, 5.9, 50, {6.4, 7.9, 9.5}, 2000},
-      {"L", 9.525, 0.381, 3.6, 1.91, 10, 0.0036, 10.8, 50, {12.7, 19.1, 25.4, 38.1, 50.8}, 3500},
-      {"T2.5", 2.5, 0.3, 1.3, 0.7, 10, 0.0015, 6, 50, {4, 6, 10}, 1500},
-      {"T5", 5, 0.5, 2.2, 1.2, 10, 0.0024, 15, 50, {6, 10, 16, 25, 32, 50}, 3500},
-      {"T10", 10, 1.0, 4.5, 2.5, 12, 0.0048, 30, 50, {10, 16, 25, 32, 50, 75, 100}, 7000},
-      {"GT2", 2, 0.254, 1.52, 0.75, 12, 0.0012, 10, 40, {3, 6, 9, 12, 15}, 1500},
-      {"GT3", 3, 0.381, 2.41, 1.14, 12, 0.0020, 15, 40, {6, 9, 12, 15}, 2500},
-      {"HTD 3M", 3, 0.381, 2.4, 1.17, 10, 0.0024, 10, 40, {6, 9, 15}, 2500},
-      {"HTD 5M", 5, 0.5715, 3.8, 2.06, 14, 0.0038, 20, 40, {9, 15, 25}, 5000},
-      {"HTD 8M", 8, 0.686, 5.6, 3.36, 22, 0.0060, 45, 40, {20, 30, 50, 85}, 8000},
-      {"HTD 14M", 14, 1.397, 10, 6.02, 28, 0.0097, 90, 40, {40, 55, 85, 115, 170}, 14000},
+      {.name = "MXL",
+       .pld = 0.254,
+       .thickness = 1.14,
+       .toothHeight = 0.51,
+       .massPerWidth = 0.0008,
+       .tensionPerWidth = 4.1,
+       .maxSpeed = 50,
+       .widths = {3.2, 4.8, 6.4, 7.9, 9.5},
+       .stiffnessPerWidth = 1000},
+      {.name = "XL",
+       .pld = 0.254,
+       .thickness = 2.3,
+       .toothHeight = 1.27,
+       .massPerWidth = 0.0024,
+       .tensionPerWidth = 5.9,
+       .maxSpeed = 50,
+       .widths = {6.4, 7.9, 9.5},
+       .stiffnessPerWidth = 2000},
+      {.name = "L",
+       .pld = 0.381,
+       .thickness = 3.6,
+       .toothHeight = 1.91,
+       .massPerWidth = 0.0036,
+       .tensionPerWidth = 10.8,
+       .maxSpeed = 50,
+       .widths = {12.7, 19.1, 25.4, 38.1, 50.8},
+       .stiffnessPerWidth = 3500},
+      {.name = "T2.5",
+       .pld = 0.3,
+       .thickness = 1.3,
+       .toothHeight = 0.7,
+       .massPerWidth = 0.0015,
+       .tensionPerWidth = 6,
+       .maxSpeed = 50,
+       .widths = {4, 6, 10},
+       .stiffnessPerWidth = 1500},
+      {.name = "T5",
+       .pld = 0.5,
+       .thickness = 2.2,
+       .toothHeight = 1.2,
+       .massPerWidth = 0.0024,
+       .tensionPerWidth = 15,
+       .maxSpeed = 50,
+       .widths = {6, 10, 16, 25, 32, 50},
+       .stiffnessPerWidth = 3500},
+      {.name = "T10",
+       .pld = 1.0,
+       .thickness = 4.5,
+       .toothHeight = 2.5,
+       .massPerWidth = 0.0048,
+       .tensionPerWidth = 30,
+       .maxSpeed = 50,
+       .widths = {10, 16, 25, 32, 50, 75, 100},
+       .stiffnessPerWidth = 7000},
+      {.name = "GT2",
+       .pld = 0.254,
+       .thickness = 1.52,
+       .toothHeight = 0.75,
+       .massPerWidth = 0.0012,
+       .tensionPerWidth = 10,
+       .maxSpeed = 40,
+       .widths = {3, 6, 9, 12, 15},
+       .stiffnessPerWidth = 1500},
+      {.name = "GT3",
+       .pld = 0.381,
+       .thickness = 2.41,
+       .toothHeight = 1.14,
+       .massPerWidth = 0.0020,
+       .tensionPerWidth = 15,
+       .maxSpeed = 40,
+       .widths = {6, 9, 12, 15},
+       .stiffnessPerWidth = 2500},
+      {.name = "HTD 3M",
+       .pld = 0.381,
+       .thickness = 2.4,
+       .toothHeight = 1.17,
+       .massPerWidth = 0.0024,
+       .tensionPerWidth = 10,
+       .maxSpeed = 40,
+       .widths = {6, 9, 15},
+       .stiffnessPerWidth = 2500},
+      {.name = "HTD 5M",
+       .pld = 0.5715,
+       .thickness = 3.8,
+       .toothHeight = 2.06,
+       .massPerWidth = 0.0038,
+       .tensionPerWidth = 20,
+       .maxSpeed = 40,
+       .widths = {9, 15, 25},
+       .stiffnessPerWidth = 5000},
+      {.name = "HTD 8M",
+       .pld = 0.686,
+       .thickness = 5.6,
+       .toothHeight = 3.36,
+       .massPerWidth = 0.0060,
+       .tensionPerWidth = 45,
+       .maxSpeed = 40,
+       .widths = {20, 30, 50, 85},
+       .stiffnessPerWidth = 8000},
+      {.name = "HTD 14M",
+       .pld = 1.397,
+       .thickness = 10,
+       .toothHeight = 6.02,
+       .massPerWidth = 0.0097,
+       .tensionPerWidth = 90,
+       .maxSpeed = 40,
+       .widths = {40, 55, 85, 115, 170},
+       .stiffnessPerWidth = 14000},
   };
   for (SyncProfile& s : all) {
+    const BeltPitch& listed = listed_Pitch(s.name);
+    s.pitch = listed.pitch;
+    s.minTeeth = listed.minTeeth;
     s.minBack = sync_Min_Back(s.pitch, s.minTeeth);
     s.ratingEstimated = s.name != "MXL" && s.name != "XL" && s.name != "L";
   }
@@ -181,9 +403,33 @@ std::vector<FlatMaterial> flat_Materials() {
   const std::vector<PulleyFactor> kPolyamideA3{{0, 0.5},      {114.3, 0.70}, {228.6, 0.87},
                                                {355.6, 0.94}, {457.2, 0.96}, {800.2, 1.0}};
   return {
-      {"polyamide", 100 * kLbfPerIn, 0.003838, 0.8, 3.3, 50, kFlatWidths, kPolyamideA3, 1},
-      {"leather", 30 * kLbfPerIn, 0.0054, 0.4, 4.4, 30, kFlatWidths, kLeather, 0.7},
-      {"rubber", 30 * kLbfPerIn, 0.0055, 0.35, 4.8, 25, kFlatWidths, kLeather, 0.7},
+      {.name = "polyamide",
+       .tensionPerWidth = 100 * kLbfPerIn,
+       .massPerWidth = 0.003838,
+       .mu = 0.8,
+       .thickness = 3.3,
+       .maxSpeed = 50,
+       .widths = kFlatWidths,
+       .pulleyFactors = kPolyamideA3,
+       .velocityFactorAtMax = 1},
+      {.name = "leather",
+       .tensionPerWidth = 30 * kLbfPerIn,
+       .massPerWidth = 0.0054,
+       .mu = 0.4,
+       .thickness = 4.4,
+       .maxSpeed = 30,
+       .widths = kFlatWidths,
+       .pulleyFactors = kLeather,
+       .velocityFactorAtMax = 0.7},
+      {.name = "rubber",
+       .tensionPerWidth = 30 * kLbfPerIn,
+       .massPerWidth = 0.0055,
+       .mu = 0.35,
+       .thickness = 4.8,
+       .maxSpeed = 25,
+       .widths = kFlatWidths,
+       .pulleyFactors = kLeather,
+       .velocityFactorAtMax = 0.7},
   };
 }
 

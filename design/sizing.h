@@ -10,6 +10,7 @@
 //    working tension per mm of width.
 // In a drive of more than two pulleys each powered pulley carries its share
 // of the effective pull; the tight side comes from the drive analysis.
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,6 +24,24 @@ namespace kelmo {
 
 // The driven machine's duty, as the usual service-factor tables class it.
 enum class Duty { Light, Medium, Heavy, VeryHeavy };
+inline constexpr Duty kAllDuties[] = {Duty::Light, Duty::Medium, Duty::Heavy, Duty::VeryHeavy};
+// A duty's name in layout files and on kelmo-belt's command line (no default:
+// a duty without a name does not compile).
+constexpr const char* duty_Name(Duty duty) {
+  switch (duty) {
+    case Duty::Light:
+      return "light";
+    case Duty::Medium:
+      return "medium";
+    case Duty::Heavy:
+      return "heavy";
+    case Duty::VeryHeavy:
+      return "very-heavy";
+  }
+  return nullptr;
+}
+static_assert(duty_Name(static_cast<Duty>(std::size(kAllDuties))) == nullptr,
+              "kAllDuties lists every duty");
 // The service factor for a duty, a driver of normal (AC motor, normal
 // torque) or high starting torque, and the hours run a day.
 double service_Factor(Duty duty, bool highTorqueDriver, double hoursPerDay);
@@ -87,6 +106,34 @@ struct SizingWarning {
   double value = 0, limit = 0;
   std::string next;
 };
+
+// A warning's name in kelmo-belt's JSON (no default: a kind without a name
+// does not compile).
+constexpr const char* warning_Name(SizingWarning::Kind kind) {
+  switch (kind) {
+    case SizingWarning::BelowMinDiameter:
+      return "belowMinDiameter";
+    case SizingWarning::BelowMinTeeth:
+      return "belowMinTeeth";
+    case SizingWarning::TooFast:
+      return "tooFast";
+    case SizingWarning::TooManyBelts:
+      return "tooManyBelts";
+    case SizingWarning::NoCapacity:
+      return "noCapacity";
+    case SizingWarning::Overloaded:
+      return "overloaded";
+    case SizingWarning::BeyondStock:
+      return "beyondStock";
+    case SizingWarning::TightSide:
+      return "tightSide";
+    case SizingWarning::BelowMinBack:
+      return "belowMinBack";
+    case SizingWarning::BackPowered:
+      return "backPowered";
+  }
+  return nullptr;
+}
 
 struct SizedPulley {
   double pitchDiameter = 0;                        // the datum diameter for a V belt

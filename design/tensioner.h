@@ -57,6 +57,31 @@ struct TensionerWarning {
   double value = 0, limit = 0;
 };
 
+// A warning's and a belt's names in kelmo-belt's JSON (no default: a value
+// without a name does not compile).
+constexpr const char* warning_Name(TensionerWarning::Kind kind) {
+  switch (kind) {
+    case TensionerWarning::PastStop:
+      return "pastStop";
+    case TensionerWarning::BelowBand:
+      return "belowBand";
+    case TensionerWarning::AboveBand:
+      return "aboveBand";
+  }
+  return nullptr;
+}
+constexpr const char* which_Name(TensionerWarning::Which which) {
+  switch (which) {
+    case TensionerWarning::Nominal:
+      return "nominal";
+    case TensionerWarning::Shortest:
+      return "shortest";
+    case TensionerWarning::Longest:
+      return "longest";
+  }
+  return nullptr;
+}
+
 struct Tensioner {
   enum Reason {
     None,

@@ -16,8 +16,6 @@ QString dxf_Num(double value) {
   return QString::fromLatin1(buf, end - buf);
 }
 
-using kelmo::Point2;
-
 namespace {
 
 void group(QStringList& out, int code, const QString& value) {
@@ -63,13 +61,13 @@ void line(QStringList& out, const char* layer, Point2 a, Point2 b) {
 }
 
 // The shafts' loads as arrows with their magnitudes.
-void load_Arrows(QStringList& out, const Drive& d, const std::vector<kelmo::PulleyLoad>& loads) {
-  const std::vector<kelmo::LoadArrow> arrows = kelmo::load_Arrows(d, loads);
+void load_Arrows(QStringList& out, const Drive& d, const std::vector<PulleyLoad>& loads) {
+  const std::vector<LoadArrow> arrows = kelmo::load_Arrows(d, loads);
   double longest = 0;
-  for (const kelmo::LoadArrow& a : arrows) {
+  for (const LoadArrow& a : arrows) {
     longest = std::max(longest, distance(a.to, a.from));
   }
-  for (const kelmo::LoadArrow& a : arrows) {
+  for (const LoadArrow& a : arrows) {
     const double len = distance(a.to, a.from), head = len / 5;
     const double c = len > 0 ? (a.to.x - a.from.x) / len : 1,
                  s = len > 0 ? (a.to.y - a.from.y) / len : 0;
@@ -93,7 +91,7 @@ void load_Arrows(QStringList& out, const Drive& d, const std::vector<kelmo::Pull
 }  // namespace
 
 QStringList belt_Dxf_Lines(const Drive& d, const BeltPath& path,
-                           const std::vector<kelmo::PulleyLoad>* loads) {
+                           const std::vector<PulleyLoad>* loads) {
   QStringList out;
   group(out, 0, "SECTION");
   group(out, 2, "HEADER");

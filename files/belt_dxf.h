@@ -15,7 +15,7 @@ namespace kelmo {
 // `loads`, each shaft's load as an arrow from its centre with its magnitude
 // in N, on layer LOADS; the largest as long as the largest radius.
 QStringList belt_Dxf_Lines(const Drive& drive, const BeltPath& path,
-                           const std::vector<kelmo::PulleyLoad>* loads = nullptr);
+                           const std::vector<PulleyLoad>* loads = nullptr);
 
 // A DXF real that reads back as the same double.
 QString dxf_Num(double value);

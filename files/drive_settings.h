@@ -11,20 +11,17 @@ namespace kelmo {
 // A text that is not a number reads as NaN, which the analysis refuses with
 // the field's reason; empty optional fields take their defaults. `pitched`:
 // the belt type gives a pitch, so a kind not given is a timing belt.
-kelmo::DriveLoad drive_Load(const DriveSettings& settings, int count, bool pitched);
+DriveLoad drive_Load(const DriveSettings& settings, int count, bool pitched);
 
 // A number as the drive fields read it: NaN when it is none.
 double drive_Number(const QString& text);
 
-// The pulleys that take no power: all but the driver and those with a share
-// (none typed: pulley 2, or 1 when 2 drives); none known without a driver.
+// The pulleys that take no power (idlers_Of of the drive load).
 std::vector<bool> idlers_Of(const DriveSettings& settings, int count);
 
-// What the design checks need of the settings: the profile's smallest
-// pulley, the idlers, the smooth pulleys, the idlers' least wrap. With a
-// pitch of no named profile (`pitch`), the smallest pulley of the profiles
-// of that pitch, the least demanding of them.
-kelmo::DesignRules design_Rules(const DesignSettings& settings, int count,
-                                std::optional<double> pitch = std::nullopt);
+// The rules design_Rules decides from the settings read as values; `pitch`:
+// a pitch of no named profile.
+DesignRules design_Rules(const DesignSettings& settings, int count,
+                         std::optional<double> pitch = std::nullopt);
 
 }  // namespace kelmo

@@ -44,6 +44,26 @@ struct DxfNote {
   bool operator==(const DxfNote&) const = default;
 };
 
+// A note's name in kelmo-belt's JSON (no default: a kind without a name does
+// not compile).
+constexpr const char* note_Name(DxfNote::Kind kind) {
+  switch (kind) {
+    case DxfNote::UnknownUnits:
+      return "unknownUnits";
+    case DxfNote::Ellipse:
+      return "ellipse";
+    case DxfNote::Tilted:
+      return "tilted";
+    case DxfNote::MissingBlock:
+      return "missingBlock";
+    case DxfNote::DeepBlocks:
+      return "deepBlocks";
+    case DxfNote::TooMany:
+      return "tooMany";
+  }
+  return nullptr;
+}
+
 struct DxfSketch {
   DxfProblem problem = DxfProblem::None;
   int insunits = -1;                     // $INSUNITS as the file states it; -1: not stated

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "design/belt_kind.h"
 #include "files/cp932.h"
 #include "files/open_settings.h"
 #include "files/sizing_settings.h"
@@ -174,8 +175,7 @@ void read_Drive_Settings(const QJsonObject& design, DriveSettings& s, QString& p
   s.groove = d.text("groove", false);
   s.mass = d.text("mass", false);
   s.shares = d.texts("shares", kLayoutMaxRows);
-  if (problem.isEmpty() && !s.kind.isEmpty() && s.kind != "flat" && s.kind != "v" &&
-      s.kind != "timing") {
+  if (problem.isEmpty() && !s.kind.isEmpty() && !kind_From(s.kind.toStdString())) {
     problem = kelmo::tr(
         "design の drive の「kind」は \"flat\"、\"v\"、\"timing\" のどれかにしてください。");
   }

@@ -24,7 +24,7 @@ struct DriveSettings {
   int driver = 0;  // the driving pulley, from 1; 0: none chosen
   bool clockwise = false;
   QString rpm, power, tension;
-  QString kind;  // "flat", "v" or "timing"; empty: timing with a pitch, else flat
+  QString kind;  // a kind_Name; empty: timing with a pitch, else flat
   QString mu, groove, mass;
   std::vector<QString> shares;  // percent per pulley; all empty: all on pulley 2
   bool operator==(const DriveSettings&) const = default;

@@ -49,8 +49,8 @@ class Reader {
 
 // A V-ribbed section: its figures as the struct orders them, then the
 // lengths and the rib counts made.
-bool read_Ribbed(const std::string& name, Reader& r, kelmo::Profiles& all) {
-  kelmo::RibbedSection s;
+bool read_Ribbed(const std::string& name, Reader& r, Profiles& all) {
+  RibbedSection s;
   s.name = name;
   for (double* v : {&s.ribPitch, &s.ribHeight, &s.height, &s.lineOffset, &s.backOffset,
                     &s.massPerRib, &s.minGrooved, &s.minBack, &s.maxSpeed, &s.pullPerRib,
@@ -61,31 +61,31 @@ bool read_Ribbed(const std::string& name, Reader& r, kelmo::Profiles& all) {
   for (double k : r.list()) {
     s.ribCounts.push_back(k == std::trunc(k) && k > 0 && k < 1000 ? static_cast<int>(k) : 0);
   }
-  if (!r.ok(17) || !kelmo::ribbed_Fault(s).empty()) return false;
-  kelmo::put_Profile(all, s);
+  if (!r.ok(17) || !ribbed_Fault(s).empty()) return false;
+  put_Profile(all, s);
   return true;
 }
 
 // One line as a profile put into `all`; false when it is none.
-bool read_Line(const QStringList& f, kelmo::Profiles& all) {
+bool read_Line(const QStringList& f, Profiles& all) {
   const QString kind = f.value(0).trimmed().toLower();
   const std::string name = f.value(1).trimmed().toStdString();
   Reader r(f);
   if (kind == "v") {
-    kelmo::VSection s;
+    VSection s;
     s.name = name;
     for (double* v : {&s.topWidth, &s.height, &s.datumOffset, &s.mass, &s.minDatum, &s.maxSpeed,
                       &s.refLength, &s.c1, &s.c2, &s.c3, &s.c4}) {
       *v = r.number();
     }
     s.lengths = r.list();
-    s.minBack = r.last_Or(kelmo::v_Min_Back(s.minDatum));
-    if (!r.ok_Or_One_More(14) || !kelmo::v_Fault(s).empty()) return false;
-    kelmo::put_Profile(all, s);
+    s.minBack = r.last_Or(v_Min_Back(s.minDatum));
+    if (!r.ok_Or_One_More(14) || !v_Fault(s).empty()) return false;
+    put_Profile(all, s);
     return true;
   }
   if (kind == "sync") {
-    kelmo::SyncProfile s;
+    SyncProfile s;
     s.name = name;
     s.pitch = r.number();
     s.pld = r.number();
@@ -97,21 +97,21 @@ bool read_Line(const QStringList& f, kelmo::Profiles& all) {
     s.tensionPerWidth = r.number();
     s.maxSpeed = r.number();
     s.widths = r.list();
-    s.minBack = r.last_Or(kelmo::sync_Min_Back(s.pitch, s.minTeeth));
+    s.minBack = r.last_Or(sync_Min_Back(s.pitch, s.minTeeth));
     s.stiffnessPerWidth = r.last_Or(0);
-    if (!r.ok_Or_Two_More(11) || !kelmo::sync_Fault(s).empty()) return false;
-    kelmo::put_Profile(all, s);
+    if (!r.ok_Or_Two_More(11) || !sync_Fault(s).empty()) return false;
+    put_Profile(all, s);
     return true;
   }
   if (kind == "flat") {
-    kelmo::FlatMaterial s;
+    FlatMaterial s;
     s.name = name;
     for (double* v : {&s.tensionPerWidth, &s.massPerWidth, &s.mu, &s.thickness, &s.maxSpeed}) {
       *v = r.number();
     }
     s.widths = r.list();
-    if (!r.ok(8) || !kelmo::flat_Fault(s).empty()) return false;
-    kelmo::put_Profile(all, s);
+    if (!r.ok(8) || !flat_Fault(s).empty()) return false;
+    put_Profile(all, s);
     return true;
   }
   if (kind == "ribbed") return read_Ribbed(name, r, all);
@@ -125,12 +125,12 @@ QString profiles_File() {
       QFileInfo(belts_File()).dir().filePath(QStringLiteral("profiles.csv")));
 }
 
-kelmo::Profiles belt_Profiles(const QString& file, QStringList* problems) {
+Profiles belt_Profiles(const QString& file, QStringList* problems) {
   return belt_Profiles(QStringList{file}, problems);
 }
 
-kelmo::Profiles belt_Profiles(const QStringList& files, QStringList* problems) {
-  kelmo::Profiles all = kelmo::builtin_Profiles();
+Profiles belt_Profiles(const QStringList& files, QStringList* problems) {
+  Profiles all = builtin_Profiles();
   for (const QString& file : files) {
     // A list of profiles is small: more than this is no such list.
     UserList list(file, kBeltsFileMax);

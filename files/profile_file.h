@@ -19,9 +19,9 @@ QString profiles_File();
 
 // The built-in profiles with the lines of `file` added, when it exists; a
 // message per line that could not be read, naming the file and the line.
-kelmo::Profiles belt_Profiles(const QString& file, QStringList* problems);
+Profiles belt_Profiles(const QString& file, QStringList* problems);
 // The built-in profiles with the lines of each of `files` in turn (a later
 // line replaces a profile of the same name).
-kelmo::Profiles belt_Profiles(const QStringList& files, QStringList* problems);
+Profiles belt_Profiles(const QStringList& files, QStringList* problems);
 
 }  // namespace kelmo

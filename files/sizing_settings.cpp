@@ -21,16 +21,15 @@ QJsonObject sizing_Json(const SizingSettings& s) {
   return given_Json(sizing_Fields(copy));
 }
 
-bool read_Duty(const QString& text, kelmo::Duty& duty, bool& highTorque) {
+bool read_Duty(const QString& text, Duty& duty, bool& highTorque) {
   const QStringList parts = text.trimmed().toLower().split(QLatin1Char('/'));
-  static const char* const names[] = {"light", "medium", "heavy", "very-heavy"};
   if (parts.size() > 2 || (parts.size() == 2 && parts[1] != "high" && parts[1] != "normal")) {
     return false;
   }
   highTorque = parts.size() == 2 && parts[1] == "high";
-  for (int i = 0; i < 4; ++i) {
-    if (parts[0] == QLatin1String(names[i])) {
-      duty = static_cast<kelmo::Duty>(i);
+  for (const Duty d : kAllDuties) {
+    if (parts[0] == QLatin1String(duty_Name(d))) {
+      duty = d;
       return true;
     }
   }
@@ -44,7 +43,7 @@ SizingRead sizing_Input(const SizingSettings& s) {
   if (!s.serviceFactor.trimmed().isEmpty()) {
     r.input.serviceFactor = drive_Number(s.serviceFactor);
   } else {
-    kelmo::Duty duty = kelmo::Duty::Medium;
+    Duty duty = Duty::Medium;
     bool high = false;
     if (!s.duty.trimmed().isEmpty() && !read_Duty(s.duty, duty, high) && !r.problem) {
       r.problem = SizingRead::BadDuty;
@@ -52,10 +51,10 @@ SizingRead sizing_Input(const SizingSettings& s) {
     const double hours = s.hours.trimmed().isEmpty() ? 8 : drive_Number(s.hours);
     if (!(hours >= 0 && hours <= 24) && !r.problem) r.problem = SizingRead::BadHours;
     // Small-pitch timing belts take the makers' higher factor.
-    const kelmo::SyncProfile* sync = kelmo::find_Sync(kelmo::builtin_Profiles(), r.input.profile);
-    r.input.serviceFactor = kelmo::service_Factor(duty, high, hours, sync);
+    const SyncProfile* sync = find_Sync(builtin_Profiles(), r.input.profile);
+    r.input.serviceFactor = service_Factor(duty, high, hours, sync);
     r.fromTable = true;
-    r.smallPitch = sync && kelmo::small_Pitch(*sync);
+    r.smallPitch = sync && small_Pitch(*sync);
   }
   if (!s.width.trimmed().isEmpty()) {
     r.input.width = drive_Number(s.width);
@@ -76,7 +75,7 @@ SizingRead sizing_Input(const SizingSettings& s) {
   return r;
 }
 
-Layout pair_Layout(const kelmo::PairCandidate& c, const QString& profile, bool pitched) {
+Layout pair_Layout(const PairCandidate& c, const QString& profile, bool pitched) {
   const auto text = [](double v) { return QString::fromStdString(exact_Num(v)); };
   Layout l;
   l.count = QStringLiteral("2");

@@ -20,7 +20,7 @@ QJsonObject sizing_Json(const SizingSettings& s);
 
 // A duty as typed: "light", "medium", "heavy" or "very-heavy", with
 // "/high" for a driver of high starting torque.
-bool read_Duty(const QString& text, kelmo::Duty& duty, bool& highTorque);
+bool read_Duty(const QString& text, Duty& duty, bool& highTorque);
 
 struct SizingRead {
   enum Problem {
@@ -34,13 +34,13 @@ struct SizingRead {
     BadSpan
   };
   Problem problem = None;
-  kelmo::SizingInput input;
+  SizingInput input;
   bool fromTable = false;   // the service factor came from the duty table
   bool smallPitch = false;  // ... with the small-pitch addition (`kSmallPitchAddition`)
 };
 // The two-pulley layout of a candidate: the driver at the origin, the
 // driven pulley along +X, the profile chosen (its belt type with a pitch).
-Layout pair_Layout(const kelmo::PairCandidate& candidate, const QString& profile, bool pitched);
+Layout pair_Layout(const PairCandidate& candidate, const QString& profile, bool pitched);
 
 // The inputs; the service factor from the table (medium duty, up to 10
 // hours unless given) when none is typed.

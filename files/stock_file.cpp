@@ -26,8 +26,8 @@ QString belts_File() {
 namespace {
 
 // The lines of `file` added to `all`.
-void add_Lines(std::vector<kelmo::StockSeries>& all, const QString& file,
-               const kelmo::Profiles& profiles, QStringList* problems) {
+void add_Lines(std::vector<StockSeries>& all, const QString& file, const Profiles& profiles,
+               QStringList* problems) {
   UserList list(file, kBeltsFileMax);
   for (const UserList::Line& entry : list.lines()) {
     const QString& line = entry.text;
@@ -37,9 +37,8 @@ void add_Lines(std::vector<kelmo::StockSeries>& all, const QString& file,
     const double size = fields.value(1).trimmed().toDouble(&okSize);
     const double pitch = fields.size() > 2 ? fields.value(2).trimmed().toDouble(&okPitch) : 0;
     if (entry.number == 1 && !okSize) continue;  // a header
-    const kelmo::StockSeries* known = kelmo::find_Series(all, name.toStdString());
-    const kelmo::SyncProfile* timing =
-        known ? nullptr : kelmo::find_Sync(profiles, name.toStdString());
+    const StockSeries* known = find_Series(all, name.toStdString());
+    const SyncProfile* timing = known ? nullptr : find_Sync(profiles, name.toStdString());
     // A timing belt by its tooth count, whole; no quoting of fields.
     const double knownPitch = known ? known->pitch : timing ? timing->pitch : -1;
     const double kind = knownPitch >= 0 ? knownPitch : pitch;
@@ -51,7 +50,7 @@ void add_Lines(std::vector<kelmo::StockSeries>& all, const QString& file,
       list.bad(entry.number);
       continue;
     }
-    kelmo::add_Stock(all, name.toStdString(), size, kind);
+    add_Stock(all, name.toStdString(), size, kind);
   }
   if (problems) {
     *problems << list.told(
@@ -74,16 +73,15 @@ QStringList user_List_Files(const QString& named, const QString& name) {
   return files;
 }
 
-std::vector<kelmo::StockSeries> stock_Belts(const QString& file, QStringList* problems) {
-  std::vector<kelmo::StockSeries> all = kelmo::stock_Series();
-  add_Lines(all, file, kelmo::Profiles{}, problems);
+std::vector<StockSeries> stock_Belts(const QString& file, QStringList* problems) {
+  std::vector<StockSeries> all = stock_Series();
+  add_Lines(all, file, Profiles{}, problems);
   return all;
 }
 
-std::vector<kelmo::StockSeries> stock_Belts(const QStringList& files,
-                                            const kelmo::Profiles& profiles,
-                                            QStringList* problems) {
-  std::vector<kelmo::StockSeries> all = kelmo::with_Sections(kelmo::stock_Series(), profiles);
+std::vector<StockSeries> stock_Belts(const QStringList& files, const Profiles& profiles,
+                                     QStringList* problems) {
+  std::vector<StockSeries> all = with_Sections(stock_Series(), profiles);
   for (const QString& file : files) add_Lines(all, file, profiles, problems);
   return all;
 }

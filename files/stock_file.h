@@ -27,12 +27,12 @@ QStringList user_List_Files(const QString& named, const QString& name);
 // The built-in series with the lines of `file` added, when it exists; one
 // message naming the file and the first lines that could not be read (the
 // rest counted), one when it is no ordinary file or goes on too long.
-std::vector<kelmo::StockSeries> stock_Belts(const QString& file, QStringList* problems);
+std::vector<StockSeries> stock_Belts(const QString& file, QStringList* problems);
 
 // The built-in series, one for each V section of `profiles` that has none,
 // and the lines of each of `files` in turn. A name that is a timing profile
 // of `profiles` is a belt of its pitch, given by its tooth count.
-std::vector<kelmo::StockSeries> stock_Belts(const QStringList& files,
-                                            const kelmo::Profiles& profiles, QStringList* problems);
+std::vector<StockSeries> stock_Belts(const QStringList& files, const Profiles& profiles,
+                                     QStringList* problems);
 
 }  // namespace kelmo

@@ -89,7 +89,7 @@ Point2 unit_Of(double degrees) {
     const int q = static_cast<int>(d) / 90;
     return {q == 0 ? 1.0 : q == 2 ? -1.0 : 0.0, q == 1 ? 1.0 : q == 3 ? -1.0 : 0.0};
   }
-  return kelmo::unit_At(degrees * dbl_PI / 180);
+  return unit_At(degrees * dbl_PI / 180);
 }
 
 Point2 swung(const Drive& d, int m, Point2 pivot, double degrees) {

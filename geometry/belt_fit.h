@@ -17,10 +17,10 @@ struct ClearRange {
   bool clear() const { return lo < 0 && hi > 0; }
   int loPulley = -1, hiPulley = -1;  // the pulley met at each finite end
 };
-ClearRange clear_Range(const Drive& drive, int moved, kelmo::Point2 direction);
+ClearRange clear_Range(const Drive& drive, int moved, Point2 direction);
 
 // The drive with pulley `moved` shifted by t along the direction.
-Drive moved_Drive(const Drive& drive, int moved, kelmo::Point2 direction, double t);
+Drive moved_Drive(const Drive& drive, int moved, Point2 direction, double t);
 
 // The belt length as the sum pass gives it, or NaN when a segment fits no case.
 double belt_Length(const Drive& drive);
@@ -43,7 +43,7 @@ struct FitResult {
   double minLength = 0, maxLength = 0;
   double t = 0;         // the displacement found
   double X = 0, Y = 0;  // the moved pulley's new centre, as its texts will read
-  kelmo::Point2 centre() const { return {X, Y}; }
+  Point2 centre() const { return {X, Y}; }
   double length = 0;  // the belt length there
   // The texts to write (the fewest digits, up to 17, whose belt reads as the
   // target); empty: the coordinate keeps its text (a move along an axis, or
@@ -74,16 +74,16 @@ FitResult fit_Belt(const Drive& drive, int moved, double directionDeg, double ta
 // angle in degrees, counter-clockwise; the range is in degrees too: the arc
 // free of other pulleys around the start, or a whole turn (-180 to 180)
 // where the arm meets none. BadInput when the pivot is the pulley's centre.
-FitResult fit_Pivot(const Drive& drive, int moved, kelmo::Point2 pivot, double target);
+FitResult fit_Pivot(const Drive& drive, int moved, Point2 pivot, double target);
 
 // How a fit moves the pulley: along a direction, or swung about a pivot.
 struct FitMove {
   bool swing = false;
   double direction = 0;  // degrees from +X, without `swing`
-  kelmo::Point2 pivot;
+  Point2 pivot;
 };
 // The moved pulley's centre at t of the move (a displacement or an angle).
-kelmo::Point2 moved_Centre(const Drive& drive, int moved, const FitMove& move, double t);
+Point2 moved_Centre(const Drive& drive, int moved, const FitMove& move, double t);
 // fit_Belt or fit_Pivot, as the move is.
 FitResult fit_Move(const Drive& drive, int moved, const FitMove& move, double target);
 
@@ -92,10 +92,10 @@ FitResult fit_Move(const Drive& drive, int moved, const FitMove& move, double ta
 double center_Direction(const Drive& drive);
 
 // The unit direction of an angle in degrees, exact along the axes.
-kelmo::Point2 unit_Of(double degrees);
+Point2 unit_Of(double degrees);
 
 // The centre of pulley `moved` swung by `degrees` about the pivot; exactly
 // where it was at 0.
-kelmo::Point2 swung(const Drive& drive, int moved, kelmo::Point2 pivot, double degrees);
+Point2 swung(const Drive& drive, int moved, Point2 pivot, double degrees);
 
 }  // namespace kelmo

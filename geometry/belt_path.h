@@ -14,7 +14,7 @@ namespace kelmo {
 struct SpanPath {
   bool fits;     // false: the flags fit no case; the piece is not part of the belt
   bool crossed;  // as drawn: the crossed tangent when the row's flag is 1
-  kelmo::Point2 onStart, onEnd;
+  Point2 onStart, onEnd;
   double length;  // Lo or Lc; 0 when it does not fit
 };
 
@@ -42,12 +42,12 @@ struct BeltPath {
 BeltPath belt_Path(const Drive& drive);
 
 // The distance from a point to the straight piece from a to b.
-double piece_Distance(kelmo::Point2 p, kelmo::Point2 a, kelmo::Point2 b);
+double piece_Distance(Point2 p, Point2 a, Point2 b);
 
 // The distance from the circle's centre to the span when the span passes
 // through or touches the circle (touching a rounding's width apart counts: the
 // belt would rub there); nothing when it keeps off.
-std::optional<double> span_Through(const SpanPath& span, const kelmo::Circle& circle);
+std::optional<double> span_Through(const SpanPath& span, const Circle& circle);
 
 // A piece as the tables name it: オープン, クロス, or 該当なし when its flags
 // fit no case.

@@ -4,7 +4,6 @@
 
 #include "geometry/angles.h"
 #include "geometry/belt.h"
-#include "geometry/number_text.h"
 
 namespace kelmo {
 
@@ -26,11 +25,12 @@ std::string pul_No(int number) {
 }
 
 std::vector<Pulley> get_Pulleys(const PulleyTable& rows, int n) {
-  n = rows_For(rows, n);
-  std::vector<Pulley> p(n);
-  for (int i = 0; i < n; ++i) {
-    p[i] = {val_Num(rows.textX(i)), val_Num(rows.textY(i)), std::abs(val_Num(rows.textR(i)))};
-  }
+  return pulleys_Of(read_Drive(rows, n));
+}
+
+std::vector<Pulley> pulleys_Of(const Drive& d) {
+  std::vector<Pulley> p(static_cast<size_t>(d.count()));
+  for (size_t i = 0; i < p.size(); ++i) p[i] = {d.X[i], d.Y[i], std::abs(d.R[i])};
   return p;
 }
 

@@ -12,8 +12,12 @@ struct Pulley {
   double X, Y, R;  // R as a magnitude
 };
 
+struct Drive;
+
 // The pulleys of rows 0 .. n - 1 as the check sees them (absent rows are never read).
 std::vector<Pulley> get_Pulleys(const PulleyTable& rows, int n);
+// The same of a drive already read from its rows.
+std::vector<Pulley> pulleys_Of(const Drive& drive);
 
 // The message lines for every ordered pair that fails, in the order of the
 // loops; empty when all pulleys are clear.

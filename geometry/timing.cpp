@@ -24,6 +24,10 @@ int belt_Pitch_Index(std::string_view name) {
   return -1;
 }
 
+const BeltPitch& listed_Pitch(std::string_view name) {
+  return belt_Pitches().at(static_cast<size_t>(belt_Pitch_Index(name)));
+}
+
 double typed_Pitch(double typed) {
   return std::isfinite(typed) && typed > 0 ? typed : std::nan("");
 }

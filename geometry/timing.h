@@ -19,6 +19,10 @@ const std::vector<BeltPitch>& belt_Pitches();
 // The index of a pitch in belt_Pitches() by its name; -1 for none.
 int belt_Pitch_Index(std::string_view name);
 
+// A listed pitch by its name, for the tables built on the list (it throws
+// std::out_of_range for a name not listed).
+const BeltPitch& listed_Pitch(std::string_view name);
+
 // A typed pitch as given, NaN when it is no positive number.
 double typed_Pitch(double typed);
 
