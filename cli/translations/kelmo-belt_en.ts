@@ -102,6 +102,18 @@ In the belt design, make the radius 0 or more.</translation>
       <translation>Pulley %1 lies inside pulley %2.</translation>
     </message>
     <message>
+      <source>プーリの数が座標入力の行の数を超えています。&#xd;
+座標入力でプーリの数を入力し、「入力」を押してください。</source>
+      <translation>The count of pulleys is more than the rows.&#xd;
+In the input window, enter the count and press "Set".</translation>
+    </message>
+    <message>
+      <source>プーリの数が正しくありません。&#xd;
+座標入力でプーリの数を 2以上 10以下にしてください。</source>
+      <translation>The count of pulleys is not right.&#xd;
+In the input window, make the count 2 to 10.</translation>
+    </message>
+    <message>
       <source>かみ合い歯数が %1 未満です（%2: %3）。</source>
       <translation>Fewer than %1 teeth in mesh (%2: %3).</translation>
     </message>
@@ -632,6 +644,52 @@ In the belt design, make the radius 0 or more.</translation>
       <translation>These values are beyond the range of numbers, so no DXF file that CAD programs read can hold them.&#xd;
 %1&#xd;
 Correct them first.</translation>
+    </message>
+    <message>
+      <source>DXFファイルを出力しました。&#xd;
+%1&#xd;
+次の値はCADで読める数値ではないため、計算に使う値に直して書きました。&#xd;
+%2</source>
+      <translation>The DXF file was written.&#xd;
+%1&#xd;
+These values are no numbers a CAD program reads, so they were written as the calculation uses them.&#xd;
+%2</translation>
+    </message>
+    <message>
+      <source>DXFファイルを出力しました。&#xd;
+%1&#xd;
+この名前には設定ファイルに保存できない文字があるため、次に起動したときには記憶されていません。</source>
+      <translation>The DXF file was written.&#xd;
+%1&#xd;
+The name has characters the settings file cannot keep, so it is not remembered at the next start.</translation>
+    </message>
+    <message>
+      <source>DXFファイルの名前が空です。&#xd;
+ファイルの名前を入力してください。</source>
+      <translation>The DXF file name is empty.&#xd;
+Enter a file name.</translation>
+    </message>
+    <message>
+      <source>DXFファイルの名前に改行が含まれています。&#xd;
+改行のない名前を指定してください。</source>
+      <translation>The DXF file name has a line break in it.&#xd;
+Give a name without line breaks.</translation>
+    </message>
+    <message>
+      <source>DXFファイルの名前が通常のファイルではありません（装置、パイプ、フォルダなど）。&#xd;
+%1&#xd;
+別の名前を指定してください。</source>
+      <translation>The DXF file name is not an ordinary file (a device, a pipe, a folder...).&#xd;
+%1&#xd;
+Give another name.</translation>
+    </message>
+    <message>
+      <source>DXFファイルを書き込めませんでした。&#xd;
+%1&#xd;
+フォルダがあるか、書き込みできるかを確認してください。</source>
+      <translation>Could not write the DXF file.&#xd;
+%1&#xd;
+Check that the folder exists and can be written.</translation>
     </message>
     <message>
       <source>%1 は通常のファイルではないため読みません（装置、パイプ、フォルダなど）。</source>
@@ -1208,6 +1266,58 @@ Correct them first.</translation>
     <message>
       <source>--dxf と --svg の両方を標準出力（-）にはできません。</source>
       <translation>--dxf and --svg cannot both go to standard output (-).</translation>
+    </message>
+    <message>
+      <source>設定ファイルが壊れています。&#xd;
+%1&#xd;
+%2</source>
+      <translation>The settings file is damaged.&#xd;
+%1&#xd;
+%2</translation>
+    </message>
+    <message>
+      <source>残りの内容は読み飛ばします。</source>
+      <translation>The rest of it is skipped.</translation>
+    </message>
+    <message>
+      <source>ほかの読めない行は知らせずに読み飛ばします。</source>
+      <translation>Other lines that cannot be read are skipped without notice.</translation>
+    </message>
+    <message>
+      <source>設定ファイルを読み込めません。&#xd;
+%1&#xd;
+DXFファイルの名前は既定の %2 を使います。</source>
+      <translation>Cannot read the settings file.&#xd;
+%1&#xd;
+The DXF file name is the default %2.</translation>
+    </message>
+    <message>
+      <source>設定ファイル読み込み異常&#xd;
+</source>
+      <translation>A line of the settings file cannot be read&#xd;
+</translation>
+    </message>
+    <message>
+      <source>設定ファイルのDXFファイルの名前に読めない文字があります。&#xd;
+%1&#xd;
+DXFファイルの名前は空にします。出力するときに指定してください。</source>
+      <translation>The DXF file name in the settings file has characters that cannot be read.&#xd;
+%1&#xd;
+The DXF file name is left empty. Give it when you write the DXF.</translation>
+    </message>
+    <message>
+      <source>設定ファイルの名前が通常のファイルを指していないため、設定ファイルを保存しませんでした。&#xd;
+%1</source>
+      <translation>The settings file's name does not name an ordinary file, so the settings were not saved.&#xd;
+%1</translation>
+    </message>
+    <message>
+      <source>設定ファイルを保存できませんでした。&#xd;
+%1&#xd;
+フォルダに書き込みできるか、ディスクの空きを確認してください。</source>
+      <translation>Could not save the settings file.&#xd;
+%1&#xd;
+Check that the folder can be written and the disk has room.</translation>
     </message>
     <message>
       <source>…ほか %1 行は「詳細を表示」で見られます。</source>

@@ -134,12 +134,12 @@ void FrmMnu::cmd_Cal_Click() {
   take_Count();
   const auto countRefused = [] {
     const auto problem = cnt_Problem(int_Cnt, rows.rowsPresent(), false);
-    if (problem) critical(QString::fromStdString(*problem));
+    if (problem) critical(kelmo::msg::core_Text(*problem));
     return problem.has_value();
   };
   if (countRefused()) return;
   if (!chk_Belt()) {
-    critical(QString::fromStdString(msg_Chk));
+    critical(kelmo::msg::core_Text(msg_Chk));
     return;
   }
   // Events at the end of the check may have changed the count or the rows.
