@@ -1542,6 +1542,18 @@ Check that there is a program that shows HTML files (a browser).</translation>
       <translation>All files (*)</translation>
     </message>
     <message>
+      <source>表示する言語（次の起動から）</source>
+      <translation>Language of the windows (from the next start)</translation>
+    </message>
+    <message>
+      <source>言語</source>
+      <translation>Language</translation>
+    </message>
+    <message>
+      <source>窓の言語を選びます。次の起動から使われます。</source>
+      <translation>Chooses the windows' language. It is used from the next start.</translation>
+    </message>
+    <message>
       <source>ベルト設計(&amp;B)...	</source>
       <translation>&amp;Belt design...	</translation>
     </message>

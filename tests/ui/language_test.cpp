@@ -4,15 +4,16 @@
 #include "ui/shared/language.h"
 
 #include <QAbstractButton>
-#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
-#include <QPushButton>
-#include <QStyle>
+#include <QMenu>
+#include <QToolButton>
 #include <functional>
 
 #include "app/command_line.h"
+#include "support/caption_fit.h"
+#include "support/design_controls.h"
 #include "support/ui_fixture.h"
 #include "ui/frm_DXFOUT/frm_DXFOUT.h"
 #include "ui/frm_fig/frm_fig.h"
@@ -92,30 +93,6 @@ QString read(QWidget& window, const TextCase& c) {
       if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
   }
   return {};
-}
-
-// A caption as it is drawn: the access key's mark is not.
-QString drawn(const QString& caption) {
-  QString t = caption;
-  return t.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove('&').replace('\x01', '&');
-}
-
-// Room that a caption of `w` lacks, in pixels (0: it is drawn whole).
-int lacking(QWidget* w) {
-  const QFontMetrics fm(w->font());
-  if (auto* b = qobject_cast<QPushButton*>(w)) {
-    const int frame = 2 * w->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, w) / 2;
-    return std::max(0, fm.horizontalAdvance(drawn(b->text())) + frame - w->width());
-  }
-  if (auto* c = qobject_cast<QCheckBox*>(w); c && !c->text().isEmpty()) {
-    const int box = w->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, w) +
-                    w->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, w);
-    return std::max(0, fm.horizontalAdvance(drawn(c->text())) + box - w->width());
-  }
-  if (auto* l = qobject_cast<QLabel*>(w); l && !l->wordWrap()) {
-    return std::max(0, fm.horizontalAdvance(l->text()) - w->width());
-  }
-  return 0;
 }
 
 }  // namespace
@@ -239,14 +216,18 @@ class EnglishFits : public UiTest {
 };
 
 TEST_F(EnglishFits, EveryCaptionOfThePartWindowsIsDrawnWhole) {
+  set_Text(in().txt_Num, "10");  // the longest row label, "Pulley 10"
+  in().cmd_Num_Input_Click();
   for (const char* name : {"frm_Mnu", "frm_Input", "frm_DXFOUT"}) {
     QWidget& window = part_Window(name);
     window.show();
     QCoreApplication::processEvents();
     for (QWidget* w : window.findChildren<QWidget*>()) {
       if (!w->isVisible()) continue;
-      EXPECT_EQ(lacking(w), 0) << name << " " << w->objectName().toStdString() << " width "
-                               << w->width();
+      EXPECT_EQ(caption_Lacking(w), 0)
+          << name << " " << w->objectName().toStdString() << " width " << w->width();
+      EXPECT_TRUE(window.rect().contains(QRect(w->mapTo(&window, QPoint()), w->size())))
+          << name << " " << w->objectName().toStdString();
     }
   }
 }
@@ -293,6 +274,26 @@ TEST_F(LanguageChoice, TheChoiceIsKeptInAFileOfItsOwnAndTold) {
   // The run's language is not changed: the choice is for the next start.
   EXPECT_EQ(run_Language(), Language::Japanese);
   EXPECT_EQ(read_All(fil_Ini), ini);
+}
+
+TEST_F(LanguageChoice, TheDesignWindowsMenuKeepsTheChoiceForTheNextStart) {
+  QFile::remove(language_File());
+  auto* button = design_Control<QToolButton>("cmd_Language");
+  ASSERT_TRUE(button);
+  EXPECT_EQ(button->text(), QStringLiteral("言語"));
+  const QList<QAction*> items = button->menu()->actions();
+  ASSERT_EQ(items.size(), 2);
+  EXPECT_EQ(items[0]->text(), QStringLiteral("日本語"));
+  EXPECT_EQ(items[1]->text(), QStringLiteral("English"));
+  EXPECT_TRUE(items[0]->isChecked());  // no choice: the run's, Japanese
+  items[1]->trigger();
+  EXPECT_TRUE(items[1]->isChecked());
+  EXPECT_EQ(chosen_Language(), Language::English);
+  ASSERT_EQ(rec.shown.size(), 1u);
+  EXPECT_TRUE(rec.shown[0].second.contains(QStringLiteral("次の起動から")));
+  // The window goes on in its language until the next start.
+  EXPECT_EQ(button->text(), QStringLiteral("言語"));
+  EXPECT_EQ(run_Language(), Language::Japanese);
 }
 
 TEST_F(LanguageChoice, AFileThatIsNoChoiceLeavesJapanese) {

@@ -7,6 +7,7 @@
 #include "geometry/number_text.h"
 #include "system/seams.h"
 #include "system/translate.h"
+#include "ui/shared/language.h"
 
 namespace kelmo {
 
@@ -35,6 +36,14 @@ Label* header(QWidget* parent, const char* name, const QString& caption, double 
 }
 
 std::string str(const QLineEdit* box) { return box->text().toStdString(); }
+
+// A row's label ends 200 twips before its X box. The English "Pulley 10" is
+// longer than the room the Japanese has there: it starts at the window's
+// edge instead of before it (the Japanese as it always was).
+double row_Label_Left(const QWidget* box, const QWidget* label) {
+  const double left = Left(box) - 200 - Width(label);
+  return run_Language() == Language::English ? std::max(left, 60.0) : left;
+}
 
 // The backup store's last slot.
 constexpr int kLastSlot = 20;
@@ -132,7 +141,7 @@ void FrmInput::ini_Frm() {
   }
   Label* l0 = lbl_Input[0];
   l0->set_Caption(kelmo::tr("プーリ1"));
-  set_Left(l0, Left(x0) - 200 - Width(l0));
+  set_Left(l0, row_Label_Left(x0, l0));
   set_Top(l0, Top(x0) + (Height(x0) - Height(l0)) / 2);
   set_Top(chk_Crs[0], Top(x0) + (Height(x0) - Height(chk_Crs[0])) / 2);
   set_Top(lbl_Num, Top(txt_Num) + (Height(txt_Num) - Height(lbl_Num)) / 2);
@@ -180,7 +189,7 @@ void FrmInput::cmd_Num_Input_Click() {
     // The accessible names' "プーリ%1 " (a capital "Pulley" in English), not
     // the messages' lower-case one.
     l->set_Caption(kelmo::tr("プーリ%1 ").arg(j + 1).trimmed());
-    set_Left(l, Left(x) - 200 - Width(l));
+    set_Left(l, row_Label_Left(x, l));
     set_Top(l, Top(x) + (Height(x) - Height(l)) / 2);
     name_Row(j);
   }
