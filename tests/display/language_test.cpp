@@ -1,6 +1,6 @@
-// The windows in English on a real screen with a window manager: each Part
-// window framed at its fixed size, every caption drawn whole, the window
-// on the screen.
+// The windows in English on a real screen with a window manager: the main
+// window and the three it opens framed at their fixed sizes, every caption
+// drawn whole, each window on the screen.
 #include "ui/shared/language.h"
 
 #include <QScreen>
@@ -25,7 +25,7 @@ class English : public DisplayTest {
   }
 };
 
-TEST_F(English, ThePartWindowsShowEveryCaptionWhole) {
+TEST_F(English, TheFixedWindowsShowEveryCaptionWhole) {
   ASSERT_TRUE(Main());
   FrmMnu& m = mnu();
   const auto framed = [](QWidget& w) {

@@ -22,8 +22,8 @@ using namespace kelmo;
 
 namespace {
 
-// The Part windows, each shown as its command shows it.
-QWidget& part_Window(const char* name) {
+// The main window and the three it opens, each shown as its command shows it.
+QWidget& command_Window(const char* name) {
   const QString n = QString::fromLatin1(name);
   if (n == "frm_Input") {
     frm_Input().show();
@@ -113,10 +113,10 @@ class Languages : public UiTest, public ::testing::WithParamInterface<Language> 
   }
 };
 
-TEST_P(Languages, EveryPartWindowShowsItsTextsInTheLanguage) {
+TEST_P(Languages, EveryWindowShowsItsTextsInTheLanguage) {
   for (const TextCase& c : kTexts) {
     SCOPED_TRACE(std::string(c.window) + " " + c.control);
-    EXPECT_EQ(read(part_Window(c.window), c).toStdString(), expected(c.ja, c.en).toStdString());
+    EXPECT_EQ(read(command_Window(c.window), c).toStdString(), expected(c.ja, c.en).toStdString());
   }
 }
 
@@ -215,11 +215,11 @@ class EnglishFits : public UiTest {
   }
 };
 
-TEST_F(EnglishFits, EveryCaptionOfThePartWindowsIsDrawnWhole) {
+TEST_F(EnglishFits, EveryCaptionOfTheFixedWindowsIsDrawnWhole) {
   set_Text(in().txt_Num, "10");  // the longest row label, "Pulley 10"
   in().cmd_Num_Input_Click();
   for (const char* name : {"frm_Mnu", "frm_Input", "frm_DXFOUT"}) {
-    QWidget& window = part_Window(name);
+    QWidget& window = command_Window(name);
     window.show();
     QCoreApplication::processEvents();
     for (QWidget* w : window.findChildren<QWidget*>()) {
