@@ -21,6 +21,11 @@ void describe(QCommandLineParser& p) {
       "pulleys; given while Kelmo runs, it is handed to the running copy."));
   p.addHelpOption();
   p.addVersionOption();
+  p.addOption(
+      {QStringLiteral("language"),
+       QStringLiteral("The windows' language for this run: ja (Japanese, the default) or "
+                      "en (English); without it, the one chosen in the belt design window."),
+       QStringLiteral("ja|en")});
   p.addPositionalArgument(QStringLiteral("FILE"),
                           QStringLiteral("a layout file, CSV table or DXF sketch"),
                           QStringLiteral("[FILE]"));
@@ -120,7 +125,16 @@ StartRequest start_Request(const QStringList& arguments) {
   if (files.size() > 1) refuse(QStringLiteral("one file at most"));
   StartRequest r;
   if (!files.isEmpty()) r.file = files.first();
+  if (p.isSet(QStringLiteral("language"))) {
+    const QString code = p.value(QStringLiteral("language"));
+    r.language = language_Of_Code(code);
+    if (!r.language) refuse(QStringLiteral("the language is ja or en, not %1").arg(code));
+  }
   return r;
+}
+
+Language start_Language(const StartRequest& request) {
+  return request.language.value_or(chosen_Language().value_or(Language::Japanese));
 }
 
 }  // namespace kelmo

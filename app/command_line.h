@@ -1,17 +1,25 @@
 #pragma once
-// Kelmo's command line: Kelmo [FILE], beside the toolkit's own options
+// Kelmo's command line: Kelmo [--language ja|en] [FILE], beside the toolkit's own options
 // (-platform, -session, ...), which the application takes out first.
 // --help and --version are answered on the terminal before any window (or
 // display) is needed.
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
+#include <optional>
+
+#include "ui/shared/language.h"
 
 namespace kelmo {
 
 struct StartRequest {
-  QString file;  // a layout file or a CSV table to open, or empty
+  QString file;                      // a layout file or a CSV table to open, or empty
+  std::optional<Language> language;  // the windows' language for this run, when given
 };
+
+// The windows' language of a start: the one the command line gives, else
+// the lasting choice, else Japanese.
+Language start_Language(const StartRequest& request);
 
 // Answers --help and --version (and ends the process) before the
 // application is made; without a display, also refuses a command line that

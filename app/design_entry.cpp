@@ -2,6 +2,7 @@
 
 #include <QShortcut>
 
+#include "system/translate.h"
 #include "ui/frm_Design/frm_Design.h"
 
 namespace kelmo {
@@ -25,7 +26,7 @@ void popup_Design_Menu(QWidget* on, QPoint at, QMenu* menu) {
     menu->addSeparator();
   }
   menu->setAttribute(Qt::WA_DeleteOnClose);
-  QAction* item = menu->addAction(QStringLiteral("ベルト設計(&B)...\t") +
+  QAction* item = menu->addAction(kelmo::tr("ベルト設計(&B)...\t") +
                                   kDesignKey.toString(QKeySequence::NativeText));
   item->setObjectName("mnu_Design");
   QObject::connect(item, &QAction::triggered, open_Design);

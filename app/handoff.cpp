@@ -14,6 +14,7 @@
 
 #include "system/seams.h"
 #include "system/services.h"
+#include "system/translate.h"
 
 namespace kelmo {
 
@@ -39,11 +40,11 @@ class Deliveries : public QObject {
       const qsizetype passed = waiting_.size();
       waiting_.clear();
       if (passed > 0) {
-        msg_Box(MsgKind::Plain,
-                QStringLiteral(
-                    "ほかに %1 個のファイルが渡されました。最後に渡された\r\n%2\r\nを開きます。")
-                    .arg(passed)
-                    .arg(last));
+        msg_Box(
+            MsgKind::Plain,
+            kelmo::tr("ほかに %1 個のファイルが渡されました。最後に渡された\r\n%2\r\nを開きます。")
+                .arg(passed)
+                .arg(last));
       }
       open_(last);
     }
@@ -88,12 +89,12 @@ class Listener : public QObject {
   void start(bool first) {
     if (!path_Free(name_)) {
       if (first) {
-        msg_Box(MsgKind::Plain,
-                QStringLiteral(
-                    "ファイルを受け渡すためのソケットの場所に、ほかのものがあります。\r\n%1\r\n"
-                    "ほかの起動からはファイルを受け取れません。"
-                    "取り除いてから起動し直してください。")
-                    .arg(name_));
+        msg_Box(
+            MsgKind::Plain,
+            kelmo::tr("ファイルを受け渡すためのソケットの場所に、ほかのものがあります。\r\n%1\r\n"
+                      "ほかの起動からはファイルを受け取れません。"
+                      "取り除いてから起動し直してください。")
+                .arg(name_));
       }
       return;
     }

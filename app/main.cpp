@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
   QApplication::setOrganizationName(app_CompanyName());
   // The window manager and docks match the windows to kelmo.desktop.
   QGuiApplication::setDesktopFileName(QStringLiteral("kelmo"));
-  init_Platform();
+  init_Platform(start_Language(request));
   if (!Main(request.file)) return 0;
   watch_Outside_Quit();
   const int rc = QApplication::exec();

@@ -3,11 +3,8 @@
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QSessionManager>
 #include <QTimer>
-#include <QTranslator>
 #include <cmath>
 
 #include "app/design_entry.h"
@@ -19,22 +16,18 @@
 #include "system/process_signals.h"
 #include "system/seams.h"
 #include "system/services.h"
+#include "system/translate.h"
 #include "ui/frm_Mnu/frm_Mnu.h"
 #include "ui/platform/close_guard.h"
 #include "ui/platform/platform.h"
 
 namespace kelmo {
 
-void init_Platform() {
+void init_Platform(Language language) {
   install_Platform();
   install_Close_Guard();
   wire_Windows();
-  // Qt's own texts (the file dialog's columns, standard buttons) in Japanese.
-  static QTranslator qtTexts;
-  if (qtTexts.load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"),
-                   QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-    QApplication::installTranslator(&qtTexts);
-  }
+  use_Language(language);
   // The labels ask for the Windows Mincho face; Debian's Japanese fonts stand in.
   QFont::insertSubstitutions(QStringLiteral("ＭＳ 明朝"),
                              {QStringLiteral("IPAMincho"), QStringLiteral("IPA明朝"),
@@ -60,7 +53,7 @@ bool Main(const QString& file) {
   if (!instance_Lock) {
     if (!file.isEmpty() && hand_Over(app_Path(), file)) return false;
     beep();
-    msg_Box(MsgKind::Plain, QStringLiteral("すでに起動されています。"));
+    msg_Box(MsgKind::Plain, kelmo::tr("すでに起動されています。"));
     return false;
   }
   listen_For_Files(app_Path(), open_Layout_File);

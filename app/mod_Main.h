@@ -6,6 +6,7 @@
 #include "files/globals.h"     // fil_Ini, fil_Dxf
 #include "geometry/globals.h"  // int_Cnt, dbl_PI, msg_Chk
 #include "system/services.h"   // InstanceLock
+#include "ui/shared/language.h"
 
 namespace kelmo {
 
@@ -22,8 +23,8 @@ bool Main(const QString& file = QString());
 // the main window as its close box does, so the settings are written.
 void watch_Outside_Quit();
 
-// Sets up the application's fonts, the real message boxes and dialogs, and
-// the wiring of the windows.
-void init_Platform();
+// Sets up the windows' language, the application's fonts, the real message
+// boxes and dialogs, and the wiring of the windows.
+void init_Platform(Language language = Language::Japanese);
 
 }  // namespace kelmo

@@ -2,32 +2,40 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 
 #include "messages/messages.h"
-
-// The translations' resource: Q_INIT_RESOURCE names a function of the
-// global namespace, so it is called from there.
-static void init_Translations_Resource() { Q_INIT_RESOURCE(kelmo_belt_translations); }
+#include "messages/translations.h"
 
 namespace kelmo {
 
 bool japanese_Locale() {
+  QByteArray locale;
   for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-    const QByteArray value = qgetenv(name);
-    if (!value.isEmpty()) return value.startsWith("ja");
+    locale = qgetenv(name);
+    if (!locale.isEmpty()) break;
   }
-  return false;
+  // As gettext has it: LANGUAGE, a list of languages by preference, counts
+  // only under a locale that is not C. Its first language this program has
+  // decides; a list of none of them leaves it to the locale.
+  const bool plain =
+      locale.isEmpty() || locale == "C" || locale == "POSIX" || locale.startsWith("C.");
+  if (!plain) {
+    for (const QByteArray& language : qgetenv("LANGUAGE").split(':')) {
+      if (language.startsWith("ja")) return true;
+      if (language.startsWith("en")) return false;
+    }
+  }
+  return locale.startsWith("ja");
 }
 
 void install_Translations() {
-  ::init_Translations_Resource();
   static QTranslator own, qt;
   const bool japanese = japanese_Locale();
   // The messages are written in Japanese and the help in English: each
   // language has the other's translation.
-  if (own.load(japanese ? QStringLiteral(":/i18n/kelmo-belt_ja.qm")
-                        : QStringLiteral(":/i18n/kelmo-belt_en.qm"))) {
+  if (load_Program_Translation(own, japanese ? QStringLiteral("ja") : QStringLiteral("en"))) {
     QCoreApplication::installTranslator(&own);
   }
   if (japanese && qt.load(QLocale(QLocale::Japanese), QStringLiteral("qtbase"), QStringLiteral("_"),

@@ -1,5 +1,6 @@
 #include "files/dxf.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <cmath>
 
@@ -86,11 +87,10 @@ void tell_Fixed(const std::vector<DxfFix>& fixes) {
   if (fixes.empty()) return;
   QStringList where;
   for (const DxfFix& f : fixes) where << dxf_Fix_Place(f);
-  msg_Box(
-      MsgKind::Plain,
-      QStringLiteral("DXFファイルを出力しました。\r\n%1\r\n"
-                     "次の値はCADで読める数値ではないため、計算に使う値に直して書きました。\r\n%2")
-          .arg(fil_Dxf, where.join(QStringLiteral("、"))));
+  msg_Box(MsgKind::Plain,
+          kelmo::tr("DXFファイルを出力しました。\r\n%1\r\n"
+                    "次の値はCADで読める数値ではないため、計算に使う値に直して書きました。\r\n%2")
+              .arg(fil_Dxf, where.join(kelmo::tr("、"))));
 }
 
 // The file system takes names that the settings file cannot hold; the user
@@ -99,26 +99,27 @@ void tell_Not_Remembered() {
   static QString told;
   if (ini_Storable(fil_Dxf) || told == fil_Dxf) return;
   told = fil_Dxf;
-  msg_Box(MsgKind::Plain, QStringLiteral("DXFファイルを出力しました。\r\n%1\r\n"
-                                         "この名前には設定ファイルに保存できない文字があるため、"
-                                         "次に起動したときには記憶されていません。")
+  msg_Box(MsgKind::Plain, kelmo::tr("DXFファイルを出力しました。\r\n%1\r\n"
+                                    "この名前には設定ファイルに保存できない文字があるため、"
+                                    "次に起動したときには記憶されていません。")
                               .arg(fil_Dxf));
 }
 }  // namespace
 
 bool out_Dxf(const PulleyTable& rows) {
   if (const auto problem = cnt_Problem(int_Cnt, rows.rowsPresent(), true)) {
-    msg_Box(MsgKind::Critical, QString::fromStdString(*problem));
+    // The core's words, looked up as the message table has them.
+    msg_Box(MsgKind::Critical, QCoreApplication::translate("kelmo", problem->c_str()));
     return false;
   }
   if (fil_Dxf.isEmpty()) {
     msg_Box(MsgKind::Critical,
-            QStringLiteral("DXFファイルの名前が空です。\r\nファイルの名前を入力してください。"));
+            kelmo::tr("DXFファイルの名前が空です。\r\nファイルの名前を入力してください。"));
     return false;
   }
   if (has_Line_Break(fil_Dxf)) {
-    msg_Box(MsgKind::Critical, QStringLiteral("DXFファイルの名前に改行が含まれています。\r\n"
-                                              "改行のない名前を指定してください。"));
+    msg_Box(MsgKind::Critical, kelmo::tr("DXFファイルの名前に改行が含まれています。\r\n"
+                                         "改行のない名前を指定してください。"));
     return false;
   }
   if (const auto beyond = dxf_Not_Finite(rows, int_Cnt); !beyond.empty()) {
@@ -132,20 +133,19 @@ bool out_Dxf(const PulleyTable& rows) {
       tell_Not_Remembered();
       return true;
     case WriteError::NotAFile:
-      msg_Box(MsgKind::Critical, QStringLiteral("DXFファイルの名前が通常のファイルではありません"
-                                                "（装置、パイプ、フォルダなど）。\r\n%1\r\n"
-                                                "別の名前を指定してください。")
+      msg_Box(MsgKind::Critical, kelmo::tr("DXFファイルの名前が通常のファイルではありません"
+                                           "（装置、パイプ、フォルダなど）。\r\n%1\r\n"
+                                           "別の名前を指定してください。")
                                      .arg(fil_Dxf));
       return false;
     case WriteError::Unencodable:  // every line is ASCII
     case WriteError::Io:
       break;
   }
-  msg_Box(MsgKind::Critical,
-          QStringLiteral("DXFファイルを書き込めませんでした。\r\n%1\r\n"
-                         "フォルダがあるか、書き込みできるかを確認してください。")
-                  .arg(fil_Dxf) +
-              write_Reason_Line(write_Reason()));
+  msg_Box(MsgKind::Critical, kelmo::tr("DXFファイルを書き込めませんでした。\r\n%1\r\n"
+                                       "フォルダがあるか、書き込みできるかを確認してください。")
+                                     .arg(fil_Dxf) +
+                                 write_Reason_Line(write_Reason()));
   return false;
 }
 

@@ -5,6 +5,7 @@
 #include "files/text_file.h"
 #include "system/seams.h"
 #include "system/services.h"
+#include "system/translate.h"
 
 namespace kelmo {
 
@@ -19,10 +20,10 @@ QString& unread_Default() {
 // The file went on beyond what a settings file holds (`cut`), or had more
 // bad lines than are told one by one.
 void damaged_Message(const QString& file, bool cut) {
-  msg_Box(MsgKind::Plain, QStringLiteral("設定ファイルが壊れています。\r\n%1\r\n%2")
-                              .arg(file, cut ? QStringLiteral("残りの内容は読み飛ばします。")
-                                             : QStringLiteral("ほかの読めない行は知らせずに"
-                                                              "読み飛ばします。")));
+  msg_Box(MsgKind::Plain, kelmo::tr("設定ファイルが壊れています。\r\n%1\r\n%2")
+                              .arg(file, cut ? kelmo::tr("残りの内容は読み飛ばします。")
+                                             : kelmo::tr("ほかの読めない行は知らせずに"
+                                                         "読み飛ばします。")));
 }
 }  // namespace
 
@@ -47,8 +48,8 @@ void red_Ini_From(const QString& file) {
   if (!read) {
     fil_Dxf = fallback;
     unread_Default() = fil_Dxf;
-    msg_Box(MsgKind::Critical, QStringLiteral("設定ファイルを読み込めません。\r\n%1\r\n"
-                                              "DXFファイルの名前は既定の %2 を使います。")
+    msg_Box(MsgKind::Critical, kelmo::tr("設定ファイルを読み込めません。\r\n%1\r\n"
+                                         "DXFファイルの名前は既定の %2 を使います。")
                                    .arg(file, fil_Dxf));
     return;
   }
@@ -66,15 +67,15 @@ void red_Ini_From(const QString& file) {
     // A file of garbage would otherwise draw a box for each of its lines:
     // past the first few the lines are still read, only no longer told.
     if (++bad <= kIniBadLinesShown) {
-      msg_Box(MsgKind::Plain, QStringLiteral("設定ファイル読み込み異常\r\n"));
+      msg_Box(MsgKind::Plain, kelmo::tr("設定ファイル読み込み異常\r\n"));
     }
   }
   if (read->cut || bad > kIniBadLinesShown) damaged_Message(file, read->cut);
   // Bytes that are no code page 932 cannot be a path the program stored.
   if (fil_Dxf.contains(QChar::ReplacementCharacter)) {
     msg_Box(MsgKind::Plain,
-            QStringLiteral("設定ファイルのDXFファイルの名前に読めない文字があります。\r\n%1\r\n"
-                           "DXFファイルの名前は空にします。出力するときに指定してください。")
+            kelmo::tr("設定ファイルのDXFファイルの名前に読めない文字があります。\r\n%1\r\n"
+                      "DXFファイルの名前は空にします。出力するときに指定してください。")
                 .arg(file));
     fil_Dxf.clear();
   }
@@ -90,15 +91,14 @@ bool wrt_Ini() {
   const WriteError result = wrt_Lines(fil_Ini, {ini_Header(), fil_Dxf});
   if (result == WriteError::None) return true;
   if (result == WriteError::NotAFile) {
-    msg_Box(MsgKind::Critical,
-            QStringLiteral("設定ファイルの名前が通常のファイルを指していないため、"
-                           "設定ファイルを保存しませんでした。\r\n%1")
-                .arg(fil_Ini));
+    msg_Box(MsgKind::Critical, kelmo::tr("設定ファイルの名前が通常のファイルを指していないため、"
+                                         "設定ファイルを保存しませんでした。\r\n%1")
+                                   .arg(fil_Ini));
     return false;
   }
   msg_Box(MsgKind::Critical,
-          QStringLiteral("設定ファイルを保存できませんでした。\r\n%1\r\n"
-                         "フォルダに書き込みできるか、ディスクの空きを確認してください。")
+          kelmo::tr("設定ファイルを保存できませんでした。\r\n%1\r\n"
+                    "フォルダに書き込みできるか、ディスクの空きを確認してください。")
                   .arg(fil_Ini) +
               write_Reason_Line(write_Reason()));
   return false;

@@ -1,5 +1,7 @@
 #include "messages/messages.h"
 
+#include <QCoreApplication>
+#include <QRegularExpression>
 #include <QStringList>
 #include <cmath>
 
@@ -114,6 +116,50 @@ QString clash_Line(const ClashPair& c) {
   const QString a = pulley_Digits(c.a + 1), b = pulley_Digits(c.b + 1);
   return c.kind == ClashPair::Touch ? kelmo::tr("円%1 と 円%2 は接触しています。").arg(a, b)
                                     : kelmo::tr("円%1 は 円%2 に含まれています。").arg(a, b);
+}
+
+namespace {
+
+// A full-width number of the clearance check ("１２") as a number.
+int full_Width_Number(const QString& digits) {
+  int n = 0;
+  for (const QChar c : digits) n = n * 10 + (c.unicode() - 0xFF10);
+  return n;
+}
+
+QString core_Line(const QString& line) {
+  static const QRegularExpression clash(
+      QStringLiteral("^円([\\x{FF10}-\\x{FF19}]+) (と|は) 円([\\x{FF10}-\\x{FF19}]+) "
+                     "(は接触しています|に含まれています)。$"));
+  const QRegularExpressionMatch m = clash.match(line);
+  if (!m.hasMatch()) return line;
+  return clash_Line({m.captured(2) == QStringLiteral("と") ? ClashPair::Touch : ClashPair::Inside,
+                     full_Width_Number(m.captured(1)) - 1, full_Width_Number(m.captured(3)) - 1});
+}
+
+}  // namespace
+
+QString core_Text(const std::string& text) {
+  const QString written = QString::fromStdString(text);
+  // The count's problems, as the core words them (more than the rows, none).
+  if (text == cnt_Problem(1, 0, false)) {
+    return kelmo::tr(
+        "プーリの数が座標入力の行の数を超えています。\r\n"
+        "座標入力でプーリの数を入力し、「入力」を押してください。");
+  }
+  if (text == cnt_Problem(0, 1, false)) {
+    return kelmo::tr(
+        "プーリの数が正しくありません。\r\n"
+        "座標入力でプーリの数を 2以上 10以下にしてください。");
+  }
+  // Nothing to translate into: every byte as the core wrote it.
+  if (QCoreApplication::translate("kelmo", "円%1 と 円%2 は接触しています。") ==
+      QStringLiteral("円%1 と 円%2 は接触しています。")) {
+    return written;
+  }
+  QStringList lines = written.split(QStringLiteral("\r\n"));
+  for (QString& line : lines) line = core_Line(line);
+  return lines.join(QStringLiteral("\r\n"));
 }
 
 QString warning(const Warning& w, int count) {

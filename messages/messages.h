@@ -54,6 +54,11 @@ QString pulley_Digits(int number);
 // One fault of the clearance check, as the check words it.
 QString clash_Line(const ClashPair& clash);
 
+// A text of the geometry core (the clearance check's lines, the count's
+// problems), written there in Japanese, in the reader's language; as it is
+// where no translation is installed.
+QString core_Text(const std::string& text);
+
 // A design warning; `number` writes the figures it quotes.
 QString warning(const Warning& warning, int count);
 

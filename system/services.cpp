@@ -92,8 +92,7 @@ QString dxf_Default_Folder() {
   return QDir::toNativeSeparators(QDir::homePath());
 }
 
-QString help_Path() {
-  const QString name = QStringLiteral("H_index.htm");
+QString help_Path(const QString& name) {
   const QString beside = join_Path(app_Path(), name);
   if (is_File(beside)) return beside;
   // bin/ and share/kelmo/ of the same installation, wherever its prefix is.

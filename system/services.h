@@ -48,8 +48,9 @@ QString ini_Folder();
 // The folder of the default drawing file: the program's folder, or else the
 // user's documents folder (the home folder when there is none).
 QString dxf_Default_Folder();
-// The help document: beside the program, else where an installation puts it.
-QString help_Path();
+// The help document (H_index.htm, or another name: the English one):
+// beside the program, else where an installation puts it.
+QString help_Path(const QString& name = QStringLiteral("H_index.htm"));
 
 // This copy's claim to run: held while it lives, released by the system when
 // the process ends however it ends.

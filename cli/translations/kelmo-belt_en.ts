@@ -80,7 +80,8 @@ Give another name.</translation>
     <message>
       <source>プーリが1個ではベルトになりません。&#xd;
 座標入力でプーリの数を 2以上 にしてください。</source>
-      <translation type="unfinished" />
+      <translation>One pulley makes no belt.&#xd;
+In the input window, make the count of pulleys 2 or more.</translation>
     </message>
     <message>
       <source>プーリ%1 の半径が負です。半径を 0 以上にしてください。</source>
@@ -89,7 +90,8 @@ Give another name.</translation>
     <message>
       <source>プーリ%1 の半径が負です。&#xd;
 ベルト設計では半径を 0以上 にしてください。</source>
-      <translation type="unfinished" />
+      <translation>The radius of pulley %1 is negative.&#xd;
+In the belt design, make the radius 0 or more.</translation>
     </message>
     <message>
       <source>円%1 と 円%2 は接触しています。</source>
@@ -98,6 +100,18 @@ Give another name.</translation>
     <message>
       <source>円%1 は 円%2 に含まれています。</source>
       <translation>Pulley %1 lies inside pulley %2.</translation>
+    </message>
+    <message>
+      <source>プーリの数が座標入力の行の数を超えています。&#xd;
+座標入力でプーリの数を入力し、「入力」を押してください。</source>
+      <translation>The count of pulleys is more than the rows.&#xd;
+In the input window, enter the count and press "Set".</translation>
+    </message>
+    <message>
+      <source>プーリの数が正しくありません。&#xd;
+座標入力でプーリの数を 2以上 10以下にしてください。</source>
+      <translation>The count of pulleys is not right.&#xd;
+In the input window, make the count 2 to 10.</translation>
     </message>
     <message>
       <source>かみ合い歯数が %1 未満です（%2: %3）。</source>
@@ -630,6 +644,52 @@ Give another name.</translation>
       <translation>These values are beyond the range of numbers, so no DXF file that CAD programs read can hold them.&#xd;
 %1&#xd;
 Correct them first.</translation>
+    </message>
+    <message>
+      <source>DXFファイルを出力しました。&#xd;
+%1&#xd;
+次の値はCADで読める数値ではないため、計算に使う値に直して書きました。&#xd;
+%2</source>
+      <translation>The DXF file was written.&#xd;
+%1&#xd;
+These values are no numbers a CAD program reads, so they were written as the calculation uses them.&#xd;
+%2</translation>
+    </message>
+    <message>
+      <source>DXFファイルを出力しました。&#xd;
+%1&#xd;
+この名前には設定ファイルに保存できない文字があるため、次に起動したときには記憶されていません。</source>
+      <translation>The DXF file was written.&#xd;
+%1&#xd;
+The name has characters the settings file cannot keep, so it is not remembered at the next start.</translation>
+    </message>
+    <message>
+      <source>DXFファイルの名前が空です。&#xd;
+ファイルの名前を入力してください。</source>
+      <translation>The DXF file name is empty.&#xd;
+Enter a file name.</translation>
+    </message>
+    <message>
+      <source>DXFファイルの名前に改行が含まれています。&#xd;
+改行のない名前を指定してください。</source>
+      <translation>The DXF file name has a line break in it.&#xd;
+Give a name without line breaks.</translation>
+    </message>
+    <message>
+      <source>DXFファイルの名前が通常のファイルではありません（装置、パイプ、フォルダなど）。&#xd;
+%1&#xd;
+別の名前を指定してください。</source>
+      <translation>The DXF file name is not an ordinary file (a device, a pipe, a folder...).&#xd;
+%1&#xd;
+Give another name.</translation>
+    </message>
+    <message>
+      <source>DXFファイルを書き込めませんでした。&#xd;
+%1&#xd;
+フォルダがあるか、書き込みできるかを確認してください。</source>
+      <translation>Could not write the DXF file.&#xd;
+%1&#xd;
+Check that the folder exists and can be written.</translation>
     </message>
     <message>
       <source>%1 は通常のファイルではないため読みません（装置、パイプ、フォルダなど）。</source>
@@ -1210,6 +1270,316 @@ Correct them first.</translation>
     <message>
       <source>--dxf と --svg の両方を標準出力（-）にはできません。</source>
       <translation>--dxf and --svg cannot both go to standard output (-).</translation>
+    </message>
+    <message>
+      <source>設定ファイルが壊れています。&#xd;
+%1&#xd;
+%2</source>
+      <translation>The settings file is damaged.&#xd;
+%1&#xd;
+%2</translation>
+    </message>
+    <message>
+      <source>残りの内容は読み飛ばします。</source>
+      <translation>The rest of it is skipped.</translation>
+    </message>
+    <message>
+      <source>ほかの読めない行は知らせずに読み飛ばします。</source>
+      <translation>Other lines that cannot be read are skipped without notice.</translation>
+    </message>
+    <message>
+      <source>設定ファイルを読み込めません。&#xd;
+%1&#xd;
+DXFファイルの名前は既定の %2 を使います。</source>
+      <translation>Cannot read the settings file.&#xd;
+%1&#xd;
+The DXF file name is the default %2.</translation>
+    </message>
+    <message>
+      <source>設定ファイル読み込み異常&#xd;
+</source>
+      <translation>A line of the settings file cannot be read&#xd;
+</translation>
+    </message>
+    <message>
+      <source>設定ファイルのDXFファイルの名前に読めない文字があります。&#xd;
+%1&#xd;
+DXFファイルの名前は空にします。出力するときに指定してください。</source>
+      <translation>The DXF file name in the settings file has characters that cannot be read.&#xd;
+%1&#xd;
+The DXF file name is left empty. Give it when you write the DXF.</translation>
+    </message>
+    <message>
+      <source>設定ファイルの名前が通常のファイルを指していないため、設定ファイルを保存しませんでした。&#xd;
+%1</source>
+      <translation>The settings file's name does not name an ordinary file, so the settings were not saved.&#xd;
+%1</translation>
+    </message>
+    <message>
+      <source>設定ファイルを保存できませんでした。&#xd;
+%1&#xd;
+フォルダに書き込みできるか、ディスクの空きを確認してください。</source>
+      <translation>Could not save the settings file.&#xd;
+%1&#xd;
+Check that the folder can be written and the disk has room.</translation>
+    </message>
+    <message>
+      <source>…ほか %1 行は「詳細を表示」で見られます。</source>
+      <translation>… %1 more lines are under "Show Details...".</translation>
+    </message>
+    <message>
+      <source>保存</source>
+      <translation>Save</translation>
+    </message>
+    <message>
+      <source>開く</source>
+      <translation>Open</translation>
+    </message>
+    <message>
+      <source>キャンセル</source>
+      <translation>Cancel</translation>
+    </message>
+    <message>
+      <source>場所:</source>
+      <translation>Look in:</translation>
+    </message>
+    <message>
+      <source>ファイル名:</source>
+      <translation>File name:</translation>
+    </message>
+    <message>
+      <source>ファイルの種類:</source>
+      <translation>Files of type:</translation>
+    </message>
+    <message>
+      <source>はい(&amp;Y)</source>
+      <translation>&amp;Yes</translation>
+    </message>
+    <message>
+      <source>いいえ(&amp;N)</source>
+      <translation>&amp;No</translation>
+    </message>
+    <message>
+      <source>フォルダが見つかりません。&#xd;
+%1&#xd;
+フォルダを確かめてください。</source>
+      <translation>The folder was not found.&#xd;
+%1&#xd;
+Check the folder.</translation>
+    </message>
+    <message>
+      <source>%1 は通常のファイルではありません。&#xd;
+別の名前を指定してください。</source>
+      <translation>%1 is not an ordinary file.&#xd;
+Give another name.</translation>
+    </message>
+    <message>
+      <source>%1 は既にあります。&#xd;
+置き換えますか？</source>
+      <translation>%1 already exists.&#xd;
+Replace it?</translation>
+    </message>
+    <message>
+      <source>%1 はありません。&#xd;
+作成しますか？</source>
+      <translation>%1 does not exist.&#xd;
+Create it?</translation>
+    </message>
+    <message>
+      <source>言語を%1にしました。次の起動から、この言語で表示します。</source>
+      <translation>The language is now %1. Kelmo shows it from the next start.</translation>
+    </message>
+    <message>
+      <source>周長計算（2-9個）</source>
+      <translation>Belt length (2-9 pulleys)</translation>
+    </message>
+    <message>
+      <source>計算結果</source>
+      <translation>Result</translation>
+    </message>
+    <message>
+      <source>座標入力(&amp;I)</source>
+      <translation>&amp;Input</translation>
+    </message>
+    <message>
+      <source>プーリ表示(&amp;P)</source>
+      <translation>&amp;Pulleys</translation>
+    </message>
+    <message>
+      <source>計算(&amp;C)</source>
+      <translation>&amp;Calculate</translation>
+    </message>
+    <message>
+      <source>&amp;DXF出力</source>
+      <translation>&amp;DXF out</translation>
+    </message>
+    <message>
+      <source>ランダム(&amp;R)</source>
+      <translation>&amp;Random</translation>
+    </message>
+    <message>
+      <source>バージョン情報</source>
+      <translation>About Kelmo</translation>
+    </message>
+    <message>
+      <source>ヘルプ</source>
+      <translation>Help</translation>
+    </message>
+    <message>
+      <source>&#xd;
+&#xd;
+設定ファイル&#xd;
+"%1"</source>
+      <translation>&#xd;
+&#xd;
+Settings file&#xd;
+"%1"</translation>
+    </message>
+    <message>
+      <source>%1 Version %2.%3.%4&#xd;
+&#xd;
+フォルダ&#xd;
+"%5"%8&#xd;
+&#xd;
+%6&#xd;
+%7</source>
+      <translation>%1 Version %2.%3.%4&#xd;
+&#xd;
+Folder&#xd;
+"%5"%8&#xd;
+&#xd;
+%6&#xd;
+%7</translation>
+    </message>
+    <message>
+      <source>ヘルプを開けませんでした。&#xd;
+%1&#xd;
+HTMLファイルを表示するプログラム（ブラウザ）があるか確かめてください。</source>
+      <translation>Could not open the help.&#xd;
+%1&#xd;
+Check that there is a program that shows HTML files (a browser).</translation>
+    </message>
+    <message>
+      <source>ヘルプファイル(H_index.htm)が見つかりません</source>
+      <translation>The help file (H_index_en.htm) was not found</translation>
+    </message>
+    <message>
+      <source>座標、径の入力</source>
+      <translation>Coordinates and radii</translation>
+    </message>
+    <message>
+      <source>プーリの数</source>
+      <translation>Pulleys</translation>
+    </message>
+    <message>
+      <source>入力(&amp;I)</source>
+      <translation>&amp;Set</translation>
+    </message>
+    <message>
+      <source>スタート逆(&amp;R)</source>
+      <translation>&amp;Reverse start</translation>
+    </message>
+    <message>
+      <source>クロス</source>
+      <translation>cross</translation>
+    </message>
+    <message>
+      <source>プーリ1</source>
+      <translation>Pulley 1</translation>
+    </message>
+    <message>
+      <source>数値を入力してください。</source>
+      <translation>Enter a number.</translation>
+    </message>
+    <message>
+      <source>入力範囲を超えています。&#xd;
+ 2以上 10以下で入力してください</source>
+      <translation>The number is out of range.&#xd;
+ Enter 2 to 10</translation>
+    </message>
+    <message>
+      <source>プーリ%1 </source>
+      <translation>Pulley %1 </translation>
+    </message>
+    <message>
+      <source>ベルトの表示</source>
+      <translation>Belt drawing</translation>
+    </message>
+    <message>
+      <source>プーリとベルトの図</source>
+      <translation>Drawing of the pulleys and the belt</translation>
+    </message>
+    <message>
+      <source>DXFファイルの出力</source>
+      <translation>DXF file output</translation>
+    </message>
+    <message>
+      <source>参照(&amp;B)</source>
+      <translation>&amp;Browse...</translation>
+    </message>
+    <message>
+      <source>出力する(&amp;Y)</source>
+      <translation>&amp;Write</translation>
+    </message>
+    <message>
+      <source>やめる(&amp;N)</source>
+      <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+      <source>DXFファイルの名前</source>
+      <translation>Name of the DXF file</translation>
+    </message>
+    <message>
+      <source>下記ファイル名にDXF出力します。</source>
+      <translation>The DXF is written to the file below.</translation>
+    </message>
+    <message>
+      <source>DXFの名前を指定</source>
+      <translation>Name the DXF file</translation>
+    </message>
+    <message>
+      <source>DXFファイル (*.[Dd][Xx][Ff])</source>
+      <translation>DXF files (*.[Dd][Xx][Ff])</translation>
+    </message>
+    <message>
+      <source>すべてのファイル (*)</source>
+      <translation>All files (*)</translation>
+    </message>
+    <message>
+      <source>表示する言語（次の起動から）</source>
+      <translation>Language of the windows (from the next start)</translation>
+    </message>
+    <message>
+      <source>言語</source>
+      <translation>Language</translation>
+    </message>
+    <message>
+      <source>窓の言語を選びます。次の起動から使われます。</source>
+      <translation>Chooses the windows' language. It is used from the next start.</translation>
+    </message>
+    <message>
+      <source>ベルト設計(&amp;B)...	</source>
+      <translation>&amp;Belt design...	</translation>
+    </message>
+    <message>
+      <source>ほかに %1 個のファイルが渡されました。最後に渡された&#xd;
+%2&#xd;
+を開きます。</source>
+      <translation>%1 more files were handed over. The last one handed over,&#xd;
+%2&#xd;
+is opened.</translation>
+    </message>
+    <message>
+      <source>ファイルを受け渡すためのソケットの場所に、ほかのものがあります。&#xd;
+%1&#xd;
+ほかの起動からはファイルを受け取れません。取り除いてから起動し直してください。</source>
+      <translation>Something else is where the socket for handing over files goes.&#xd;
+%1&#xd;
+Files cannot be taken from other starts. Remove it and start again.</translation>
+    </message>
+    <message>
+      <source>すでに起動されています。</source>
+      <translation>Kelmo is already running.</translation>
     </message>
   </context>
 </TS>

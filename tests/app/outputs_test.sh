@@ -16,7 +16,7 @@ for call in "Kelmo --help" "Kelmo --help-all" "Kelmo --version" "kelmo-belt --he
   out=$(QT_QPA_PLATFORM=offscreen "$bin/$program" "$option") || fail "$call ended with $?"
   [ -n "$out" ] || fail "$call printed nothing"
 done
-for args in "--bogus" "a.kelmo b.kelmo"; do
+for args in "--bogus" "a.kelmo b.kelmo" "--language fr"; do
   # shellcheck disable=SC2086
   err=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$bin/Kelmo" $args 2>&1)
   status=$?

@@ -647,6 +647,37 @@ TEST_F(Cli, MessagesFollowTheLocale) {
   EXPECT_TRUE(p.readAllStandardError().contains("Unknown command: bogus"));
 }
 
+// LANGUAGE, the user's languages by preference, comes before the locale as
+// gettext has it: its first language of the program's decides, and it
+// counts only under a locale other than C.
+TEST_F(Cli, TheListOfLanguagesComesBeforeTheLocale) {
+  const struct {
+    const char *language, *lang;
+    bool japanese;
+  } cases[] = {
+      {"ja", "en_US.UTF-8", true},
+      {"fr:ja_JP:en", "en_US.UTF-8", true},
+      {"en_GB:ja", "ja_JP.UTF-8", false},
+      {"de:fr", "ja_JP.UTF-8", true},  // none of the program's: the locale
+      {"ja", "C", false},              // the C locale: no list counts
+      {"ja", "", false},               // no locale is the C locale
+      {"", "ja_JP.UTF-8", true},
+  };
+  for (const auto& c : cases) {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) env.remove(name);
+    if (*c.lang) env.insert("LANG", c.lang);
+    env.insert("LANGUAGE", c.language);
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(KELMO_BELT), {"bogus"});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QString err = QString::fromUtf8(p.readAllStandardError());
+    EXPECT_EQ(err.contains(QStringLiteral("Unknown command")), !c.japanese)
+        << c.language << " " << c.lang << ": " << err.toStdString();
+  }
+}
+
 TEST_F(Cli, TheDriveCommandAnswersRunsAndRefuses) {
   Layout big = two();
   big.rows[1].x = "300";

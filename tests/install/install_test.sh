@@ -16,7 +16,7 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 sleep 0.05
 touch "$work/installed"
 manifest=$(cat "$build/install_manifest.txt")
-for f in bin/Kelmo share/kelmo/H_index.htm share/applications/kelmo.desktop \
+for f in bin/Kelmo share/kelmo/H_index.htm share/kelmo/H_index_en.htm share/applications/kelmo.desktop \
   share/icons/hicolor/scalable/apps/kelmo.svg share/icons/hicolor/48x48/apps/kelmo.png \
   share/icons/hicolor/256x256/apps/kelmo.png; do
   grep -qxF "$prefix/$f" <<<"$manifest" || fail "$f is not in the install manifest"

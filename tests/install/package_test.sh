@@ -13,7 +13,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 deb=$(ls "$work"/out/kelmo_*.deb)
 [ -f "$deb" ] || fail "no package"
 files=$(dpkg-deb -c "$deb" | awk '{print $6}')
-for f in ./usr/bin/Kelmo ./usr/bin/kelmo-belt ./usr/share/kelmo/H_index.htm \
+for f in ./usr/bin/Kelmo ./usr/bin/kelmo-belt ./usr/share/kelmo/H_index.htm ./usr/share/kelmo/H_index_en.htm \
   ./usr/share/applications/kelmo.desktop ./usr/share/icons/hicolor/scalable/apps/kelmo.svg \
   ./usr/share/mime/packages/kelmo.xml ./usr/share/metainfo/io.github.kelmo.Kelmo.metainfo.xml \
   ./usr/share/man/man1/Kelmo.1.gz ./usr/share/man/man1/kelmo-belt.1.gz \

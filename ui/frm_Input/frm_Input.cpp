@@ -6,6 +6,8 @@
 
 #include "geometry/number_text.h"
 #include "system/seams.h"
+#include "system/translate.h"
+#include "ui/shared/language.h"
 
 namespace kelmo {
 
@@ -35,6 +37,14 @@ Label* header(QWidget* parent, const char* name, const QString& caption, double 
 
 std::string str(const QLineEdit* box) { return box->text().toStdString(); }
 
+// A row's label ends 200 twips before its X box. The English "Pulley 10" is
+// longer than the room the Japanese has there: it starts at the window's
+// edge instead of before it (the Japanese as it always was).
+double row_Label_Left(const QWidget* box, const QWidget* label) {
+  const double left = Left(box) - 200 - Width(label);
+  return run_Language() == Language::English ? std::max(left, 60.0) : left;
+}
+
 // The backup store's last slot.
 constexpr int kLastSlot = 20;
 
@@ -47,7 +57,7 @@ FrmInput::FrmInput()
       txt_R("txt_R", row_Box),
       chk_Crs("chk_Crs", cross_Box),
       lbl_Input("lbl_Input", row_Label) {
-  setWindowTitle(QStringLiteral("座標、径の入力"));
+  setWindowTitle(kelmo::tr("座標、径の入力"));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   set_Inner(2325, 5040, 4665, 1785);
@@ -56,14 +66,14 @@ FrmInput::FrmInput()
   txt_Num = new_TextBox(this, "txt_Num", Qt::AlignRight);
   place(txt_Num, 1080, 120, 375, 375);
   set_Text(txt_Num, "3");
-  txt_Num->setAccessibleName(QStringLiteral("プーリの数"));
+  txt_Num->setAccessibleName(kelmo::tr("プーリの数"));
 
-  cmd_Num_Input = new_Button(this, "cmd_Num_Input", QStringLiteral("入力(&I)"));
+  cmd_Num_Input = new_Button(this, "cmd_Num_Input", kelmo::tr("入力(&I)"));
   place(cmd_Num_Input, 1560, 120, 855, 375);
 
   chk_Rev = new CheckBox(this);
   chk_Rev->setObjectName("chk_Rev");
-  chk_Rev->setText(QStringLiteral("スタート逆(&R)"));
+  chk_Rev->setText(kelmo::tr("スタート逆(&R)"));
   place(chk_Rev, 120, 600, 1455, 495);
 
   QLineEdit* x0 = txt_X.element0(this);
@@ -79,16 +89,16 @@ FrmInput::FrmInput()
   place(l0, 120, 1320, 705, 180);
   l0->set_Caption(QStringLiteral("lbl_input0"));
 
-  lbl_Num = header(this, "lbl_Num", QStringLiteral("プーリの数"), 120, 120, 840, 180);
+  lbl_Num = header(this, "lbl_Num", kelmo::tr("プーリの数"), 120, 120, 840, 180);
   lbl_Num->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   lbl_X = header(this, "lbl_X", QStringLiteral("X"), 960, 1080, 855, 180);
   lbl_Y = header(this, "lbl_Y", QStringLiteral("Y"), 1920, 1080, 735, 180);
-  lbl_R = header(this, "lbl_R", QStringLiteral("半径"), 2760, 1080, 855, 180);
-  Label1 = header(this, "Label1", QStringLiteral("クロス"), 3840, 1080, 615, 180);
+  lbl_R = header(this, "lbl_R", kelmo::tr("半径"), 2760, 1080, 855, 180);
+  Label1 = header(this, "Label1", kelmo::tr("クロス"), 3840, 1080, 615, 180);
 
   cmd_OK = new_Button(this, "cmd_OK", QStringLiteral("OK"));
   place(cmd_OK, 2520, 120, 975, 375);
-  cmd_Can = new_Button(this, "cmd_Can", QStringLiteral("キャンセル"));
+  cmd_Can = new_Button(this, "cmd_Can", kelmo::tr("キャンセル"));
   place(cmd_Can, 3600, 120, 975, 375);
 
   for (QWidget* w : std::initializer_list<QWidget*>{txt_Num, cmd_Num_Input, chk_Rev, x0, y0, r0, c0,
@@ -130,8 +140,8 @@ void FrmInput::ini_Frm() {
     set_Width(lbl, Width(box));
   }
   Label* l0 = lbl_Input[0];
-  l0->set_Caption(QStringLiteral("プーリ1"));
-  set_Left(l0, Left(x0) - 200 - Width(l0));
+  l0->set_Caption(kelmo::tr("プーリ1"));
+  set_Left(l0, row_Label_Left(x0, l0));
   set_Top(l0, Top(x0) + (Height(x0) - Height(l0)) / 2);
   set_Top(chk_Crs[0], Top(x0) + (Height(x0) - Height(chk_Crs[0])) / 2);
   set_Top(lbl_Num, Top(txt_Num) + (Height(txt_Num) - Height(lbl_Num)) / 2);
@@ -141,14 +151,14 @@ void FrmInput::cmd_Num_Input_Click() {
   const std::string text = str(txt_Num);
   if (!is_Num(text)) {
     beep();
-    msg_Box(MsgKind::Critical, QStringLiteral("数値を入力してください。"));
+    msg_Box(MsgKind::Critical, kelmo::tr("数値を入力してください。"));
     return;
   }
   const int n = cnv_Int(val_Num(text));
   if (n < kMinPulleys || n > kMaxPulleys) {
     beep();
     msg_Box(MsgKind::Critical,
-            QStringLiteral("入力範囲を超えています。\r\n 2以上 10以下で入力してください"));
+            kelmo::tr("入力範囲を超えています。\r\n 2以上 10以下で入力してください"));
     return;
   }
   const int m = rowsPresent();
@@ -176,8 +186,10 @@ void FrmInput::cmd_Num_Input_Click() {
     tab_Append(c);
     watch_Flag(c);
     Label* l = lbl_Input.load(j);
-    l->set_Caption(QStringLiteral("プーリ%1").arg(j + 1));
-    set_Left(l, Left(x) - 200 - Width(l));
+    // The accessible names' "プーリ%1 " (a capital "Pulley" in English), not
+    // the messages' lower-case one.
+    l->set_Caption(kelmo::tr("プーリ%1 ").arg(j + 1).trimmed());
+    set_Left(l, row_Label_Left(x, l));
     set_Top(l, Top(x) + (Height(x) - Height(l)) / 2);
     name_Row(j);
   }
@@ -240,11 +252,11 @@ void FrmInput::get_Bak() {
 }
 
 void FrmInput::name_Row(int row) {
-  const QString p = QStringLiteral("プーリ%1 ").arg(row + 1);
+  const QString p = kelmo::tr("プーリ%1 ").arg(row + 1);
   txt_X[row]->setAccessibleName(p + "X");
   txt_Y[row]->setAccessibleName(p + "Y");
-  txt_R[row]->setAccessibleName(p + QStringLiteral("半径"));
-  chk_Crs[row]->setAccessibleName(p + QStringLiteral("クロス"));
+  txt_R[row]->setAccessibleName(p + kelmo::tr("半径"));
+  chk_Crs[row]->setAccessibleName(p + kelmo::tr("クロス"));
 }
 
 void FrmInput::watch_Box(QLineEdit* box) {

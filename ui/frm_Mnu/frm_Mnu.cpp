@@ -20,7 +20,9 @@
 #include "random/random_layout.h"
 #include "system/seams.h"
 #include "system/services.h"
+#include "system/translate.h"
 #include "ui/shared/input_rows.h"
+#include "ui/shared/language.h"
 #include "ui/shared/program.h"
 
 namespace kelmo {
@@ -40,7 +42,7 @@ void take_Count() { int_Cnt = cnv_Int(val_Num(rows.countText())); }
 }  // namespace
 
 FrmMnu::FrmMnu() : Form("frm_Mnu") {
-  setWindowTitle(QStringLiteral("周長計算（2-9個）"));
+  setWindowTitle(kelmo::tr("周長計算（2-9個）"));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
@@ -48,18 +50,18 @@ FrmMnu::FrmMnu() : Form("frm_Mnu") {
 
   txt_Res = new_TextBox(this, "txt_Res", Qt::AlignRight);
   place(txt_Res, 960, 120, 3015, 375);
-  txt_Res->setAccessibleName(QStringLiteral("計算結果"));
+  txt_Res->setAccessibleName(kelmo::tr("計算結果"));
   const struct {
     QPushButton** button;
     const char* name;
     QString caption;
     double l, t, w, h;
   } buttons[] = {
-      {&cmd_Input, "cmd_Input", QStringLiteral("座標入力(&I)"), 120, 600, 1215, 495},
-      {&cmd_disp, "cmd_disp", QStringLiteral("プーリ表示(&P)"), 1440, 600, 1215, 495},
-      {&cmd_Cal, "cmd_Cal", QStringLiteral("計算(&C)"), 2760, 600, 1215, 495},
-      {&mk_DXF, "mk_DXF", QStringLiteral("&DXF出力"), 120, 1200, 1215, 495},
-      {&cmd_rnd, "cmd_rnd", QStringLiteral("ランダム(&R)"), 1440, 1200, 1215, 495},
+      {&cmd_Input, "cmd_Input", kelmo::tr("座標入力(&I)"), 120, 600, 1215, 495},
+      {&cmd_disp, "cmd_disp", kelmo::tr("プーリ表示(&P)"), 1440, 600, 1215, 495},
+      {&cmd_Cal, "cmd_Cal", kelmo::tr("計算(&C)"), 2760, 600, 1215, 495},
+      {&mk_DXF, "mk_DXF", kelmo::tr("&DXF出力"), 120, 1200, 1215, 495},
+      {&cmd_rnd, "cmd_rnd", kelmo::tr("ランダム(&R)"), 1440, 1200, 1215, 495},
       {&cmd_About, "cmd_About", QStringLiteral("&About"), 2760, 1200, 615, 495},
       {&cmd_HLP, "cmd_HLP", QStringLiteral("&Help"), 3480, 1200, 495, 495},
   };
@@ -69,12 +71,12 @@ FrmMnu::FrmMnu() : Form("frm_Mnu") {
     place(*b.button, b.l, b.t, b.w, b.h);
     tab_Append(*b.button);
   }
-  cmd_About->setAccessibleName(QStringLiteral("バージョン情報"));
-  cmd_HLP->setAccessibleName(QStringLiteral("ヘルプ"));
+  cmd_About->setAccessibleName(kelmo::tr("バージョン情報"));
+  cmd_HLP->setAccessibleName(kelmo::tr("ヘルプ"));
   lbl_Res = new Label(this, true);
   lbl_Res->setObjectName("lbl_Res");
   place(lbl_Res, 120, 120, 720, 180);
-  lbl_Res->set_Caption(QStringLiteral("計算結果"));
+  lbl_Res->set_Caption(kelmo::tr("計算結果"));
   apply_Tabs();
 
   connect(cmd_Input, &QPushButton::clicked, this, &FrmMnu::cmd_Input_Click);
@@ -132,12 +134,12 @@ void FrmMnu::cmd_Cal_Click() {
   take_Count();
   const auto countRefused = [] {
     const auto problem = cnt_Problem(int_Cnt, rows.rowsPresent(), false);
-    if (problem) critical(QString::fromStdString(*problem));
+    if (problem) critical(kelmo::msg::core_Text(*problem));
     return problem.has_value();
   };
   if (countRefused()) return;
   if (!chk_Belt()) {
-    critical(QString::fromStdString(msg_Chk));
+    critical(kelmo::msg::core_Text(msg_Chk));
     return;
   }
   // Events at the end of the check may have changed the count or the rows.
@@ -216,30 +218,31 @@ void FrmMnu::cmd_About_Click() {
   const QString settings = fil_Ini.isEmpty() || QFileInfo(fil_Ini).absolutePath() ==
                                                     QFileInfo(app_Path()).absoluteFilePath()
                                ? QString()
-                               : QStringLiteral("\r\n\r\n設定ファイル\r\n\"%1\"").arg(fil_Ini);
-  const QString text =
-      QStringLiteral("%1 Version %2.%3.%4\r\n\r\nフォルダ\r\n\"%5\"%8\r\n\r\n%6\r\n%7")
-          .arg(app_EXEName())
-          .arg(app_Major())
-          .arg(app_Minor())
-          .arg(app_Revision())
-          .arg(app_Path(), app_CompanyName(), app_LegalCopyright(), settings);
+                               : kelmo::tr("\r\n\r\n設定ファイル\r\n\"%1\"").arg(fil_Ini);
+  const QString text = kelmo::tr("%1 Version %2.%3.%4\r\n\r\nフォルダ\r\n\"%5\"%8\r\n\r\n%6\r\n%7")
+                           .arg(app_EXEName())
+                           .arg(app_Major())
+                           .arg(app_Minor())
+                           .arg(app_Revision())
+                           .arg(app_Path(), app_CompanyName(), app_LegalCopyright(), settings);
   msg_Box(MsgKind::Plain, text, QStringLiteral("About ") + app_Title());
 }
 
 void FrmMnu::cmd_HLP_Click() {
-  const QString help = help_Path();
+  // The help document in the windows' language.
+  const QString help =
+      help_Path(run_Language() == Language::English ? QStringLiteral("H_index_en.htm")
+                                                    : QStringLiteral("H_index.htm"));
   if (is_File(help)) {
     // Told when the opener has ended without showing it (no browser).
     open_Doc(help, [help] {
-      msg_Box(
-          MsgKind::Critical,
-          QStringLiteral("ヘルプを開けませんでした。\r\n%1\r\n"
-                         "HTMLファイルを表示するプログラム（ブラウザ）があるか確かめてください。")
-              .arg(help));
+      msg_Box(MsgKind::Critical,
+              kelmo::tr("ヘルプを開けませんでした。\r\n%1\r\n"
+                        "HTMLファイルを表示するプログラム（ブラウザ）があるか確かめてください。")
+                  .arg(help));
     });
   } else {
-    msg_Box(MsgKind::Critical, QStringLiteral("ヘルプファイル(H_index.htm)が見つかりません"));
+    msg_Box(MsgKind::Critical, kelmo::tr("ヘルプファイル(H_index.htm)が見つかりません"));
   }
 }
 

@@ -3,6 +3,7 @@
 #include "geometry/belt.h"
 #include "geometry/globals.h"
 #include "geometry/number_text.h"
+#include "system/translate.h"
 #include "ui/frm_fig/screen_fit.h"
 #include "ui/shared/input_rows.h"
 
@@ -39,11 +40,11 @@ std::optional<ScreenFit> fit_Rows(const FrmFig& f) {
 }  // namespace
 
 FrmFig::FrmFig() : Form("frm_fig"), lbl_No("lbl_No", number_Label) {
-  setWindowTitle(QStringLiteral("ベルトの表示"));
+  setWindowTitle(kelmo::tr("ベルトの表示"));
   resize(to_Px(5340), to_Px(4575));
   surface = new Surface(this, Qt::black);
   surface->setObjectName("surface");
-  surface->setAccessibleName(QStringLiteral("プーリとベルトの図"));
+  surface->setAccessibleName(kelmo::tr("プーリとベルトの図"));
   surface->setGeometry(rect());
   Label* l0 = lbl_No.element0(this);
   place(l0, 600, 600, 210, 405);

@@ -14,6 +14,7 @@
 
 #include "system/seams.h"
 #include "system/services.h"
+#include "system/translate.h"
 #include "ui/platform/opener.h"
 #include "ui/platform/twips.h"
 
@@ -60,7 +61,7 @@ void set_Box_Text(QMessageBox& box, const QString& text) {
     return;
   }
   box.setText(lines.mid(0, room).join(QLatin1Char('\n')) + QLatin1Char('\n') +
-              QStringLiteral("…ほか %1 行は「詳細を表示」で見られます。").arg(lines.size() - room));
+              kelmo::tr("…ほか %1 行は「詳細を表示」で見られます。").arg(lines.size() - room));
   box.setDetailedText(text);
 }
 
@@ -86,11 +87,11 @@ class OpenDialog : public QFileDialog {
     setNameFilters(r.filters);
     if (!r.filters.isEmpty()) selectNameFilter(r.filters.first());
     setDefaultSuffix(r.defaultSuffix);
-    setLabelText(QFileDialog::Accept, r.save ? QStringLiteral("保存") : QStringLiteral("開く"));
-    setLabelText(QFileDialog::Reject, QStringLiteral("キャンセル"));
-    setLabelText(QFileDialog::LookIn, QStringLiteral("場所:"));
-    setLabelText(QFileDialog::FileName, QStringLiteral("ファイル名:"));
-    setLabelText(QFileDialog::FileType, QStringLiteral("ファイルの種類:"));
+    setLabelText(QFileDialog::Accept, r.save ? kelmo::tr("保存") : kelmo::tr("開く"));
+    setLabelText(QFileDialog::Reject, kelmo::tr("キャンセル"));
+    setLabelText(QFileDialog::LookIn, kelmo::tr("場所:"));
+    setLabelText(QFileDialog::FileName, kelmo::tr("ファイル名:"));
+    setLabelText(QFileDialog::FileType, kelmo::tr("ファイルの種類:"));
     // No larger than the screen (a small or scaled one), its buttons on it.
     const QRect avail = available_Area();
     resize(sizeHint().expandedTo(QSize(640, 420)).boundedTo(avail.size() * 9 / 10));
@@ -119,8 +120,8 @@ bool real_Ask(const QString& text, const QString& caption) {
                                          caption.isEmpty() ? app_Title() : caption, QString(),
                                          QMessageBox::NoButton, QApplication::activeWindow()));
   set_Box_Text(*box, QString(text).replace("\r\n", "\n"));
-  QPushButton* yes = box->addButton(QStringLiteral("はい(&Y)"), QMessageBox::YesRole);
-  box->addButton(QStringLiteral("いいえ(&N)"), QMessageBox::NoRole);
+  QPushButton* yes = box->addButton(kelmo::tr("はい(&Y)"), QMessageBox::YesRole);
+  box->addButton(kelmo::tr("いいえ(&N)"), QMessageBox::NoRole);
   box->setDefaultButton(yes);
   box.exec();
   return box.alive() && box->clickedButton() == yes;
@@ -156,7 +157,7 @@ bool accept_File_Name(const QString& path, const FileDialogRequest& request) {
   const QFileInfo info(path);
   if (!info.absoluteDir().exists()) {
     msg_Box(MsgKind::Critical,
-            QStringLiteral("フォルダが見つかりません。\r\n%1\r\nフォルダを確かめてください。")
+            kelmo::tr("フォルダが見つかりません。\r\n%1\r\nフォルダを確かめてください。")
                 .arg(QDir::toNativeSeparators(info.absolutePath())),
             request.title);
     return false;
@@ -164,16 +165,16 @@ bool accept_File_Name(const QString& path, const FileDialogRequest& request) {
   if (request.save && info.exists()) {
     if (!info.isFile()) {
       msg_Box(MsgKind::Critical,
-              QStringLiteral("%1 は通常のファイルではありません。\r\n別の名前を指定してください。")
+              kelmo::tr("%1 は通常のファイルではありません。\r\n別の名前を指定してください。")
                   .arg(info.fileName()),
               request.title);
       return false;
     }
-    return ask_Yes(QStringLiteral("%1 は既にあります。\r\n置き換えますか？").arg(info.fileName()),
+    return ask_Yes(kelmo::tr("%1 は既にあります。\r\n置き換えますか？").arg(info.fileName()),
                    request.title);
   }
   if (!info.exists() && request.createPrompt) {
-    return ask_Yes(QStringLiteral("%1 はありません。\r\n作成しますか？").arg(info.fileName()),
+    return ask_Yes(kelmo::tr("%1 はありません。\r\n作成しますか？").arg(info.fileName()),
                    request.title);
   }
   return true;
