@@ -29,4 +29,8 @@ inline QString tr(const char* source) {
                               : QCoreApplication::translate("kelmo", source);
 }
 
+// The language the texts are shown in ("ja", "en"), as the translation in
+// effect names itself: "ja" without one.
+inline QString shown_Language() { return kelmo::tr("ja"); }
+
 }  // namespace kelmo

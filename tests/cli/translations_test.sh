@@ -16,7 +16,15 @@ cd "$src"
   cli/report_command.cpp cli/teeth_command.cpp cli/dxf_command.cpp cli/svg_command.cpp \
   cli/random_command.cpp cli/import_command.cpp messages/sketch_messages.cpp files/dxf_import.cpp \
   messages/tensioner_messages.cpp cli/tensioner_command.cpp files/text_file.cpp \
-  messages/axis_messages.cpp cli/open_command.cpp
+  messages/axis_messages.cpp cli/open_command.cpp messages/datasheet.cpp messages/sheet_order.cpp \
+  ui/frm_Design/drive_panel.cpp ui/frm_Design/drive_view.cpp ui/frm_Design/exports_panel.cpp \
+  ui/frm_Design/files_panel.cpp ui/frm_Design/fit_panel.cpp ui/frm_Design/frm_Design.cpp \
+  ui/frm_Design/frm_Design_files.cpp ui/frm_Design/frm_Design_fit.cpp \
+  ui/frm_Design/frm_Design_sheet.cpp ui/frm_Design/frm_Design_undo.cpp \
+  ui/frm_Design/lengths_panel.cpp ui/frm_Design/open_panel.cpp ui/frm_Design/sheet_panel.cpp \
+  ui/frm_Design/sizing_panel.cpp ui/frm_Design/stock_panel.cpp ui/frm_Design/teeth_panel.cpp \
+  ui/frm_Design/tensioner_panel.cpp ui/frm_Design/workspace.cpp ui/frm_Design/language_menu.cpp \
+  ui/sketch_dialog/sketch_dialog.cpp system/translate.h
 diff -u "$src/cli/translations/kelmo-belt_en.ts" "$work/en.ts" ||
   { echo "FAIL: run tools/ts_update.py and translate the new texts"; exit 1; }
 unfinished=$(grep -c 'type="unfinished"' "$work/en.ts" || true)

@@ -3,6 +3,7 @@
 // them; the program's start-up connects them to the window that does the
 // work, so no window knows another.
 #include <QObject>
+#include <QString>
 #include <vector>
 
 #include "files/layout_file.h"
@@ -35,6 +36,8 @@ class Program : public QObject {
   // after it).
   void mainClosing();
   void mainClosed();
+  // The language chosen in the design window ("ja", "en"), kept for the next start.
+  void languageChosen(const QString& code);
 };
 
 Program& program();
