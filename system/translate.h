@@ -1,14 +1,15 @@
 #pragma once
 // A text in its reader's language. The program's texts are written in
 // Japanese; kelmo-belt installs translations under a locale that is not
-// Japanese, the windows never do, so there a text stays as written.
+// Japanese, the windows only when English is chosen: without one a text
+// stays as written.
 #include <QCoreApplication>
 #include <QString>
 
 namespace kelmo {
 
 // While one is alive on a thread, texts stay as written there: a JSON answer
-// is the same in every locale, a datasheet in one language throughout.
+// is the same in every locale.
 class TextsAsWritten {
  public:
   TextsAsWritten() : was_(on()) { on() = true; }

@@ -1237,11 +1237,11 @@ Correct them first.</translation>
     </message>
     <message>
       <source>目標 %1 歯（長さ %2）</source>
-      <translation>target %1 teeth (length %2)</translation>
+      <translation>Target %1 teeth (length %2)</translation>
     </message>
     <message>
       <source>目標の長さ %1</source>
-      <translation>target length %1</translation>
+      <translation>Target length %1</translation>
     </message>
     <message>
       <source>目標は指定されていません。</source>
