@@ -3,6 +3,7 @@
 #include <array>
 
 #include "system/translate.h"
+#include "ui/frm_Design/language_menu.h"
 #include "ui/frm_Design/named.h"
 
 namespace kelmo {
@@ -29,6 +30,8 @@ ExportsPanel::ExportsPanel(QWidget* page, QBoxLayout* body) {
   lbl_Written->setTextInteractionFlags(Qt::TextSelectableByMouse);
   // In the row itself: the picture keeps the height.
   row->addWidget(lbl_Written, 1);
+  // The language beside 閉じる: the top row is full on a small scaled screen.
+  row->addWidget(new_Language_Menu(page));
   row->addWidget(cmd_Close);
   body->addLayout(row);
 }

@@ -27,7 +27,6 @@
 #include "ui/frm_Design/exports_panel.h"
 #include "ui/frm_Design/files_panel.h"
 #include "ui/frm_Design/fit_panel.h"
-#include "ui/frm_Design/language_menu.h"
 #include "ui/frm_Design/lengths_panel.h"
 #include "ui/frm_Design/open_panel.h"
 #include "ui/frm_Design/sheet_panel.h"
@@ -110,8 +109,6 @@ FrmDesign::FrmDesign() : Form("frm_Design") {
   sheetPanel_ = std::make_unique<SheetPanel>(sheet->parentWidget(), sheet);
   files_ = std::make_unique<FilesPanel>(this, top);
   make_Undo(top);
-  top->addSpacing(12);
-  top->addWidget(new_Language_Menu(this));
   exports_ = std::make_unique<ExportsPanel>(this, outer);
   for (int k = 0; k < tabs->count(); ++k) {
     QLayout* page = static_cast<QScrollArea*>(tabs->widget(k))->widget()->layout();

@@ -13,7 +13,7 @@ struct LanguageName {
 };
 inline constexpr LanguageName kLanguages[] = {{"ja", "日本語"}, {"en", "English"}};
 
-// The top row's 言語 button and its menu, the language shown checked.
+// The 言語 button and its menu, the language shown checked.
 QToolButton* new_Language_Menu(QWidget* parent);
 
 }  // namespace kelmo
