@@ -3,7 +3,6 @@
 #include <QDate>
 #include <algorithm>
 #include <cmath>
-#include <tuple>
 
 #include "design/drive_check.h"
 #include "files/drive_settings.h"
@@ -52,9 +51,7 @@ QString para(const QString& text) {
 }
 
 QString cross_Name(int cross) {
-  return cross == 1   ? QStringLiteral("クロス")
-         : cross == 0 ? QStringLiteral("オープン")
-                      : QStringLiteral("なし");
+  return cross == 1 ? kelmo::tr("クロス") : cross == 0 ? kelmo::tr("オープン") : kelmo::tr("なし");
 }
 
 // The fit the settings ask for: the pulley, the way and the target, and the answer.
@@ -66,33 +63,29 @@ QString fit_Part(const Sheet& s) {
   QString asked;
   if (d.byTeeth && d.teeth > 0 && s.pitch && std::isfinite(*s.pitch)) {
     target = d.teeth * *s.pitch;
-    asked = QStringLiteral("目標 %1 歯（長さ %2）").arg(d.teeth).arg(typed(target));
+    asked = kelmo::tr("目標 %1 歯（長さ %2）").arg(d.teeth).arg(typed(target));
   } else if (!d.length.trimmed().isEmpty()) {
     target = val_Num(d.length.toStdString());
-    asked = QStringLiteral("目標の長さ %1").arg(d.length.trimmed());
+    asked = kelmo::tr("目標の長さ %1").arg(d.length.trimmed());
   }
-  if (std::isnan(target) || m < 0 || m >= n)
-    return para(QStringLiteral("目標は指定されていません。"));
+  if (std::isnan(target) || m < 0 || m >= n) return para(kelmo::tr("目標は指定されていません。"));
   const FitMove move{false, val_Num(d.direction.toStdString()), {0, 0}};
-  QString out = para(QStringLiteral("%1 を方向 %2° に動かす。%3")
+  QString out = para(kelmo::tr("%1 を方向 %2° に動かす。%3")
                          .arg(msg::pulley_Name(m), d.direction.trimmed(), asked));
   if (!(target > 0) || !std::isfinite(s.design.path.total)) return out;
   const FitResult r = fit_Move(s.drive, m, move, target);
   // The take-up the way allows: how far the pulley may move before it meets
   // another or the belt, and the belt lengths it reaches there.
-  const auto end = [](double v) {
-    return std::isinf(v) ? QStringLiteral("制限なし") : fixed(v, 3);
-  };
+  const auto end = [](double v) { return std::isinf(v) ? kelmo::tr("制限なし") : fixed(v, 3); };
   if (r.status == FitResult::Solved || r.status == FitResult::OutOfReach ||
       r.status == FitResult::PastEnd) {
-    out += para(
-        QStringLiteral("調整範囲（取り付けとたるみ取り） t = %1 〜 %2 mm、ベルトの長さ %3 〜 %4")
-            .arg(end(r.range.lo), end(r.range.hi), fixed(r.minLength, 3),
-                 std::isinf(r.maxLength) ? QStringLiteral("制限なし") : fixed(r.maxLength, 3)));
+    out += para(kelmo::tr("調整範囲（取り付けとたるみ取り） t = %1 〜 %2 mm、ベルトの長さ %3 〜 %4")
+                    .arg(end(r.range.lo), end(r.range.hi), fixed(r.minLength, 3),
+                         std::isinf(r.maxLength) ? kelmo::tr("制限なし") : fixed(r.maxLength, 3)));
   }
   if (r.status == FitResult::Solved) {
     out += para(
-        QStringLiteral("移動量 t = %1 → 新しい中心 X %2, Y %3（長さ %4）")
+        kelmo::tr("移動量 t = %1 → 新しい中心 X %2, Y %3（長さ %4）")
             .arg(fixed(r.t, 3), r.textX.empty() ? typed(r.X) : QString::fromStdString(r.textX),
                  r.textY.empty() ? typed(r.Y) : QString::fromStdString(r.textY), typed(r.length)));
   } else {
@@ -108,8 +101,8 @@ double sized_Tension(const Sizing& z) {
 }
 QString sized_Tension_Text(const Sizing& z) {
   const QString per = fixed(z.installation.tensionRunIn, 1);
-  return z.kind == BeltKind::V ? QStringLiteral("なじみ後 %1 N × %2 本").arg(per).arg(z.belts)
-                               : QStringLiteral("なじみ後 %1 N").arg(per);
+  return z.kind == BeltKind::V ? kelmo::tr("なじみ後 %1 N × %2 本").arg(per).arg(z.belts)
+                               : kelmo::tr("なじみ後 %1 N").arg(per);
 }
 
 // The inputs the drive's figures stand on, and whose tension they take.
@@ -128,26 +121,25 @@ QString inputs_Part(const Sheet& s) {
     shares << QStringLiteral("%1 100 %").arg(msg::pulley_Name(l.driver == 1 ? 0 : 1));
   }
   const QString kind = l.kind == BeltKind::V
-                           ? QStringLiteral("Vベルト（溝の角度 %1°）").arg(number(l.grooveDeg))
-                       : l.kind == BeltKind::Timing ? QStringLiteral("歯付きベルト")
-                                                    : QStringLiteral("平ベルト");
+                           ? kelmo::tr("Vベルト（溝の角度 %1°）").arg(number(l.grooveDeg))
+                       : l.kind == BeltKind::Timing ? kelmo::tr("歯付きベルト")
+                                                    : kelmo::tr("平ベルト");
   QStringList lines;
-  lines << QStringLiteral("入力: 駆動 %1（%2）、回転数 %3 rpm、動力 %4 kW、動力の取り出し %5")
+  lines << kelmo::tr("入力: 駆動 %1（%2）、回転数 %3 rpm、動力 %4 kW、動力の取り出し %5")
                .arg(msg::pulley_Name(l.driver),
-                    l.clockwise ? QStringLiteral("時計回り") : QStringLiteral("反時計回り"),
-                    number(l.rpm), number(l.powerKw), shares.join(QStringLiteral("・")));
-  lines << QStringLiteral("%1、摩擦係数 %2、ベルトの質量 %3")
+                    l.clockwise ? kelmo::tr("時計回り") : kelmo::tr("反時計回り"), number(l.rpm),
+                    number(l.powerKw), shares.join(kelmo::tr("・")));
+  lines << kelmo::tr("%1、摩擦係数 %2、ベルトの質量 %3")
                .arg(kind, l.kind == BeltKind::Timing ? QStringLiteral("－") : number(l.mu),
                     l.mass ? QStringLiteral("%1 kg/m").arg(number(*l.mass))
-                           : QStringLiteral("なし（遠心張力と振動数は求めない）"));
+                           : kelmo::tr("なし（遠心張力と振動数は求めない）"));
   if (s.tensionFromSizing && s.sizing) {
-    lines << QStringLiteral(
+    lines << kelmo::tr(
                  "初張力 Ts %1 N: ベルトの選定の初張力（%2、初張力の入力なし）。"
                  "この節の張力と軸荷重はこの初張力によります。")
                  .arg(fixed(l.tension, 1), sized_Tension_Text(*s.sizing));
   } else {
-    lines << QStringLiteral(
-                 "初張力 Ts %1 N（入力した値）。この節の張力と軸荷重はこの初張力によります。")
+    lines << kelmo::tr("初張力 Ts %1 N（入力した値）。この節の張力と軸荷重はこの初張力によります。")
                  .arg(fixed(l.tension, 1));
   }
   return para(lines.join(QLatin1Char('\n')));
@@ -157,45 +149,42 @@ QString inputs_Part(const Sheet& s) {
 QString missing_Inputs(const Sheet& s) {
   const DriveSettings& d = s.layout.design.drive;
   QStringList missing;
-  if (d.rpm.trimmed().isEmpty()) missing << QStringLiteral("回転数");
-  if (d.power.trimmed().isEmpty()) missing << QStringLiteral("動力");
-  if (d.tension.trimmed().isEmpty()) missing << QStringLiteral("初張力");
+  if (d.rpm.trimmed().isEmpty()) missing << kelmo::tr("回転数");
+  if (d.power.trimmed().isEmpty()) missing << kelmo::tr("動力");
+  if (d.tension.trimmed().isEmpty()) missing << kelmo::tr("初張力");
   return missing.isEmpty()
-             ? QStringLiteral("ベルトの経路が閉じていないため、求めていません。")
-             : QStringLiteral("%1が指定されていません。").arg(missing.join(QStringLiteral("、")));
+             ? kelmo::tr("ベルトの経路が閉じていないため、求めていません。")
+             : kelmo::tr("%1が指定されていません。").arg(missing.join(kelmo::tr("、")));
 }
 
 QString analysis_Part(const Sheet& s) {
   if (!s.analysis) {
-    return para(s.analysisProblemAsWritten.isEmpty() ? missing_Inputs(s)
-                                                     : s.analysisProblemAsWritten);
+    return para(s.analysisProblem.isEmpty() ? missing_Inputs(s) : s.analysisProblem);
   }
   const DriveAnalysis& a = *s.analysis;
   const int n = s.drive.count();
   QString out = inputs_Part(s) +
-                para(QStringLiteral("ベルト速度 %1 m/s　有効張力 %2 N")
+                para(kelmo::tr("ベルト速度 %1 m/s　有効張力 %2 N")
                          .arg(fixed(a.beltSpeed, 3), fixed(a.effectivePull, 1)) +
                      (a.minimumTension
-                          ? QStringLiteral("　滑らない最小初張力 %1 N（%2）")
+                          ? kelmo::tr("　滑らない最小初張力 %1 N（%2）")
                                 .arg(fixed(*a.minimumTension, 1), msg::pulley_Name(a.minimumPulley))
                           : QString()));
   std::vector<QStringList> loads, spans;
   for (int k = 0; k < n; ++k) {
     const PulleyLoad& p = a.pulleys[static_cast<size_t>(k)];
     loads.push_back({QString::number(k + 1), fixed(p.rpm, 1),
-                     p.clockwise ? QStringLiteral("時計回り") : QStringLiteral("反時計回り"),
+                     p.clockwise ? kelmo::tr("時計回り") : kelmo::tr("反時計回り"),
                      fixed(p.torque, 2), fixed(p.hubMagnitude, 1), fixed(p.hubDirectionDeg, 1)});
     const SpanLoad& sp = a.spans[static_cast<size_t>(k)];
     spans.push_back({msg::segment_Name(k, n), fixed(sp.tension, 1),
                      sp.frequency ? fixed(*sp.frequency, 1) : QStringLiteral("－")});
   }
-  out += table(
-      {QStringLiteral("プーリ"), QStringLiteral("回転数(rpm)"), QStringLiteral("回転方向"),
-       QStringLiteral("トルク(N·m)"), QStringLiteral("軸荷重(N)"), QStringLiteral("荷重の方向(°)")},
-      loads);
-  out += QStringLiteral("<br>\n") + table({QStringLiteral("区間"), QStringLiteral("張力(N)"),
-                                           QStringLiteral("固有振動数(Hz)")},
-                                          spans);
+  out += table({kelmo::tr("プーリ"), kelmo::tr("回転数(rpm)"), kelmo::tr("回転方向"),
+                kelmo::tr("トルク(N·m)"), kelmo::tr("軸荷重(N)"), kelmo::tr("荷重の方向(°)")},
+               loads);
+  out += QStringLiteral("<br>\n") +
+         table({kelmo::tr("区間"), kelmo::tr("張力(N)"), kelmo::tr("固有振動数(Hz)")}, spans);
   // The spans a fitter looks at: the tightest and the slackest.
   const auto by_Tension = [](const SpanLoad& x, const SpanLoad& y) {
     return x.tension < y.tension;
@@ -203,7 +192,7 @@ QString analysis_Part(const Sheet& s) {
   const auto tight = std::max_element(a.spans.begin(), a.spans.end(), by_Tension);
   const auto slack = std::min_element(a.spans.begin(), a.spans.end(), by_Tension);
   if (tight != a.spans.end() && tight != slack) {
-    out += para(QStringLiteral("張り側 %1（%2 N）　ゆるみ側 %3（%4 N）")
+    out += para(kelmo::tr("張り側 %1（%2 N）　ゆるみ側 %3（%4 N）")
                     .arg(msg::segment_Name(static_cast<int>(tight - a.spans.begin()), n),
                          fixed(tight->tension, 1),
                          msg::segment_Name(static_cast<int>(slack - a.spans.begin()), n),
@@ -218,30 +207,30 @@ QString analysis_Part(const Sheet& s) {
 // The belts or width the design power needs, the pulleys to make and the
 // installation values, as the window's sizing tab shows them.
 QString sizing_Part(const Sheet& s) {
-  if (!s.sizing) return para(s.sizingProblemAsWritten);
+  if (!s.sizing) return para(s.sizingProblem);
   const Sizing& z = *s.sizing;
   const int n = s.drive.count();
   const Installation& in = z.installation;
   QStringList head;
-  head << QStringLiteral("設計動力 %1 kW（使用係数 %2%3）")
+  head << kelmo::tr("設計動力 %1 kW（使用係数 %2%3）")
               .arg(fixed(z.designPower, 3), fixed(s.sizingInput.input.serviceFactor, 2),
-                   s.sizingInput.fromTable ? QStringLiteral("・表から") : QString());
-  head << QStringLiteral("断面・歯形・材質 %1").arg(QString::fromStdString(z.profile));
+                   s.sizingInput.fromTable ? kelmo::tr("・表から") : QString());
+  head << kelmo::tr("断面・歯形・材質 %1").arg(QString::fromStdString(z.profile));
   head << msg::sizing_Count(z);
   if (z.ribbed && z.ratingEstimated) head << msg::ribbed_Estimate();
-  head.back() += QStringLiteral("　余裕 %1 %").arg(fixed(z.margin * 100, 1));
+  head.back() += kelmo::tr("　余裕 %1 %").arg(fixed(z.margin * 100, 1));
   // Utilisation: what the drive needs of what the chosen belts carry.
   if (z.kind == BeltKind::V) {
     const double rated = z.belts * z.powerPerBelt;
-    head << QStringLiteral("利用率 %1 %（必要 %2 kW ／ 定格 %3 kW）")
+    head << kelmo::tr("利用率 %1 %（必要 %2 kW ／ 定格 %3 kW）")
                 .arg(fixed(rated > 0 ? z.designPower / rated * 100 : NAN, 1),
                      fixed(z.designPower, 3), fixed(rated, 3));
   } else {
-    head << QStringLiteral("利用率 %1 %（必要な幅 %2 mm ／ 幅 %3 mm）")
+    head << kelmo::tr("利用率 %1 %（必要な幅 %2 mm ／ 幅 %3 mm）")
                 .arg(fixed(z.width > 0 ? z.widthNeeded / z.width * 100 : NAN, 1),
                      fixed(z.widthNeeded, 2), fixed(z.width, 1));
   }
-  head << QStringLiteral(
+  head << kelmo::tr(
               "初張力（1 本あたり）新品 %1 N・なじみ後 %2 N　たわみ %3 mm（区間 %4）に "
               "新品 %5 N・なじみ後 %6 N")
               .arg(fixed(in.tensionNew, 1), fixed(in.tensionRunIn, 1), fixed(in.deflection, 2),
@@ -258,14 +247,12 @@ QString sizing_Part(const Sheet& s) {
     spans.push_back(
         {msg::segment_Name(sp.segment, n), fixed(sp.frequencyNew, 1), fixed(sp.frequencyRunIn, 1)});
   }
-  out +=
-      table({QStringLiteral("プーリ"), QStringLiteral("ピッチ径(mm)"), QStringLiteral("外径(mm)"),
-             QStringLiteral("静止時の軸荷重(N)"), QStringLiteral("運転時の軸荷重(N)")},
-            pulleys);
-  out +=
-      QStringLiteral("<br>\n") + table({QStringLiteral("区間"), QStringLiteral("振動数・新品(Hz)"),
-                                        QStringLiteral("振動数・なじみ後(Hz)")},
-                                       spans);
+  out += table({kelmo::tr("プーリ"), kelmo::tr("ピッチ径(mm)"), kelmo::tr("外径(mm)"),
+                kelmo::tr("静止時の軸荷重(N)"), kelmo::tr("運転時の軸荷重(N)")},
+               pulleys);
+  out += QStringLiteral("<br>\n") + table({kelmo::tr("区間"), kelmo::tr("振動数・新品(Hz)"),
+                                           kelmo::tr("振動数・なじみ後(Hz)")},
+                                          spans);
   QStringList warnings;
   for (const SizingWarning& w : z.warnings) {
     // With a pitch the design warnings above already name a pulley below the least teeth.
@@ -275,31 +262,22 @@ QString sizing_Part(const Sheet& s) {
   }
   if (!warnings.isEmpty()) out += para(warnings.join(QLatin1Char('\n')));
   QString basis =
-      QStringLiteral("この節の軸荷重と振動数は、選定の初張力（%1）と設計動力 %2 kW によります。")
+      kelmo::tr("この節の軸荷重と振動数は、選定の初張力（%1）と設計動力 %2 kW によります。")
           .arg(sized_Tension_Text(z), fixed(z.designPower, 3));
   if (s.load && !s.tensionFromSizing && fixed(s.load->tension, 1) != fixed(sized_Tension(z), 1)) {
     basis +=
-        QStringLiteral(
+        kelmo::tr(
             "入力した初張力 %1 N は選定の初張力と違います。取り付けには選定の値を使ってください。")
             .arg(fixed(s.load->tension, 1));
   }
   return out + para(basis) + para(msg::sizing_Typical());
 }
 
-// A text in the reader's language and in the sheet's.
-template <class Make>
-std::pair<QString, QString> both_Ways(const Make& make) {
-  const QString reader = make();
-  const TextsAsWritten sheet;
-  return {reader, make()};
-}
-
 // The sizing of the settings' profile at the drive's speed and power.
 void size_Sheet(Sheet& s, const DriveSettings& given, const QStringList& profiles) {
   s.sizingInput = sizing_Input(s.layout.design.sizing);
   if (s.sizingInput.problem != SizingRead::None) {
-    std::tie(s.sizingProblem, s.sizingProblemAsWritten) =
-        both_Ways([&] { return msg::sizing_Input_Problem(s.sizingInput.problem); });
+    s.sizingProblem = msg::sizing_Input_Problem(s.sizingInput.problem);
     s.sizingRefused = true;
     return;
   }
@@ -309,8 +287,7 @@ void size_Sheet(Sheet& s, const DriveSettings& given, const QStringList& profile
   if (z.reason == Sizing::None) {
     s.sizing = std::move(z);
   } else {
-    std::tie(s.sizingProblem, s.sizingProblemAsWritten) =
-        both_Ways([&] { return msg::sizing_Problem(z); });
+    s.sizingProblem = msg::sizing_Problem(z);
     s.sizingRefused = z.reason != Sizing::Analysis && z.reason != Sizing::NoPower;
     s.sizingReason = z.reason;
   }
@@ -366,58 +343,56 @@ SheetBuild build_Sheet(const Layout& layout, const QString& name, const QStringL
     if (a.reason == DriveAnalysis::None) {
       s.analysis = std::move(a);
     } else {
-      std::tie(s.analysisProblem, s.analysisProblemAsWritten) =
-          both_Ways([&] { return msg::analysis_Problem(a); });
+      s.analysisProblem = msg::analysis_Problem(a);
     }
   }
   return {std::move(s), QString()};
 }
 
 QString sheet_Html(const Sheet& s, const QString& picture, double pictureWidthMm) {
-  // One language throughout: the sheet's, whatever the reader's locale.
-  const TextsAsWritten japanese;
+  // One language throughout: the reader's, as the translator in effect
+  // gives it (none in the windows' Japanese).
   const int n = s.drive.count();
   const DriveDesign& d = s.design;
   const QString date = QDate::currentDate().toString(Qt::ISODate);
   // The title is each printed page's heading too.
-  const QString title =
-      QStringLiteral("ベルト駆動のデータシート　%1　%2")
-          .arg(s.name.isEmpty() ? QStringLiteral("（名前のない配置）") : s.name, date);
+  const QString title = kelmo::tr("ベルト駆動のデータシート　%1　%2")
+                            .arg(s.name.isEmpty() ? kelmo::tr("（名前のない配置）") : s.name, date);
   QString h = QStringLiteral(
-                  "<!DOCTYPE html>\n<html lang=\"ja\"><head><meta charset=\"utf-8\">\n"
+                  "<!DOCTYPE html>\n<html lang=\"%2\"><head><meta charset=\"utf-8\">\n"
                   "<title>%1</title>\n"
                   "<style>body{font-family:'IPAPGothic',sans-serif;font-size:10pt} "
                   "table{border-collapse:collapse}"
                   " th,td{padding:2px 6px;text-align:right} h1{font-size:15pt} "
                   "h2{font-size:12pt}</style>\n"
                   "</head><body>\n")
-                  .arg(esc(title));
-  h += QStringLiteral("<h1>%1</h1>\n").arg(esc(QStringLiteral("ベルト駆動のデータシート")));
-  if (!s.name.isEmpty()) h += para(QStringLiteral("配置ファイル: %1").arg(s.name));
+                  .arg(esc(title), shown_Language());
+  h += QStringLiteral("<h1>%1</h1>\n").arg(esc(kelmo::tr("ベルト駆動のデータシート")));
+  if (!s.name.isEmpty()) h += para(kelmo::tr("配置ファイル: %1").arg(s.name));
   // The title block, with a revision to write in by hand.
-  h += table({QStringLiteral("配置ファイル"), QStringLiteral("作成日"), QStringLiteral("改訂"),
-              QStringLiteral("作成者")},
-             {{s.name.isEmpty() ? QStringLiteral("（名前のない配置）") : s.name, date,
-               QStringLiteral("　　　　"), QStringLiteral("　　　　")}});
-  h += para(QStringLiteral("ベルトの種類: %1%2")
-                .arg(s.layout.design.beltType == "none" ? QStringLiteral("平ベルト・Vベルト")
+  h += table(
+      {kelmo::tr("配置ファイル"), kelmo::tr("作成日"), kelmo::tr("改訂"), kelmo::tr("作成者")},
+      {{s.name.isEmpty() ? kelmo::tr("（名前のない配置）") : s.name, date,
+        QStringLiteral("　　　　"), QStringLiteral("　　　　")}});
+  h += para(kelmo::tr("ベルトの種類: %1%2")
+                .arg(s.layout.design.beltType == "none" ? kelmo::tr("平ベルト・Vベルト")
                                                         : s.layout.design.beltType,
                      s.pitch && std::isfinite(*s.pitch)
-                         ? QStringLiteral("（ピッチ %1）").arg(typed(*s.pitch))
+                         ? kelmo::tr("（ピッチ %1）").arg(typed(*s.pitch))
                          : QString()));
 
-  h += section(QStringLiteral("配置"));
+  h += section(kelmo::tr("配置"));
   std::vector<QStringList> rows;
   for (int i = 0; i < n && i < static_cast<int>(s.layout.rows.size()); ++i) {
     const LayoutRow& r = s.layout.rows[static_cast<size_t>(i)];
     rows.push_back(
         {QString::number(i + 1), r.x.trimmed(), r.y.trimmed(), r.r.trimmed(), cross_Name(r.cross)});
   }
-  h += table({QStringLiteral("プーリ"), QStringLiteral("X"), QStringLiteral("Y"),
-              QStringLiteral("半径"), QStringLiteral("次の区間")},
+  h += table({kelmo::tr("プーリ"), QStringLiteral("X"), QStringLiteral("Y"), kelmo::tr("半径"),
+              kelmo::tr("次の区間")},
              rows);
 
-  h += section(QStringLiteral("図"));
+  h += section(kelmo::tr("図"));
   const SheetScale scale = sheet_Scale(s.drive, pictureWidthMm);
   // Printed at 100 %, 96 CSS pixels are an inch.
   // The width in pixels for Qt's pages (96 to the inch), and in millimetres
@@ -426,16 +401,16 @@ QString sheet_Html(const Sheet& s, const QString& picture, double pictureWidthMm
            .arg(esc(picture))
            .arg(std::lround(scale.widthMm * 96 / 25.4))
            .arg(QString::number(scale.widthMm, 'f', 2));
-  h += para(scale.modelPerPage >= 1 ? QStringLiteral("縮尺 1:%1（100 % で印刷したとき）")
+  h += para(scale.modelPerPage >= 1 ? kelmo::tr("縮尺 1:%1（100 % で印刷したとき）")
                                           .arg(QString::number(scale.modelPerPage, 'g', 6))
-                                    : QStringLiteral("縮尺 %1:1（100 % で印刷したとき）")
+                                    : kelmo::tr("縮尺 %1:1（100 % で印刷したとき）")
                                           .arg(QString::number(1 / scale.modelPerPage, 'g', 6)));
 
-  h += section(QStringLiteral("長さと巻き付け"));
-  QString total = QStringLiteral("ベルトの長さ: %1").arg(typed(d.path.total));
+  h += section(kelmo::tr("長さと巻き付け"));
+  QString total = kelmo::tr("ベルトの長さ: %1").arg(typed(d.path.total));
   if (d.pitch) {
-    total += QStringLiteral("　歯数: %1").arg(fixed(d.beltTeeth, 3));
-    if (!d.beltTeethWhole) total += QStringLiteral("（整数ではありません）");
+    total += kelmo::tr("　歯数: %1").arg(fixed(d.beltTeeth, 3));
+    if (!d.beltTeethWhole) total += kelmo::tr("（整数ではありません）");
   }
   h += QStringLiteral("<p><b>%1</b></p>\n").arg(esc(total));
   std::vector<QStringList> pulleys, spans;
@@ -445,48 +420,46 @@ QString sheet_Html(const Sheet& s, const QString& picture, double pictureWidthMm
     // that is not whole is marked.
     const QString teeth =
         !d.pitch   ? QStringLiteral("－")
-        : f.smooth ? QStringLiteral("歯なし")
+        : f.smooth ? kelmo::tr("歯なし")
                    : fixed(f.teeth, 3) + (f.teethWhole ? QString() : QStringLiteral(" ※"));
     const QString mesh = d.pitch && !f.smooth ? fixed(f.teethInMesh, 2) : QStringLiteral("－");
     const QString name = QString::number(i + 1) + msg::backside_Mark(f.back);
     pulleys.push_back(
         f.fits ? QStringList{name, fixed(f.wrapDeg, 2), fixed(f.arcLength, 3), teeth, mesh}
-               : QStringList{name, QStringLiteral("該当なし"), QStringLiteral("該当なし"),
-                             QStringLiteral("該当なし"), QStringLiteral("該当なし")});
+               : QStringList{name, kelmo::tr("該当なし"), kelmo::tr("該当なし"),
+                             kelmo::tr("該当なし"), kelmo::tr("該当なし")});
     const SpanPath& sp = d.path.spans[static_cast<size_t>(i)];
     const int next = (i + 1) % n;
-    spans.push_back({msg::segment_Name(i, n), QString::fromStdString(span_Kind(sp)),
+    spans.push_back({msg::segment_Name(i, n), msg::span_Kind_Name(sp),
                      sp.fits ? fixed(sp.length, 3) : QStringLiteral("－"),
                      fixed(distance(s.drive.centre(i), s.drive.centre(next)), 3)});
   }
-  h += table({QStringLiteral("プーリ"), QStringLiteral("巻き付け角(°)"), QStringLiteral("接触長さ"),
-              QStringLiteral("歯数"), QStringLiteral("かみ合い歯数")},
+  h += table({kelmo::tr("プーリ"), kelmo::tr("巻き付け角(°)"), kelmo::tr("接触長さ"),
+              kelmo::tr("歯数"), kelmo::tr("かみ合い歯数")},
              pulleys);
   if (d.pitch && std::any_of(d.pulleys.begin(), d.pulleys.end(),
                              [](const PulleyFigures& f) { return !f.smooth && !f.teethWhole; })) {
-    h += para(QStringLiteral("※ 歯数が整数ではありません。"));
+    h += para(kelmo::tr("※ 歯数が整数ではありません。"));
   }
-  h += QStringLiteral("<br>\n") +
-       table({QStringLiteral("区間"), QStringLiteral("種類"), QStringLiteral("直線の長さ"),
-              QStringLiteral("中心間の距離")},
-             spans);
+  h += QStringLiteral("<br>\n") + table({kelmo::tr("区間"), kelmo::tr("種類"),
+                                         kelmo::tr("直線の長さ"), kelmo::tr("中心間の距離")},
+                                        spans);
   QStringList warnings;
   for (const Warning& w : d.warnings) warnings << msg::warning(w, n);
   if (!warnings.isEmpty()) h += para(warnings.join(QLatin1Char('\n')));
 
-  h += section(QStringLiteral("位置合わせ"));
+  h += section(kelmo::tr("位置合わせ"));
   h += fit_Part(s);
-  h += section(QStringLiteral("回転数・張力・軸荷重"));
+  h += section(kelmo::tr("回転数・張力・軸荷重"));
   h += analysis_Part(s);
   if (s.sizingAsked) {
-    h += section(QStringLiteral("ベルトの選定（代表値）"));
+    h += section(kelmo::tr("ベルトの選定（代表値）"));
     h += sizing_Part(s);
   }
-  h += section(QStringLiteral("注文・製作"));
-  h += para(QStringLiteral("ベルト: %1").arg(belt_Designation(s)));
-  h += table({QStringLiteral("プーリ"), QStringLiteral("種類"), QStringLiteral("呼び")},
-             pulley_Designations(s));
-  h += para(QStringLiteral("Kelmo で作成しました。"));
+  h += section(kelmo::tr("注文・製作"));
+  h += para(kelmo::tr("ベルト: %1").arg(belt_Designation(s)));
+  h += table({kelmo::tr("プーリ"), kelmo::tr("種類"), kelmo::tr("呼び")}, pulley_Designations(s));
+  h += para(kelmo::tr("Kelmo で作成しました。"));
   return h + QStringLiteral("</body></html>\n");
 }
 

@@ -22,7 +22,6 @@ struct Sheet {
   std::optional<double> pitch;
   std::optional<DriveAnalysis> analysis;  // with the drive's inputs all given
   QString analysisProblem;                // why there is none, when they are given
-  QString analysisProblemAsWritten;       // the same in the sheet's language
   // The inputs the analysis took; the tension the sizing's unless one is typed.
   std::optional<DriveLoad> load;
   bool tensionFromSizing = false;
@@ -30,8 +29,7 @@ struct Sheet {
   bool sizingAsked = false;
   SizingRead sizingInput;
   std::optional<Sizing> sizing;
-  QString sizingProblem;  // why there is none, when asked
-  QString sizingProblemAsWritten;
+  QString sizingProblem;       // why there is none, when asked
   bool sizingRefused = false;  // for the sizing's inputs, or a drive that cannot be sized
   Sizing::Reason sizingReason = Sizing::None;
 };

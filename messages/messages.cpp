@@ -13,7 +13,13 @@ namespace kelmo::msg {
 
 QString pulley_Name(int index) { return kelmo::tr("プーリ%1").arg(index + 1); }
 
-QString backside_Mark(bool back) { return back ? QStringLiteral("（背面）") : QString(); }
+QString backside_Mark(bool back) { return back ? kelmo::tr("（背面）") : QString(); }
+
+QString span_Kind_Name(const SpanPath& span) {
+  return !span.fits     ? kelmo::tr("該当なし")
+         : span.crossed ? kelmo::tr("クロス")
+                        : kelmo::tr("オープン");
+}
 
 QString segment_Name(int index, int count) {
   return kelmo::tr("%1→%2").arg(index + 1).arg(next_Index(index, count) + 1);

@@ -22,6 +22,8 @@ using Number = std::function<QString(double)>;
 QString pulley_Name(int index);
 // What follows a backside pulley's number in the tables: "（背面）", or nothing.
 QString backside_Mark(bool back);
+// A span's kind in the tables: "オープン", "クロス", or "該当なし" where it does not fit.
+QString span_Kind_Name(const SpanPath& span);
 // "2→3" for segment index 1 of a drive of n pulleys.
 QString segment_Name(int index, int count);
 

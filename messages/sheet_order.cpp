@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "geometry/number_text.h"
+#include "system/translate.h"
 
 namespace kelmo {
 
@@ -36,26 +37,27 @@ QString belt_Designation(const Sheet& s) {
   if (pitched(s)) {
     const QString width = z ? QStringLiteral("-%1").arg(typed_Width(z->width)) : QString();
     QString out =
-        QStringLiteral("%1-%2%3（%4 歯）")
-            .arg(QString::number(std::lround(length)),
-                 profile.isEmpty() ? QStringLiteral("ピッチ %1")
-                                         .arg(QString::fromStdString(typed_Num(*s.design.pitch)))
-                                   : short_Profile(profile),
-                 width, fixed(s.design.beltTeeth, s.design.beltTeethWhole ? 0 : 3));
-    if (!s.design.beltTeethWhole) out += QStringLiteral("　整数の歯数ではありません");
-    if (!z) out += QStringLiteral("　幅は選定で決めます");
+        kelmo::tr("%1-%2%3（%4 歯）")
+            .arg(
+                QString::number(std::lround(length)),
+                profile.isEmpty()
+                    ? kelmo::tr("ピッチ %1").arg(QString::fromStdString(typed_Num(*s.design.pitch)))
+                    : short_Profile(profile),
+                width, fixed(s.design.beltTeeth, s.design.beltTeethWhole ? 0 : 3));
+    if (!s.design.beltTeethWhole) out += kelmo::tr("　整数の歯数ではありません");
+    if (!z) out += kelmo::tr("　幅は選定で決めます");
     return out;
   }
   if (z && z->kind == BeltKind::V) {
-    return QStringLiteral("%1 × %2 %3（基準長さ）").arg(z->belts).arg(profile, fixed(length, 0));
+    return kelmo::tr("%1 × %2 %3（基準長さ）").arg(z->belts).arg(profile, fixed(length, 0));
   }
   if (z && z->kind == BeltKind::Flat) {
-    return QStringLiteral("%1 幅 %2 mm × 長さ %3 mm")
+    return kelmo::tr("%1 幅 %2 mm × 長さ %3 mm")
         .arg(profile, typed_Width(z->width), fixed(length, 1));
   }
-  return QStringLiteral("長さ %1 mm%2")
-      .arg(fixed(length, 1), profile.isEmpty() ? QStringLiteral("（断面・材質は選定で決めます）")
-                                               : QStringLiteral("　%1").arg(profile));
+  return kelmo::tr("長さ %1 mm%2")
+      .arg(fixed(length, 1), profile.isEmpty() ? kelmo::tr("（断面・材質は選定で決めます）")
+                                               : kelmo::tr("　%1").arg(profile));
 }
 
 QString typed_Width(double width) {
@@ -75,26 +77,26 @@ std::vector<QStringList> pulley_Designations(const Sheet& s) {
     const double pitchDia = p ? p->pitchDiameter : 2 * std::abs(s.drive.R[static_cast<size_t>(k)]);
     QString what, name;
     if (smooth) {
-      what = back ? QStringLiteral("背面の平プーリ") : QStringLiteral("平プーリ（歯なし）");
-      name = p ? QStringLiteral("外径 %1 mm").arg(fixed(p->outsideDiameter, 2))
-               : QStringLiteral("径 %1 mm").arg(fixed(pitchDia, 2));
+      what = back ? kelmo::tr("背面の平プーリ") : kelmo::tr("平プーリ（歯なし）");
+      name = p ? kelmo::tr("外径 %1 mm").arg(fixed(p->outsideDiameter, 2))
+               : kelmo::tr("径 %1 mm").arg(fixed(pitchDia, 2));
     } else if (pitched(s)) {
-      what = QStringLiteral("歯付きプーリ");
-      name = QStringLiteral("%1 歯 %2")
-                 .arg(fixed(f.teeth, f.teethWhole ? 0 : 3), short_Profile(profile));
-      if (z) name += QStringLiteral("　幅 %1 mm 用").arg(typed_Width(z->width));
-      if (!f.teethWhole) name += QStringLiteral("　整数の歯数ではありません");
+      what = kelmo::tr("歯付きプーリ");
+      name =
+          kelmo::tr("%1 歯 %2").arg(fixed(f.teeth, f.teethWhole ? 0 : 3), short_Profile(profile));
+      if (z) name += kelmo::tr("　幅 %1 mm 用").arg(typed_Width(z->width));
+      if (!f.teethWhole) name += kelmo::tr("　整数の歯数ではありません");
     } else if (z && z->kind == BeltKind::V) {
-      what = QStringLiteral("V プーリ");
-      name = QStringLiteral("%1 %2 溝　基準径 %3 mm（外径 %4 mm）")
+      what = kelmo::tr("V プーリ");
+      name = kelmo::tr("%1 %2 溝　基準径 %3 mm（外径 %4 mm）")
                  .arg(profile)
                  .arg(z->belts)
                  .arg(fixed(pitchDia, 1), fixed(p->outsideDiameter, 1));
     } else {
-      what = QStringLiteral("プーリ");
-      name = QStringLiteral("径 %1 mm").arg(fixed(pitchDia, 2));
+      what = kelmo::tr("プーリ");
+      name = kelmo::tr("径 %1 mm").arg(fixed(pitchDia, 2));
       if (z && z->kind == BeltKind::Flat) {
-        name += QStringLiteral("　幅 %1 mm 以上").arg(typed_Width(z->width));
+        name += kelmo::tr("　幅 %1 mm 以上").arg(typed_Width(z->width));
       }
     }
     out.push_back({QString::number(k + 1), what, name});

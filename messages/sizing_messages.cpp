@@ -17,16 +17,16 @@ QString sizing_Typical() {
 
 QString sizing_Count(const Sizing& z) {
   if (z.ribbed) {
-    return QStringLiteral("リブ数 %1（必要 %2、1 リブあたり %3 kW%4）")
+    return kelmo::tr("リブ数 %1（必要 %2、1 リブあたり %3 kW%4）")
         .arg(z.belts)
         .arg(z.beltsNeeded)
-        .arg(fixed(z.powerPerBelt, 3), z.ratingEstimated ? QStringLiteral("・推定値") : QString());
+        .arg(fixed(z.powerPerBelt, 3), z.ratingEstimated ? kelmo::tr("・推定値") : QString());
   }
-  return z.kind == BeltKind::V ? QStringLiteral("必要本数 %1 本（1 本あたり %2 kW）")
-                                     .arg(z.beltsNeeded)
-                                     .arg(fixed(z.powerPerBelt, 3))
-                               : QStringLiteral("幅 %1 mm（必要 %2 mm）")
-                                     .arg(fixed(z.width, 1), fixed(z.widthNeeded, 2));
+  return z.kind == BeltKind::V
+             ? kelmo::tr("必要本数 %1 本（1 本あたり %2 kW）")
+                   .arg(z.beltsNeeded)
+                   .arg(fixed(z.powerPerBelt, 3))
+             : kelmo::tr("幅 %1 mm（必要 %2 mm）").arg(fixed(z.width, 1), fixed(z.widthNeeded, 2));
 }
 
 QString ribbed_Estimate() {

@@ -8,6 +8,22 @@
       <translation>pulley %1</translation>
     </message>
     <message>
+      <source>（背面）</source>
+      <translation> (back)</translation>
+    </message>
+    <message>
+      <source>該当なし</source>
+      <translation>n/a</translation>
+    </message>
+    <message>
+      <source>クロス</source>
+      <translation>crossed</translation>
+    </message>
+    <message>
+      <source>オープン</source>
+      <translation>open</translation>
+    </message>
+    <message>
       <source>%1→%2</source>
       <translation type="unfinished" />
     </message>
@@ -716,6 +732,22 @@ Check that the folder exists and can be written.</translation>
       <translation>The sections, ratings and allowable tensions are typical values: check them against the maker's catalogue (the maker's ratings rule).</translation>
     </message>
     <message>
+      <source>リブ数 %1（必要 %2、1 リブあたり %3 kW%4）</source>
+      <translation>%1 ribs (%2 needed, %3 kW a rib%4)</translation>
+    </message>
+    <message>
+      <source>・推定値</source>
+      <translation>, an estimate</translation>
+    </message>
+    <message>
+      <source>必要本数 %1 本（1 本あたり %2 kW）</source>
+      <translation>%1 belts needed (%2 kW a belt)</translation>
+    </message>
+    <message>
+      <source>幅 %1 mm（必要 %2 mm）</source>
+      <translation>width %1 mm (%2 mm needed)</translation>
+    </message>
+    <message>
       <source>V リブドベルトの定格は推定値です（メーカーの定格表より低く見積もっています）。</source>
       <translation>The V-ribbed sections' ratings are estimates (set below the makers' rating tables).</translation>
     </message>
@@ -1272,6 +1304,406 @@ Check that the folder exists and can be written.</translation>
       <translation>--dxf and --svg cannot both go to standard output (-).</translation>
     </message>
     <message>
+      <source>目標 %1 歯（長さ %2）</source>
+      <translation>Target %1 teeth (length %2)</translation>
+    </message>
+    <message>
+      <source>目標の長さ %1</source>
+      <translation>Target length %1</translation>
+    </message>
+    <message>
+      <source>目標は指定されていません。</source>
+      <translation>No target is given.</translation>
+    </message>
+    <message>
+      <source>%1 を方向 %2° に動かす。%3</source>
+      <translation>Move %1 in the direction %2°. %3</translation>
+    </message>
+    <message>
+      <source>調整範囲（取り付けとたるみ取り） t = %1 〜 %2 mm、ベルトの長さ %3 〜 %4</source>
+      <translation>Take-up (fitting and slack) t = %1 to %2 mm, belt length %3 to %4</translation>
+    </message>
+    <message>
+      <source>移動量 t = %1 → 新しい中心 X %2, Y %3（長さ %4）</source>
+      <translation>Travel t = %1 → new centre X %2, Y %3 (length %4)</translation>
+    </message>
+    <message>
+      <source>なじみ後 %1 N × %2 本</source>
+      <translation>run in %1 N × %2 belts</translation>
+    </message>
+    <message>
+      <source>なじみ後 %1 N</source>
+      <translation>run in %1 N</translation>
+    </message>
+    <message>
+      <source>Vベルト（溝の角度 %1°）</source>
+      <translation>V belt (groove angle %1°)</translation>
+    </message>
+    <message>
+      <source>歯付きベルト</source>
+      <translation>timing belt</translation>
+    </message>
+    <message>
+      <source>平ベルト</source>
+      <translation>flat belt</translation>
+    </message>
+    <message>
+      <source>入力: 駆動 %1（%2）、回転数 %3 rpm、動力 %4 kW、動力の取り出し %5</source>
+      <translation>Inputs: driver %1 (%2), speed %3 rpm, power %4 kW, power taken off %5</translation>
+    </message>
+    <message>
+      <source>時計回り</source>
+      <translation>clockwise</translation>
+    </message>
+    <message>
+      <source>反時計回り</source>
+      <translation>anticlockwise</translation>
+    </message>
+    <message>
+      <source>・</source>
+      <translation>, </translation>
+    </message>
+    <message>
+      <source>%1、摩擦係数 %2、ベルトの質量 %3</source>
+      <translation>%1, friction coefficient %2, belt mass %3</translation>
+    </message>
+    <message>
+      <source>なし（遠心張力と振動数は求めない）</source>
+      <translation>none (no centrifugal tension, no frequencies)</translation>
+    </message>
+    <message>
+      <source>初張力 Ts %1 N: ベルトの選定の初張力（%2、初張力の入力なし）。この節の張力と軸荷重はこの初張力によります。</source>
+      <translation>Installation tension Ts %1 N: the sizing's installation tension (%2, none typed). The tensions and shaft loads of this section stand on it.</translation>
+    </message>
+    <message>
+      <source>初張力 Ts %1 N（入力した値）。この節の張力と軸荷重はこの初張力によります。</source>
+      <translation>Installation tension Ts %1 N (as typed). The tensions and shaft loads of this section stand on it.</translation>
+    </message>
+    <message>
+      <source>回転数</source>
+      <translation>speed</translation>
+    </message>
+    <message>
+      <source>動力</source>
+      <translation>power</translation>
+    </message>
+    <message>
+      <source>初張力</source>
+      <translation>installation tension</translation>
+    </message>
+    <message>
+      <source>ベルトの経路が閉じていないため、求めていません。</source>
+      <translation>Not found: the belt's path does not close.</translation>
+    </message>
+    <message>
+      <source>%1が指定されていません。</source>
+      <translation>Not given: %1.</translation>
+    </message>
+    <message>
+      <source>ベルト速度 %1 m/s　有効張力 %2 N</source>
+      <translation>Belt speed %1 m/s   Effective pull %2 N</translation>
+    </message>
+    <message>
+      <source>　滑らない最小初張力 %1 N（%2）</source>
+      <translation>   Least installation tension without slip %1 N (%2)</translation>
+    </message>
+    <message>
+      <source>回転数(rpm)</source>
+      <translation>Speed (rpm)</translation>
+    </message>
+    <message>
+      <source>回転方向</source>
+      <translation>Turns</translation>
+    </message>
+    <message>
+      <source>トルク(N·m)</source>
+      <translation>Torque (N·m)</translation>
+    </message>
+    <message>
+      <source>軸荷重(N)</source>
+      <translation>Shaft load (N)</translation>
+    </message>
+    <message>
+      <source>荷重の方向(°)</source>
+      <translation>Load direction (°)</translation>
+    </message>
+    <message>
+      <source>張力(N)</source>
+      <translation>Tension (N)</translation>
+    </message>
+    <message>
+      <source>固有振動数(Hz)</source>
+      <translation>Natural frequency (Hz)</translation>
+    </message>
+    <message>
+      <source>張り側 %1（%2 N）　ゆるみ側 %3（%4 N）</source>
+      <translation>Tight side %1 (%2 N)   Slack side %3 (%4 N)</translation>
+    </message>
+    <message>
+      <source>設計動力 %1 kW（使用係数 %2%3）</source>
+      <translation>Design power %1 kW (service factor %2%3)</translation>
+    </message>
+    <message>
+      <source>・表から</source>
+      <translation>, from the table</translation>
+    </message>
+    <message>
+      <source>断面・歯形・材質 %1</source>
+      <translation>Section, profile, material %1</translation>
+    </message>
+    <message>
+      <source>　余裕 %1 %</source>
+      <translation>   Margin %1 %</translation>
+    </message>
+    <message>
+      <source>利用率 %1 %（必要 %2 kW ／ 定格 %3 kW）</source>
+      <translation>Utilisation %1 % (needed %2 kW / rated %3 kW)</translation>
+    </message>
+    <message>
+      <source>利用率 %1 %（必要な幅 %2 mm ／ 幅 %3 mm）</source>
+      <translation>Utilisation %1 % (width needed %2 mm / width %3 mm)</translation>
+    </message>
+    <message>
+      <source>初張力（1 本あたり）新品 %1 N・なじみ後 %2 N　たわみ %3 mm（区間 %4）に 新品 %5 N・なじみ後 %6 N</source>
+      <translation>Installation tension (per belt) new %1 N, run in %2 N   Deflection %3 mm (span %4) at new %5 N, run in %6 N</translation>
+    </message>
+    <message>
+      <source>ピッチ径(mm)</source>
+      <translation>Pitch dia. (mm)</translation>
+    </message>
+    <message>
+      <source>外径(mm)</source>
+      <translation>Outside dia. (mm)</translation>
+    </message>
+    <message>
+      <source>静止時の軸荷重(N)</source>
+      <translation>Shaft load at rest (N)</translation>
+    </message>
+    <message>
+      <source>運転時の軸荷重(N)</source>
+      <translation>Shaft load running (N)</translation>
+    </message>
+    <message>
+      <source>振動数・新品(Hz)</source>
+      <translation>Frequency, new (Hz)</translation>
+    </message>
+    <message>
+      <source>振動数・なじみ後(Hz)</source>
+      <translation>Frequency, run in (Hz)</translation>
+    </message>
+    <message>
+      <source>この節の軸荷重と振動数は、選定の初張力（%1）と設計動力 %2 kW によります。</source>
+      <translation>The shaft loads and frequencies of this section stand on the sizing's installation tension (%1) and the design power %2 kW.</translation>
+    </message>
+    <message>
+      <source>入力した初張力 %1 N は選定の初張力と違います。取り付けには選定の値を使ってください。</source>
+      <translation>The installation tension typed, %1 N, differs from the sizing's. Fit the belt to the sizing's value.</translation>
+    </message>
+    <message>
+      <source>ベルト駆動のデータシート　%1　%2</source>
+      <translation>Belt drive datasheet   %1   %2</translation>
+    </message>
+    <message>
+      <source>（名前のない配置）</source>
+      <translation>(unnamed layout)</translation>
+    </message>
+    <message>
+      <source>ベルト駆動のデータシート</source>
+      <translation>Belt drive datasheet</translation>
+    </message>
+    <message>
+      <source>配置ファイル: %1</source>
+      <translation>Layout file: %1</translation>
+    </message>
+    <message>
+      <source>配置ファイル</source>
+      <translation>Layout file</translation>
+    </message>
+    <message>
+      <source>作成日</source>
+      <translation>Date</translation>
+    </message>
+    <message>
+      <source>改訂</source>
+      <translation>Revision</translation>
+    </message>
+    <message>
+      <source>作成者</source>
+      <translation>Drawn by</translation>
+    </message>
+    <message>
+      <source>ベルトの種類: %1%2</source>
+      <translation>Belt type: %1%2</translation>
+    </message>
+    <message>
+      <source>平ベルト・Vベルト</source>
+      <translation>flat or V belt</translation>
+    </message>
+    <message>
+      <source>（ピッチ %1）</source>
+      <translation> (pitch %1)</translation>
+    </message>
+    <message>
+      <source>配置</source>
+      <translation>Layout</translation>
+    </message>
+    <message>
+      <source>次の区間</source>
+      <translation>Next span</translation>
+    </message>
+    <message>
+      <source>図</source>
+      <translation>Picture</translation>
+    </message>
+    <message>
+      <source>縮尺 1:%1（100 % で印刷したとき）</source>
+      <translation>Scale 1:%1 (printed at 100 %)</translation>
+    </message>
+    <message>
+      <source>縮尺 %1:1（100 % で印刷したとき）</source>
+      <translation>Scale %1:1 (printed at 100 %)</translation>
+    </message>
+    <message>
+      <source>長さと巻き付け</source>
+      <translation>Lengths and wraps</translation>
+    </message>
+    <message>
+      <source>ベルトの長さ: %1</source>
+      <translation>Belt length: %1</translation>
+    </message>
+    <message>
+      <source>　歯数: %1</source>
+      <translation>   Teeth: %1</translation>
+    </message>
+    <message>
+      <source>（整数ではありません）</source>
+      <translation> (not a whole number)</translation>
+    </message>
+    <message>
+      <source>歯なし</source>
+      <translation>smooth</translation>
+    </message>
+    <message>
+      <source>接触長さ</source>
+      <translation>Arc length</translation>
+    </message>
+    <message>
+      <source>※ 歯数が整数ではありません。</source>
+      <translation>※ The tooth count is not a whole number.</translation>
+    </message>
+    <message>
+      <source>種類</source>
+      <translation>Kind</translation>
+    </message>
+    <message>
+      <source>中心間の距離</source>
+      <translation>Centre distance</translation>
+    </message>
+    <message>
+      <source>位置合わせ</source>
+      <translation>Fit</translation>
+    </message>
+    <message>
+      <source>回転数・張力・軸荷重</source>
+      <translation>Speeds, tensions, shaft loads</translation>
+    </message>
+    <message>
+      <source>ベルトの選定（代表値）</source>
+      <translation>Belt sizing (typical values)</translation>
+    </message>
+    <message>
+      <source>注文・製作</source>
+      <translation>Ordering and making</translation>
+    </message>
+    <message>
+      <source>ベルト: %1</source>
+      <translation>Belt: %1</translation>
+    </message>
+    <message>
+      <source>呼び</source>
+      <translation>Designation</translation>
+    </message>
+    <message>
+      <source>Kelmo で作成しました。</source>
+      <translation>Made with Kelmo.</translation>
+    </message>
+    <message>
+      <source>%1-%2%3（%4 歯）</source>
+      <translation>%1-%2%3 (%4 teeth)</translation>
+    </message>
+    <message>
+      <source>ピッチ %1</source>
+      <translation>pitch %1</translation>
+    </message>
+    <message>
+      <source>　整数の歯数ではありません</source>
+      <translation>   not a whole number of teeth</translation>
+    </message>
+    <message>
+      <source>　幅は選定で決めます</source>
+      <translation>   width to be chosen by sizing</translation>
+    </message>
+    <message>
+      <source>%1 × %2 %3（基準長さ）</source>
+      <translation>%1 × %2 %3 (datum length)</translation>
+    </message>
+    <message>
+      <source>%1 幅 %2 mm × 長さ %3 mm</source>
+      <translation>%1 width %2 mm × length %3 mm</translation>
+    </message>
+    <message>
+      <source>長さ %1 mm%2</source>
+      <translation>length %1 mm%2</translation>
+    </message>
+    <message>
+      <source>（断面・材質は選定で決めます）</source>
+      <translation> (section and material to be chosen by sizing)</translation>
+    </message>
+    <message>
+      <source>　%1</source>
+      <translation>   %1</translation>
+    </message>
+    <message>
+      <source>背面の平プーリ</source>
+      <translation>flat back idler</translation>
+    </message>
+    <message>
+      <source>平プーリ（歯なし）</source>
+      <translation>flat pulley (no teeth)</translation>
+    </message>
+    <message>
+      <source>外径 %1 mm</source>
+      <translation>outside dia. %1 mm</translation>
+    </message>
+    <message>
+      <source>径 %1 mm</source>
+      <translation>dia. %1 mm</translation>
+    </message>
+    <message>
+      <source>歯付きプーリ</source>
+      <translation>timing pulley</translation>
+    </message>
+    <message>
+      <source>%1 歯 %2</source>
+      <translation>%1 teeth %2</translation>
+    </message>
+    <message>
+      <source>　幅 %1 mm 用</source>
+      <translation>   for width %1 mm</translation>
+    </message>
+    <message>
+      <source>V プーリ</source>
+      <translation>V pulley</translation>
+    </message>
+    <message>
+      <source>%1 %2 溝　基準径 %3 mm（外径 %4 mm）</source>
+      <translation>%1 %2 grooves   datum dia. %3 mm (outside dia. %4 mm)</translation>
+    </message>
+    <message>
+      <source>　幅 %1 mm 以上</source>
+      <translation>   width %1 mm or more</translation>
+    </message>
+    <message>
       <source>設定ファイルが壊れています。&#xd;
 %1&#xd;
 %2</source>
@@ -1322,6 +1754,10 @@ The DXF file name is left empty. Give it when you write the DXF.</translation>
       <translation>Could not save the settings file.&#xd;
 %1&#xd;
 Check that the folder can be written and the disk has room.</translation>
+    </message>
+    <message>
+      <source>ja</source>
+      <translation>en</translation>
     </message>
     <message>
       <source>…ほか %1 行は「詳細を表示」で見られます。</source>
@@ -1480,10 +1916,6 @@ Check that there is a program that shows HTML files (a browser).</translation>
       <translation>&amp;Reverse start</translation>
     </message>
     <message>
-      <source>クロス</source>
-      <translation>cross</translation>
-    </message>
-    <message>
       <source>プーリ1</source>
       <translation>Pulley 1</translation>
     </message>
@@ -1546,6 +1978,626 @@ Check that there is a program that shows HTML files (a browser).</translation>
       <translation>All files (*)</translation>
     </message>
     <message>
+      <source>駆動プーリ(&amp;R)</source>
+      <translation>D&amp;river</translation>
+    </message>
+    <message>
+      <source>駆動プーリ</source>
+      <translation>Driving pulley</translation>
+    </message>
+    <message>
+      <source>時計回り(&amp;C)</source>
+      <translation>&amp;Clockwise</translation>
+    </message>
+    <message>
+      <source>駆動プーリが時計回りに回る</source>
+      <translation>The driving pulley turns clockwise</translation>
+    </message>
+    <message>
+      <source>回転数 rpm</source>
+      <translation>Speed rpm</translation>
+    </message>
+    <message>
+      <source>駆動プーリの回転数（rpm）</source>
+      <translation>Speed of the driving pulley (rpm)</translation>
+    </message>
+    <message>
+      <source>動力 kW</source>
+      <translation>Power kW</translation>
+    </message>
+    <message>
+      <source>伝える動力（kW）</source>
+      <translation>Power to transmit (kW)</translation>
+    </message>
+    <message>
+      <source>初張力 N</source>
+      <translation>Tension N</translation>
+    </message>
+    <message>
+      <source>取り付け時の初張力（N）</source>
+      <translation>Installation tension (N)</translation>
+    </message>
+    <message>
+      <source>選定から</source>
+      <translation>from sizing</translation>
+    </message>
+    <message>
+      <source>ベルト</source>
+      <translation>Belt</translation>
+    </message>
+    <message>
+      <source>ベルトの形</source>
+      <translation>Belt kind</translation>
+    </message>
+    <message>
+      <source>種類に合わせる</source>
+      <translation>as the belt type</translation>
+    </message>
+    <message>
+      <source>Vベルト</source>
+      <translation>V belt</translation>
+    </message>
+    <message>
+      <source>摩擦係数 μ</source>
+      <translation>Friction μ</translation>
+    </message>
+    <message>
+      <source>摩擦係数</source>
+      <translation>Friction coefficient</translation>
+    </message>
+    <message>
+      <source>溝の角度 °</source>
+      <translation>Groove °</translation>
+    </message>
+    <message>
+      <source>Vベルトの溝の角度（度）</source>
+      <translation>Groove angle of the V belt (degrees)</translation>
+    </message>
+    <message>
+      <source>質量 kg/m</source>
+      <translation>Mass kg/m</translation>
+    </message>
+    <message>
+      <source>ベルトの単位長さ質量（kg/m）</source>
+      <translation>Belt mass per metre (kg/m)</translation>
+    </message>
+    <message>
+      <source>アイドラの最小巻き付け角 °</source>
+      <translation>Least idler wrap °</translation>
+    </message>
+    <message>
+      <source>アイドラの最小巻き付け角（度）</source>
+      <translation>Least wrap of an idler (degrees)</translation>
+    </message>
+    <message>
+      <source>動力の割合(%)</source>
+      <translation>Power share (%)</translation>
+    </message>
+    <message>
+      <source>プーリごとの回転数と軸荷重</source>
+      <translation>Speed and shaft load of each pulley</translation>
+    </message>
+    <message>
+      <source>区間ごとの張力</source>
+      <translation>Tension of each span</translation>
+    </message>
+    <message>
+      <source>ベルト速度と有効張力</source>
+      <translation>Belt speed and effective pull</translation>
+    </message>
+    <message>
+      <source>動力の注意</source>
+      <translation>Power warnings</translation>
+    </message>
+    <message>
+      <source>回転数、動力、初張力を入れると、回転数・張力・軸荷重を求めます。</source>
+      <translation>Give the speed, the power and the installation tension to find speeds, tensions and shaft loads.</translation>
+    </message>
+    <message>
+      <source>&#xd;
+張力と軸荷重は入力した初張力 %1 N によります。</source>
+      <translation>&#xd;
+The tensions and shaft loads stand on the installation tension typed, %1 N.</translation>
+    </message>
+    <message>
+      <source>&#xd;
+張力と軸荷重はベルトの選定の初張力 %1 N（なじみ後、全本数）によります。</source>
+      <translation>&#xd;
+The tensions and shaft loads stand on the sizing's installation tension, %1 N (run in, all the belts).</translation>
+    </message>
+    <message>
+      <source>凡例</source>
+      <translation>Legend</translation>
+    </message>
+    <message>
+      <source>凡例を表示する</source>
+      <translation>Show the legend</translation>
+    </message>
+    <message>
+      <source>凡例の表示・非表示 (L)</source>
+      <translation>Show or hide the legend (L)</translation>
+    </message>
+    <message>
+      <source>全体</source>
+      <translation>All</translation>
+    </message>
+    <message>
+      <source>図を全体表示にする</source>
+      <translation>Fit the whole drive in the picture</translation>
+    </message>
+    <message>
+      <source>全体表示 (F)</source>
+      <translation>Fit all (F)</translation>
+    </message>
+    <message>
+      <source>図はありません</source>
+      <translation>No picture</translation>
+    </message>
+    <message>
+      <source>プーリ（中心に番号）</source>
+      <translation>Pulley (number at the centre)</translation>
+    </message>
+    <message>
+      <source>ベルト（オープンの区間と巻き付け）</source>
+      <translation>Belt (open spans and wraps)</translation>
+    </message>
+    <message>
+      <source>クロスの区間</source>
+      <translation>Crossed span</translation>
+    </message>
+    <message>
+      <source>不具合のあるプーリ・区間</source>
+      <translation>Pulley or span with a fault</translation>
+    </message>
+    <message>
+      <source>注意のあるプーリ・区間</source>
+      <translation>Pulley or span with a warning</translation>
+    </message>
+    <message>
+      <source>表で選んだプーリ・区間</source>
+      <translation>Pulley or span chosen in a table</translation>
+    </message>
+    <message>
+      <source>動かすプーリの中心の道筋（× 調整範囲の端）</source>
+      <translation>Path of the moving pulley's centre (× end of the take-up)</translation>
+    </message>
+    <message>
+      <source>○ 求めた中心の位置</source>
+      <translation>○ Centre found</translation>
+    </message>
+    <message>
+      <source>テンショナの腕の動く範囲（最短〜最長のベルト）</source>
+      <translation>Tensioner arm's swing (shortest to longest belt)</translation>
+    </message>
+    <message>
+      <source>キャリッジ（つかみ A から B）</source>
+      <translation>Carriage (clamp A to B)</translation>
+    </message>
+    <message>
+      <source>つかみの移動</source>
+      <translation>Clamp travel</translation>
+    </message>
+    <message>
+      <source>軸荷重の向きと大きさ</source>
+      <translation>Shaft load direction and size</translation>
+    </message>
+    <message>
+      <source>更新(&amp;U)</source>
+      <translation>&amp;Update</translation>
+    </message>
+    <message>
+      <source>DXF出力(&amp;D)...</source>
+      <translation>&amp;DXF...</translation>
+    </message>
+    <message>
+      <source>ベルトの経路をDXF出力</source>
+      <translation>Export the belt path as DXF</translation>
+    </message>
+    <message>
+      <source>SVG出力(&amp;G)...</source>
+      <translation>SV&amp;G...</translation>
+    </message>
+    <message>
+      <source>図をSVG出力</source>
+      <translation>Export the picture as SVG</translation>
+    </message>
+    <message>
+      <source>PNG出力(&amp;N)...</source>
+      <translation>P&amp;NG...</translation>
+    </message>
+    <message>
+      <source>図をPNG出力</source>
+      <translation>Export the picture as PNG</translation>
+    </message>
+    <message>
+      <source>白い背景(&amp;W)</source>
+      <translation>&amp;White background</translation>
+    </message>
+    <message>
+      <source>図の背景を白にする</source>
+      <translation>Draw the picture on white</translation>
+    </message>
+    <message>
+      <source>閉じる</source>
+      <translation>Close</translation>
+    </message>
+    <message>
+      <source>書き出したファイル</source>
+      <translation>File written</translation>
+    </message>
+    <message>
+      <source>開く(&amp;O)...</source>
+      <translation>&amp;Open...</translation>
+    </message>
+    <message>
+      <source>配置ファイルを開く</source>
+      <translation>Open a layout file</translation>
+    </message>
+    <message>
+      <source>保存(&amp;V)...</source>
+      <translation>Sa&amp;ve...</translation>
+    </message>
+    <message>
+      <source>配置ファイルに保存</source>
+      <translation>Save to a layout file</translation>
+    </message>
+    <message>
+      <source>最近使った配置ファイル</source>
+      <translation>Recent layout files</translation>
+    </message>
+    <message>
+      <source>最近(&amp;E)</source>
+      <translation>R&amp;ecent</translation>
+    </message>
+    <message>
+      <source>ベルトの長さに合わせてプーリを動かす</source>
+      <translation>Move a pulley to fit the belt length</translation>
+    </message>
+    <message>
+      <source>動かすプーリ(&amp;M)</source>
+      <translation>&amp;Move pulley</translation>
+    </message>
+    <message>
+      <source>動かすプーリ</source>
+      <translation>Pulley to move</translation>
+    </message>
+    <message>
+      <source>方向・度(&amp;K)</source>
+      <translation>Angle °(&amp;K)</translation>
+    </message>
+    <message>
+      <source>動かす方向（Xから反時計回りの度）</source>
+      <translation>Direction to move (degrees anticlockwise from X)</translation>
+    </message>
+    <message>
+      <source>X方向</source>
+      <translation>Along X</translation>
+    </message>
+    <message>
+      <source>X方向（0度）</source>
+      <translation>X direction (0 degrees)</translation>
+    </message>
+    <message>
+      <source>Y方向</source>
+      <translation>Along Y</translation>
+    </message>
+    <message>
+      <source>Y方向（90度）</source>
+      <translation>Y direction (90 degrees)</translation>
+    </message>
+    <message>
+      <source>方向に動かす(&amp;I)</source>
+      <translation>Along a l&amp;ine</translation>
+    </message>
+    <message>
+      <source>方向に沿って動かす</source>
+      <translation>Move along the direction</translation>
+    </message>
+    <message>
+      <source>支点で振る(&amp;V)</source>
+      <translation>Swing on a pi&amp;vot</translation>
+    </message>
+    <message>
+      <source>支点のまわりに振る（テンショナのアーム）</source>
+      <translation>Swing about a pivot (a tensioner arm)</translation>
+    </message>
+    <message>
+      <source>支点の X</source>
+      <translation>Pivot X</translation>
+    </message>
+    <message>
+      <source>支点の Y</source>
+      <translation>Pivot Y</translation>
+    </message>
+    <message>
+      <source>支点 X</source>
+      <translation>Pivot X</translation>
+    </message>
+    <message>
+      <source>支点 Y</source>
+      <translation>Pivot Y</translation>
+    </message>
+    <message>
+      <source>軸間距離(&amp;C)</source>
+      <translation>&amp;Centres</translation>
+    </message>
+    <message>
+      <source>2 個のプーリの軸間距離を目標に合わせる</source>
+      <translation>Fit the centre distance of two pulleys to the target</translation>
+    </message>
+    <message>
+      <source>長さ(&amp;L)</source>
+      <translation>&amp;Length</translation>
+    </message>
+    <message>
+      <source>目標を長さで指定</source>
+      <translation>Give the target as a length</translation>
+    </message>
+    <message>
+      <source>目標の長さ</source>
+      <translation>Target length</translation>
+    </message>
+    <message>
+      <source>歯数(&amp;Z)</source>
+      <translation>Teeth(&amp;Z)</translation>
+    </message>
+    <message>
+      <source>目標を歯数で指定</source>
+      <translation>Give the target as teeth</translation>
+    </message>
+    <message>
+      <source>目標の歯数</source>
+      <translation>Target teeth</translation>
+    </message>
+    <message>
+      <source>求める(&amp;S)</source>
+      <translation>&amp;Solve</translation>
+    </message>
+    <message>
+      <source>適用(&amp;A)</source>
+      <translation>&amp;Apply</translation>
+    </message>
+    <message>
+      <source>求めた位置を座標入力に適用</source>
+      <translation>Apply the position found to the coordinates</translation>
+    </message>
+    <message>
+      <source>求めた結果</source>
+      <translation>Result</translation>
+    </message>
+    <message>
+      <source>%1歯</source>
+      <translation>%1 teeth</translation>
+    </message>
+    <message>
+      <source>目標を %1歯 にする</source>
+      <translation>Make the target %1 teeth</translation>
+    </message>
+    <message>
+      <source>調整範囲: %1 = %2 ～ %3%4（両端での長さ %5 ～ %6）</source>
+      <translation>Take-up: %1 = %2 to %3%4 (lengths at the ends %5 to %6)</translation>
+    </message>
+    <message>
+      <source>
+範囲の端: %1 ／ %2</source>
+      <translation>
+Ends of the range: %1 / %2</translation>
+    </message>
+    <message>
+      <source>%1 = %2%3 → %4 の新しい中心 X %5, Y %6（長さ %7）
+</source>
+      <translation>%1 = %2%3 → new centre of %4 X %5, Y %6 (length %7)
+</translation>
+    </message>
+    <message>
+      <source>回転角 θ</source>
+      <translation>Swing θ</translation>
+    </message>
+    <message>
+      <source>移動量 t</source>
+      <translation>Travel t</translation>
+    </message>
+    <message>
+      <source>プーリが接触しているか、含まれています。配置を直してください。&#xd;
+</source>
+      <translation>Pulleys touch or lie inside one another. Correct the layout.&#xd;
+</translation>
+    </message>
+    <message>
+      <source>ベルト設計</source>
+      <translation>Belt design</translation>
+    </message>
+    <message>
+      <source>ベルトの図</source>
+      <translation>Belt picture</translation>
+    </message>
+    <message>
+      <source>設計の項目</source>
+      <translation>Design topics</translation>
+    </message>
+    <message>
+      <source>市販のベルト</source>
+      <translation>Stock belts</translation>
+    </message>
+    <message>
+      <source>回転数・張力</source>
+      <translation>Speeds, tensions</translation>
+    </message>
+    <message>
+      <source>ベルトの選定</source>
+      <translation>Belt sizing</translation>
+    </message>
+    <message>
+      <source>両端のあるベルト</source>
+      <translation>Open belt</translation>
+    </message>
+    <message>
+      <source>データシート</source>
+      <translation>Datasheet</translation>
+    </message>
+    <message>
+      <source>プーリの組を配置にする</source>
+      <translation>Make the pulley pair the layout</translation>
+    </message>
+    <message>
+      <source>
+巻き付け角 %1°
+接触長さ %2</source>
+      <translation>
+Wrap %1°
+Arc length %2</translation>
+    </message>
+    <message>
+      <source>
+回転数 %1 rpm
+軸荷重 %2 N（%3°）</source>
+      <translation>
+Speed %1 rpm
+Shaft load %2 N (%3°)</translation>
+    </message>
+    <message>
+      <source>区間 %1</source>
+      <translation>Span %1</translation>
+    </message>
+    <message>
+      <source>
+直線の長さ %1</source>
+      <translation>
+Straight length %1</translation>
+    </message>
+    <message>
+      <source>
+張力 %1 N</source>
+      <translation>
+Tension %1 N</translation>
+    </message>
+    <message>
+      <source>書き出しました: %1</source>
+      <translation>Written: %1</translation>
+    </message>
+    <message>
+      <source>ベルトの経路のDXFを保存</source>
+      <translation>Save the belt path as DXF</translation>
+    </message>
+    <message>
+      <source>図をSVGで保存</source>
+      <translation>Save the picture as SVG</translation>
+    </message>
+    <message>
+      <source>SVGファイル (*.[Ss][Vv][Gg])</source>
+      <translation>SVG files (*.[Ss][Vv][Gg])</translation>
+    </message>
+    <message>
+      <source>図をPNGで保存</source>
+      <translation>Save the picture as PNG</translation>
+    </message>
+    <message>
+      <source>PNGファイル (*.[Pp][Nn][Gg])</source>
+      <translation>PNG files (*.[Pp][Nn][Gg])</translation>
+    </message>
+    <message>
+      <source>Kelmo 配置ファイル (*.kelmo)</source>
+      <translation>Kelmo layout files (*.kelmo)</translation>
+    </message>
+    <message>
+      <source>CSV ファイル (*.csv *.txt)</source>
+      <translation>CSV files (*.csv *.txt)</translation>
+    </message>
+    <message>
+      <source>DXF ファイル (*.[Dd][Xx][Ff])</source>
+      <translation>DXF files (*.[Dd][Xx][Ff])</translation>
+    </message>
+    <message>
+      <source>%1 を開く</source>
+      <translation>Open %1</translation>
+    </message>
+    <message>
+      <source>%1 の円を読む</source>
+      <translation>Read the circles of %1</translation>
+    </message>
+    <message>
+      <source>%1&#xd;
+は通常のファイルではないため（装置、パイプ、フォルダなど）、保存しませんでした。</source>
+      <translation>%1&#xd;
+is not an ordinary file (a device, a pipe, a folder...): not saved.</translation>
+    </message>
+    <message>
+      <source>%1&#xd;
+を保存できませんでした。</source>
+      <translation>%1&#xd;
+could not be saved.</translation>
+    </message>
+    <message>
+      <source>配置ファイルに保存できません。&#xd;
+%1&#xd;
+%2</source>
+      <translation>Cannot save to the layout file.&#xd;
+%1&#xd;
+%2</translation>
+    </message>
+    <message>
+      <source>目標の長さに正の数を入力してください。</source>
+      <translation>Give the target length as a positive number.</translation>
+    </message>
+    <message>
+      <source>支点の X と Y を、動かすプーリの中心とは別の点で入力してください。</source>
+      <translation>Give the pivot's X and Y as a point other than the moving pulley's centre.</translation>
+    </message>
+    <message>
+      <source>配置が変わりました。もう一度「求める」を押してください。</source>
+      <translation>The layout has changed. Press "Solve" again.</translation>
+    </message>
+    <message>
+      <source>ベルトはすでに目標の長さです。変更はありません。</source>
+      <translation>The belt already has the target length. Nothing changes.</translation>
+    </message>
+    <message>
+      <source>適用しました: %1 を X %2, Y %3 に移しました。</source>
+      <translation>Applied: %1 moved to X %2, Y %3.</translation>
+    </message>
+    <message>
+      <source>%1 の移動</source>
+      <translation>Move %1</translation>
+    </message>
+    <message>
+      <source>軸間距離 %1
+</source>
+      <translation>Centre distance %1
+</translation>
+    </message>
+    <message>
+      <source>%1 の歯数</source>
+      <translation>Teeth of %1</translation>
+    </message>
+    <message>
+      <source>適用しました: %1 を %2 歯（半径 %3）にしました。</source>
+      <translation>Applied: %1 made %2 teeth (radius %3).</translation>
+    </message>
+    <message>
+      <source>「支点で振る」を選び、支点の X と Y を入力してください。</source>
+      <translation>Choose "Swing on a pivot" and give the pivot's X and Y.</translation>
+    </message>
+    <message>
+      <source>データシートを保存</source>
+      <translation>Save the datasheet</translation>
+    </message>
+    <message>
+      <source>PDF・HTML (*.[Pp][Dd][Ff] *.[Hh][Tt][Mm] *.[Hh][Tt][Mm][Ll])</source>
+      <translation>PDF, HTML (*.[Pp][Dd][Ff] *.[Hh][Tt][Mm] *.[Hh][Tt][Mm][Ll])</translation>
+    </message>
+    <message>
+      <source>データシートの印刷プレビュー</source>
+      <translation>Datasheet print preview</translation>
+    </message>
+    <message>
+      <source>元に戻す</source>
+      <translation>Undo</translation>
+    </message>
+    <message>
+      <source>やり直す</source>
+      <translation>Redo</translation>
+    </message>
+    <message>
       <source>表示する言語（次の起動から）</source>
       <translation>Language of the windows (from the next start)</translation>
     </message>
@@ -1556,6 +2608,720 @@ Check that there is a program that shows HTML files (a browser).</translation>
     <message>
       <source>窓の言語を選びます。次の起動から使われます。</source>
       <translation>Chooses the windows' language. It is used from the next start.</translation>
+    </message>
+    <message>
+      <source>ベルトの種類(&amp;T)</source>
+      <translation>Belt &amp;type</translation>
+    </message>
+    <message>
+      <source>ベルトの種類</source>
+      <translation>Belt type</translation>
+    </message>
+    <message>
+      <source>なし（平ベルト・Vベルト）</source>
+      <translation>none (flat or V belt)</translation>
+    </message>
+    <message>
+      <source>%1（ピッチ %2）</source>
+      <translation>%1 (pitch %2)</translation>
+    </message>
+    <message>
+      <source>ピッチを入力</source>
+      <translation>Type the pitch</translation>
+    </message>
+    <message>
+      <source>ピッチ(&amp;P)</source>
+      <translation>&amp;Pitch</translation>
+    </message>
+    <message>
+      <source>ピッチ</source>
+      <translation>Pitch</translation>
+    </message>
+    <message>
+      <source>ベルトの長さ</source>
+      <translation>Belt length</translation>
+    </message>
+    <message>
+      <source>注意</source>
+      <translation>Warnings</translation>
+    </message>
+    <message>
+      <source>プーリごとの巻き付け</source>
+      <translation>Wrap of each pulley</translation>
+    </message>
+    <message>
+      <source>区間ごとの直線</source>
+      <translation>Straight of each span</translation>
+    </message>
+    <message>
+      <source>ピッチを選んだので、半径はピッチ円の半径として扱います。</source>
+      <translation>A pitch is chosen: the radii are the pitch circles' radii.</translation>
+    </message>
+    <message>
+      <source>平ベルト・Vベルト: 長さと巻き付け角を示します。</source>
+      <translation>Flat or V belt: lengths and wraps are shown.</translation>
+    </message>
+    <message>
+      <source>ベルトの長さ: －</source>
+      <translation>Belt length: －</translation>
+    </message>
+    <message>
+      <source>%1 は歯なし</source>
+      <translation>%1 has no teeth</translation>
+    </message>
+    <message>
+      <source>位置(mm)</source>
+      <translation>Position (mm)</translation>
+    </message>
+    <message>
+      <source>両端のあるベルトとして見る(&amp;O)</source>
+      <translation>Treat as an &amp;open belt</translation>
+    </message>
+    <message>
+      <source>両端のあるベルトとして図と数を示す</source>
+      <translation>Show the picture and figures of an open belt</translation>
+    </message>
+    <message>
+      <source>つかみ A と B の座標（AX,AY,BX,BY）</source>
+      <translation>Coordinates of clamps A and B (AX,AY,BX,BY)</translation>
+    </message>
+    <message>
+      <source>両端 A・B(&amp;E)</source>
+      <translation>&amp;Ends A, B</translation>
+    </message>
+    <message>
+      <source>つかみ 1 か所ごとのつかみしろ（mm）</source>
+      <translation>Allowance at each clamp (mm)</translation>
+    </message>
+    <message>
+      <source>つかみしろ mm</source>
+      <translation>Allowance mm</translation>
+    </message>
+    <message>
+      <source>キャリッジの移動の向き（DX,DY）</source>
+      <translation>Direction of the carriage's travel (DX,DY)</translation>
+    </message>
+    <message>
+      <source>移動の向き</source>
+      <translation>Travel</translation>
+    </message>
+    <message>
+      <source>移動の最初の位置（mm）</source>
+      <translation>First position of the travel (mm)</translation>
+    </message>
+    <message>
+      <source>位置 mm から</source>
+      <translation>From mm</translation>
+    </message>
+    <message>
+      <source>移動の最後の位置（mm）</source>
+      <translation>Last position of the travel (mm)</translation>
+    </message>
+    <message>
+      <source>まで</source>
+      <translation>To</translation>
+    </message>
+    <message>
+      <source>移動の刻み（mm）</source>
+      <translation>Step of the travel (mm)</translation>
+    </message>
+    <message>
+      <source>刻み</source>
+      <translation>Step</translation>
+    </message>
+    <message>
+      <source>モータのプーリ</source>
+      <translation>Motor pulley</translation>
+    </message>
+    <message>
+      <source>ベルトの歯形・材質（剛性と質量）</source>
+      <translation>Belt profile and material (stiffness and mass)</translation>
+    </message>
+    <message>
+      <source>歯形・材質</source>
+      <translation>Profile</translation>
+    </message>
+    <message>
+      <source>ベルトの幅（mm）</source>
+      <translation>Belt width (mm)</translation>
+    </message>
+    <message>
+      <source>幅 mm</source>
+      <translation>Width mm</translation>
+    </message>
+    <message>
+      <source>キャリッジの移動質量（kg）</source>
+      <translation>Moving mass of the carriage (kg)</translation>
+    </message>
+    <message>
+      <source>移動質量 kg</source>
+      <translation>Mass kg</translation>
+    </message>
+    <message>
+      <source>両端のあるベルトの長さ</source>
+      <translation>Open belt's lengths</translation>
+    </message>
+    <message>
+      <source>両端のあるベルトの注意</source>
+      <translation>Open belt's warnings</translation>
+    </message>
+    <message>
+      <source>プーリごとの巻き付け角</source>
+      <translation>Wrap of each pulley</translation>
+    </message>
+    <message>
+      <source>移動に沿った剛性と振動数</source>
+      <translation>Stiffness and frequency along the travel</translation>
+    </message>
+    <message>
+      <source>位置ごとの剛性と振動数のグラフ</source>
+      <translation>Graph of stiffness and frequency by position</translation>
+    </message>
+    <message>
+      <source>両端 A・B を「AX,AY,BX,BY」の形の 4 つの数で入力してください。</source>
+      <translation>Give ends A and B as 4 numbers, "AX,AY,BX,BY".</translation>
+    </message>
+    <message>
+      <source>移動の向きを「DX,DY」の形の 2 つの数で入力してください。</source>
+      <translation>Give the travel direction as 2 numbers, "DX,DY".</translation>
+    </message>
+    <message>
+      <source>移動には、最後の位置と刻みも入力してください。</source>
+      <translation>For a travel give the last position and the step too.</translation>
+    </message>
+    <message>
+      <source>移動の位置が %1 を超えます。刻みを大きくしてください。</source>
+      <translation>The travel has more than %1 positions. Make the step larger.</translation>
+    </message>
+    <message>
+      <source>移動質量と初張力には 0 より大きい数を入力してください。</source>
+      <translation>Give the moving mass and the installation tension as numbers above 0.</translation>
+    </message>
+    <message>
+      <source>歯形・材質を選んだときは、ベルトの幅を 0 より大きい数で入力してください。</source>
+      <translation>With a profile chosen, give the belt width as a number above 0.</translation>
+    </message>
+    <message>
+      <source>座標入力の表がベルトになりません。</source>
+      <translation>The coordinate table makes no belt.</translation>
+    </message>
+    <message>
+      <source>配置、図、長さと巻き付け角、位置合わせ、回転数・張力・軸荷重、ベルトの選定（断面・歯形を選んだとき）を A4 にまとめます。</source>
+      <translation>Puts the layout, picture, lengths and wraps, fit, speeds, tensions and shaft loads, and the sizing (with a section or profile chosen) on A4.</translation>
+    </message>
+    <message>
+      <source>PDF・HTMLで保存(&amp;B)...</source>
+      <translation>Save as PDF or HTML(&amp;B)...</translation>
+    </message>
+    <message>
+      <source>データシートをPDFかHTMLで保存</source>
+      <translation>Save the datasheet as PDF or HTML</translation>
+    </message>
+    <message>
+      <source>印刷(&amp;J)...</source>
+      <translation>Print(&amp;J)...</translation>
+    </message>
+    <message>
+      <source>データシートを印刷（プレビュー付き）</source>
+      <translation>Print the datasheet (with a preview)</translation>
+    </message>
+    <message>
+      <source>ベルトの選定（本数・幅・初張力）</source>
+      <translation>Belt sizing (belts, width, tension)</translation>
+    </message>
+    <message>
+      <source>断面・歯形・材質</source>
+      <translation>Section, profile</translation>
+    </message>
+    <message>
+      <source>ベルトの断面・歯形・材質</source>
+      <translation>Belt section, profile or material</translation>
+    </message>
+    <message>
+      <source>使用係数</source>
+      <translation>Service factor</translation>
+    </message>
+    <message>
+      <source>使用係数（空欄なら負荷と運転時間の表から）</source>
+      <translation>Service factor (blank: from the duty and hours table)</translation>
+    </message>
+    <message>
+      <source>表から</source>
+      <translation>from table</translation>
+    </message>
+    <message>
+      <source>負荷</source>
+      <translation>Duty</translation>
+    </message>
+    <message>
+      <source>従動機の負荷と原動機</source>
+      <translation>Duty of the driven machine and the motor</translation>
+    </message>
+    <message>
+      <source>中（既定）</source>
+      <translation>medium (default)</translation>
+    </message>
+    <message>
+      <source>軽</source>
+      <translation>light</translation>
+    </message>
+    <message>
+      <source>中</source>
+      <translation>medium</translation>
+    </message>
+    <message>
+      <source>重</source>
+      <translation>heavy</translation>
+    </message>
+    <message>
+      <source>特重</source>
+      <translation>extra heavy</translation>
+    </message>
+    <message>
+      <source>軽・高トルク原動機</source>
+      <translation>light, high-torque motor</translation>
+    </message>
+    <message>
+      <source>中・高トルク原動機</source>
+      <translation>medium, high-torque motor</translation>
+    </message>
+    <message>
+      <source>重・高トルク原動機</source>
+      <translation>heavy, high-torque motor</translation>
+    </message>
+    <message>
+      <source>特重・高トルク原動機</source>
+      <translation>extra heavy, high-torque motor</translation>
+    </message>
+    <message>
+      <source>運転時間 h/日</source>
+      <translation>Hours/day</translation>
+    </message>
+    <message>
+      <source>1 日の運転時間（時間）</source>
+      <translation>Hours of running a day</translation>
+    </message>
+    <message>
+      <source>ベルト幅（mm、空欄なら足りる最小）</source>
+      <translation>Belt width (mm; blank: the least that serves)</translation>
+    </message>
+    <message>
+      <source>最小</source>
+      <translation>least</translation>
+    </message>
+    <message>
+      <source>本数</source>
+      <translation>Belts</translation>
+    </message>
+    <message>
+      <source>Vベルトの本数（空欄なら足りる最少）</source>
+      <translation>Number of V belts (blank: the fewest that serve)</translation>
+    </message>
+    <message>
+      <source>最少</source>
+      <translation>fewest</translation>
+    </message>
+    <message>
+      <source>プーリごとの径と軸荷重</source>
+      <translation>Diameters and shaft loads of each pulley</translation>
+    </message>
+    <message>
+      <source>たわみの区間</source>
+      <translation>Deflection span</translation>
+    </message>
+    <message>
+      <source>たわみを測る区間</source>
+      <translation>Span to measure the deflection on</translation>
+    </message>
+    <message>
+      <source>速度比</source>
+      <translation>Ratio</translation>
+    </message>
+    <message>
+      <source>速度比（駆動側の回転数÷従動側の回転数）</source>
+      <translation>Speed ratio (driver's speed ÷ driven speed)</translation>
+    </message>
+    <message>
+      <source>軸間距離 mm</source>
+      <translation>Centres mm</translation>
+    </message>
+    <message>
+      <source>おおよその軸間距離（mm）</source>
+      <translation>Approximate centre distance (mm)</translation>
+    </message>
+    <message>
+      <source>プーリの組を探す(&amp;P)</source>
+      <translation>Find pulley &amp;pairs</translation>
+    </message>
+    <message>
+      <source>速度比と軸間距離に合う 2 個のプーリの組を探す</source>
+      <translation>Find pairs of 2 pulleys for the speed ratio and the centre distance</translation>
+    </message>
+    <message>
+      <source>選んだ組を配置にする</source>
+      <translation>Use the pair chosen</translation>
+    </message>
+    <message>
+      <source>選んだプーリの組を座標入力に書き込む</source>
+      <translation>Write the pulley pair chosen into the coordinates</translation>
+    </message>
+    <message>
+      <source>駆動</source>
+      <translation>Driver</translation>
+    </message>
+    <message>
+      <source>従動</source>
+      <translation>Driven</translation>
+    </message>
+    <message>
+      <source>ベルト長さ(mm)</source>
+      <translation>Belt length (mm)</translation>
+    </message>
+    <message>
+      <source>ベルト歯数</source>
+      <translation>Belt teeth</translation>
+    </message>
+    <message>
+      <source>軸間距離(mm)</source>
+      <translation>Centres (mm)</translation>
+    </message>
+    <message>
+      <source>比の誤差(%)</source>
+      <translation>Ratio error (%)</translation>
+    </message>
+    <message>
+      <source>本数・幅</source>
+      <translation>Belts, width</translation>
+    </message>
+    <message>
+      <source>余裕(%)</source>
+      <translation>Margin (%)</translation>
+    </message>
+    <message>
+      <source>プーリの組の候補（よい順）</source>
+      <translation>Pulley pair candidates (best first)</translation>
+    </message>
+    <message>
+      <source>区間ごとの張力計の振動数</source>
+      <translation>Tension meter frequency of each span</translation>
+    </message>
+    <message>
+      <source>最も長い区間</source>
+      <translation>longest span</translation>
+    </message>
+    <message>
+      <source>速度比と軸間距離に正の数を入れてください。</source>
+      <translation>Give the speed ratio and the centre distance as positive numbers.</translation>
+    </message>
+    <message>
+      <source>標準ベルトのある Vベルトの断面か歯形を選んでください。</source>
+      <translation>Choose a V belt section or a profile that has stock belts.</translation>
+    </message>
+    <message>
+      <source>&#xd;
+駆動の回転数と動力で選定し、本数・幅の少ない順です。</source>
+      <translation>&#xd;
+Sized for the driver's speed and power; fewest belts or narrowest width first.</translation>
+    </message>
+    <message>
+      <source>%1 本</source>
+      <translation>%1 belts</translation>
+    </message>
+    <message>
+      <source>選ばない</source>
+      <translation>none</translation>
+    </message>
+    <message>
+      <source>断面・歯形・材質を選ぶと、本数か幅を求めます。</source>
+      <translation>Choose a section, profile or material to find the belts or width.</translation>
+    </message>
+    <message>
+      <source>設計動力 %1 kW（使用係数 %2%3）　</source>
+      <translation>Design power %1 kW (service factor %2%3)   </translation>
+    </message>
+    <message>
+      <source>・表から・小ピッチ +0.5</source>
+      <translation>, from the table, small pitch +0.5</translation>
+    </message>
+    <message>
+      <source>（定格は推定値）</source>
+      <translation> (rating estimated)</translation>
+    </message>
+    <message>
+      <source>　余裕 %1 %&#xd;
+初張力（1 本あたり）新品 %2 N・なじみ後 %3 N　たわみ %4 mm（区間 %5）に %6 N</source>
+      <translation>   Margin %1 %&#xd;
+Installation tension (per belt) new %2 N, run in %3 N   Deflection %4 mm (span %5) at %6 N</translation>
+    </message>
+    <message>
+      <source>&#xd;
+軸荷重と振動数は、この初張力（なじみ後）と設計動力によります。</source>
+      <translation>&#xd;
+Shaft loads and frequencies stand on this installation tension (run in) and the design power.</translation>
+    </message>
+    <message>
+      <source>駆動の張力と軸荷重は入力した初張力 %1 N によります。</source>
+      <translation>The drive's tensions and shaft loads stand on the installation tension typed, %1 N.</translation>
+    </message>
+    <message>
+      <source>市販のベルト(&amp;Q)</source>
+      <translation>Stock belts(&amp;Q)</translation>
+    </message>
+    <message>
+      <source>市販のベルトの種類</source>
+      <translation>Kind of stock belt</translation>
+    </message>
+    <message>
+      <source>近い長さを探す(&amp;F)</source>
+      <translation>&amp;Find near lengths</translation>
+    </message>
+    <message>
+      <source>今の長さに近い市販のベルトを探す</source>
+      <translation>Find stock belts near the length now</translation>
+    </message>
+    <message>
+      <source>行をダブルクリックすると目標にします。</source>
+      <translation>Double-click a row to make it the target.</translation>
+    </message>
+    <message>
+      <source>長さ</source>
+      <translation>Length</translation>
+    </message>
+    <message>
+      <source>移動量</source>
+      <translation>Travel</translation>
+    </message>
+    <message>
+      <source>調整範囲内</source>
+      <translation>In take-up</translation>
+    </message>
+    <message>
+      <source>近い長さの市販のベルト</source>
+      <translation>Stock belts of near lengths</translation>
+    </message>
+    <message>
+      <source>%1（歯数）</source>
+      <translation>%1 (teeth)</translation>
+    </message>
+    <message>
+      <source>%1（有効長さ）</source>
+      <translation>%1 (effective length)</translation>
+    </message>
+    <message>
+      <source>回転角(°)</source>
+      <translation>Swing (°)</translation>
+    </message>
+    <message>
+      <source>短い</source>
+      <translation>shorter</translation>
+    </message>
+    <message>
+      <source>長い</source>
+      <translation>longer</translation>
+    </message>
+    <message>
+      <source>届かない</source>
+      <translation>out of reach</translation>
+    </message>
+    <message>
+      <source>はい</source>
+      <translation>yes</translation>
+    </message>
+    <message>
+      <source>いいえ</source>
+      <translation>no</translation>
+    </message>
+    <message>
+      <source>歯数で半径を決める(&amp;H)</source>
+      <translation>Radius from teet&amp;h</translation>
+    </message>
+    <message>
+      <source>歯数を決めるプーリ</source>
+      <translation>Pulley to set the teeth of</translation>
+    </message>
+    <message>
+      <source>プーリの歯数</source>
+      <translation>Pulley teeth</translation>
+    </message>
+    <message>
+      <source> 歯</source>
+      <translation> teeth</translation>
+    </message>
+    <message>
+      <source>半径に適用(&amp;E)</source>
+      <translation>Us&amp;e as radius</translation>
+    </message>
+    <message>
+      <source>歯数からピッチ円の半径を座標入力に適用</source>
+      <translation>Apply the pitch radius of the teeth to the coordinates</translation>
+    </message>
+    <message>
+      <source>オートテンショナ（支点で振るプーリのばね）</source>
+      <translation>Auto tensioner (the spring of a pulley swung on a pivot)</translation>
+    </message>
+    <message>
+      <source>予圧トルク N·m</source>
+      <translation>Preload N·m</translation>
+    </message>
+    <message>
+      <source>自由角でのばねのトルク（N·m）</source>
+      <translation>Spring torque at the free angle (N·m)</translation>
+    </message>
+    <message>
+      <source>自由角 °</source>
+      <translation>Free angle °</translation>
+    </message>
+    <message>
+      <source>ばねの自由角（度）</source>
+      <translation>Free angle of the spring (degrees)</translation>
+    </message>
+    <message>
+      <source>ばね定数 N·m/°</source>
+      <translation>Rate N·m/°</translation>
+    </message>
+    <message>
+      <source>ばね定数（1 度あたりの N·m）</source>
+      <translation>Spring rate (N·m per degree)</translation>
+    </message>
+    <message>
+      <source>ストッパ °</source>
+      <translation>Stops °</translation>
+    </message>
+    <message>
+      <source>小さい方のストッパ（度）</source>
+      <translation>Lower stop (degrees)</translation>
+    </message>
+    <message>
+      <source>大きい方のストッパ（度）</source>
+      <translation>Upper stop (degrees)</translation>
+    </message>
+    <message>
+      <source>長さの公差・伸び %</source>
+      <translation>Tolerance, stretch %</translation>
+    </message>
+    <message>
+      <source>ベルトの長さの公差（%）</source>
+      <translation>Belt length tolerance (%)</translation>
+    </message>
+    <message>
+      <source>なじんだベルトの伸び（%）</source>
+      <translation>Stretch of a run-in belt (%)</translation>
+    </message>
+    <message>
+      <source>張力を求める(&amp;T)</source>
+      <translation>Find &amp;tension</translation>
+    </message>
+    <message>
+      <source>ばねが与える張力と腕の角度を求める</source>
+      <translation>Find the tension the spring gives and the arm's angle</translation>
+    </message>
+    <message>
+      <source>初張力に使う(&amp;U)</source>
+      <translation>&amp;Use as tension</translation>
+    </message>
+    <message>
+      <source>求めた張力を「回転数・張力」の初張力にする</source>
+      <translation>Make the tension found the installation tension of "Speeds, tensions"</translation>
+    </message>
+    <message>
+      <source>テンショナの結果</source>
+      <translation>Tensioner result</translation>
+    </message>
+    <message>
+      <source>予圧トルク・自由角・ばね定数・公差・伸びに数を入力してください。</source>
+      <translation>Give the preload, free angle, spring rate, tolerance and stretch as numbers.</translation>
+    </message>
+    <message>
+      <source>腕の角度 %1°　張力 %2 N　軸荷重 %3 N</source>
+      <translation>Arm angle %1°   Tension %2 N   Shaft load %3 N</translation>
+    </message>
+    <message>
+      <source>最短 %1 mm: %2°・%3 N　最長 %4 mm: %5°・%6 N　腕の動く範囲 %7°</source>
+      <translation>Shortest %1 mm: %2°, %3 N   Longest %4 mm: %5°, %6 N   Arm swing %7°</translation>
+    </message>
+    <message>
+      <source>[workspace] の size、split、tab</source>
+      <translation>[workspace] size, split, tab</translation>
+    </message>
+    <message>
+      <source>DXF の円をプーリにする - %1</source>
+      <translation>DXF circles to pulleys - %1</translation>
+    </message>
+    <message>
+      <source>レイヤ(&amp;L):</source>
+      <translation>&amp;Layer:</translation>
+    </message>
+    <message>
+      <source>レイヤ</source>
+      <translation>Layer</translation>
+    </message>
+    <message>
+      <source>見つかった円</source>
+      <translation>Circles found</translation>
+    </message>
+    <message>
+      <source>ベルトの順（クロスの区間に印）</source>
+      <translation>Belt order (crossed spans marked)</translation>
+    </message>
+    <message>
+      <source>円とベルトの順の図</source>
+      <translation>Picture of the circles and the belt order</translation>
+    </message>
+    <message>
+      <source>上へ(&amp;U)</source>
+      <translation>&amp;Up</translation>
+    </message>
+    <message>
+      <source>選んだプーリを前へ</source>
+      <translation>Move the pulley chosen earlier</translation>
+    </message>
+    <message>
+      <source>下へ(&amp;D)</source>
+      <translation>&amp;Down</translation>
+    </message>
+    <message>
+      <source>選んだプーリを後ろへ</source>
+      <translation>Move the pulley chosen later</translation>
+    </message>
+    <message>
+      <source>外周の順(&amp;H)</source>
+      <translation>&amp;Hull order</translation>
+    </message>
+    <message>
+      <source>外周の順にする</source>
+      <translation>Order around the hull</translation>
+    </message>
+    <message>
+      <source>描いた順(&amp;F)</source>
+      <translation>&amp;File order</translation>
+    </message>
+    <message>
+      <source>図面に描いた順にする</source>
+      <translation>Order as drawn</translation>
+    </message>
+    <message>
+      <source>プーリにできない理由</source>
+      <translation>Why no pulleys can be made</translation>
+    </message>
+    <message>
+      <source>座標入力にする(&amp;A)</source>
+      <translation>To coordin&amp;ates</translation>
+    </message>
+    <message>
+      <source>この順で座標入力にする</source>
+      <translation>Make the coordinates in this order</translation>
+    </message>
+    <message>
+      <source>%1: 円 %2 個</source>
+      <translation>%1: %2 circles</translation>
+    </message>
+    <message>
+      <source>図面の単位 %1 を mm に直しました。</source>
+      <translation>Drawing units %1 converted to mm.</translation>
+    </message>
+    <message>
+      <source>円でないもの、ほかのレイヤの円は読みません（%1）。</source>
+      <translation>Circles only are read, and only those of the layer (%1 left out).</translation>
     </message>
     <message>
       <source>ベルト設計(&amp;B)...	</source>

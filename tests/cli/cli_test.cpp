@@ -11,6 +11,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
@@ -1123,6 +1124,41 @@ TEST_F(Cli, EveryPageOfTheSheetIsHeadedAndNumbered) {
     EXPECT_TRUE(
         QString(text).remove(QLatin1Char(' ')).contains(QStringLiteral("%1/%2").arg(k).arg(pages)))
         << text.toStdString();
+  }
+}
+
+// The datasheet in the reader's language, one throughout: Japanese under a
+// Japanese locale, English under another, `lang` saying which.
+TEST_F(Cli, TheSheetIsInTheReadersLanguage) {
+  Layout l;
+  l.count = "3";
+  l.rows = {{"0", "0", "60", 0}, {"200", "0", "20", 0}, {"100", "40", "10", 1}};
+  l.design.drive.driver = 1;
+  l.design.drive.rpm = "1450";
+  l.design.drive.power = "1.5";
+  l.design.drive.tension = "400";
+  l.design.sizing.profile = "SPA";
+  const QString in = put("three.kelmo", l);
+  const QRegularExpression japanese(QStringLiteral("[\\x{3001}-\\x{30ff}\\x{4e00}-\\x{9fff}]"));
+  for (const char* locale : {"ja_JP.UTF-8", "C"}) {
+    SCOPED_TRACE(locale);
+    const QString html = file(QStringLiteral("%1.html").arg(QLatin1String(locale).left(2)));
+    const CliRun r = run_Cli({"sheet", in, html}, {}, QString::fromLatin1(locale));
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    QFile f(html);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString page = QString::fromUtf8(f.readAll());
+    if (QLatin1String(locale) == QLatin1String("C")) {
+      EXPECT_TRUE(page.contains(QStringLiteral("<html lang=\"en\">")));
+      EXPECT_TRUE(page.contains(QStringLiteral("<h1>Belt drive datasheet</h1>")));
+      EXPECT_TRUE(page.contains(QStringLiteral("A wrap of less than")));
+      EXPECT_FALSE(page.contains(japanese)) << japanese.match(page).captured().toStdString();
+    } else {
+      EXPECT_TRUE(page.contains(QStringLiteral("<html lang=\"ja\">")));
+      EXPECT_TRUE(page.contains(QStringLiteral("<h1>ベルト駆動のデータシート</h1>")));
+      EXPECT_TRUE(page.contains(QStringLiteral("巻き付け角が")));
+      EXPECT_FALSE(page.contains(QStringLiteral("Belt drive")));
+    }
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 #include "app/mod_Main.h"
 
@@ -31,5 +32,12 @@ int main(int argc, char** argv) {
   qputenv("XDG_STATE_HOME", state.path().toLocal8Bit());
   QApplication app(argc, argv);
   init_Platform();
+  // KELMO_TEST_LANGUAGE=en: the windows under the English translation, as a
+  // user who chose English sees them.
+  QTranslator english;
+  if (qgetenv("KELMO_TEST_LANGUAGE") == "en") {
+    if (!english.load(QStringLiteral(KELMO_EN_QM))) return 1;
+    QCoreApplication::installTranslator(&english);
+  }
   return RUN_ALL_TESTS();
 }

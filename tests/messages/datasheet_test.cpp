@@ -103,16 +103,59 @@ TEST(Datasheet, ThePicturePrintsAtTheStatedScale) {
   EXPECT_TRUE(page.contains(QStringLiteral("縮尺 1:%1").arg(scale.modelPerPage)));
 }
 
-// Under an English translation the sheet stays Japanese throughout: its
-// warnings too.
+// The sheet speaks the reader's language, one throughout: Japanese with no
+// translator (the windows' default), English under the English one, its
+// warnings, notes, tables and the refusals of what cannot be found too.
 TEST(Datasheet, OneLanguageWhateverTheReadersLocale) {
+  // Japanese characters, but the blanks to write in and the dash of an empty cell.
+  const QRegularExpression japanese(QStringLiteral(
+      "[\\x{3001}-\\x{30ff}\\x{4e00}-\\x{9fff}\\x{ff01}-\\x{ff0c}\\x{ff0e}-\\x{ff5e}]"));
+  Layout tensioned =
+      drive("HTD 8M", "HTD 8M",
+            {{"0", "0", "45.836623610465857", 0}, {"400", "0", "91.673247220931713", 0}});
+  tensioned.design.drive.tension = "300";
+  tensioned.design.length = "1200";
+  tensioned.design.direction = "0";
+  tensioned.design.pulley = 2;
+  Layout unknown = drive("none", "XQ9", {{"0", "0", "50", 0}, {"300", "0", "50", 0}});
+  Layout still = drive("none", "", {{"0", "0", "50", 1}, {"300", "0", "80", 1}});
+  still.design.drive.rpm.clear();
+  const struct {
+    const char* name;
+    Layout layout;
+    QString ja, en;  // a text of the case in each language
+  } cases[] = {
+      // Pulley 2 wraps less than the powered pulley's least.
+      {"a warning",
+       drive("none", "", {{"0", "0", "60", 0}, {"200", "0", "20", 0}, {"100", "40", "10", 1}}),
+       QStringLiteral("巻き付け角が"), QStringLiteral("A wrap of less than")},
+      {"V belts sized", drive("none", "SPA", {{"0", "0", "63", 0}, {"400", "0", "125", 0}}),
+       QStringLiteral("（基準長さ）"), QStringLiteral(" (datum length)")},
+      {"a timing belt, tension typed, a fit", tensioned, QStringLiteral("張り側"),
+       QStringLiteral("Tight side")},
+      {"a profile not known", unknown, QStringLiteral("という断面・歯形・材質は知りません"),
+       QStringLiteral("No section, profile or material is named")},
+      {"no speed, crossed", still, QStringLiteral("回転数、初張力が指定されていません。"),
+       QStringLiteral("Not given: speed, installation tension.")},
+  };
   QTranslator english;
   ASSERT_TRUE(english.load(QStringLiteral(KELMO_MESSAGES_EN_QM)));
-  QCoreApplication::installTranslator(&english);
-  // Pulley 2 wraps less than the powered pulley's least.
-  const QString page =
-      html(drive("none", "", {{"0", "0", "60", 0}, {"200", "0", "20", 0}, {"100", "40", "10", 1}}));
-  QCoreApplication::removeTranslator(&english);
-  EXPECT_TRUE(page.contains(QStringLiteral("巻き付け角が"))) << page.toStdString();
-  EXPECT_FALSE(page.contains(QStringLiteral("wrap"))) << page.toStdString();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString ja = html(c.layout);
+    QCoreApplication::installTranslator(&english);
+    const QString en = html(c.layout);
+    QCoreApplication::removeTranslator(&english);
+    EXPECT_TRUE(ja.contains(c.ja)) << ja.toStdString();
+    EXPECT_TRUE(ja.contains(QStringLiteral("<html lang=\"ja\">")));
+    EXPECT_TRUE(ja.contains(QStringLiteral("<title>ベルト駆動のデータシート　drive.kelmo　")));
+    for (const char* word : {"Belt", "belt", "wrap", "Pulley", "Span", "Made with"}) {
+      EXPECT_FALSE(ja.contains(QLatin1String(word))) << word << "\n" << ja.toStdString();
+    }
+    EXPECT_TRUE(en.contains(c.en)) << en.toStdString();
+    EXPECT_TRUE(en.contains(QStringLiteral("<html lang=\"en\">")));
+    EXPECT_TRUE(en.contains(QStringLiteral("<title>Belt drive datasheet   drive.kelmo   ")));
+    EXPECT_FALSE(en.contains(japanese)) << japanese.match(en).captured().toStdString() << "\n"
+                                        << en.toStdString();
+  }
 }

@@ -6,6 +6,7 @@
 #include "files/drive_settings.h"
 #include "geometry/timing.h"
 #include "messages/messages.h"
+#include "system/translate.h"
 #include "ui/frm_Design/flow_layout.h"
 #include "ui/frm_Design/grid.h"
 #include "ui/frm_Design/named.h"
@@ -33,7 +34,7 @@ void pulley_Cell(QTableWidget* g, int row, Severity mark) {
 }  // namespace
 
 DrivePanel::DrivePanel(QWidget* page, QBoxLayout* body) {
-  lbl_Drive_Head = new_Label(page, "lbl_Drive_Head", QStringLiteral("回転数・張力・軸荷重"));
+  lbl_Drive_Head = new_Label(page, "lbl_Drive_Head", kelmo::tr("回転数・張力・軸荷重"));
   QFont bold = lbl_Drive_Head->font();
   bold.setBold(true);
   lbl_Drive_Head->setFont(bold);
@@ -42,60 +43,59 @@ DrivePanel::DrivePanel(QWidget* page, QBoxLayout* body) {
     t->setPlaceholderText(hint);
     return t;
   };
-  lbl_Driver = new_Label(page, "lbl_Driver", QStringLiteral("駆動プーリ(&R)"));
-  cmb_Driver = named(new QComboBox(page), "cmb_Driver", QStringLiteral("駆動プーリ"));
+  lbl_Driver = new_Label(page, "lbl_Driver", kelmo::tr("駆動プーリ(&R)"));
+  cmb_Driver = named(new QComboBox(page), "cmb_Driver", kelmo::tr("駆動プーリ"));
   lbl_Driver->setBuddy(cmb_Driver);
-  chk_Cw = named(new QCheckBox(QStringLiteral("時計回り(&C)"), page), "chk_Cw",
-                 QStringLiteral("駆動プーリが時計回りに回る"));
-  lbl_Rpm = new_Label(page, "lbl_Rpm", QStringLiteral("回転数 rpm"));
-  txt_Rpm = box("txt_Rpm", QStringLiteral("駆動プーリの回転数（rpm）"), QString());
+  chk_Cw = named(new QCheckBox(kelmo::tr("時計回り(&C)"), page), "chk_Cw",
+                 kelmo::tr("駆動プーリが時計回りに回る"));
+  lbl_Rpm = new_Label(page, "lbl_Rpm", kelmo::tr("回転数 rpm"));
+  txt_Rpm = box("txt_Rpm", kelmo::tr("駆動プーリの回転数（rpm）"), QString());
   lbl_Rpm->setBuddy(txt_Rpm);
-  lbl_Power = new_Label(page, "lbl_Power", QStringLiteral("動力 kW"));
-  txt_Power = box("txt_Power", QStringLiteral("伝える動力（kW）"), QString());
+  lbl_Power = new_Label(page, "lbl_Power", kelmo::tr("動力 kW"));
+  txt_Power = box("txt_Power", kelmo::tr("伝える動力（kW）"), QString());
   lbl_Power->setBuddy(txt_Power);
-  lbl_Tension = new_Label(page, "lbl_Tension", QStringLiteral("初張力 N"));
-  txt_Tension = box("txt_Tension", QStringLiteral("取り付け時の初張力（N）"), QString());
+  lbl_Tension = new_Label(page, "lbl_Tension", kelmo::tr("初張力 N"));
+  txt_Tension = box("txt_Tension", kelmo::tr("取り付け時の初張力（N）"), QString());
   lbl_Tension->setBuddy(txt_Tension);
-  txt_Tension->setPlaceholderText(QStringLiteral("選定から"));
-  lbl_Kind = new_Label(page, "lbl_Kind", QStringLiteral("ベルト"));
-  cmb_Kind = named(new QComboBox(page), "cmb_Kind", QStringLiteral("ベルトの形"));
-  cmb_Kind->addItems({QStringLiteral("種類に合わせる"), QStringLiteral("平ベルト"),
-                      QStringLiteral("Vベルト"), QStringLiteral("歯付きベルト")});
+  txt_Tension->setPlaceholderText(kelmo::tr("選定から"));
+  lbl_Kind = new_Label(page, "lbl_Kind", kelmo::tr("ベルト"));
+  cmb_Kind = named(new QComboBox(page), "cmb_Kind", kelmo::tr("ベルトの形"));
+  cmb_Kind->addItems({kelmo::tr("種類に合わせる"), kelmo::tr("平ベルト"), kelmo::tr("Vベルト"),
+                      kelmo::tr("歯付きベルト")});
   lbl_Kind->setBuddy(cmb_Kind);
-  lbl_Mu = new_Label(page, "lbl_Mu", QStringLiteral("摩擦係数 μ"));
-  txt_Mu = box("txt_Mu", QStringLiteral("摩擦係数"), QStringLiteral("0.3"));
+  lbl_Mu = new_Label(page, "lbl_Mu", kelmo::tr("摩擦係数 μ"));
+  txt_Mu = box("txt_Mu", kelmo::tr("摩擦係数"), QStringLiteral("0.3"));
   lbl_Mu->setBuddy(txt_Mu);
-  lbl_Groove = new_Label(page, "lbl_Groove", QStringLiteral("溝の角度 °"));
-  txt_Groove = box("txt_Groove", QStringLiteral("Vベルトの溝の角度（度）"), QStringLiteral("40"));
+  lbl_Groove = new_Label(page, "lbl_Groove", kelmo::tr("溝の角度 °"));
+  txt_Groove = box("txt_Groove", kelmo::tr("Vベルトの溝の角度（度）"), QStringLiteral("40"));
   lbl_Groove->setBuddy(txt_Groove);
-  lbl_Mass = new_Label(page, "lbl_Mass", QStringLiteral("質量 kg/m"));
-  txt_Mass =
-      box("txt_Mass", QStringLiteral("ベルトの単位長さ質量（kg/m）"), QStringLiteral("なし"));
+  lbl_Mass = new_Label(page, "lbl_Mass", kelmo::tr("質量 kg/m"));
+  txt_Mass = box("txt_Mass", kelmo::tr("ベルトの単位長さ質量（kg/m）"), kelmo::tr("なし"));
   lbl_Mass->setBuddy(txt_Mass);
-  lbl_IdlerWrap = new_Label(page, "lbl_IdlerWrap", QStringLiteral("アイドラの最小巻き付け角 °"));
-  txt_IdlerWrap = box("txt_IdlerWrap", QStringLiteral("アイドラの最小巻き付け角（度）"),
+  lbl_IdlerWrap = new_Label(page, "lbl_IdlerWrap", kelmo::tr("アイドラの最小巻き付け角 °"));
+  txt_IdlerWrap = box("txt_IdlerWrap", kelmo::tr("アイドラの最小巻き付け角（度）"),
                       QString::number(kMinIdlerWrapDeg));
   lbl_IdlerWrap->setBuddy(txt_IdlerWrap);
 
-  grd_Load = named(new_Grid(page, {QStringLiteral("プーリ"), QStringLiteral("動力の割合(%)"),
-                                   QStringLiteral("回転数(rpm)"), QStringLiteral("回転方向"),
-                                   QStringLiteral("トルク(N·m)"), QStringLiteral("軸荷重(N)"),
-                                   QStringLiteral("荷重の方向(°)")}),
-                   "grd_Load", QStringLiteral("プーリごとの回転数と軸荷重"));
+  grd_Load = named(
+      new_Grid(page, {kelmo::tr("プーリ"), kelmo::tr("動力の割合(%)"), kelmo::tr("回転数(rpm)"),
+                      kelmo::tr("回転方向"), kelmo::tr("トルク(N·m)"), kelmo::tr("軸荷重(N)"),
+                      kelmo::tr("荷重の方向(°)")}),
+      "grd_Load", kelmo::tr("プーリごとの回転数と軸荷重"));
   // Only the shares are typed, into their cells.
   grd_Load->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                             QAbstractItemView::AnyKeyPressed);
   grd_Load->setSelectionMode(QAbstractItemView::SingleSelection);
-  grd_Span = named(new_Grid(page, {QStringLiteral("区間"), QStringLiteral("張力(N)"),
-                                   QStringLiteral("固有振動数(Hz)")}),
-                   "grd_Span", QStringLiteral("区間ごとの張力"));
+  grd_Span =
+      named(new_Grid(page, {kelmo::tr("区間"), kelmo::tr("張力(N)"), kelmo::tr("固有振動数(Hz)")}),
+            "grd_Span", kelmo::tr("区間ごとの張力"));
   lbl_Drive = new_Label(page, "lbl_Drive", QString());
   lbl_Drive->setWordWrap(true);
-  lbl_Drive->setAccessibleName(QStringLiteral("ベルト速度と有効張力"));
+  lbl_Drive->setAccessibleName(kelmo::tr("ベルト速度と有効張力"));
   lbl_Drive->setTextInteractionFlags(Qt::TextSelectableByMouse);
   lbl_Drive_Warn = new_Warning_Text(page, "lbl_Drive_Warn");
   lbl_Drive_Warn->setWordWrap(true);
-  lbl_Drive_Warn->setAccessibleName(QStringLiteral("動力の注意"));
+  lbl_Drive_Warn->setAccessibleName(kelmo::tr("動力の注意"));
 
   body->addWidget(lbl_Drive_Head);
   // The fields wrap as the panel narrows.
@@ -232,7 +232,7 @@ std::optional<kelmo::DriveAnalysis> DrivePanel::show(const Drive* drive, const B
   const bool typed = !s.tension.trimmed().isEmpty();
   if (!drive || s.rpm.trimmed().isEmpty() || s.power.trimmed().isEmpty() || (!typed && !sized)) {
     lbl_Drive->set_Caption(
-        QStringLiteral("回転数、動力、初張力を入れると、回転数・張力・軸荷重を求めます。"));
+        kelmo::tr("回転数、動力、初張力を入れると、回転数・張力・軸荷重を求めます。"));
     return std::nullopt;
   }
   const int n = drive->count();
@@ -244,18 +244,18 @@ std::optional<kelmo::DriveAnalysis> DrivePanel::show(const Drive* drive, const B
     lbl_Drive_Warn->show_Problem(kelmo::msg::analysis_Problem(a));
     return std::nullopt;
   }
-  QString summary = QStringLiteral("ベルト速度 %1 m/s　有効張力 %2 N")
+  QString summary = kelmo::tr("ベルト速度 %1 m/s　有効張力 %2 N")
                         .arg(fixed(a.beltSpeed, 3), fixed(a.effectivePull, 1));
   if (a.minimumTension) {
-    summary += QStringLiteral("　滑らない最小初張力 %1 N（%2）")
+    summary += kelmo::tr("　滑らない最小初張力 %1 N（%2）")
                    .arg(fixed(*a.minimumTension, 1), kelmo::msg::pulley_Name(a.minimumPulley));
   }
   summary +=
-      typed ? QStringLiteral("\r\n張力と軸荷重は入力した初張力 %1 N によります。")
-                  .arg(fixed(load.tension, 1))
-            : QStringLiteral(
-                  "\r\n張力と軸荷重はベルトの選定の初張力 %1 N（なじみ後、全本数）によります。")
-                  .arg(fixed(load.tension, 1));
+      typed
+          ? kelmo::tr("\r\n張力と軸荷重は入力した初張力 %1 N によります。")
+                .arg(fixed(load.tension, 1))
+          : kelmo::tr("\r\n張力と軸荷重はベルトの選定の初張力 %1 N（なじみ後、全本数）によります。")
+                .arg(fixed(load.tension, 1));
   lbl_Drive->set_Caption(summary);
   QStringList warnings;
   std::vector<Severity> levels;
@@ -279,8 +279,7 @@ std::optional<kelmo::DriveAnalysis> DrivePanel::show(const Drive* drive, const B
     const kelmo::PulleyLoad& p = a.pulleys[static_cast<size_t>(k)];
     pulley_Cell(grd_Load, k, pulleys[static_cast<size_t>(k)]);
     set_Cell(grd_Load, k, 2, fixed(p.rpm, 1));
-    set_Cell(grd_Load, k, 3,
-             p.clockwise ? QStringLiteral("時計回り") : QStringLiteral("反時計回り"));
+    set_Cell(grd_Load, k, 3, p.clockwise ? kelmo::tr("時計回り") : kelmo::tr("反時計回り"));
     set_Cell(grd_Load, k, 4, fixed(p.torque, 2));
     set_Cell(grd_Load, k, 5, fixed(p.hubMagnitude, 1));
     set_Cell(grd_Load, k, 6, fixed(p.hubDirectionDeg, 1));

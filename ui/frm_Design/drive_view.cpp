@@ -12,6 +12,7 @@
 
 #include "geometry/angles.h"
 #include "geometry/span_crossing.h"
+#include "system/translate.h"
 
 namespace kelmo {
 
@@ -61,18 +62,18 @@ DriveView::DriveView(QWidget* parent) : QWidget(parent) {
   // 凡例 left of 全体, in the order Tab takes them.
   cmd_Legend = new QToolButton(this);
   cmd_Legend->setObjectName("cmd_Legend");
-  cmd_Legend->setText(QStringLiteral("凡例"));
-  cmd_Legend->setAccessibleName(QStringLiteral("凡例を表示する"));
-  cmd_Legend->setToolTip(QStringLiteral("凡例の表示・非表示 (L)"));
+  cmd_Legend->setText(kelmo::tr("凡例"));
+  cmd_Legend->setAccessibleName(kelmo::tr("凡例を表示する"));
+  cmd_Legend->setToolTip(kelmo::tr("凡例の表示・非表示 (L)"));
   cmd_Legend->setCheckable(true);
   cmd_Legend->setChecked(true);
   cmd_Legend->setFocusPolicy(Qt::TabFocus);
   connect(cmd_Legend, &QToolButton::toggled, this, [this] { update(); });
   cmd_Fit = new QToolButton(this);
   cmd_Fit->setObjectName("cmd_Fit");
-  cmd_Fit->setText(QStringLiteral("全体"));
-  cmd_Fit->setAccessibleName(QStringLiteral("図を全体表示にする"));
-  cmd_Fit->setToolTip(QStringLiteral("全体表示 (F)"));
+  cmd_Fit->setText(kelmo::tr("全体"));
+  cmd_Fit->setAccessibleName(kelmo::tr("図を全体表示にする"));
+  cmd_Fit->setToolTip(kelmo::tr("全体表示 (F)"));
   cmd_Fit->setFocusPolicy(Qt::TabFocus);
   connect(cmd_Fit, &QToolButton::clicked, this, &DriveView::fit);
 }
@@ -288,7 +289,7 @@ void DriveView::paintEvent(QPaintEvent*) {
   QPainter p(this);
   if (!drive_) {
     p.fillRect(rect(), palette().window());
-    p.drawText(rect(), Qt::AlignCenter, QStringLiteral("図はありません"));
+    p.drawText(rect(), Qt::AlignCenter, kelmo::tr("図はありません"));
     return;
   }
   const Drive& d = *drive_;
@@ -431,16 +432,15 @@ void DriveView::paint_Selected(QPainter& p, const PictureMap& m) {
 
 std::vector<DriveView::LegendEntry> DriveView::legend_Entries() const {
   std::vector<LegendEntry> entries = {
-      {Qt::white, Qt::SolidLine, QStringLiteral("プーリ（中心に番号）")},
-      {QColor(255, 255, 0), Qt::SolidLine, QStringLiteral("ベルト（オープンの区間と巻き付け）")},
+      {Qt::white, Qt::SolidLine, kelmo::tr("プーリ（中心に番号）")},
+      {QColor(255, 255, 0), Qt::SolidLine, kelmo::tr("ベルト（オープンの区間と巻き付け）")},
   };
   bool crossed = false;
   const std::vector<bool> crossing = spans_Crossing(path_);
   for (size_t i = 0; i < path_.spans.size(); ++i) {
     crossed = crossed || (path_.spans[i].crossed && crossing[i]);
   }
-  if (crossed)
-    entries.push_back({QColor(255, 0, 0), Qt::SolidLine, QStringLiteral("クロスの区間")});
+  if (crossed) entries.push_back({QColor(255, 0, 0), Qt::SolidLine, kelmo::tr("クロスの区間")});
   const auto any = [this](Severity level) {
     return std::count(marks_.pulleyLevels.begin(), marks_.pulleyLevels.end(), level) +
                std::count(marks_.segmentLevels.begin(), marks_.segmentLevels.end(), level) >
@@ -448,34 +448,33 @@ std::vector<DriveView::LegendEntry> DriveView::legend_Entries() const {
   };
   if (any(Severity::Fault)) {
     entries.push_back({severity_Colour(Severity::Fault), Qt::SolidLine,
-                       QStringLiteral("不具合のあるプーリ・区間"), false, true});
+                       kelmo::tr("不具合のあるプーリ・区間"), false, true});
   }
   if (any(Severity::Caution)) {
     entries.push_back({severity_Colour(Severity::Caution), Qt::SolidLine,
-                       QStringLiteral("注意のあるプーリ・区間"), false, true});
+                       kelmo::tr("注意のあるプーリ・区間"), false, true});
   }
   // Always there: choosing a row does not move the picture to make room for it.
-  entries.push_back(
-      {kViewSelect, Qt::SolidLine, QStringLiteral("表で選んだプーリ・区間"), false, true});
+  entries.push_back({kViewSelect, Qt::SolidLine, kelmo::tr("表で選んだプーリ・区間"), false, true});
   if (marks_.way.size() > 1) {
     entries.push_back(
-        {kViewWay, Qt::DashLine, QStringLiteral("動かすプーリの中心の道筋（× 調整範囲の端）")});
+        {kViewWay, Qt::DashLine, kelmo::tr("動かすプーリの中心の道筋（× 調整範囲の端）")});
   }
   if (marks_.target) {
-    entries.push_back({kViewWay, Qt::SolidLine, QStringLiteral("○ 求めた中心の位置")});
+    entries.push_back({kViewWay, Qt::SolidLine, kelmo::tr("○ 求めた中心の位置")});
   }
   if (marks_.travel.size() > 1) {
-    entries.push_back({kViewTravel, Qt::SolidLine,
-                       QStringLiteral("テンショナの腕の動く範囲（最短〜最長のベルト）")});
+    entries.push_back(
+        {kViewTravel, Qt::SolidLine, kelmo::tr("テンショナの腕の動く範囲（最短〜最長のベルト）")});
   }
   if (marks_.carriage) {
-    entries.push_back({kViewWay, Qt::SolidLine, QStringLiteral("キャリッジ（つかみ A から B）")});
+    entries.push_back({kViewWay, Qt::SolidLine, kelmo::tr("キャリッジ（つかみ A から B）")});
   }
   if (!marks_.clampTravel.empty()) {
-    entries.push_back({kViewWay, Qt::DotLine, QStringLiteral("つかみの移動")});
+    entries.push_back({kViewWay, Qt::DotLine, kelmo::tr("つかみの移動")});
   }
   if (!marks_.loads.empty()) {
-    entries.push_back({kViewLoad, Qt::SolidLine, QStringLiteral("軸荷重の向きと大きさ"), true});
+    entries.push_back({kViewLoad, Qt::SolidLine, kelmo::tr("軸荷重の向きと大きさ"), true});
   }
   return entries;
 }

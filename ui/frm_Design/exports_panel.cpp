@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "system/translate.h"
+#include "ui/frm_Design/language_menu.h"
 #include "ui/frm_Design/named.h"
 
 namespace kelmo {
@@ -11,24 +13,25 @@ ExportsPanel::ExportsPanel(QWidget* page, QBoxLayout* body) {
                              const QString& accessible = QString()) {
     return named(new_Button(page, name, caption), name, accessible);
   };
-  cmd_Update = button("cmd_Update", QStringLiteral("更新(&U)"));
-  cmd_Dxf =
-      button("cmd_Dxf", QStringLiteral("DXF出力(&D)..."), QStringLiteral("ベルトの経路をDXF出力"));
-  cmd_Svg = button("cmd_Svg", QStringLiteral("SVG出力(&G)..."), QStringLiteral("図をSVG出力"));
-  cmd_Png = button("cmd_Png", QStringLiteral("PNG出力(&N)..."), QStringLiteral("図をPNG出力"));
-  chk_White = named(new QCheckBox(QStringLiteral("白い背景(&W)"), page), "chk_White",
-                    QStringLiteral("図の背景を白にする"));
-  cmd_Close = button("cmd_Close", QStringLiteral("閉じる"));
+  cmd_Update = button("cmd_Update", kelmo::tr("更新(&U)"));
+  cmd_Dxf = button("cmd_Dxf", kelmo::tr("DXF出力(&D)..."), kelmo::tr("ベルトの経路をDXF出力"));
+  cmd_Svg = button("cmd_Svg", kelmo::tr("SVG出力(&G)..."), kelmo::tr("図をSVG出力"));
+  cmd_Png = button("cmd_Png", kelmo::tr("PNG出力(&N)..."), kelmo::tr("図をPNG出力"));
+  chk_White = named(new QCheckBox(kelmo::tr("白い背景(&W)"), page), "chk_White",
+                    kelmo::tr("図の背景を白にする"));
+  cmd_Close = button("cmd_Close", kelmo::tr("閉じる"));
   auto* row = new QHBoxLayout;
   for (QWidget* w :
        std::initializer_list<QWidget*>{cmd_Update, cmd_Dxf, cmd_Svg, cmd_Png, chk_White}) {
     row->addWidget(w);
   }
   lbl_Written = new_Label(page, "lbl_Written", QString());
-  lbl_Written->setAccessibleName(QStringLiteral("書き出したファイル"));
+  lbl_Written->setAccessibleName(kelmo::tr("書き出したファイル"));
   lbl_Written->setTextInteractionFlags(Qt::TextSelectableByMouse);
   // In the row itself: the picture keeps the height.
   row->addWidget(lbl_Written, 1);
+  // The language beside 閉じる: the top row is full on a small scaled screen.
+  row->addWidget(new_Language_Menu(page));
   row->addWidget(cmd_Close);
   body->addLayout(row);
 }

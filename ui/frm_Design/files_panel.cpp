@@ -1,17 +1,18 @@
 #include "ui/frm_Design/files_panel.h"
 
+#include "system/translate.h"
 #include "ui/frm_Design/named.h"
 #include "ui/frm_Design/recent_files.h"
 
 namespace kelmo {
 
 FilesPanel::FilesPanel(QWidget* page, QBoxLayout* top) {
-  cmd_Open = named(new_Button(page, "cmd_Open", QStringLiteral("開く(&O)...")), "cmd_Open",
-                   QStringLiteral("配置ファイルを開く"));
-  cmd_Save = named(new_Button(page, "cmd_Save", QStringLiteral("保存(&V)...")), "cmd_Save",
-                   QStringLiteral("配置ファイルに保存"));
-  cmd_Recent = named(new QToolButton(page), "cmd_Recent", QStringLiteral("最近使った配置ファイル"));
-  cmd_Recent->setText(QStringLiteral("最近(&E)"));
+  cmd_Open = named(new_Button(page, "cmd_Open", kelmo::tr("開く(&O)...")), "cmd_Open",
+                   kelmo::tr("配置ファイルを開く"));
+  cmd_Save = named(new_Button(page, "cmd_Save", kelmo::tr("保存(&V)...")), "cmd_Save",
+                   kelmo::tr("配置ファイルに保存"));
+  cmd_Recent = named(new QToolButton(page), "cmd_Recent", kelmo::tr("最近使った配置ファイル"));
+  cmd_Recent->setText(kelmo::tr("最近(&E)"));
   cmd_Recent->setPopupMode(QToolButton::InstantPopup);
   mnu_Recent = new QMenu(cmd_Recent);
   mnu_Recent->setObjectName("mnu_Recent");

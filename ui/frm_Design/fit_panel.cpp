@@ -8,6 +8,7 @@
 
 #include "geometry/number_text.h"
 #include "messages/messages.h"
+#include "system/translate.h"
 #include "ui/frm_Design/flow_layout.h"
 #include "ui/frm_Design/named.h"
 
@@ -27,62 +28,61 @@ QPushButton* button(QWidget* page, const char* name, const QString& caption,
 }  // namespace
 
 FitPanel::FitPanel(QWidget* page, QBoxLayout* body) {
-  lbl_Fit_Head =
-      new_Label(page, "lbl_Fit_Head", QStringLiteral("ベルトの長さに合わせてプーリを動かす"));
+  lbl_Fit_Head = new_Label(page, "lbl_Fit_Head", kelmo::tr("ベルトの長さに合わせてプーリを動かす"));
   QFont bold = lbl_Fit_Head->font();
   bold.setBold(true);
   lbl_Fit_Head->setFont(bold);
-  lbl_Move = new_Label(page, "lbl_Move", QStringLiteral("動かすプーリ(&M)"));
-  cmb_Move = named(new QComboBox(page), "cmb_Move", QStringLiteral("動かすプーリ"));
+  lbl_Move = new_Label(page, "lbl_Move", kelmo::tr("動かすプーリ(&M)"));
+  cmb_Move = named(new QComboBox(page), "cmb_Move", kelmo::tr("動かすプーリ"));
   lbl_Move->setBuddy(cmb_Move);
-  lbl_Dir = new_Label(page, "lbl_Dir", QStringLiteral("方向・度(&K)"));
+  lbl_Dir = new_Label(page, "lbl_Dir", kelmo::tr("方向・度(&K)"));
   txt_Dir = named(new_TextBox(page, "txt_Dir", Qt::AlignRight), "txt_Dir",
-                  QStringLiteral("動かす方向（Xから反時計回りの度）"));
+                  kelmo::tr("動かす方向（Xから反時計回りの度）"));
   set_Text(txt_Dir, QStringLiteral("0"));
   lbl_Dir->setBuddy(txt_Dir);
-  cmd_DirX = button(page, "cmd_DirX", QStringLiteral("X方向"), QStringLiteral("X方向（0度）"));
-  cmd_DirY = button(page, "cmd_DirY", QStringLiteral("Y方向"), QStringLiteral("Y方向（90度）"));
+  cmd_DirX = button(page, "cmd_DirX", kelmo::tr("X方向"), kelmo::tr("X方向（0度）"));
+  cmd_DirY = button(page, "cmd_DirY", kelmo::tr("Y方向"), kelmo::tr("Y方向（90度）"));
   // A second way to move it: swung about a pivot, as a tensioner arm.
   auto* moveGroup = new QButtonGroup(page);
-  opt_Line = named(new QRadioButton(QStringLiteral("方向に動かす(&I)"), page), "opt_Line",
-                   QStringLiteral("方向に沿って動かす"));
-  opt_Pivot = named(new QRadioButton(QStringLiteral("支点で振る(&V)"), page), "opt_Pivot",
-                    QStringLiteral("支点のまわりに振る（テンショナのアーム）"));
+  opt_Line = named(new QRadioButton(kelmo::tr("方向に動かす(&I)"), page), "opt_Line",
+                   kelmo::tr("方向に沿って動かす"));
+  opt_Pivot = named(new QRadioButton(kelmo::tr("支点で振る(&V)"), page), "opt_Pivot",
+                    kelmo::tr("支点のまわりに振る（テンショナのアーム）"));
   moveGroup->addButton(opt_Line);
   moveGroup->addButton(opt_Pivot);
   opt_Line->setChecked(true);
-  txt_PivotX = named(new_TextBox(page, "txt_PivotX", Qt::AlignRight), "txt_PivotX",
-                     QStringLiteral("支点の X"));
-  txt_PivotY = named(new_TextBox(page, "txt_PivotY", Qt::AlignRight), "txt_PivotY",
-                     QStringLiteral("支点の Y"));
-  txt_PivotX->setPlaceholderText(QStringLiteral("支点 X"));
-  txt_PivotY->setPlaceholderText(QStringLiteral("支点 Y"));
-  cmd_Center = button(page, "cmd_Center", QStringLiteral("軸間距離(&C)"),
-                      QStringLiteral("2 個のプーリの軸間距離を目標に合わせる"));
+  txt_PivotX =
+      named(new_TextBox(page, "txt_PivotX", Qt::AlignRight), "txt_PivotX", kelmo::tr("支点の X"));
+  txt_PivotY =
+      named(new_TextBox(page, "txt_PivotY", Qt::AlignRight), "txt_PivotY", kelmo::tr("支点の Y"));
+  txt_PivotX->setPlaceholderText(kelmo::tr("支点 X"));
+  txt_PivotY->setPlaceholderText(kelmo::tr("支点 Y"));
+  cmd_Center = button(page, "cmd_Center", kelmo::tr("軸間距離(&C)"),
+                      kelmo::tr("2 個のプーリの軸間距離を目標に合わせる"));
 
   auto* targetGroup = new QButtonGroup(page);
-  opt_Len = named(new QRadioButton(QStringLiteral("長さ(&L)"), page), "opt_Len",
-                  QStringLiteral("目標を長さで指定"));
+  opt_Len = named(new QRadioButton(kelmo::tr("長さ(&L)"), page), "opt_Len",
+                  kelmo::tr("目標を長さで指定"));
   opt_Len->setChecked(true);
-  txt_Target = named(new_TextBox(page, "txt_Target", Qt::AlignRight), "txt_Target",
-                     QStringLiteral("目標の長さ"));
-  opt_Teeth = named(new QRadioButton(QStringLiteral("歯数(&Z)"), page), "opt_Teeth",
-                    QStringLiteral("目標を歯数で指定"));
+  txt_Target =
+      named(new_TextBox(page, "txt_Target", Qt::AlignRight), "txt_Target", kelmo::tr("目標の長さ"));
+  opt_Teeth = named(new QRadioButton(kelmo::tr("歯数(&Z)"), page), "opt_Teeth",
+                    kelmo::tr("目標を歯数で指定"));
   targetGroup->addButton(opt_Len);
   targetGroup->addButton(opt_Teeth);
-  spn_Teeth = named(new QSpinBox(page), "spn_Teeth", QStringLiteral("目標の歯数"));
+  spn_Teeth = named(new QSpinBox(page), "spn_Teeth", kelmo::tr("目標の歯数"));
   spn_Teeth->setRange(1, kMaxTargetTeeth);
   cmd_Below = button(page, "cmd_Below", QString());
   cmd_Above = button(page, "cmd_Above", QString());
 
-  cmd_Solve = button(page, "cmd_Solve", QStringLiteral("求める(&S)"));
-  cmd_Apply = button(page, "cmd_Apply", QStringLiteral("適用(&A)"),
-                     QStringLiteral("求めた位置を座標入力に適用"));
+  cmd_Solve = button(page, "cmd_Solve", kelmo::tr("求める(&S)"));
+  cmd_Apply =
+      button(page, "cmd_Apply", kelmo::tr("適用(&A)"), kelmo::tr("求めた位置を座標入力に適用"));
   lbl_Fit = new_Label(page, "lbl_Fit", QString());
   lbl_Fit->setWordWrap(true);
   lbl_Fit->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   lbl_Fit->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  lbl_Fit->setAccessibleName(QStringLiteral("求めた結果"));
+  lbl_Fit->setAccessibleName(kelmo::tr("求めた結果"));
   lbl_Fit->setMinimumHeight(lbl_Fit->fontMetrics().lineSpacing() * 3);
 
   body->addWidget(lbl_Fit_Head);
@@ -242,9 +242,9 @@ void FitPanel::offer_Teeth(bool shown, const NearCounts& c, bool first) {
   const std::pair<QPushButton*, long long> quick[] = {{cmd_Below, whole ? c.below - 1 : c.below},
                                                       {cmd_Above, whole ? c.above + 1 : c.above}};
   for (const auto& [b, z] : quick) {
-    b->setText(QStringLiteral("%1歯").arg(z));
+    b->setText(kelmo::tr("%1歯").arg(z));
     b->setProperty("teeth", static_cast<int>(std::clamp<long long>(z, 1, kMaxTargetTeeth)));
-    b->setAccessibleName(QStringLiteral("目標を %1歯 にする").arg(z));
+    b->setAccessibleName(kelmo::tr("目標を %1歯 にする").arg(z));
   }
   if (first) {
     const QSignalBlocker quiet(spn_Teeth);
@@ -254,15 +254,15 @@ void FitPanel::offer_Teeth(bool shown, const NearCounts& c, bool first) {
 
 void FitPanel::show_Result(const FitResult& r, int m, double target, bool swing) {
   const auto range = [&r, swing] {
-    const QString lo = std::isinf(r.range.lo) ? QStringLiteral("制限なし") : fixed3(r.range.lo);
-    const QString hi = std::isinf(r.range.hi) ? QStringLiteral("制限なし") : fixed3(r.range.hi);
+    const QString lo = std::isinf(r.range.lo) ? kelmo::tr("制限なし") : fixed3(r.range.lo);
+    const QString hi = std::isinf(r.range.hi) ? kelmo::tr("制限なし") : fixed3(r.range.hi);
     const QString llo = std::isnan(r.lengthAtLo) ? QStringLiteral("－") : fixed3(r.lengthAtLo);
     const QString lhi = std::isnan(r.lengthAtHi) ? QStringLiteral("－") : fixed3(r.lengthAtHi);
-    QString text = QStringLiteral("調整範囲: %1 = %2 ～ %3%4（両端での長さ %5 ～ %6）")
+    QString text = kelmo::tr("調整範囲: %1 = %2 ～ %3%4（両端での長さ %5 ～ %6）")
                        .arg(swing ? QStringLiteral("θ") : QStringLiteral("t"), lo, hi,
                             swing ? QStringLiteral("°") : QString(), llo, lhi);
     if (r.loEnd != FitResult::End::Open || r.hiEnd != FitResult::End::Open) {
-      text += QStringLiteral("\n範囲の端: %1 ／ %2")
+      text += kelmo::tr("\n範囲の端: %1 ／ %2")
                   .arg(kelmo::msg::range_End(r.loEnd, r.loPulley),
                        kelmo::msg::range_End(r.hiEnd, r.hiPulley));
     }
@@ -274,8 +274,8 @@ void FitPanel::show_Result(const FitResult& r, int m, double target, bool swing)
   QString text;
   switch (r.status) {
     case FitResult::Solved:
-      text = QStringLiteral("%1 = %2%3 → %4 の新しい中心 X %5, Y %6（長さ %7）\n")
-                 .arg(swing ? QStringLiteral("回転角 θ") : QStringLiteral("移動量 t"), fixed3(r.t),
+      text = kelmo::tr("%1 = %2%3 → %4 の新しい中心 X %5, Y %6（長さ %7）\n")
+                 .arg(swing ? kelmo::tr("回転角 θ") : kelmo::tr("移動量 t"), fixed3(r.t),
                       swing ? QStringLiteral("°") : QString(), kelmo::msg::pulley_Name(m),
                       text_Of(r.textX, r.X), text_Of(r.textY, r.Y),
                       QString::fromStdString(typed_Num(r.length))) +

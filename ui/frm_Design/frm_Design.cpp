@@ -21,12 +21,12 @@
 #include "messages/messages.h"
 #include "messages/sizing_messages.h"
 #include "system/seams.h"
+#include "system/translate.h"
 #include "ui/frm_Design/drive_panel.h"
 #include "ui/frm_Design/drive_view.h"
 #include "ui/frm_Design/exports_panel.h"
 #include "ui/frm_Design/files_panel.h"
 #include "ui/frm_Design/fit_panel.h"
-#include "ui/frm_Design/language_menu.h"
 #include "ui/frm_Design/lengths_panel.h"
 #include "ui/frm_Design/open_panel.h"
 #include "ui/frm_Design/sheet_panel.h"
@@ -45,7 +45,7 @@ DesignReading read_Design_Rows() {
   const kelmo::DriveCheck c = kelmo::check_Drive(InputRows(), true);
   if (c.reason == kelmo::DriveCheck::Clash) {
     return {std::nullopt,
-            QStringLiteral("プーリが接触しているか、含まれています。配置を直してください。\r\n") +
+            kelmo::tr("プーリが接触しているか、含まれています。配置を直してください。\r\n") +
                 kelmo::msg::drive_Problem(c)};
   }
   return {c.drive, kelmo::msg::drive_Problem(c)};
@@ -71,7 +71,7 @@ std::vector<QWidget*> layout_Widgets(QLayout* layout) {
 }  // namespace
 
 FrmDesign::FrmDesign() : Form("frm_Design") {
-  setWindowTitle(QStringLiteral("ベルト設計"));
+  setWindowTitle(kelmo::tr("ベルト設計"));
   // A workspace: the picture large on the left, the panels as tabs beside
   // it, each tab scrolling inside itself on a small screen.
   auto* outer = new QVBoxLayout(this);
@@ -83,33 +83,32 @@ FrmDesign::FrmDesign() : Form("frm_Design") {
   outer->addWidget(split, 1);
   view = new DriveView(split);
   view->setObjectName("view");
-  view->setAccessibleName(QStringLiteral("ベルトの図"));
+  view->setAccessibleName(kelmo::tr("ベルトの図"));
   tabs = new QTabWidget(split);
   tabs->setObjectName("tabs");
-  tabs->setAccessibleName(QStringLiteral("設計の項目"));
+  tabs->setAccessibleName(kelmo::tr("設計の項目"));
   side_Tabs(tabs);
   split->setStretchFactor(0, 3);
   split->setStretchFactor(1, 2);
-  QBoxLayout* lengths = add_Tab(QStringLiteral("長さと巻き付け"), "tab_Lengths");
+  QBoxLayout* lengths = add_Tab(kelmo::tr("長さと巻き付け"), "tab_Lengths");
   lengths_ = std::make_unique<LengthsPanel>(this, top, lengths);
-  QBoxLayout* fit = add_Tab(QStringLiteral("位置合わせ"), "tab_Fit");
+  QBoxLayout* fit = add_Tab(kelmo::tr("位置合わせ"), "tab_Fit");
   fitPanel_ = std::make_unique<FitPanel>(fit->parentWidget(), fit);
   tensionerPanel_ = std::make_unique<TensionerPanel>(fit->parentWidget(), fit);
-  QBoxLayout* teeth = add_Tab(QStringLiteral("歯数"), "tab_Teeth");
+  QBoxLayout* teeth = add_Tab(kelmo::tr("歯数"), "tab_Teeth");
   teethPanel_ = std::make_unique<TeethPanel>(teeth->parentWidget(), teeth);
-  QBoxLayout* stock = add_Tab(QStringLiteral("市販のベルト"), "tab_Stock");
+  QBoxLayout* stock = add_Tab(kelmo::tr("市販のベルト"), "tab_Stock");
   stockPanel_ = std::make_unique<StockPanel>(stock->parentWidget(), stock);
-  QBoxLayout* drive = add_Tab(QStringLiteral("回転数・張力"), "tab_Drive");
+  QBoxLayout* drive = add_Tab(kelmo::tr("回転数・張力"), "tab_Drive");
   drivePanel_ = std::make_unique<DrivePanel>(drive->parentWidget(), drive);
-  QBoxLayout* sizing = add_Tab(QStringLiteral("ベルトの選定"), "tab_Sizing");
+  QBoxLayout* sizing = add_Tab(kelmo::tr("ベルトの選定"), "tab_Sizing");
   sizingPanel_ = std::make_unique<SizingPanel>(sizing->parentWidget(), sizing);
-  QBoxLayout* open = add_Tab(QStringLiteral("両端のあるベルト"), "tab_Open");
+  QBoxLayout* open = add_Tab(kelmo::tr("両端のあるベルト"), "tab_Open");
   openPanel_ = std::make_unique<OpenPanel>(open->parentWidget(), open);
-  QBoxLayout* sheet = add_Tab(QStringLiteral("データシート"), "tab_Sheet");
+  QBoxLayout* sheet = add_Tab(kelmo::tr("データシート"), "tab_Sheet");
   sheetPanel_ = std::make_unique<SheetPanel>(sheet->parentWidget(), sheet);
   files_ = std::make_unique<FilesPanel>(this, top);
   make_Undo(top);
-  add_Language_Menu(this, top);
   exports_ = std::make_unique<ExportsPanel>(this, outer);
   for (int k = 0; k < tabs->count(); ++k) {
     QLayout* page = static_cast<QScrollArea*>(tabs->widget(k))->widget()->layout();
@@ -167,7 +166,7 @@ void FrmDesign::connect_Controls() {
     emit program().layoutOpened(l);
     set_Design_Settings(l.design);
     calculate_If_Clear();
-    record(QStringLiteral("プーリの組を配置にする"), before);
+    record(kelmo::tr("プーリの組を配置にする"), before);
   });
   lengths_->on_Smooth([this] { ref_Design(); });
   lengths_->on_Type_Change([this] {
@@ -480,23 +479,23 @@ void FrmDesign::view_Tips(ViewMarks& marks) const {
     const kelmo::PulleyFigures& f = design_.pulleys[static_cast<size_t>(i)];
     QString tip = kelmo::msg::pulley_Name(i);
     if (f.fits) {
-      tip += QStringLiteral("\n巻き付け角 %1°\n接触長さ %2")
+      tip += kelmo::tr("\n巻き付け角 %1°\n接触長さ %2")
                  .arg(fixed(f.wrapDeg, 2), fixed(f.arcLength, 3));
     }
     if (analysis_ && i < static_cast<int>(analysis_->pulleys.size())) {
       const kelmo::PulleyLoad& l = analysis_->pulleys[static_cast<size_t>(i)];
-      tip += QStringLiteral("\n回転数 %1 rpm\n軸荷重 %2 N（%3°）")
+      tip += kelmo::tr("\n回転数 %1 rpm\n軸荷重 %2 N（%3°）")
                  .arg(fixed(l.rpm, 1), fixed(l.hubMagnitude, 1), fixed(l.hubDirectionDeg, 1));
     }
     marks.pulleyTips.push_back(tip + warned(false, i));
   }
   for (int i = 0; i < n && i < static_cast<int>(design_.path.spans.size()); ++i) {
     const SpanPath& s = design_.path.spans[static_cast<size_t>(i)];
-    QString tip = QStringLiteral("区間 %1").arg(kelmo::msg::segment_Name(i, n));
-    if (s.fits) tip += QStringLiteral("\n直線の長さ %1").arg(fixed(s.length, 3));
+    QString tip = kelmo::tr("区間 %1").arg(kelmo::msg::segment_Name(i, n));
+    if (s.fits) tip += kelmo::tr("\n直線の長さ %1").arg(fixed(s.length, 3));
     if (analysis_ && i < static_cast<int>(analysis_->spans.size())) {
-      tip += QStringLiteral("\n張力 %1 N")
-                 .arg(fixed(analysis_->spans[static_cast<size_t>(i)].tension, 1));
+      tip +=
+          kelmo::tr("\n張力 %1 N").arg(fixed(analysis_->spans[static_cast<size_t>(i)].tension, 1));
     }
     marks.spanTips.push_back(tip + warned(true, i));
   }

@@ -11,6 +11,7 @@
 #include "messages/sketch_messages.h"
 #include "pictures/belt_picture.h"
 #include "system/seams.h"
+#include "system/translate.h"
 #include "ui/frm_Design/drive_panel.h"
 #include "ui/frm_Design/exports_panel.h"
 #include "ui/frm_Design/files_panel.h"
@@ -39,7 +40,7 @@ QString ask_File(QWidget* owner, const QString& title, const QString& filter, co
                  const QString& suggested) {
   FileDialogRequest request;
   request.title = title;
-  request.filters = {filter, QStringLiteral("すべてのファイル (*)")};
+  request.filters = {filter, kelmo::tr("すべてのファイル (*)")};
   request.defaultSuffix = suffix;
   request.save = true;
   if (QFileInfo(suggested).isAbsolute()) request.folder = folder_Of(suggested);
@@ -59,15 +60,14 @@ void FrmDesign::export_As(const QString& title, const QString& filter, const QSt
   if (file.isEmpty()) return;
   const WriteError e = write(file);
   tell_Write(e, file);
-  exports_->show_Written(
-      e == WriteError::None
-          ? QStringLiteral("書き出しました: %1").arg(QDir::toNativeSeparators(file))
-          : QString());
+  exports_->show_Written(e == WriteError::None
+                             ? kelmo::tr("書き出しました: %1").arg(QDir::toNativeSeparators(file))
+                             : QString());
 }
 
 void FrmDesign::cmd_Dxf_Click() {
-  export_As(QStringLiteral("ベルトの経路のDXFを保存"),
-            QStringLiteral("DXFファイル (*.[Dd][Xx][Ff])"), "dxf", [this](const QString& file) {
+  export_As(kelmo::tr("ベルトの経路のDXFを保存"), kelmo::tr("DXFファイル (*.[Dd][Xx][Ff])"), "dxf",
+            [this](const QString& file) {
               // The open belt when the picture shows it: its clamps' pieces, no loads.
               if (const auto axis = shown_Axis()) {
                 const Drive chain = open_Chain(axis->input.pulleys, axis->input.a, axis->input.b);
@@ -79,7 +79,7 @@ void FrmDesign::cmd_Dxf_Click() {
 }
 
 void FrmDesign::cmd_Svg_Click() {
-  export_As(QStringLiteral("図をSVGで保存"), QStringLiteral("SVGファイル (*.[Ss][Vv][Gg])"), "svg",
+  export_As(kelmo::tr("図をSVGで保存"), kelmo::tr("SVGファイル (*.[Ss][Vv][Gg])"), "svg",
             [this](const QString& file) {
               if (const auto axis = shown_Axis()) {
                 return wrt_Svg(file, axis->input.pulleys, picture_Path(axis->design.path),
@@ -90,7 +90,7 @@ void FrmDesign::cmd_Svg_Click() {
 }
 
 void FrmDesign::cmd_Png_Click() {
-  export_As(QStringLiteral("図をPNGで保存"), QStringLiteral("PNGファイル (*.[Pp][Nn][Gg])"), "png",
+  export_As(kelmo::tr("図をPNGで保存"), kelmo::tr("PNGファイル (*.[Pp][Nn][Gg])"), "png",
             [this](const QString& file) {
               if (const auto axis = shown_Axis()) {
                 return wrt_Png(file, axis->input.pulleys, picture_Path(axis->design.path),
@@ -139,10 +139,10 @@ void FrmDesign::set_Design_Settings(const DesignSettings& d) {
 
 void FrmDesign::cmd_Open_Click() {
   FileDialogRequest request;
-  request.title = QStringLiteral("配置ファイルを開く");
-  request.filters = {
-      QStringLiteral("Kelmo 配置ファイル (*.kelmo)"), QStringLiteral("CSV ファイル (*.csv *.txt)"),
-      QStringLiteral("DXF ファイル (*.[Dd][Xx][Ff])"), QStringLiteral("すべてのファイル (*)")};
+  request.title = kelmo::tr("配置ファイルを開く");
+  request.filters = {kelmo::tr("Kelmo 配置ファイル (*.kelmo)"),
+                     kelmo::tr("CSV ファイル (*.csv *.txt)"),
+                     kelmo::tr("DXF ファイル (*.[Dd][Xx][Ff])"), kelmo::tr("すべてのファイル (*)")};
   request.folder = folder_Of(layoutFile_);
   const QString file = show_File_Dialog(this, request);
   if (!file.isEmpty()) open_File(file);
@@ -163,7 +163,7 @@ void FrmDesign::open_File(const QString& file) {
   emit program().layoutOpened(*read.layout);
   set_Design_Settings(read.layout->design);
   calculate_If_Clear();
-  record(QStringLiteral("%1 を開く").arg(QFileInfo(file).fileName()), before);
+  record(kelmo::tr("%1 を開く").arg(QFileInfo(file).fileName()), before);
   remember(file);
   opened_.reset();
   savedJson_ = layout_Json(layout_Now());
@@ -172,7 +172,7 @@ void FrmDesign::open_File(const QString& file) {
 }
 
 void FrmDesign::show_Title() {
-  const QString title = QStringLiteral("ベルト設計");
+  const QString title = kelmo::tr("ベルト設計");
   if (layoutFile_.isEmpty()) {
     setWindowTitle(title);
     return;
@@ -199,7 +199,7 @@ void FrmDesign::open_Sketch(const QString& file) {
     const Layout before = layout_Now();
     emit program().layoutOpened(*layout);
     calculate_If_Clear();
-    record(QStringLiteral("%1 の円を読む").arg(name), before);
+    record(kelmo::tr("%1 の円を読む").arg(name), before);
   });
   dialog->open();
 }
@@ -215,11 +215,11 @@ void FrmDesign::tell_Kept_File(WriteError e, const QString& file) {
   if (e == WriteError::None || e == WriteError::Unencodable || told.contains(file)) return;
   told << file;
   QString text = e == WriteError::NotAFile
-                     ? QStringLiteral(
+                     ? kelmo::tr(
                            "%1\r\nは通常のファイルではないため（装置、パイプ、フォルダなど）、"
                            "保存しませんでした。")
                            .arg(file)
-                     : QStringLiteral("%1\r\nを保存できませんでした。").arg(file);
+                     : kelmo::tr("%1\r\nを保存できませんでした。").arg(file);
   if (e == WriteError::Io) text += write_Reason_Line(write_Reason());
   msg_Box(MsgKind::Critical, text);
 }
@@ -231,9 +231,9 @@ void FrmDesign::remember(const QString& file) {
 }
 
 void FrmDesign::cmd_Save_Click() {
-  const QString file = ask_File(
-      this, QStringLiteral("配置ファイルに保存"), QStringLiteral("Kelmo 配置ファイル (*.kelmo)"),
-      "kelmo", layoutFile_.isEmpty() ? QStringLiteral("drive.kelmo") : layoutFile_);
+  const QString file =
+      ask_File(this, kelmo::tr("配置ファイルに保存"), kelmo::tr("Kelmo 配置ファイル (*.kelmo)"),
+               "kelmo", layoutFile_.isEmpty() ? QStringLiteral("drive.kelmo") : layoutFile_);
   if (file.isEmpty()) return;
   Layout l = layout_Of(InputRows());
   l.design = design_Settings();
@@ -241,7 +241,7 @@ void FrmDesign::cmd_Save_Click() {
   if (const QString problem = layout_Problem(l); !problem.isEmpty()) {
     beep();
     msg_Box(MsgKind::Critical,
-            QStringLiteral("配置ファイルに保存できません。\r\n%1\r\n%2").arg(file, problem));
+            kelmo::tr("配置ファイルに保存できません。\r\n%1\r\n%2").arg(file, problem));
     return;
   }
   // A layout saved as it was opened keeps the file's own bytes: its layout

@@ -4,6 +4,7 @@
 #include "geometry/number_text.h"
 #include "geometry/timing.h"
 #include "messages/messages.h"
+#include "system/translate.h"
 #include "ui/frm_Design/drive_panel.h"
 #include "ui/frm_Design/fit_panel.h"
 #include "ui/frm_Design/frm_Design.h"
@@ -21,7 +22,7 @@ std::optional<double> FrmDesign::fit_Target() {
   const QString text = fitPanel_->target_Text();
   const double target = val_Num(text.toStdString());
   if (text.trimmed().isEmpty() || !(target > 0)) {
-    fitPanel_->show_Text(QStringLiteral("目標の長さに正の数を入力してください。"));
+    fitPanel_->show_Text(kelmo::tr("目標の長さに正の数を入力してください。"));
     return std::nullopt;
   }
   return target;
@@ -36,7 +37,7 @@ void FrmDesign::cmd_Solve_Click() {
   const FitMove move = fitPanel_->move();
   if (move.swing && (!fitPanel_->pivot_Given() || move.pivot == drive_->centre(m))) {
     fitPanel_->show_Text(
-        QStringLiteral("支点の X と Y を、動かすプーリの中心とは別の点で入力してください。"));
+        kelmo::tr("支点の X と Y を、動かすプーリの中心とは別の点で入力してください。"));
     return;
   }
   const FitResult r = fit_Move(*drive_, m, move, *target);
@@ -59,15 +60,14 @@ void FrmDesign::cmd_Apply_Click() {
   const DesignReading now = read_Design_Rows();
   if (now.drive != fitDrive_) {
     clear_Fit();
-    fitPanel_->show_Text(
-        QStringLiteral("配置が変わりました。もう一度「求める」を押してください。"));
+    fitPanel_->show_Text(kelmo::tr("配置が変わりました。もう一度「求める」を押してください。"));
     return;
   }
   const FitResult r = *fit_;
   const int m = fitPulley_;
   InputRows rows;
   if (r.unchanged) {
-    fitPanel_->show_Text(QStringLiteral("ベルトはすでに目標の長さです。変更はありません。"));
+    fitPanel_->show_Text(kelmo::tr("ベルトはすでに目標の長さです。変更はありません。"));
     return;
   }
   const Layout before = layout_Now();
@@ -75,13 +75,13 @@ void FrmDesign::cmd_Apply_Click() {
   if (!r.textX.empty()) rows.setTextX(m, r.textX);
   if (!r.textY.empty()) rows.setTextY(m, r.textY);
   const QString done =
-      QStringLiteral("適用しました: %1 を X %2, Y %3 に移しました。")
+      kelmo::tr("適用しました: %1 を X %2, Y %3 に移しました。")
           .arg(kelmo::msg::pulley_Name(m), QString::fromStdString(rows.textX(m)).trimmed(),
                QString::fromStdString(rows.textY(m)).trimmed());
   // As the random command ends: the pulleys drawn anew, then calculated.
   emit program().calculateRequested();
   ref_Design();
-  record(QStringLiteral("%1 の移動").arg(kelmo::msg::pulley_Name(m)), before);
+  record(kelmo::tr("%1 の移動").arg(kelmo::msg::pulley_Name(m)), before);
   applied_ = done;
   fitPanel_->show_Text(done);
 }
@@ -100,7 +100,7 @@ void FrmDesign::cmd_Center_Click() {
     ref_View();
   }
   if (r.status == FitResult::Solved) {
-    fitPanel_->show_Text(QStringLiteral("軸間距離 %1\n")
+    fitPanel_->show_Text(kelmo::tr("軸間距離 %1\n")
                              .arg(QString::fromStdString(
                                  typed_Num(kelmo::distance(r.centre(), drive_->centre(0))))) +
                          fitPanel_->text());
@@ -123,8 +123,8 @@ void FrmDesign::cmd_Teeth_Click() {
   rows.setTextR(k, r);
   emit program().calculateRequested();
   ref_Design();
-  record(QStringLiteral("%1 の歯数").arg(kelmo::msg::pulley_Name(k)), before);
-  applied_ = QStringLiteral("適用しました: %1 を %2 歯（半径 %3）にしました。")
+  record(kelmo::tr("%1 の歯数").arg(kelmo::msg::pulley_Name(k)), before);
+  applied_ = kelmo::tr("適用しました: %1 を %2 歯（半径 %3）にしました。")
                  .arg(kelmo::msg::pulley_Name(k))
                  .arg(z)
                  .arg(QString::fromStdString(r));
@@ -137,7 +137,7 @@ void FrmDesign::cmd_Tension_Click() {
   const FitMove move = fitPanel_->move();
   if (!fitPanel_->swing() || !fitPanel_->pivot_Given()) {
     tensionerPanel_->show_Text(
-        QStringLiteral("「支点で振る」を選び、支点の X と Y を入力してください。"));
+        kelmo::tr("「支点で振る」を選び、支点の X と Y を入力してください。"));
     return;
   }
   const std::optional<double> target = fit_Target();

@@ -7,6 +7,7 @@
 
 #include "messages/datasheet.h"
 #include "pictures/sheet_pdf.h"
+#include "system/translate.h"
 #include "ui/frm_Design/frm_Design.h"
 
 namespace kelmo {
@@ -14,8 +15,8 @@ namespace kelmo {
 void FrmDesign::cmd_Sheet_Click() {
   const QString name = QFileInfo(layoutFile_).fileName();
   export_As(
-      QStringLiteral("データシートを保存"),
-      QStringLiteral("PDF・HTML (*.[Pp][Dd][Ff] *.[Hh][Tt][Mm] *.[Hh][Tt][Mm][Ll])"), "pdf",
+      kelmo::tr("データシートを保存"),
+      kelmo::tr("PDF・HTML (*.[Pp][Dd][Ff] *.[Hh][Tt][Mm] *.[Hh][Tt][Mm][Ll])"), "pdf",
       [this, name](const QString& file) {
         const kelmo::SheetBuild b = kelmo::build_Sheet(layout_Now(), name);
         if (!b.sheet) return WriteError::Io;
@@ -42,9 +43,9 @@ void FrmDesign::cmd_Print_Click() {
                  b.sheet->drive, b.sheet->design.path);
   QPrinter printer(QPrinter::HighResolution);
   printer.setPageSize(QPageSize(QPageSize::A4));
-  printer.setDocName(QStringLiteral("ベルト駆動のデータシート"));
+  printer.setDocName(kelmo::tr("ベルト駆動のデータシート"));
   QPrintPreviewDialog preview(&printer, this);
-  preview.setWindowTitle(QStringLiteral("データシートの印刷プレビュー"));
+  preview.setWindowTitle(kelmo::tr("データシートの印刷プレビュー"));
   connect(&preview, &QPrintPreviewDialog::paintRequested, this,
           [&doc](QPrinter* p) { print_Sheet(doc, *p); });
   preview.exec();

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <tuple>
 
+#include "system/translate.h"
 #include "ui/frm_Design/frm_Design.h"
 #include "ui/frm_Design/layout_undo.h"
 #include "ui/frm_Design/named.h"
@@ -27,8 +28,8 @@ bool same_Design(const DesignSettings& a, const DesignSettings& b) {
 
 void FrmDesign::make_Undo(QBoxLayout* row) {
   undo_ = new QUndoStack(this);
-  QAction* undo = undo_->createUndoAction(this, QStringLiteral("元に戻す"));
-  QAction* redo = undo_->createRedoAction(this, QStringLiteral("やり直す"));
+  QAction* undo = undo_->createUndoAction(this, kelmo::tr("元に戻す"));
+  QAction* redo = undo_->createRedoAction(this, kelmo::tr("やり直す"));
   undo->setShortcut(QKeySequence::Undo);
   redo->setShortcuts(
       {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});

@@ -2,7 +2,6 @@
 
 #include <QActionGroup>
 #include <QMenu>
-#include <QToolButton>
 
 #include "system/translate.h"
 #include "ui/frm_Design/named.h"
@@ -10,9 +9,9 @@
 
 namespace kelmo {
 
-void add_Language_Menu(QWidget* page, QBoxLayout* row) {
+QToolButton* new_Language_Menu(QWidget* parent) {
   auto* button =
-      named(new QToolButton(page), "cmd_Language", kelmo::tr("表示する言語（次の起動から）"));
+      named(new QToolButton(parent), "cmd_Language", kelmo::tr("表示する言語（次の起動から）"));
   button->setText(kelmo::tr("言語"));
   button->setToolTip(kelmo::tr("窓の言語を選びます。次の起動から使われます。"));
   button->setPopupMode(QToolButton::InstantPopup);
@@ -29,7 +28,7 @@ void add_Language_Menu(QWidget* page, QBoxLayout* row) {
     QObject::connect(a, &QAction::triggered, menu, [language] { choose_Language(language); });
   }
   button->setMenu(menu);
-  row->addWidget(button);
+  return button;
 }
 
 }  // namespace kelmo

@@ -1,12 +1,11 @@
 #pragma once
 // The design window's choice of the windows' language, lasting from the
 // next start.
-#include <QBoxLayout>
-#include <QWidget>
+#include <QToolButton>
 
 namespace kelmo {
 
-// A button with the languages as a menu, at the end of `row`.
-void add_Language_Menu(QWidget* page, QBoxLayout* row);
+// The 言語 button with the languages as its menu.
+QToolButton* new_Language_Menu(QWidget* parent);
 
 }  // namespace kelmo

@@ -9,6 +9,7 @@
 #include "geometry/number_text.h"
 #include "geometry/timing.h"
 #include "messages/messages.h"
+#include "system/translate.h"
 #include "ui/frm_Design/grid.h"
 #include "ui/frm_Design/named.h"
 
@@ -37,20 +38,20 @@ Severity pulley_Mark(const kelmo::DriveDesign& d, int pulley,
 }  // namespace
 
 LengthsPanel::LengthsPanel(QWidget* page, QBoxLayout* top, QBoxLayout* body) {
-  lbl_Type = new_Label(page, "lbl_Type", QStringLiteral("ベルトの種類(&T)"));
-  cmb_Type = named(new QComboBox(page), "cmb_Type", QStringLiteral("ベルトの種類"));
-  cmb_Type->addItem(QStringLiteral("なし（平ベルト・Vベルト）"));
+  lbl_Type = new_Label(page, "lbl_Type", kelmo::tr("ベルトの種類(&T)"));
+  cmb_Type = named(new QComboBox(page), "cmb_Type", kelmo::tr("ベルトの種類"));
+  cmb_Type->addItem(kelmo::tr("なし（平ベルト・Vベルト）"));
   for (const BeltPitch& p : belt_Pitches()) {
-    cmb_Type->addItem(QStringLiteral("%1（ピッチ %2）").arg(p.name).arg(p.pitch));
+    cmb_Type->addItem(kelmo::tr("%1（ピッチ %2）").arg(p.name).arg(p.pitch));
   }
-  cmb_Type->addItem(QStringLiteral("ピッチを入力"));
+  cmb_Type->addItem(kelmo::tr("ピッチを入力"));
   lbl_Type->setBuddy(cmb_Type);
   // Narrower than its longest item where the row is short of room.
   cmb_Type->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   cmb_Type->setMinimumContentsLength(10);
-  lbl_Pitch = new_Label(page, "lbl_Pitch", QStringLiteral("ピッチ(&P)"));
+  lbl_Pitch = new_Label(page, "lbl_Pitch", kelmo::tr("ピッチ(&P)"));
   txt_Pitch =
-      named(new_TextBox(page, "txt_Pitch", Qt::AlignRight), "txt_Pitch", QStringLiteral("ピッチ"));
+      named(new_TextBox(page, "txt_Pitch", Qt::AlignRight), "txt_Pitch", kelmo::tr("ピッチ"));
   txt_Pitch->setMaximumWidth(txt_Pitch->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 10);
   lbl_Pitch->setBuddy(txt_Pitch);
   top->addWidget(lbl_Type);
@@ -65,22 +66,22 @@ LengthsPanel::LengthsPanel(QWidget* page, QBoxLayout* top, QBoxLayout* body) {
   big.setPointSizeF(big.pointSizeF() * 1.2);
   big.setBold(true);
   lbl_Total->setFont(big);
-  lbl_Total->setAccessibleName(QStringLiteral("ベルトの長さ"));
+  lbl_Total->setAccessibleName(kelmo::tr("ベルトの長さ"));
   lbl_Check = new_Warning_Text(page, "lbl_Check");
   lbl_Check->setWordWrap(true);
   lbl_Check->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   lbl_Check->setMinimumHeight(lbl_Check->fontMetrics().lineSpacing() * 5);
-  lbl_Check->setAccessibleName(QStringLiteral("注意"));
+  lbl_Check->setAccessibleName(kelmo::tr("注意"));
   lbl_Note->setWordWrap(true);
   lbl_Total->setWordWrap(true);
   body->addWidget(lbl_Note);
   body->addWidget(lbl_Total);
   body->addWidget(lbl_Check);
 
-  grd_Pul = named(new_Grid(page, {QStringLiteral("プーリ"), QStringLiteral("巻き付け角(°)"),
-                                  QStringLiteral("接触長さ"), QStringLiteral("歯数"),
-                                  QStringLiteral("かみ合い歯数"), QStringLiteral("歯なし")}),
-                  "grd_Pul", QStringLiteral("プーリごとの巻き付け"));
+  grd_Pul =
+      named(new_Grid(page, {kelmo::tr("プーリ"), kelmo::tr("巻き付け角(°)"), kelmo::tr("接触長さ"),
+                            kelmo::tr("歯数"), kelmo::tr("かみ合い歯数"), kelmo::tr("歯なし")}),
+            "grd_Pul", kelmo::tr("プーリごとの巻き付け"));
   // A smooth pulley (an idler without teeth) is marked in its row's last cell.
   QObject::connect(grd_Pul, &QTableWidget::itemChanged, grd_Pul, [this](QTableWidgetItem* item) {
     if (item->column() != kSmoothColumn) return;
@@ -95,9 +96,8 @@ LengthsPanel::LengthsPanel(QWidget* page, QBoxLayout* top, QBoxLayout* body) {
     }
     if (smoothChanged_) smoothChanged_();
   });
-  grd_Seg = named(new_Grid(page, {QStringLiteral("区間"), QStringLiteral("種類"),
-                                  QStringLiteral("直線の長さ")}),
-                  "grd_Seg", QStringLiteral("区間ごとの直線"));
+  grd_Seg = named(new_Grid(page, {kelmo::tr("区間"), kelmo::tr("種類"), kelmo::tr("直線の長さ")}),
+                  "grd_Seg", kelmo::tr("区間ごとの直線"));
   // Five rows and the header at the least; more pulleys scroll in the table.
   const int rows = grd_Pul->verticalHeader()->defaultSectionSize() * 6 + 8;
   for (QTableWidget* g : {grd_Pul, grd_Seg}) {
@@ -160,13 +160,13 @@ void LengthsPanel::set_Belt_Type(const QString& type, const QString& pitch) {
 
 void LengthsPanel::show_Kind(bool toothed) {
   txt_Pitch->setEnabled(custom_Pitch());
-  lbl_Note->set_Caption(
-      toothed ? QStringLiteral("ピッチを選んだので、半径はピッチ円の半径として扱います。")
-              : QStringLiteral("平ベルト・Vベルト: 長さと巻き付け角を示します。"));
+  lbl_Note->set_Caption(toothed
+                            ? kelmo::tr("ピッチを選んだので、半径はピッチ円の半径として扱います。")
+                            : kelmo::tr("平ベルト・Vベルト: 長さと巻き付け角を示します。"));
 }
 
 void LengthsPanel::show_Problem(const QString& text) {
-  lbl_Total->set_Caption(QStringLiteral("ベルトの長さ: －"));
+  lbl_Total->set_Caption(kelmo::tr("ベルトの長さ: －"));
   show_Note(text);
   grd_Pul->setRowCount(0);
   grd_Seg->setRowCount(0);
@@ -188,10 +188,10 @@ QStringList warning_Lines(const kelmo::DriveDesign& design) {
 void LengthsPanel::show_Design(const kelmo::DriveDesign& d) {
   const int n = static_cast<int>(d.pulleys.size());
   const bool teeth = d.pitch.has_value();
-  QString total = QStringLiteral("ベルトの長さ: %1").arg(typed(d.path.total));
+  QString total = kelmo::tr("ベルトの長さ: %1").arg(typed(d.path.total));
   if (teeth) {
-    total += QStringLiteral("　歯数: %1").arg(fixed(d.beltTeeth, 3));
-    if (!d.beltTeethWhole) total += QStringLiteral("（整数ではありません）");
+    total += kelmo::tr("　歯数: %1").arg(fixed(d.beltTeeth, 3));
+    if (!d.beltTeethWhole) total += kelmo::tr("（整数ではありません）");
   }
   lbl_Total->set_Caption(total);
 
@@ -202,19 +202,18 @@ void LengthsPanel::show_Design(const kelmo::DriveDesign& d) {
     auto* mark = new QTableWidgetItem;
     mark->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
     mark->setCheckState(f.smooth ? Qt::Checked : Qt::Unchecked);
-    mark->setData(Qt::AccessibleTextRole,
-                  QStringLiteral("%1 は歯なし").arg(kelmo::msg::pulley_Name(i)));
+    mark->setData(Qt::AccessibleTextRole, kelmo::tr("%1 は歯なし").arg(kelmo::msg::pulley_Name(i)));
     grd_Pul->setItem(i, kSmoothColumn, mark);
     set_Cell(grd_Pul, i, 0, QString::number(i + 1) + kelmo::msg::backside_Mark(f.back));
     if (!f.fits) {
-      for (int c = 1; c < 5; ++c) set_Cell(grd_Pul, i, c, QStringLiteral("該当なし"));
+      for (int c = 1; c < 5; ++c) set_Cell(grd_Pul, i, c, kelmo::tr("該当なし"));
       continue;
     }
     using W = kelmo::Warning;
     set_Cell(grd_Pul, i, 1, fixed(f.wrapDeg, 2), pulley_Mark(d, i, {W::SmallWrap, W::IdlerWrap}));
     set_Cell(grd_Pul, i, 2, fixed(f.arcLength, 3));
     if (teeth && f.smooth) {
-      set_Cell(grd_Pul, i, 3, QStringLiteral("歯なし"));
+      set_Cell(grd_Pul, i, 3, kelmo::tr("歯なし"));
       set_Cell(grd_Pul, i, 4, QStringLiteral("－"));
     } else if (teeth) {
       set_Cell(grd_Pul, i, 3, fixed(f.teeth, 3) + (f.teethWhole ? QString() : QStringLiteral(" ※")),
@@ -229,7 +228,7 @@ void LengthsPanel::show_Design(const kelmo::DriveDesign& d) {
   for (int i = 0; i < n; ++i) {
     const SpanPath& s = d.path.spans[i];
     set_Cell(grd_Seg, i, 0, kelmo::msg::segment_Name(i, n));
-    set_Cell(grd_Seg, i, 1, QString::fromStdString(span_Kind(s)));
+    set_Cell(grd_Seg, i, 1, kelmo::msg::span_Kind_Name(s));
     set_Cell(grd_Seg, i, 2, s.fits ? fixed(s.length, 3) : QStringLiteral("－"));
   }
   std::vector<Severity> levels;

@@ -9,6 +9,7 @@
 #include "files/open_settings.h"
 #include "messages/axis_messages.h"
 #include "messages/messages.h"
+#include "system/translate.h"
 #include "ui/frm_Design/flow_layout.h"
 #include "ui/frm_Design/grid.h"
 #include "ui/frm_Design/named.h"
@@ -63,7 +64,7 @@ void AxisPlot::paintEvent(QPaintEvent*) {
   p.setPen(palette().text().color());
   p.drawRect(area);
   p.drawText(QRectF(0, height() - fm.height() - 2, width(), fm.height()), Qt::AlignCenter,
-             QStringLiteral("位置(mm)"));
+             kelmo::tr("位置(mm)"));
   p.setPen(kStiffness);
   p.drawText(QRectF(4, 0, width() / 2.0, fm.height() + 2), Qt::AlignLeft,
              axis_Label(AxisLabel::Stiffness));
@@ -110,8 +111,8 @@ void AxisPlot::paintEvent(QPaintEvent*) {
 }
 
 OpenPanel::OpenPanel(QWidget* page, QBoxLayout* body) {
-  chk_Open = named(new QCheckBox(QStringLiteral("両端のあるベルトとして見る(&O)"), page),
-                   "chk_Open", QStringLiteral("両端のあるベルトとして図と数を示す"));
+  chk_Open = named(new QCheckBox(kelmo::tr("両端のあるベルトとして見る(&O)"), page), "chk_Open",
+                   kelmo::tr("両端のあるベルトとして図と数を示す"));
   const auto box = [page](const char* name, const QString& accessible, const QString& hint) {
     QLineEdit* t = named(new_TextBox(page, name, Qt::AlignRight), name, accessible);
     t->setPlaceholderText(hint);
@@ -122,35 +123,35 @@ OpenPanel::OpenPanel(QWidget* page, QBoxLayout* body) {
     l->setBuddy(buddy);
     return l;
   };
-  txt_Ends = box("txt_Ends", QStringLiteral("つかみ A と B の座標（AX,AY,BX,BY）"),
+  txt_Ends = box("txt_Ends", kelmo::tr("つかみ A と B の座標（AX,AY,BX,BY）"),
                  QStringLiteral("AX,AY,BX,BY"));
-  lbl_Ends = label("lbl_Ends", QStringLiteral("両端 A・B(&E)"), txt_Ends);
-  txt_Allowance = box("txt_Allowance", QStringLiteral("つかみ 1 か所ごとのつかみしろ（mm）"),
-                      QStringLiteral("0"));
-  lbl_Allowance = label("lbl_Allowance", QStringLiteral("つかみしろ mm"), txt_Allowance);
+  lbl_Ends = label("lbl_Ends", kelmo::tr("両端 A・B(&E)"), txt_Ends);
+  txt_Allowance =
+      box("txt_Allowance", kelmo::tr("つかみ 1 か所ごとのつかみしろ（mm）"), QStringLiteral("0"));
+  lbl_Allowance = label("lbl_Allowance", kelmo::tr("つかみしろ mm"), txt_Allowance);
   txt_Travel =
-      box("txt_Travel", QStringLiteral("キャリッジの移動の向き（DX,DY）"), QStringLiteral("DX,DY"));
-  lbl_Travel = label("lbl_Travel", QStringLiteral("移動の向き"), txt_Travel);
-  txt_From = box("txt_From", QStringLiteral("移動の最初の位置（mm）"), QStringLiteral("0"));
-  lbl_From = label("lbl_From", QStringLiteral("位置 mm から"), txt_From);
-  txt_To = box("txt_To", QStringLiteral("移動の最後の位置（mm）"), QString());
-  lbl_To = label("lbl_To", QStringLiteral("まで"), txt_To);
-  txt_Step = box("txt_Step", QStringLiteral("移動の刻み（mm）"), QString());
-  lbl_Step = label("lbl_Step", QStringLiteral("刻み"), txt_Step);
-  cmb_Open_Driver = named(new QComboBox(page), "cmb_Open_Driver", QStringLiteral("モータのプーリ"));
-  lbl_Open_Driver = label("lbl_Open_Driver", QStringLiteral("モータのプーリ"), cmb_Open_Driver);
-  cmb_Open_Profile = named(new QComboBox(page), "cmb_Open_Profile",
-                           QStringLiteral("ベルトの歯形・材質（剛性と質量）"));
-  lbl_Open_Profile = label("lbl_Open_Profile", QStringLiteral("歯形・材質"), cmb_Open_Profile);
-  txt_Open_Width = box("txt_Open_Width", QStringLiteral("ベルトの幅（mm）"), QString());
-  lbl_Open_Width = label("lbl_Open_Width", QStringLiteral("幅 mm"), txt_Open_Width);
-  txt_Open_Mass = box("txt_Open_Mass", QStringLiteral("キャリッジの移動質量（kg）"), QString());
-  lbl_Open_Mass = label("lbl_Open_Mass", QStringLiteral("移動質量 kg"), txt_Open_Mass);
-  txt_Open_Tension = box("txt_Open_Tension", QStringLiteral("取り付け時の初張力（N）"), QString());
-  lbl_Open_Tension = label("lbl_Open_Tension", QStringLiteral("初張力 N"), txt_Open_Tension);
+      box("txt_Travel", kelmo::tr("キャリッジの移動の向き（DX,DY）"), QStringLiteral("DX,DY"));
+  lbl_Travel = label("lbl_Travel", kelmo::tr("移動の向き"), txt_Travel);
+  txt_From = box("txt_From", kelmo::tr("移動の最初の位置（mm）"), QStringLiteral("0"));
+  lbl_From = label("lbl_From", kelmo::tr("位置 mm から"), txt_From);
+  txt_To = box("txt_To", kelmo::tr("移動の最後の位置（mm）"), QString());
+  lbl_To = label("lbl_To", kelmo::tr("まで"), txt_To);
+  txt_Step = box("txt_Step", kelmo::tr("移動の刻み（mm）"), QString());
+  lbl_Step = label("lbl_Step", kelmo::tr("刻み"), txt_Step);
+  cmb_Open_Driver = named(new QComboBox(page), "cmb_Open_Driver", kelmo::tr("モータのプーリ"));
+  lbl_Open_Driver = label("lbl_Open_Driver", kelmo::tr("モータのプーリ"), cmb_Open_Driver);
+  cmb_Open_Profile =
+      named(new QComboBox(page), "cmb_Open_Profile", kelmo::tr("ベルトの歯形・材質（剛性と質量）"));
+  lbl_Open_Profile = label("lbl_Open_Profile", kelmo::tr("歯形・材質"), cmb_Open_Profile);
+  txt_Open_Width = box("txt_Open_Width", kelmo::tr("ベルトの幅（mm）"), QString());
+  lbl_Open_Width = label("lbl_Open_Width", kelmo::tr("幅 mm"), txt_Open_Width);
+  txt_Open_Mass = box("txt_Open_Mass", kelmo::tr("キャリッジの移動質量（kg）"), QString());
+  lbl_Open_Mass = label("lbl_Open_Mass", kelmo::tr("移動質量 kg"), txt_Open_Mass);
+  txt_Open_Tension = box("txt_Open_Tension", kelmo::tr("取り付け時の初張力（N）"), QString());
+  lbl_Open_Tension = label("lbl_Open_Tension", kelmo::tr("初張力 N"), txt_Open_Tension);
   lbl_Open = new_Label(page, "lbl_Open", QString());
   lbl_Open->setWordWrap(true);
-  lbl_Open->setAccessibleName(QStringLiteral("両端のあるベルトの長さ"));
+  lbl_Open->setAccessibleName(kelmo::tr("両端のあるベルトの長さ"));
   lbl_Open->setTextInteractionFlags(Qt::TextSelectableByMouse);
   lbl_Open_Warn = new_Label(page, "lbl_Open_Warn", QString());
   lbl_Open_Warn->setWordWrap(true);
@@ -158,15 +159,14 @@ OpenPanel::OpenPanel(QWidget* page, QBoxLayout* body) {
   // An open belt's warnings are cautions: the figures stand, the designer checks.
   warn.setColor(QPalette::WindowText, severity_Text_Colour(Severity::Caution));
   lbl_Open_Warn->setPalette(warn);
-  lbl_Open_Warn->setAccessibleName(QStringLiteral("両端のあるベルトの注意"));
+  lbl_Open_Warn->setAccessibleName(kelmo::tr("両端のあるベルトの注意"));
   grd_Open_Pulleys =
       named(new_Grid(page, {axis_Label(AxisLabel::Pulley), axis_Label(AxisLabel::Wrap),
                             axis_Label(AxisLabel::TeethInMesh)}),
-            "grd_Open_Pulleys", QStringLiteral("プーリごとの巻き付け角"));
+            "grd_Open_Pulleys", kelmo::tr("プーリごとの巻き付け角"));
   grd_Open_Sweep =
-      named(new_Grid(page, {}), "grd_Open_Sweep", QStringLiteral("移動に沿った剛性と振動数"));
-  plt_Open =
-      named(new AxisPlot(page), "plt_Open", QStringLiteral("位置ごとの剛性と振動数のグラフ"));
+      named(new_Grid(page, {}), "grd_Open_Sweep", kelmo::tr("移動に沿った剛性と振動数"));
+  plt_Open = named(new AxisPlot(page), "plt_Open", kelmo::tr("位置ごとの剛性と振動数のグラフ"));
 
   body->addWidget(chk_Open);
   // The fields wrap as the panel narrows, a caption with its box.
@@ -214,7 +214,7 @@ void OpenPanel::set_Profiles(const kelmo::Profiles& profiles) {
   filling_ = true;
   const QString keep = cmb_Open_Profile->currentData().toString();
   cmb_Open_Profile->clear();
-  cmb_Open_Profile->addItem(QStringLiteral("（なし）"), QString());
+  cmb_Open_Profile->addItem(kelmo::tr("（なし）"), QString());
   for (const auto& s : profiles_.sync) {
     cmb_Open_Profile->addItem(QString::fromStdString(s.name), QString::fromStdString(s.name));
   }
@@ -286,7 +286,7 @@ std::optional<kelmo::AxisInput> OpenPanel::input(const Drive& drive, std::option
   in.pulleys = drive;
   const auto ends = number_List(txt_Ends->text(), 4);
   if (!ends) {
-    problem = QStringLiteral("両端 A・B を「AX,AY,BX,BY」の形の 4 つの数で入力してください。");
+    problem = kelmo::tr("両端 A・B を「AX,AY,BX,BY」の形の 4 つの数で入力してください。");
     return std::nullopt;
   }
   in.a = {(*ends)[0], (*ends)[1]};
@@ -296,11 +296,11 @@ std::optional<kelmo::AxisInput> OpenPanel::input(const Drive& drive, std::option
   if (!txt_Travel->text().trimmed().isEmpty()) {
     const auto travel = number_List(txt_Travel->text(), 2);
     if (!travel) {
-      problem = QStringLiteral("移動の向きを「DX,DY」の形の 2 つの数で入力してください。");
+      problem = kelmo::tr("移動の向きを「DX,DY」の形の 2 つの数で入力してください。");
       return std::nullopt;
     }
     if (!typed(txt_To) || !typed(txt_Step)) {
-      problem = QStringLiteral("移動には、最後の位置と刻みも入力してください。");
+      problem = kelmo::tr("移動には、最後の位置と刻みも入力してください。");
       return std::nullopt;
     }
     in.sweep = true;
@@ -310,7 +310,7 @@ std::optional<kelmo::AxisInput> OpenPanel::input(const Drive& drive, std::option
     in.step = *typed(txt_Step);
     // A table the window can show at once.
     if (in.step > 0 && std::abs(in.to - in.from) / in.step >= kMaxShownPositions) {
-      problem = QStringLiteral("移動の位置が %1 を超えます。刻みを大きくしてください。")
+      problem = kelmo::tr("移動の位置が %1 を超えます。刻みを大きくしてください。")
                     .arg(kMaxShownPositions);
       return std::nullopt;
     }
@@ -318,7 +318,7 @@ std::optional<kelmo::AxisInput> OpenPanel::input(const Drive& drive, std::option
   in.movingMass = typed(txt_Open_Mass);
   in.tension = typed(txt_Open_Tension);
   if (!positive(in.movingMass) || !positive(in.tension)) {
-    problem = QStringLiteral("移動質量と初張力には 0 より大きい数を入力してください。");
+    problem = kelmo::tr("移動質量と初張力には 0 より大きい数を入力してください。");
     return std::nullopt;
   }
   for (const int k : smooth) {
@@ -333,7 +333,7 @@ std::optional<kelmo::AxisInput> OpenPanel::input(const Drive& drive, std::option
   const std::optional<double> width = typed(txt_Open_Width);
   if (!width || !(*width > 0)) {
     problem =
-        QStringLiteral("歯形・材質を選んだときは、ベルトの幅を 0 より大きい数で入力してください。");
+        kelmo::tr("歯形・材質を選んだときは、ベルトの幅を 0 より大きい数で入力してください。");
     return std::nullopt;
   }
   if (const kelmo::SyncProfile* s = kelmo::find_Sync(profiles_, name)) {
@@ -369,7 +369,7 @@ std::optional<ShownAxis> OpenPanel::show(const Drive* drive, std::optional<doubl
     return std::nullopt;
   }
   if (!drive) {
-    clear(QStringLiteral("座標入力の表がベルトになりません。"));
+    clear(kelmo::tr("座標入力の表がベルトになりません。"));
     return std::nullopt;
   }
   QString problem;

@@ -1,5 +1,6 @@
 #include "ui/frm_Design/sheet_panel.h"
 
+#include "system/translate.h"
 #include "ui/frm_Design/flow_layout.h"
 #include "ui/frm_Design/named.h"
 
@@ -7,14 +8,14 @@ namespace kelmo {
 
 SheetPanel::SheetPanel(QWidget* page, QBoxLayout* body) {
   lbl_Sheet = new_Label(page, "lbl_Sheet",
-                        QStringLiteral("配置、図、長さと巻き付け角、位置合わせ、回転数・張力・"
-                                       "軸荷重、ベルトの選定（断面・歯形を選んだとき）を A4 に"
-                                       "まとめます。"));
+                        kelmo::tr("配置、図、長さと巻き付け角、位置合わせ、回転数・張力・"
+                                  "軸荷重、ベルトの選定（断面・歯形を選んだとき）を A4 に"
+                                  "まとめます。"));
   lbl_Sheet->setWordWrap(true);
-  cmd_Sheet = named(new_Button(page, "cmd_Sheet", QStringLiteral("PDF・HTMLで保存(&B)...")),
-                    "cmd_Sheet", QStringLiteral("データシートをPDFかHTMLで保存"));
-  cmd_Print = named(new_Button(page, "cmd_Print", QStringLiteral("印刷(&J)...")), "cmd_Print",
-                    QStringLiteral("データシートを印刷（プレビュー付き）"));
+  cmd_Sheet = named(new_Button(page, "cmd_Sheet", kelmo::tr("PDF・HTMLで保存(&B)...")), "cmd_Sheet",
+                    kelmo::tr("データシートをPDFかHTMLで保存"));
+  cmd_Print = named(new_Button(page, "cmd_Print", kelmo::tr("印刷(&J)...")), "cmd_Print",
+                    kelmo::tr("データシートを印刷（プレビュー付き）"));
   body->addWidget(lbl_Sheet);
   auto* row = new FlowLayout;
   row->add_Group({cmd_Sheet});

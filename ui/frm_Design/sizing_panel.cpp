@@ -9,6 +9,7 @@
 #include "geometry/number_text.h"
 #include "messages/messages.h"
 #include "messages/sizing_messages.h"
+#include "system/translate.h"
 #include "ui/frm_Design/flow_layout.h"
 #include "ui/frm_Design/grid.h"
 #include "ui/frm_Design/named.h"
@@ -36,8 +37,7 @@ void put(QTableWidget* grid, int row, int column, const QString& text) {
 }  // namespace
 
 SizingPanel::SizingPanel(QWidget* page, QBoxLayout* body) {
-  lbl_Size_Head =
-      new_Label(page, "lbl_Size_Head", QStringLiteral("ベルトの選定（本数・幅・初張力）"));
+  lbl_Size_Head = new_Label(page, "lbl_Size_Head", kelmo::tr("ベルトの選定（本数・幅・初張力）"));
   QFont bold = lbl_Size_Head->font();
   bold.setBold(true);
   lbl_Size_Head->setFont(bold);
@@ -54,60 +54,54 @@ SizingPanel::SizingPanel(QWidget* page, QBoxLayout* body) {
     label->setBuddy(t);
     return t;
   };
-  lbl_Profile = new_Label(page, "lbl_Profile", QStringLiteral("断面・歯形・材質"));
-  cmb_Profile =
-      named(new QComboBox(page), "cmb_Profile", QStringLiteral("ベルトの断面・歯形・材質"));
+  lbl_Profile = new_Label(page, "lbl_Profile", kelmo::tr("断面・歯形・材質"));
+  cmb_Profile = named(new QComboBox(page), "cmb_Profile", kelmo::tr("ベルトの断面・歯形・材質"));
   lbl_Profile->setBuddy(cmb_Profile);
-  txt_Ks =
-      field(lbl_Ks, "lbl_Ks", QStringLiteral("使用係数"), "txt_Ks",
-            QStringLiteral("使用係数（空欄なら負荷と運転時間の表から）"), QStringLiteral("表から"));
-  lbl_Duty = new_Label(page, "lbl_Duty", QStringLiteral("負荷"));
-  cmb_Duty = named(new QComboBox(page), "cmb_Duty", QStringLiteral("従動機の負荷と原動機"));
-  cmb_Duty->addItems({QStringLiteral("中（既定）"), QStringLiteral("軽"), QStringLiteral("中"),
-                      QStringLiteral("重"), QStringLiteral("特重"),
-                      QStringLiteral("軽・高トルク原動機"), QStringLiteral("中・高トルク原動機"),
-                      QStringLiteral("重・高トルク原動機"),
-                      QStringLiteral("特重・高トルク原動機")});
+  txt_Ks = field(lbl_Ks, "lbl_Ks", kelmo::tr("使用係数"), "txt_Ks",
+                 kelmo::tr("使用係数（空欄なら負荷と運転時間の表から）"), kelmo::tr("表から"));
+  lbl_Duty = new_Label(page, "lbl_Duty", kelmo::tr("負荷"));
+  cmb_Duty = named(new QComboBox(page), "cmb_Duty", kelmo::tr("従動機の負荷と原動機"));
+  cmb_Duty->addItems({kelmo::tr("中（既定）"), kelmo::tr("軽"), kelmo::tr("中"), kelmo::tr("重"),
+                      kelmo::tr("特重"), kelmo::tr("軽・高トルク原動機"),
+                      kelmo::tr("中・高トルク原動機"), kelmo::tr("重・高トルク原動機"),
+                      kelmo::tr("特重・高トルク原動機")});
   lbl_Duty->setBuddy(cmb_Duty);
-  txt_Hours = field(lbl_Hours, "lbl_Hours", QStringLiteral("運転時間 h/日"), "txt_Hours",
-                    QStringLiteral("1 日の運転時間（時間）"), QStringLiteral("8"));
-  txt_Size_Width =
-      field(lbl_Size_Width, "lbl_Size_Width", QStringLiteral("幅 mm"), "txt_Size_Width",
-            QStringLiteral("ベルト幅（mm、空欄なら足りる最小）"), QStringLiteral("最小"));
-  txt_Size_Belts =
-      field(lbl_Size_Belts, "lbl_Size_Belts", QStringLiteral("本数"), "txt_Size_Belts",
-            QStringLiteral("Vベルトの本数（空欄なら足りる最少）"), QStringLiteral("最少"));
+  txt_Hours = field(lbl_Hours, "lbl_Hours", kelmo::tr("運転時間 h/日"), "txt_Hours",
+                    kelmo::tr("1 日の運転時間（時間）"), QStringLiteral("8"));
+  txt_Size_Width = field(lbl_Size_Width, "lbl_Size_Width", kelmo::tr("幅 mm"), "txt_Size_Width",
+                         kelmo::tr("ベルト幅（mm、空欄なら足りる最小）"), kelmo::tr("最小"));
+  txt_Size_Belts = field(lbl_Size_Belts, "lbl_Size_Belts", kelmo::tr("本数"), "txt_Size_Belts",
+                         kelmo::tr("Vベルトの本数（空欄なら足りる最少）"), kelmo::tr("最少"));
   lbl_Sizing = new_Label(page, "lbl_Sizing", QString());
   lbl_Sizing_Warn = new_Warning_Text(page, "lbl_Sizing_Warn");
   lbl_Sizing_Note = new_Label(page, "lbl_Sizing_Note", kelmo::msg::sizing_Typical());
-  grd_Sized = named(new_Grid(page, {QStringLiteral("プーリ"), QStringLiteral("ピッチ径(mm)"),
-                                    QStringLiteral("外径(mm)"), QStringLiteral("静止時の軸荷重(N)"),
-                                    QStringLiteral("運転時の軸荷重(N)")}),
-                    "grd_Sized", QStringLiteral("プーリごとの径と軸荷重"));
-  lbl_Span = new_Label(page, "lbl_Span", QStringLiteral("たわみの区間"));
-  cmb_Span = named(new QComboBox(page), "cmb_Span", QStringLiteral("たわみを測る区間"));
+  grd_Sized =
+      named(new_Grid(page, {kelmo::tr("プーリ"), kelmo::tr("ピッチ径(mm)"), kelmo::tr("外径(mm)"),
+                            kelmo::tr("静止時の軸荷重(N)"), kelmo::tr("運転時の軸荷重(N)")}),
+            "grd_Sized", kelmo::tr("プーリごとの径と軸荷重"));
+  lbl_Span = new_Label(page, "lbl_Span", kelmo::tr("たわみの区間"));
+  cmb_Span = named(new QComboBox(page), "cmb_Span", kelmo::tr("たわみを測る区間"));
   lbl_Span->setBuddy(cmb_Span);
-  txt_Pair_Ratio =
-      field(lbl_Pair_Ratio, "lbl_Pair_Ratio", QStringLiteral("速度比"), "txt_Pair_Ratio",
-            QStringLiteral("速度比（駆動側の回転数÷従動側の回転数）"), QStringLiteral("2"));
-  txt_Pair_Center = field(lbl_Pair_Center, "lbl_Pair_Center", QStringLiteral("軸間距離 mm"),
-                          "txt_Pair_Center", QStringLiteral("おおよその軸間距離（mm）"), QString());
-  cmd_Pair = named(new_Button(page, "cmd_Pair", QStringLiteral("プーリの組を探す(&P)")), "cmd_Pair",
-                   QStringLiteral("速度比と軸間距離に合う 2 個のプーリの組を探す"));
-  cmd_Pair_Apply = named(new_Button(page, "cmd_Pair_Apply", QStringLiteral("選んだ組を配置にする")),
-                         "cmd_Pair_Apply", QStringLiteral("選んだプーリの組を座標入力に書き込む"));
+  txt_Pair_Ratio = field(lbl_Pair_Ratio, "lbl_Pair_Ratio", kelmo::tr("速度比"), "txt_Pair_Ratio",
+                         kelmo::tr("速度比（駆動側の回転数÷従動側の回転数）"), QStringLiteral("2"));
+  txt_Pair_Center = field(lbl_Pair_Center, "lbl_Pair_Center", kelmo::tr("軸間距離 mm"),
+                          "txt_Pair_Center", kelmo::tr("おおよその軸間距離（mm）"), QString());
+  cmd_Pair = named(new_Button(page, "cmd_Pair", kelmo::tr("プーリの組を探す(&P)")), "cmd_Pair",
+                   kelmo::tr("速度比と軸間距離に合う 2 個のプーリの組を探す"));
+  cmd_Pair_Apply = named(new_Button(page, "cmd_Pair_Apply", kelmo::tr("選んだ組を配置にする")),
+                         "cmd_Pair_Apply", kelmo::tr("選んだプーリの組を座標入力に書き込む"));
   cmd_Pair_Apply->setEnabled(false);
   lbl_Pair = new_Label(page, "lbl_Pair", QString());
-  grd_Pair = named(new_Grid(page, {QStringLiteral("駆動"), QStringLiteral("従動"),
-                                   QStringLiteral("ベルト長さ(mm)"), QStringLiteral("ベルト歯数"),
-                                   QStringLiteral("軸間距離(mm)"), QStringLiteral("比の誤差(%)"),
-                                   QStringLiteral("本数・幅"), QStringLiteral("余裕(%)")}),
-                   "grd_Pair", QStringLiteral("プーリの組の候補（よい順）"));
+  grd_Pair =
+      named(new_Grid(page, {kelmo::tr("駆動"), kelmo::tr("従動"), kelmo::tr("ベルト長さ(mm)"),
+                            kelmo::tr("ベルト歯数"), kelmo::tr("軸間距離(mm)"),
+                            kelmo::tr("比の誤差(%)"), kelmo::tr("本数・幅"), kelmo::tr("余裕(%)")}),
+            "grd_Pair", kelmo::tr("プーリの組の候補（よい順）"));
   grd_Pair->setSelectionBehavior(QAbstractItemView::SelectRows);
   grd_Pair->setSelectionMode(QAbstractItemView::SingleSelection);
-  grd_Install = named(new_Grid(page, {QStringLiteral("区間"), QStringLiteral("振動数・新品(Hz)"),
-                                      QStringLiteral("振動数・なじみ後(Hz)")}),
-                      "grd_Install", QStringLiteral("区間ごとの張力計の振動数"));
+  grd_Install = named(new_Grid(page, {kelmo::tr("区間"), kelmo::tr("振動数・新品(Hz)"),
+                                      kelmo::tr("振動数・なじみ後(Hz)")}),
+                      "grd_Install", kelmo::tr("区間ごとの張力計の振動数"));
 
   body->addWidget(lbl_Size_Head);
   // The fields wrap as the panel narrows; the tables, one under the other,
@@ -147,7 +141,7 @@ void SizingPanel::set_Spans(int count) {
   filling_ = true;
   const int now = cmb_Span->currentIndex();
   cmb_Span->clear();
-  cmb_Span->addItem(QStringLiteral("最も長い区間"));
+  cmb_Span->addItem(kelmo::tr("最も長い区間"));
   for (int i = 0; i < count; ++i) cmb_Span->addItem(kelmo::msg::segment_Name(i, count));
   cmb_Span->setCurrentIndex(now >= 0 && now <= count ? now : 0);
   filling_ = was;
@@ -161,7 +155,7 @@ void SizingPanel::find_Pairs() {
   q.ratio = drive_Number(txt_Pair_Ratio->text());
   q.center = drive_Number(txt_Pair_Center->text());
   if (!(q.ratio > 0) || !std::isfinite(q.ratio) || !(q.center > 0) || !std::isfinite(q.center)) {
-    lbl_Pair->set_Caption(QStringLiteral("速度比と軸間距離に正の数を入れてください。"));
+    lbl_Pair->set_Caption(kelmo::tr("速度比と軸間距離に正の数を入れてください。"));
     return;
   }
   const std::vector<kelmo::StockSeries> stock =
@@ -169,7 +163,7 @@ void SizingPanel::find_Pairs() {
   const std::string name = cmb_Profile->currentData().toString().toStdString();
   const kelmo::StockSeries* series = kelmo::find_Series(stock, name);
   if (!series || kelmo::pair_Sizes(profiles_, *series).empty()) {
-    lbl_Pair->set_Caption(QStringLiteral("標準ベルトのある Vベルトの断面か歯形を選んでください。"));
+    lbl_Pair->set_Caption(kelmo::tr("標準ベルトのある Vベルトの断面か歯形を選んでください。"));
     return;
   }
   kelmo::PairDesign design;
@@ -187,13 +181,12 @@ void SizingPanel::find_Pairs() {
   lbl_Pair->set_Caption(
       pairs_.empty()
           ? (design.load
-                 ? QStringLiteral(
+                 ? kelmo::tr(
                        "比と軸間距離に合い、その動力と回転数を伝えられるプーリの組がありません。")
-                 : QStringLiteral("比と軸間距離に合うプーリの組がありません。"))
+                 : kelmo::tr("比と軸間距離に合うプーリの組がありません。"))
           : kelmo::msg::stock_Typical() +
-                (design.load
-                     ? QStringLiteral("\r\n駆動の回転数と動力で選定し、本数・幅の少ない順です。")
-                     : QString()));
+                (design.load ? kelmo::tr("\r\n駆動の回転数と動力で選定し、本数・幅の少ない順です。")
+                             : QString()));
   grd_Pair->setRowCount(static_cast<int>(pairs_.size()));
   for (int i = 0; i < static_cast<int>(pairs_.size()); ++i) {
     const kelmo::PairCandidate& c = pairs_[static_cast<size_t>(i)];
@@ -205,7 +198,7 @@ void SizingPanel::find_Pairs() {
     put(grd_Pair, i, 5, fixed(c.ratioError * 100, 2));
     put(grd_Pair, i, 6,
         !c.size             ? QStringLiteral("－")
-        : c.size->belts > 0 ? QStringLiteral("%1 本").arg(c.size->belts)
+        : c.size->belts > 0 ? kelmo::tr("%1 本").arg(c.size->belts)
                             : QStringLiteral("%1 mm").arg(fixed(c.size->width, 0)));
     put(grd_Pair, i, 7, c.size ? fixed(c.size->margin * 100, 1) : QStringLiteral("－"));
   }
@@ -228,7 +221,7 @@ void SizingPanel::set_Profiles(const kelmo::Profiles& profiles, const QStringLis
   const QString now = cmb_Profile->currentData().toString();
   filling_ = true;
   cmb_Profile->clear();
-  cmb_Profile->addItem(QStringLiteral("選ばない"), QString());
+  cmb_Profile->addItem(kelmo::tr("選ばない"), QString());
   for (const std::string& name : kelmo::profile_Names(profiles_)) {
     cmb_Profile->addItem(QString::fromStdString(name), QString::fromStdString(name));
   }
@@ -298,7 +291,7 @@ std::optional<kelmo::Sizing> SizingPanel::show(const Drive* drive, const kelmo::
   drive_ = driveSettings;
   const SizingSettings s = settings();
   if (!drive || s.profile.isEmpty()) {
-    lbl_Sizing->set_Caption(drive ? QStringLiteral("断面・歯形・材質を選ぶと、本数か幅を求めます。")
+    lbl_Sizing->set_Caption(drive ? kelmo::tr("断面・歯形・材質を選ぶと、本数か幅を求めます。")
                                   : QString());
     return std::nullopt;
   }
@@ -313,25 +306,25 @@ std::optional<kelmo::Sizing> SizingPanel::show(const Drive* drive, const kelmo::
     lbl_Sizing->set_Caption(kelmo::msg::sizing_Problem(z));
     return z;
   }
-  QString head = QStringLiteral("設計動力 %1 kW（使用係数 %2%3）　")
+  QString head = kelmo::tr("設計動力 %1 kW（使用係数 %2%3）　")
                      .arg(fixed(z.designPower, 3), fixed(read.input.serviceFactor, 2),
                           !read.fromTable   ? QString()
-                          : read.smallPitch ? QStringLiteral("・表から・小ピッチ +0.5")
-                                            : QStringLiteral("・表から"));
+                          : read.smallPitch ? kelmo::tr("・表から・小ピッチ +0.5")
+                                            : kelmo::tr("・表から"));
   head += kelmo::msg::sizing_Count(z);
   // (A ribbed belt's count says so itself.)
-  if (z.ratingEstimated && !z.ribbed) head += QStringLiteral("（定格は推定値）");
+  if (z.ratingEstimated && !z.ribbed) head += kelmo::tr("（定格は推定値）");
   const kelmo::Installation& in = z.installation;
   head +=
-      QStringLiteral(
+      kelmo::tr(
           "　余裕 %1 %\r\n初張力（1 本あたり）新品 %2 N・なじみ後 %3 N　たわみ %4 mm（区間 %5）に "
           "%6 N")
           .arg(fixed(z.margin * 100, 1), fixed(in.tensionNew, 1), fixed(in.tensionRunIn, 1),
                fixed(in.deflection, 2), kelmo::msg::segment_Name(in.deflectionSpan, drive->count()),
                fixed(in.deflectionForce, 2));
-  head += QStringLiteral("\r\n軸荷重と振動数は、この初張力（なじみ後）と設計動力によります。");
+  head += kelmo::tr("\r\n軸荷重と振動数は、この初張力（なじみ後）と設計動力によります。");
   if (!driveSettings.tension.trimmed().isEmpty()) {
-    head += QStringLiteral("駆動の張力と軸荷重は入力した初張力 %1 N によります。")
+    head += kelmo::tr("駆動の張力と軸荷重は入力した初張力 %1 N によります。")
                 .arg(driveSettings.tension.trimmed());
   }
   lbl_Sizing->set_Caption(head);

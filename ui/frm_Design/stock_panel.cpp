@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "messages/messages.h"
+#include "system/translate.h"
 #include "ui/frm_Design/flow_layout.h"
 #include "ui/frm_Design/grid.h"
 #include "ui/frm_Design/named.h"
@@ -11,19 +12,18 @@
 namespace kelmo {
 
 StockPanel::StockPanel(QWidget* page, QBoxLayout* body) {
-  lbl_Stock = new_Label(page, "lbl_Stock", QStringLiteral("市販のベルト(&Q)"));
-  cmb_Stock = named(new QComboBox(page), "cmb_Stock", QStringLiteral("市販のベルトの種類"));
+  lbl_Stock = new_Label(page, "lbl_Stock", kelmo::tr("市販のベルト(&Q)"));
+  cmb_Stock = named(new QComboBox(page), "cmb_Stock", kelmo::tr("市販のベルトの種類"));
   lbl_Stock->setBuddy(cmb_Stock);
-  cmd_Stock = named(new_Button(page, "cmd_Stock", QStringLiteral("近い長さを探す(&F)")),
-                    "cmd_Stock", QStringLiteral("今の長さに近い市販のベルトを探す"));
-  lbl_Stock_Note = new_Label(
-      page, "lbl_Stock_Note",
-      kelmo::msg::stock_Typical() + QStringLiteral("行をダブルクリックすると目標にします。"));
+  cmd_Stock = named(new_Button(page, "cmd_Stock", kelmo::tr("近い長さを探す(&F)")), "cmd_Stock",
+                    kelmo::tr("今の長さに近い市販のベルトを探す"));
+  lbl_Stock_Note =
+      new_Label(page, "lbl_Stock_Note",
+                kelmo::msg::stock_Typical() + kelmo::tr("行をダブルクリックすると目標にします。"));
   lbl_Stock_Note->setWordWrap(true);
-  grd_Stock =
-      named(new_Grid(page, {QStringLiteral(""), QStringLiteral("長さ"), QStringLiteral("歯数"),
-                            QStringLiteral("移動量"), QStringLiteral("調整範囲内")}),
-            "grd_Stock", QStringLiteral("近い長さの市販のベルト"));
+  grd_Stock = named(new_Grid(page, {QStringLiteral(""), kelmo::tr("長さ"), kelmo::tr("歯数"),
+                                    kelmo::tr("移動量"), kelmo::tr("調整範囲内")}),
+                    "grd_Stock", kelmo::tr("近い長さの市販のベルト"));
   // Four belts and the header.
   grd_Stock->setFixedHeight(grd_Stock->verticalHeader()->defaultSectionSize() * 5 + 8);
   auto* row = new FlowLayout;
@@ -43,9 +43,9 @@ void StockPanel::set_Series(std::vector<kelmo::StockSeries> series, const QStrin
   for (const kelmo::StockSeries& s : series_) {
     // Screen readers read the item: it says what the numbers are.
     const QString name = QString::fromStdString(s.name);
-    cmb_Stock->addItem(s.pitch > 0 ? QStringLiteral("%1（歯数）").arg(name)
-                                   : QStringLiteral("%1（有効長さ）").arg(name),
-                       name);
+    cmb_Stock->addItem(
+        s.pitch > 0 ? kelmo::tr("%1（歯数）").arg(name) : kelmo::tr("%1（有効長さ）").arg(name),
+        name);
   }
   const int at = cmb_Stock->findData(keep);
   cmb_Stock->setCurrentIndex(at >= 0 ? at : 0);
@@ -66,11 +66,11 @@ void StockPanel::choose(const QString& beltType) {
 void StockPanel::show_Choices(const std::vector<kelmo::StockChoice>& choices, bool swing) {
   choices_ = choices;
   grd_Stock->setHorizontalHeaderItem(
-      3, new QTableWidgetItem(swing ? QStringLiteral("回転角(°)") : QStringLiteral("移動量")));
+      3, new QTableWidgetItem(swing ? kelmo::tr("回転角(°)") : kelmo::tr("移動量")));
   grd_Stock->setRowCount(static_cast<int>(choices.size()));
   for (int i = 0; i < static_cast<int>(choices.size()); ++i) {
     const kelmo::StockChoice& c = choices[static_cast<size_t>(i)];
-    set_Cell(grd_Stock, i, 0, c.below ? QStringLiteral("短い") : QStringLiteral("長い"));
+    set_Cell(grd_Stock, i, 0, c.below ? kelmo::tr("短い") : kelmo::tr("長い"));
     set_Cell(grd_Stock, i, 1, QString::number(c.length, 'f', 3));
     set_Cell(grd_Stock, i, 2, c.teeth ? QString::number(*c.teeth) : QStringLiteral("－"));
     const bool solved = c.fit && c.fit->status == FitResult::Solved;
@@ -79,12 +79,12 @@ void StockPanel::show_Choices(const std::vector<kelmo::StockChoice>& choices, bo
     set_Cell(grd_Stock, i, 3,
              !c.fit   ? QStringLiteral("－")
              : solved ? QString::number(c.fit->t, 'f', 3)
-                      : QStringLiteral("届かない"),
+                      : kelmo::tr("届かない"),
              out);
     set_Cell(grd_Stock, i, 4,
              !c.fit      ? QStringLiteral("－")
-             : c.inRange ? QStringLiteral("はい")
-                         : QStringLiteral("いいえ"),
+             : c.inRange ? kelmo::tr("はい")
+                         : kelmo::tr("いいえ"),
              out);
   }
 }

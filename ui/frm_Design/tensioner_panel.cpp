@@ -5,6 +5,7 @@
 
 #include "geometry/number_text.h"
 #include "messages/tensioner_messages.h"
+#include "system/translate.h"
 #include "ui/frm_Design/flow_layout.h"
 #include "ui/frm_Design/named.h"
 
@@ -31,39 +32,39 @@ std::optional<double> read(const QLineEdit* b, bool optional) {
 }  // namespace
 
 TensionerPanel::TensionerPanel(QWidget* page, QBoxLayout* body) {
-  lbl_Spring_Head = new_Label(page, "lbl_Spring_Head",
-                              QStringLiteral("オートテンショナ（支点で振るプーリのばね）"));
+  lbl_Spring_Head =
+      new_Label(page, "lbl_Spring_Head", kelmo::tr("オートテンショナ（支点で振るプーリのばね）"));
   QFont bold = lbl_Spring_Head->font();
   bold.setBold(true);
   lbl_Spring_Head->setFont(bold);
-  lbl_Torque = new_Label(page, "lbl_Torque", QStringLiteral("予圧トルク N·m"));
-  txt_Torque = box(page, "txt_Torque", QStringLiteral("自由角でのばねのトルク（N·m）"), "");
-  lbl_Free = new_Label(page, "lbl_Free", QStringLiteral("自由角 °"));
-  txt_Free = box(page, "txt_Free", QStringLiteral("ばねの自由角（度）"), "0");
-  lbl_Rate = new_Label(page, "lbl_Rate", QStringLiteral("ばね定数 N·m/°"));
-  txt_Rate = box(page, "txt_Rate", QStringLiteral("ばね定数（1 度あたりの N·m）"), "0");
-  lbl_Stops = new_Label(page, "lbl_Stops", QStringLiteral("ストッパ °"));
-  txt_StopLo = box(page, "txt_StopLo", QStringLiteral("小さい方のストッパ（度）"), "");
-  txt_StopHi = box(page, "txt_StopHi", QStringLiteral("大きい方のストッパ（度）"), "");
-  lbl_Spread = new_Label(page, "lbl_Spread", QStringLiteral("長さの公差・伸び %"));
-  txt_Tolerance = box(page, "txt_Tolerance", QStringLiteral("ベルトの長さの公差（%）"), "0");
-  txt_Stretch = box(page, "txt_Stretch", QStringLiteral("なじんだベルトの伸び（%）"), "0");
+  lbl_Torque = new_Label(page, "lbl_Torque", kelmo::tr("予圧トルク N·m"));
+  txt_Torque = box(page, "txt_Torque", kelmo::tr("自由角でのばねのトルク（N·m）"), "");
+  lbl_Free = new_Label(page, "lbl_Free", kelmo::tr("自由角 °"));
+  txt_Free = box(page, "txt_Free", kelmo::tr("ばねの自由角（度）"), "0");
+  lbl_Rate = new_Label(page, "lbl_Rate", kelmo::tr("ばね定数 N·m/°"));
+  txt_Rate = box(page, "txt_Rate", kelmo::tr("ばね定数（1 度あたりの N·m）"), "0");
+  lbl_Stops = new_Label(page, "lbl_Stops", kelmo::tr("ストッパ °"));
+  txt_StopLo = box(page, "txt_StopLo", kelmo::tr("小さい方のストッパ（度）"), "");
+  txt_StopHi = box(page, "txt_StopHi", kelmo::tr("大きい方のストッパ（度）"), "");
+  lbl_Spread = new_Label(page, "lbl_Spread", kelmo::tr("長さの公差・伸び %"));
+  txt_Tolerance = box(page, "txt_Tolerance", kelmo::tr("ベルトの長さの公差（%）"), "0");
+  txt_Stretch = box(page, "txt_Stretch", kelmo::tr("なじんだベルトの伸び（%）"), "0");
   lbl_Torque->setBuddy(txt_Torque);
   lbl_Free->setBuddy(txt_Free);
   lbl_Rate->setBuddy(txt_Rate);
   lbl_Stops->setBuddy(txt_StopLo);
   lbl_Spread->setBuddy(txt_Tolerance);
-  cmd_Tension = named(new_Button(page, "cmd_Tension", QStringLiteral("張力を求める(&T)")),
-                      "cmd_Tension", QStringLiteral("ばねが与える張力と腕の角度を求める"));
+  cmd_Tension = named(new_Button(page, "cmd_Tension", kelmo::tr("張力を求める(&T)")), "cmd_Tension",
+                      kelmo::tr("ばねが与える張力と腕の角度を求める"));
   cmd_Use_Tension =
-      named(new_Button(page, "cmd_Use_Tension", QStringLiteral("初張力に使う(&U)")),
-            "cmd_Use_Tension", QStringLiteral("求めた張力を「回転数・張力」の初張力にする"));
+      named(new_Button(page, "cmd_Use_Tension", kelmo::tr("初張力に使う(&U)")), "cmd_Use_Tension",
+            kelmo::tr("求めた張力を「回転数・張力」の初張力にする"));
   cmd_Use_Tension->setEnabled(false);
   lbl_Spring_Result = new_Label(page, "lbl_Spring_Result", QString());
   lbl_Spring_Result->setWordWrap(true);
   lbl_Spring_Result->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   lbl_Spring_Result->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  lbl_Spring_Result->setAccessibleName(QStringLiteral("テンショナの結果"));
+  lbl_Spring_Result->setAccessibleName(kelmo::tr("テンショナの結果"));
 
   body->addWidget(lbl_Spring_Head);
   // The fields wrap as the panel narrows, a caption with its boxes.
@@ -85,7 +86,7 @@ std::optional<TensionerPanel::Typed> TensionerPanel::typed() {
              tol = read(txt_Tolerance, false), stretch = read(txt_Stretch, false);
   for (const auto& v : {torque, free, rate, lo, hi, tol, stretch}) {
     if (v && std::isnan(*v)) {
-      show_Text(QStringLiteral("予圧トルク・自由角・ばね定数・公差・伸びに数を入力してください。"));
+      show_Text(kelmo::tr("予圧トルク・自由角・ばね定数・公差・伸びに数を入力してください。"));
       return std::nullopt;
     }
   }
@@ -101,10 +102,10 @@ void TensionerPanel::show(const Tensioner& t) {
     return;
   }
   QStringList lines;
-  lines << QStringLiteral("腕の角度 %1°　張力 %2 N　軸荷重 %3 N")
+  lines << kelmo::tr("腕の角度 %1°　張力 %2 N　軸荷重 %3 N")
                .arg(fixed(t.nominal.armAngle, 2), fixed(t.nominal.tension, 1),
                     fixed(t.nominal.hubMagnitude, 1));
-  lines << QStringLiteral("最短 %1 mm: %2°・%3 N　最長 %4 mm: %5°・%6 N　腕の動く範囲 %7°")
+  lines << kelmo::tr("最短 %1 mm: %2°・%3 N　最長 %4 mm: %5°・%6 N　腕の動く範囲 %7°")
                .arg(fixed(t.shortest.length, 2), fixed(t.shortest.armAngle, 2),
                     fixed(t.shortest.tension, 1), fixed(t.longest.length, 2),
                     fixed(t.longest.armAngle, 2), fixed(t.longest.tension, 1), fixed(t.travel, 2));

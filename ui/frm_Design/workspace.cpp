@@ -6,6 +6,7 @@
 
 #include "files/ini_values.h"
 #include "files/user_file.h"
+#include "system/translate.h"
 
 namespace kelmo {
 
@@ -61,7 +62,7 @@ WorkspaceRead red_Workspace() {
     if (!ok) bad.add(i + 1);
   }
   if (!bad.empty()) {
-    r.problems << bad_Lines_Told(file, bad, QStringLiteral("[workspace] の size、split、tab"));
+    r.problems << bad_Lines_Told(file, bad, kelmo::tr("[workspace] の size、split、tab"));
   }
   if (f.cut) r.problems << user_File_Cut(file, kWorkspaceMax);
   if (sized) r.state = s;

@@ -3,6 +3,7 @@
 // them; the program's start-up connects them to the window that does the
 // work, so no window knows another.
 #include <QObject>
+#include <QString>
 #include <vector>
 
 #include "files/layout_file.h"

@@ -6,6 +6,7 @@
 
 #include "messages/messages.h"
 #include "messages/sketch_messages.h"
+#include "system/translate.h"
 #include "ui/sketch_dialog/sketch_picture.h"
 
 namespace kelmo {
@@ -23,7 +24,7 @@ W* named(W* w, const char* name, const QString& accessible) {
 QString skipped_Text(const std::map<QString, int>& skipped) {
   QStringList kinds;
   for (const auto& [kind, n] : skipped) kinds << QStringLiteral("%1 %2").arg(kind).arg(n);
-  return kinds.join(QStringLiteral("、"));
+  return kinds.join(kelmo::tr("、"));
 }
 
 }  // namespace
@@ -31,7 +32,7 @@ QString skipped_Text(const std::map<QString, int>& skipped) {
 SketchDialog::SketchDialog(QWidget* parent, const QString& name, DxfSketch sketch)
     : QDialog(parent), sketch_(std::move(sketch)) {
   setObjectName("dlg_Sketch");
-  setWindowTitle(QStringLiteral("DXF の円をプーリにする - %1").arg(name));
+  setWindowTitle(kelmo::tr("DXF の円をプーリにする - %1").arg(name));
   setAccessibleName(windowTitle());
   build();
   // Every layer first; a sketch whose circles are refused on every layer
@@ -53,55 +54,55 @@ SketchDialog::SketchDialog(QWidget* parent, const QString& name, DxfSketch sketc
 void SketchDialog::build() {
   auto* top = new QVBoxLayout(this);
   auto* layerRow = new QHBoxLayout;
-  auto* layerLabel = new QLabel(QStringLiteral("レイヤ(&L):"), this);
-  cmb_Sketch_Layer = named(new QComboBox(this), "cmb_Sketch_Layer", QStringLiteral("レイヤ"));
+  auto* layerLabel = new QLabel(kelmo::tr("レイヤ(&L):"), this);
+  cmb_Sketch_Layer = named(new QComboBox(this), "cmb_Sketch_Layer", kelmo::tr("レイヤ"));
   layerLabel->setBuddy(cmb_Sketch_Layer);
   cmb_Sketch_Layer->addItem(msg::layer_Name(QString()));
   for (const QString& l : sketch_.layers) cmb_Sketch_Layer->addItem(l);
   layerRow->addWidget(layerLabel);
   layerRow->addWidget(cmb_Sketch_Layer, 1);
   top->addLayout(layerRow);
-  lbl_Sketch_Found = named(new QLabel(this), "lbl_Sketch_Found", QStringLiteral("見つかった円"));
+  lbl_Sketch_Found = named(new QLabel(this), "lbl_Sketch_Found", kelmo::tr("見つかった円"));
   lbl_Sketch_Found->setWordWrap(true);
   top->addWidget(lbl_Sketch_Found);
   auto* middle = new QHBoxLayout;
   grd_Sketch_Order = named(new QTableWidget(0, 4, this), "grd_Sketch_Order",
-                           QStringLiteral("ベルトの順（クロスの区間に印）"));
+                           kelmo::tr("ベルトの順（クロスの区間に印）"));
   grd_Sketch_Order->setHorizontalHeaderLabels(
-      {QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("半径"), QStringLiteral("クロス")});
+      {QStringLiteral("X"), QStringLiteral("Y"), kelmo::tr("半径"), kelmo::tr("クロス")});
   grd_Sketch_Order->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grd_Sketch_Order->setSelectionBehavior(QAbstractItemView::SelectRows);
   grd_Sketch_Order->setSelectionMode(QAbstractItemView::SingleSelection);
   grd_Sketch_Order->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   middle->addWidget(grd_Sketch_Order, 3);
   pic_Sketch_Order =
-      named(new SketchPicture(this), "pic_Sketch_Order", QStringLiteral("円とベルトの順の図"));
+      named(new SketchPicture(this), "pic_Sketch_Order", kelmo::tr("円とベルトの順の図"));
   middle->addWidget(pic_Sketch_Order, 2);
   top->addLayout(middle, 1);
   auto* orderRow = new QHBoxLayout;
-  cmd_Sketch_Up = named(new QPushButton(QStringLiteral("上へ(&U)"), this), "cmd_Sketch_Up",
-                        QStringLiteral("選んだプーリを前へ"));
-  cmd_Sketch_Down = named(new QPushButton(QStringLiteral("下へ(&D)"), this), "cmd_Sketch_Down",
-                          QStringLiteral("選んだプーリを後ろへ"));
-  cmd_Sketch_Hull = named(new QPushButton(QStringLiteral("外周の順(&H)"), this), "cmd_Sketch_Hull",
-                          QStringLiteral("外周の順にする"));
-  cmd_Sketch_File = named(new QPushButton(QStringLiteral("描いた順(&F)"), this), "cmd_Sketch_File",
-                          QStringLiteral("図面に描いた順にする"));
+  cmd_Sketch_Up = named(new QPushButton(kelmo::tr("上へ(&U)"), this), "cmd_Sketch_Up",
+                        kelmo::tr("選んだプーリを前へ"));
+  cmd_Sketch_Down = named(new QPushButton(kelmo::tr("下へ(&D)"), this), "cmd_Sketch_Down",
+                          kelmo::tr("選んだプーリを後ろへ"));
+  cmd_Sketch_Hull = named(new QPushButton(kelmo::tr("外周の順(&H)"), this), "cmd_Sketch_Hull",
+                          kelmo::tr("外周の順にする"));
+  cmd_Sketch_File = named(new QPushButton(kelmo::tr("描いた順(&F)"), this), "cmd_Sketch_File",
+                          kelmo::tr("図面に描いた順にする"));
   for (QPushButton* b : {cmd_Sketch_Up, cmd_Sketch_Down, cmd_Sketch_Hull, cmd_Sketch_File}) {
     b->setAutoDefault(false);
     orderRow->addWidget(b);
   }
   top->addLayout(orderRow);
   lbl_Sketch_Problem =
-      named(new QLabel(this), "lbl_Sketch_Problem", QStringLiteral("プーリにできない理由"));
+      named(new QLabel(this), "lbl_Sketch_Problem", kelmo::tr("プーリにできない理由"));
   lbl_Sketch_Problem->setWordWrap(true);
   top->addWidget(lbl_Sketch_Problem);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
-  cmd_Sketch_Apply = named(new QPushButton(QStringLiteral("座標入力にする(&A)"), this),
-                           "cmd_Sketch_Apply", QStringLiteral("この順で座標入力にする"));
-  cmd_Sketch_Cancel = named(new QPushButton(QStringLiteral("キャンセル"), this),
-                            "cmd_Sketch_Cancel", QStringLiteral("キャンセル"));
+  cmd_Sketch_Apply = named(new QPushButton(kelmo::tr("座標入力にする(&A)"), this),
+                           "cmd_Sketch_Apply", kelmo::tr("この順で座標入力にする"));
+  cmd_Sketch_Cancel = named(new QPushButton(kelmo::tr("キャンセル"), this), "cmd_Sketch_Cancel",
+                            kelmo::tr("キャンセル"));
   cmd_Sketch_Apply->setDefault(true);
   buttons->addWidget(cmd_Sketch_Apply);
   buttons->addWidget(cmd_Sketch_Cancel);
@@ -143,12 +144,12 @@ void SketchDialog::move_Row(int by) {
 
 void SketchDialog::show_Circles() {
   QStringList lines;
-  lines << QStringLiteral("%1: 円 %2 個").arg(msg::layer_Name(found_.layer)).arg(found_.count);
+  lines << kelmo::tr("%1: 円 %2 個").arg(msg::layer_Name(found_.layer)).arg(found_.count);
   if (sketch_.units != QLatin1String("mm")) {
-    lines << QStringLiteral("図面の単位 %1 を mm に直しました。").arg(sketch_.units);
+    lines << kelmo::tr("図面の単位 %1 を mm に直しました。").arg(sketch_.units);
   }
   if (!found_.skipped.empty()) {
-    lines << QStringLiteral("円でないもの、ほかのレイヤの円は読みません（%1）。")
+    lines << kelmo::tr("円でないもの、ほかのレイヤの円は読みません（%1）。")
                  .arg(skipped_Text(found_.skipped));
   }
   for (const DxfNote& n : sketch_.notes) lines << msg::dxf_Note(n);
