@@ -17,7 +17,7 @@
     </message>
     <message>
       <source>クロス</source>
-      <translation>crossed</translation>
+      <translation>cross</translation>
     </message>
     <message>
       <source>オープン</source>
@@ -2663,7 +2663,7 @@ could not be saved.</translation>
     </message>
     <message>
       <source>ベルトの長さ: －</source>
-      <translation>Belt length: －</translation>
+      <translation>Belt length: –</translation>
     </message>
     <message>
       <source>%1 は歯なし</source>
