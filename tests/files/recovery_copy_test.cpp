@@ -73,7 +73,10 @@ void cut_By_A_Kill(const QString& path, const QString& otherName) {
 // This process waits for a lock that another holds.
 bool waiting_On_A_Lock() {
   std::ifstream locks("/proc/locks");
-  const std::string me = " " + std::to_string(getpid()) + " ";
+  // (Built up, not added: GCC 12 takes " " + a string for an overlapping copy.)
+  std::string me(1, ' ');
+  me += std::to_string(getpid());
+  me += ' ';
   for (std::string line; std::getline(locks, line);) {
     if (line.find("->") != std::string::npos && line.find(me) != std::string::npos) return true;
   }
