@@ -295,7 +295,8 @@ std::vector<SyncProfile> sync_Profiles() {
        .tensionPerWidth = 6,
        .maxSpeed = 50,
        .widths = {4, 6, 10},
-       .stiffnessPerWidth = 1500},
+       .stiffnessPerWidth = 1500,
+       .ratingEstimated = true},
       {.name = "T5",
        .pld = 0.5,
        .thickness = 2.2,
@@ -304,7 +305,8 @@ std::vector<SyncProfile> sync_Profiles() {
        .tensionPerWidth = 15,
        .maxSpeed = 50,
        .widths = {6, 10, 16, 25, 32, 50},
-       .stiffnessPerWidth = 3500},
+       .stiffnessPerWidth = 3500,
+       .ratingEstimated = true},
       {.name = "T10",
        .pld = 1.0,
        .thickness = 4.5,
@@ -313,7 +315,8 @@ std::vector<SyncProfile> sync_Profiles() {
        .tensionPerWidth = 30,
        .maxSpeed = 50,
        .widths = {10, 16, 25, 32, 50, 75, 100},
-       .stiffnessPerWidth = 7000},
+       .stiffnessPerWidth = 7000,
+       .ratingEstimated = true},
       {.name = "GT2",
        .pld = 0.254,
        .thickness = 1.52,
@@ -322,7 +325,8 @@ std::vector<SyncProfile> sync_Profiles() {
        .tensionPerWidth = 10,
        .maxSpeed = 40,
        .widths = {3, 6, 9, 12, 15},
-       .stiffnessPerWidth = 1500},
+       .stiffnessPerWidth = 1500,
+       .ratingEstimated = true},
       {.name = "GT3",
        .pld = 0.381,
        .thickness = 2.41,
@@ -331,7 +335,8 @@ std::vector<SyncProfile> sync_Profiles() {
        .tensionPerWidth = 15,
        .maxSpeed = 40,
        .widths = {6, 9, 12, 15},
-       .stiffnessPerWidth = 2500},
+       .stiffnessPerWidth = 2500,
+       .ratingEstimated = true},
       {.name = "HTD 3M",
        .pld = 0.381,
        .thickness = 2.4,
@@ -340,7 +345,8 @@ std::vector<SyncProfile> sync_Profiles() {
        .tensionPerWidth = 10,
        .maxSpeed = 40,
        .widths = {6, 9, 15},
-       .stiffnessPerWidth = 2500},
+       .stiffnessPerWidth = 2500,
+       .ratingEstimated = true},
       {.name = "HTD 5M",
        .pld = 0.5715,
        .thickness = 3.8,
@@ -349,7 +355,8 @@ std::vector<SyncProfile> sync_Profiles() {
        .tensionPerWidth = 20,
        .maxSpeed = 40,
        .widths = {9, 15, 25},
-       .stiffnessPerWidth = 5000},
+       .stiffnessPerWidth = 5000,
+       .ratingEstimated = true},
       {.name = "HTD 8M",
        .pld = 0.686,
        .thickness = 5.6,
@@ -358,7 +365,8 @@ std::vector<SyncProfile> sync_Profiles() {
        .tensionPerWidth = 45,
        .maxSpeed = 40,
        .widths = {20, 30, 50, 85},
-       .stiffnessPerWidth = 8000},
+       .stiffnessPerWidth = 8000,
+       .ratingEstimated = true},
       {.name = "HTD 14M",
        .pld = 1.397,
        .thickness = 10,
@@ -367,14 +375,14 @@ std::vector<SyncProfile> sync_Profiles() {
        .tensionPerWidth = 90,
        .maxSpeed = 40,
        .widths = {40, 55, 85, 115, 170},
-       .stiffnessPerWidth = 14000},
+       .stiffnessPerWidth = 14000,
+       .ratingEstimated = true},
   };
   for (SyncProfile& s : all) {
     const BeltPitch& listed = listed_Pitch(s.name);
     s.pitch = listed.pitch;
     s.minTeeth = listed.minTeeth;
     s.minBack = sync_Min_Back(s.pitch, s.minTeeth);
-    s.ratingEstimated = s.name != "MXL" && s.name != "XL" && s.name != "L";
   }
   return all;
 }

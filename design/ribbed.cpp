@@ -85,7 +85,7 @@ const std::vector<double>& stock_Lengths(const std::string& section) {
 // with a rubber's 0.17, as the serpentine design guides take it) and 0.25
 // for the flat back on a smooth steel pulley (estimates).
 std::vector<RibbedSection> ribbed_Sections() {
-  std::vector<RibbedSection> all{
+  return {
       {.name = "PH",
        .ribPitch = 1.60,
        .ribHeight = 1.33,
@@ -149,7 +149,8 @@ std::vector<RibbedSection> ribbed_Sections() {
        .grooveMu = 0.5,
        .backMu = 0.25,
        .lengths = stock_Lengths("PL"),
-       .ribCounts = counts(4, 40)},
+       .ribCounts = counts(4, 40),
+       .ratingEstimated = false},
       {.name = "PM",
        .ribPitch = 9.40,
        .ribHeight = 10.03,
@@ -165,10 +166,9 @@ std::vector<RibbedSection> ribbed_Sections() {
        .grooveMu = 0.5,
        .backMu = 0.25,
        .lengths = stock_Lengths("PM"),
-       .ribCounts = counts(2, 30)},
+       .ribCounts = counts(2, 30),
+       .ratingEstimated = false},
   };
-  for (RibbedSection& s : all) s.ratingEstimated = s.name != "PL" && s.name != "PM";
-  return all;
 }
 
 std::string ribbed_Fault(const RibbedSection& s) {
