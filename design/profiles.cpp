@@ -258,8 +258,9 @@ std::vector<VSection> v_Sections() {
 // catalogue: HTD 3M 8000, T5 9000, HTD 5M 22000 N per mm of width), glass
 // cords stretching more than steel; low on purpose, so that stiffness and
 // the carriage's frequency come out on the low side.
-std::vector<SyncProfile> sync_Profiles() {
-  std::vector<SyncProfile> all{
+// The profiles held under a published rating (see above).
+std::vector<SyncProfile> rated_Sync() {
+  return {
       {.name = "MXL",
        .pld = 0.254,
        .thickness = 1.14,
@@ -287,6 +288,12 @@ std::vector<SyncProfile> sync_Profiles() {
        .maxSpeed = 50,
        .widths = {12.7, 19.1, 25.4, 38.1, 50.8},
        .stiffnessPerWidth = 3500},
+  };
+}
+
+// The profiles whose ratings are our estimates.
+std::vector<SyncProfile> estimated_Sync() {
+  return {
       {.name = "T2.5",
        .pld = 0.3,
        .thickness = 1.3,
@@ -378,6 +385,11 @@ std::vector<SyncProfile> sync_Profiles() {
        .stiffnessPerWidth = 14000,
        .ratingEstimated = true},
   };
+}
+
+std::vector<SyncProfile> sync_Profiles() {
+  std::vector<SyncProfile> all = rated_Sync();
+  for (SyncProfile& s : estimated_Sync()) all.push_back(std::move(s));
   for (SyncProfile& s : all) {
     const BeltPitch& listed = listed_Pitch(s.name);
     s.pitch = listed.pitch;
