@@ -20,6 +20,7 @@
 
 #include "cli/json_text.h"
 #include "cli/standard_output.h"
+#include "files/fd_read.h"
 #include "files/layout_file.h"
 #include "random/random_search.h"
 #include "system/translate.h"
@@ -259,19 +260,18 @@ int run_Batch(int fd, Out& o, const RunRequest& run, const WriteResults& write) 
     line = Line();
     line.number = next;
   };
-  std::vector<char> buffer(65536);
+  FdReader reader(fd);
   while (going) {
-    const ssize_t n = ::read(fd, buffer.data(), buffer.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      readProblem = QString::fromLocal8Bit(std::strerror(errno));
+    const auto piece = reader.next();
+    if (!piece) {
+      readProblem = QString::fromLocal8Bit(std::strerror(reader.error()));
       break;
     }
-    if (n == 0) {
+    if (piece->empty()) {
       if (line.tooLong || !line.text.isEmpty()) hand_On();
       break;
     }
-    for (const char *p = buffer.data(), *end = p + n; p < end && going;) {
+    for (const char *p = piece->data(), *end = p + piece->size(); p < end && going;) {
       const char* newline =
           static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(end - p)));
       const char* stop = newline ? newline : end;

@@ -1,7 +1,6 @@
 // kelmo-belt: Kelmo's belt calculations from the command line, on layout
 // files (.kelmo) or CSV tables. No window and no display is needed.
 #include <fcntl.h>
-#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -28,6 +27,7 @@
 #include "cli/sizing_commands.h"
 #include "cli/standard_output.h"
 #include "cli/tensioner_command.h"
+#include "files/fd_read.h"
 #include "files/in_place.h"
 #include "messages/messages.h"
 #include "pictures/picture_module.h"
@@ -109,39 +109,10 @@ const char* kUnitsText =
     "+X); drive: speeds in rpm, power in kW, tension in N, mass in kg/m; results in m/s, N, N·m\n"
     "and Hz. Every --json answer states them in its \"units\" object.";
 
-// A named pipe's bytes, read from `fd` (opened without waiting) until its
-// writers hang up; at most `limit` of them once past it.
-std::optional<QByteArray> read_Pipe(int fd, QString& reason, qint64 limit) {
-  QByteArray bytes;
-  char buffer[65536];
-  for (;;) {
-    pollfd wake{fd, POLLIN, 0};
-    if (::poll(&wake, 1, -1) < 0) {
-      if (errno == EINTR) continue;
-      break;
-    }
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n > 0) {
-      bytes.append(buffer, n);
-      if (bytes.size() > limit) break;
-      continue;
-    }
-    if (n < 0 && (errno == EAGAIN || errno == EINTR)) continue;
-    if (n < 0) {
-      reason = QString::fromLocal8Bit(std::strerror(errno));
-      ::close(fd);
-      return std::nullopt;
-    }
-    // Nothing left: the end once the writers have hung up, else none came yet.
-    if (wake.revents & POLLHUP) break;
-  }
-  ::close(fd);
-  return bytes;
-}
-
 // The bytes of an input (a pipe too: scripts pass <(...)), at most `limit`
-// of them once past it; `stdinStandIn`, where given, stands for "-" (a
-// batch line's inline layout). The system's reason when it cannot be read.
+// + 1 of them (so that one too large is told so); `stdinStandIn`, where
+// given, stands for "-" (a batch line's inline layout). The system's reason
+// when it cannot be read.
 std::optional<QByteArray> read_Input(const QString& file, QString& reason,
                                      const QByteArray* stdinStandIn, qint64 limit,
                                      bool batchLine = false) {
@@ -151,12 +122,13 @@ std::optional<QByteArray> read_Input(const QString& file, QString& reason,
     return std::nullopt;
   }
   // A file is opened without waiting. A device is never read (an endless
-  // one, a terminal); outside a batch a named pipe is reopened to wait for
-  // its writer, and a folder's read tells what it is; a batch line takes only
+  // one, a terminal); outside a batch a named pipe is read until its writers
+  // hang up, and a folder's read tells what it is; a batch line takes only
   // an ordinary file, waiting on nothing that would hold up the batch.
   const QByteArray name = QFile::encodeName(file);
   int fd = file == "-" ? ::dup(STDIN_FILENO)
                        : ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  ReadEnd end = ReadEnd::AtNothing;
   struct stat st {};
   if (fd >= 0 && file != "-") {
     const bool known = fstat(fd, &st) == 0;
@@ -164,36 +136,25 @@ std::optional<QByteArray> read_Input(const QString& file, QString& reason,
       // Read without waiting, woken by the pipe: a writer that came and went
       // before this read leaves its bytes and the pipe's hang-up, and one not
       // come yet is waited for (a pipe that never had a writer does not hang up).
-      return read_Pipe(fd, reason, limit);
+      end = ReadEnd::AtHangUp;
     } else if (!known || S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode) ||
                (batchLine && !S_ISREG(st.st_mode))) {
       ::close(fd);
       reason = kelmo::tr("通常のファイルではありません。装置、パイプ、フォルダなどは読みません");
       return std::nullopt;
-    } else {
-      fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     }
   }
   if (fd < 0) {
     reason = QString::fromLocal8Bit(std::strerror(errno));
     return std::nullopt;
   }
-  QByteArray bytes;
-  char buffer[65536];
-  for (;;) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      reason = QString::fromLocal8Bit(std::strerror(errno));
-      ::close(fd);
-      return std::nullopt;
-    }
-    if (n == 0) break;
-    bytes.append(buffer, n);
-    if (bytes.size() > limit) break;
-  }
+  FdRead read = read_Fd(fd, limit + 1, end);
   ::close(fd);
-  return bytes;
+  if (read.error != 0) {
+    reason = QString::fromLocal8Bit(std::strerror(read.error));
+    return std::nullopt;
+  }
+  return std::move(read.bytes);
 }
 
 // The options that change the layout itself, whatever the command; the

@@ -13,6 +13,7 @@
 #include <mutex>
 #include <utility>
 
+#include "files/fd_read.h"
 #include "files/in_place_copy.h"
 
 namespace kelmo {
@@ -82,15 +83,9 @@ bool put_All(int fd, const QByteArray& bytes) {
 
 std::optional<QByteArray> read_All(int fd) {
   if (lseek(fd, 0, SEEK_SET) != 0) return std::nullopt;
-  QByteArray bytes;
-  char buffer[65536];
-  for (;;) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return std::nullopt;
-    if (n == 0) return bytes;
-    bytes.append(buffer, n);
-  }
+  FdRead read = read_Fd(fd);
+  if (read.error != 0) return std::nullopt;
+  return std::move(read.bytes);
 }
 
 void sync_Folder(const QString& folder) {

@@ -8,8 +8,9 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <cerrno>
-#include <limits>
+#include <utility>
 
+#include "files/fd_read.h"
 #include "files/in_place.h"
 #include "system/translate.h"
 
@@ -32,27 +33,11 @@ UserFile red_User_File(const QString& path, qint64 maxBytes) {
     f.problem = UserFile::Problem::NotAFile;
     return f;
   }
-  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-  const qint64 want = maxBytes < std::numeric_limits<qint64>::max() ? maxBytes + 1 : maxBytes;
-  char buffer[65536];
-  while (f.bytes.size() < want) {
-    const qint64 ask = std::min<qint64>(static_cast<qint64>(sizeof buffer), want - f.bytes.size());
-    const ssize_t n = ::read(fd, buffer, static_cast<size_t>(ask));
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      ::close(fd);
-      f.problem = UserFile::Problem::Unreadable;
-      f.bytes.clear();
-      return f;
-    }
-    if (n == 0) break;
-    f.bytes.append(buffer, n);
-  }
+  FdRead read = read_Fd(fd, maxBytes);
   ::close(fd);
-  if (f.bytes.size() > maxBytes) {
-    f.cut = true;
-    f.bytes.truncate(maxBytes);
-  }
+  if (read.error != 0) f.problem = UserFile::Problem::Unreadable;
+  f.bytes = std::move(read.bytes);
+  f.cut = read.tooLarge;
   return f;
 }
 

@@ -49,30 +49,6 @@ std::vector<Pulley> to_Pulleys(const std::vector<IPulley>& p) {
   return out;
 }
 
-void drw_Try(std::vector<Pulley>& out, int n) {
-  out.resize(static_cast<size_t>(std::max(n, 0)));
-  for (Pulley& p : out) {
-    int16_t a = 100, b = -100;
-    p.X = get_Rnd(a, b);
-    a = 100, b = -100;
-    p.Y = get_Rnd(a, b);
-    a = 10, b = 100;
-    p.R = get_Rnd(a, b);
-  }
-}
-
-bool try_Clear(const std::vector<Pulley>& p) {
-  // Whole numbers: the squared comparison is exact and agrees with the check's
-  // d <= Ri + Rj on the rounded root; containment implies contact here.
-  for (size_t i = 0; i < p.size(); ++i) {
-    for (size_t j = i + 1; j < p.size(); ++j) {
-      const double dx = p[i].X - p[j].X, dy = p[i].Y - p[j].Y, s = p[i].R + p[j].R;
-      if (dx * dx + dy * dy <= s * s) return false;
-    }
-  }
-  return true;
-}
-
 namespace {
 
 // msg_Chk of the try that starts at `start`, drawn whole.

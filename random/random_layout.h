@@ -29,12 +29,6 @@ double get_Rnd(int16_t& first, int16_t& second);
 // Whole-number pulleys of the fast path as the clearance check takes them.
 std::vector<Pulley> to_Pulleys(const std::vector<IPulley>& p);
 
-// One try: X, Y, R of row 0, then row 1, ... drawn through get_Rnd.
-void drw_Try(std::vector<Pulley>& out, int n);
-// Whether a try of whole numbers passes the clearance check (the same answer
-// as the check on the texts the try writes).
-bool try_Clear(const std::vector<Pulley>& p);
-
 struct RndHooks {
   std::function<int()> count;                      // int_Cnt as it stands now
   std::function<bool()> pumpDue;                   // time to let pending events run

@@ -366,7 +366,7 @@ static_assert(kRndSpanXY * kRndSpanXY < (1u << 16) && by_XY_Exact());
                      static_cast<int>(a.xy[2][i]), static_cast<int>(a.xy[3][i])));
   __m512i r = _mm512_zextsi128_si512(_mm_setr_epi32(a.r[0][i], a.r[1][i], a.r[2][i], a.r[3][i]));
   for (int k = kTryAhead; k < n; ++k) {
-    const IPulley p = pulley_From(g.next32(), g);
+    const IPulley p = draw_Pulley(g);
     const __m512i pxy = _mm512_set1_epi32(static_cast<int>(packed_XY(p)));
     const __m512i pr = _mm512_set1_epi32(p.r);
     const __m512i d = _mm512_sub_epi16(xy, pxy), s = _mm512_add_epi32(r, pr);
@@ -443,12 +443,16 @@ bool ahead_Code_Runs(AheadCode code) {
 
 void fill_Ahead(Rng& g, AheadCode code) {
   if (!g.ahead.laned) seed_Lanes(g);
-  if (code == AheadCode::Avx512 && has_Avx512()) {
-    fill_Avx512(g);
-  } else if (code == AheadCode::Avx2 && has_Avx2()) {
-    fill_Avx2(g);
-  } else {
-    fill_Portable(g);
+  switch (ahead_Code_Runs(code) ? code : AheadCode::Portable) {
+    case AheadCode::Avx512:
+      fill_Avx512(g);
+      break;
+    case AheadCode::Avx2:
+      fill_Avx2(g);
+      break;
+    case AheadCode::Portable:
+      fill_Portable(g);
+      break;
   }
 }
 

@@ -1,6 +1,8 @@
 // kelmo-belt's exit codes, outputs and messages on good and bad input.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
@@ -16,8 +18,10 @@
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <random>
+#include <thread>
 #include <tuple>
 
 #include "files/layout_file.h"
@@ -1287,4 +1291,57 @@ TEST_F(Cli, ANamedPipeIsReadWhateverOpensItFirst) {
     EXPECT_EQ(r.code, 0) << i << r.err.toStdString();
     EXPECT_TRUE(r.out.contains(QStringLiteral("ベルトの長さ"))) << i;
   }
+}
+
+namespace {
+
+// Whether process `pid` waits in poll, or has ended.
+bool polling_Or_Ended(qint64 pid) {
+  QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+  if (!stat.open(QIODevice::ReadOnly)) return true;
+  const QByteArray state = stat.readAll();
+  if (state.mid(state.lastIndexOf(')') + 2, 1) == "Z") return true;
+  QFile call(QStringLiteral("/proc/%1/syscall").arg(pid));
+  if (!call.open(QIODevice::ReadOnly)) return false;
+  const long number = call.readAll().split(' ').value(0).toLong();
+#ifdef SYS_poll
+  if (number == SYS_poll) return true;
+#endif
+  return number == SYS_ppoll;
+}
+
+}  // namespace
+
+// A standard input that its parent left non-blocking, with nothing in it
+// yet, is waited on until its writer hangs up, not refused.
+TEST_F(Cli, AStandardInputLeftNonBlockingIsWaitedOn) {
+  int ends[2] = {-1, -1};
+  ASSERT_EQ(pipe2(ends, O_CLOEXEC), 0);
+  ASSERT_EQ(fcntl(ends[0], F_SETFL, O_NONBLOCK), 0);
+  const int readEnd = ends[0];
+  QProcess p;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("LANG", "ja_JP.UTF-8");
+  env.remove("LC_ALL");
+  env.remove("LC_MESSAGES");
+  p.setProcessEnvironment(env);
+  p.setChildProcessModifier([readEnd] {
+    if (dup2(readEnd, STDIN_FILENO) < 0) _exit(99);
+  });
+  p.start(QStringLiteral(KELMO_BELT), {"report", "-"});
+  ASSERT_TRUE(p.waitForStarted());
+  ::close(readEnd);
+  // The layout comes once kelmo-belt waits for it (or has given up on it).
+  while (!polling_Or_Ended(p.processId())) std::this_thread::yield();
+  const QByteArray csv = "0,0,10\n100,0,20\n";
+  // A reader gone is a failed write here, not this test's end.
+  const auto pipeSignal = std::signal(SIGPIPE, SIG_IGN);
+  EXPECT_EQ(::write(ends[1], csv.constData(), static_cast<size_t>(csv.size())), csv.size());
+  std::signal(SIGPIPE, pipeSignal);
+  ::close(ends[1]);
+  ASSERT_TRUE(p.waitForFinished(60000));
+  const QString err = QString::fromUtf8(p.readAllStandardError());
+  EXPECT_EQ(p.exitCode(), 0) << err.toStdString();
+  EXPECT_TRUE(QString::fromUtf8(p.readAllStandardOutput()).contains(QStringLiteral("ベルトの長さ")))
+      << err.toStdString();
 }

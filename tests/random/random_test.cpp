@@ -45,26 +45,24 @@ TEST(GetRnd, EveryWholeNumberOfTheRangeIsEquallyLikely) {
   EXPECT_LT(chi2, 300);
 }
 
-TEST(DrwTry, EveryValueLiesInItsRangeAndBothEndsOccur) {
+// The bounds a row's X, Y and R are drawn with: both ends occur.
+TEST(GetRnd, EveryValueLiesInItsRangeAndBothEndsOccur) {
   rnd_Seed(31);
-  std::vector<Pulley> p;
-  double lo[3] = {1e9, 1e9, 1e9}, hi[3] = {-1e9, -1e9, -1e9};
-  for (int k = 0; k < 20000; ++k) {
-    drw_Try(p, 10);
-    for (const Pulley& q : p) {
-      const double v[3] = {q.X, q.Y, q.R};
-      for (int c = 0; c < 3; ++c) {
-        lo[c] = std::min(lo[c], v[c]);
-        hi[c] = std::max(hi[c], v[c]);
-      }
+  const struct {
+    int16_t first, second;
+    double lo, hi;
+  } ranges[] = {{100, -100, -100, 100}, {10, 100, 10, 100}};
+  for (const auto& c : ranges) {
+    double lo = 1e9, hi = -1e9;
+    for (int k = 0; k < 200000; ++k) {
+      int16_t a = c.first, b = c.second;
+      const double v = get_Rnd(a, b);
+      lo = std::min(lo, v);
+      hi = std::max(hi, v);
     }
+    EXPECT_EQ(lo, c.lo) << c.first << " " << c.second;
+    EXPECT_EQ(hi, c.hi) << c.first << " " << c.second;
   }
-  EXPECT_EQ(lo[0], -100);
-  EXPECT_EQ(hi[0], 100);
-  EXPECT_EQ(lo[1], -100);
-  EXPECT_EQ(hi[1], 100);
-  EXPECT_EQ(lo[2], 10);
-  EXPECT_EQ(hi[2], 100);
 }
 
 TEST(GetRnd, FractionsStayBelowOne) {
@@ -79,19 +77,21 @@ TEST(GetRnd, FractionsStayBelowOne) {
   EXPECT_NEAR(sum / 1e6, 0.5, 0.002);
 }
 
-TEST(TryClear, AgreesWithTheCheckOnTheWrittenTexts) {
-  rnd_Seed(99);
-  std::vector<Pulley> p;
+// The whole-number check of the random layout's tries says what the
+// clearance check says on the texts they write.
+TEST(Overlaps, AgreesWithTheCheckOnTheWrittenTexts) {
+  Rng g = Rng::from_Seed(99);
   for (int k = 0; k < 20000; ++k) {
-    drw_Try(p, 3);
+    const IPulley p[3] = {draw_Pulley(g), draw_Pulley(g), draw_Pulley(g)};
     MemoryTable t;
-    for (const Pulley& q : p) t.rows.push_back({shw_Num(q.X), shw_Num(q.Y), shw_Num(q.R)});
+    for (const IPulley& q : p) t.rows.push_back({shw_Num(q.x), shw_Num(q.y), shw_Num(q.r)});
+    const bool clear = !overlaps(p[0], p[1]) && !overlaps(p[0], p[2]) && !overlaps(p[1], p[2]);
     std::string msg;
-    ASSERT_EQ(try_Clear(p), chk_Belt(t, 3, msg, nullptr));
+    ASSERT_EQ(clear, chk_Belt(t, 3, msg, nullptr));
   }
   // Exact contact: 10 + 10 = 20 apart is refused by both.
-  EXPECT_FALSE(try_Clear({{0, 0, 10}, {20, 0, 10}}));
-  EXPECT_TRUE(try_Clear({{0, 0, 10}, {21, 0, 10}}));
+  EXPECT_TRUE(overlaps({0, 0, 10}, {20, 0, 10}));
+  EXPECT_FALSE(overlaps({0, 0, 10}, {21, 0, 10}));
 }
 
 namespace {
