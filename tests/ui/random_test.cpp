@@ -109,34 +109,43 @@ TEST_F(RandomCommand, DuringALongRunEventsSeeTheCurrentTryAndEscapeEndsIt) {
 
 TEST_F(RandomCommand, EscapeInAModalBoxClosesTheBoxAndTheRunGoesOn) {
   enter({{}, {}, {}, {}, {}, {}, {}, {}, {}, {}});
-  int seen = 0;
-  bool boxClosed = false;
+  // The probe only ticks while the run lets events run, so a tick after the
+  // box has closed shows that the run went on; the Escape of that tick, in
+  // the window, must end it. How long a run lasts is chance: a run that ends
+  // before that tick, or whose try under way at the Escape passes, is made
+  // again.
+  bool inBox = false, boxClosed = false, ticked = false;
   QTimer probe;
-  probe.setInterval(20);
+  probe.setInterval(5);
   QObject::connect(&probe, &QTimer::timeout, [&] {
-    ++seen;
-    if (seen == 3) {
+    if (inBox || ticked) return;
+    if (!boxClosed) {
       QMessageBox box(QMessageBox::NoIcon, "Kelmo", "box", QMessageBox::Ok, &mnu());
       QTimer::singleShot(10, [] {
         if (QWidget* modal = QApplication::activeModalWidget())
           QTest::keyClick(modal, Qt::Key_Escape);
       });
       watchdog.suspend();  // this box is expected; Escape must close it
+      inBox = true;
       box.exec();
+      inBox = false;
       watchdog.resume();
       boxClosed = true;
+      return;
     }
-    if (seen == 8) QTest::keyClick(in().txt_X[0], Qt::Key_Escape);
+    ticked = true;
+    QTest::keyClick(in().txt_X[0], Qt::Key_Escape);
   });
-  for (int attempt = 0; attempt < kAttempts && seen < 8; ++attempt) {
-    seen = 0;
+  const auto stopped = [&] { return ticked && mnu().txt_Res->text() == "before"; };
+  for (int attempt = 0; attempt < kAttempts && !stopped(); ++attempt) {
+    boxClosed = ticked = false;
     set_Text(mnu().txt_Res, "before");
     probe.start();
     click(mnu().cmd_rnd);
     probe.stop();
   }
   EXPECT_TRUE(boxClosed);
-  EXPECT_GE(seen, 8);                          // the Escape in the box did not end the run
+  EXPECT_TRUE(ticked);                         // the Escape in the box did not end the run
   EXPECT_EQ(mnu().txt_Res->text(), "before");  // the one in the window did
 }
 
