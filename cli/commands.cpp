@@ -36,7 +36,10 @@ std::optional<double> layout_Pitch(const DesignSettings& design, std::optional<d
 QString num(double v) { return QString::fromStdString(typed_Num(v)); }
 
 std::optional<Drive> checked(const Layout& layout, bool belt, Out& o) {
-  const DriveCheck c = check_Drive(LayoutTable(layout), belt);
+  return told(check_Drive(LayoutTable(layout), belt), o);
+}
+
+std::optional<Drive> told(const DriveCheck& c, Out& o) {
   if (c.reason == DriveCheck::Clash) {
     // The calculate command's faults, each pair once, the file named.
     for (const ClashPair& pair : c.clashes) o.say_About(msg::clash_Line(pair));

@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "design/drive_check.h"
 #include "design/drive_design.h"
 #include "files/layout_file.h"
 #include "geometry/belt_fit.h"
@@ -40,6 +41,8 @@ QString num(double v);
 // The rows checked as the calculate command checks them or, with `belt`, as
 // the design window does; nothing and the messages when they give no belt.
 std::optional<Drive> checked(const Layout& layout, bool belt, Out& o);
+// The same of a check already made: its faults told, its drive handed on.
+std::optional<Drive> told(const DriveCheck& check, Out& o);
 
 // A layout's drive checked for a belt and designed with `settings` as its
 // drive settings, with its pitch; nothing (and the messages) when it gives

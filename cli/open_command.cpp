@@ -300,7 +300,7 @@ int open_Command(const QCommandLineParser& p, const Layout& layout, Out& o) {
   if (c.reason == DriveCheck::Count && c.count < 1) {
     return fail(o, msg::axis_Refusal({AxisRefusal::NoPulley}));
   }
-  const auto drive = checked(layout, false, o);
+  const auto drive = told(c, o);
   if (!drive) return c.reason == DriveCheck::Clash ? kRefused : kUsage;
   AxisInput in;
   in.pulleys = *drive;
