@@ -1,10 +1,9 @@
 #include "messages/messages.h"
 
-#include <QCoreApplication>
-#include <QRegularExpression>
 #include <QStringList>
 #include <cmath>
 
+#include "files/count_message.h"
 #include "files/text_file.h"
 #include "geometry/number_text.h"
 #include "system/translate.h"
@@ -87,8 +86,7 @@ QString drive_Problem(const DriveCheck& check, Reader reader) {
   const bool file = reader == Reader::File;
   switch (check.reason) {
     case DriveCheck::Count:
-      return file ? count_Problem(check.count, check.rows)
-                  : QString::fromStdString(check.countProblem);
+      return file ? count_Problem(check.count, check.rows) : count_Refusal(check.countProblem);
     case DriveCheck::OnePulley:
       return file ? kelmo::tr("プーリが1個ではベルトになりません。count を 2 以上にしてください。")
                   : kelmo::tr(
@@ -100,8 +98,11 @@ QString drive_Problem(const DriveCheck& check, Reader reader) {
                   : kelmo::tr(
                         "プーリ%1 の半径が負です。\r\nベルト設計では半径を 0以上 にしてください。"))
           .arg(check.pulley + 1);
-    case DriveCheck::Clash:
-      return QString::fromStdString(check.clash).trimmed();
+    case DriveCheck::Clash: {
+      QString lines = clash_Lines(check.checkLines);
+      lines.chop(2);  // the last line's end
+      return lines;
+    }
     case DriveCheck::None:
       break;
   }
@@ -119,53 +120,14 @@ QString pulley_Digits(int number) {
 void set_Plain_Numbers(bool plain) { plain_Numbers = plain; }
 
 QString clash_Line(const ClashPair& c) {
-  const QString a = pulley_Digits(c.a + 1), b = pulley_Digits(c.b + 1);
-  return c.kind == ClashPair::Touch ? kelmo::tr("円%1 と 円%2 は接触しています。").arg(a, b)
-                                    : kelmo::tr("円%1 は 円%2 に含まれています。").arg(a, b);
+  return kelmo::tr(c.kind == ClashPair::Touch ? kTouchLine : kInsideLine)
+      .arg(pulley_Digits(c.a + 1), pulley_Digits(c.b + 1));
 }
 
-namespace {
-
-// A full-width number of the clearance check ("１２") as a number.
-int full_Width_Number(const QString& digits) {
-  int n = 0;
-  for (const QChar c : digits) n = n * 10 + (c.unicode() - 0xFF10);
-  return n;
-}
-
-QString core_Line(const QString& line) {
-  static const QRegularExpression clash(
-      QStringLiteral("^円([\\x{FF10}-\\x{FF19}]+) (と|は) 円([\\x{FF10}-\\x{FF19}]+) "
-                     "(は接触しています|に含まれています)。$"));
-  const QRegularExpressionMatch m = clash.match(line);
-  if (!m.hasMatch()) return line;
-  return clash_Line({m.captured(2) == QStringLiteral("と") ? ClashPair::Touch : ClashPair::Inside,
-                     full_Width_Number(m.captured(1)) - 1, full_Width_Number(m.captured(3)) - 1});
-}
-
-}  // namespace
-
-QString core_Text(const std::string& text) {
-  const QString written = QString::fromStdString(text);
-  // The count's problems, as the core words them (more than the rows, none).
-  if (text == cnt_Problem(1, 0, false)) {
-    return kelmo::tr(
-        "プーリの数が座標入力の行の数を超えています。\r\n"
-        "座標入力でプーリの数を入力し、「入力」を押してください。");
-  }
-  if (text == cnt_Problem(0, 1, false)) {
-    return kelmo::tr(
-        "プーリの数が正しくありません。\r\n"
-        "座標入力でプーリの数を 2以上 10以下にしてください。");
-  }
-  // Nothing to translate into: every byte as the core wrote it.
-  if (QCoreApplication::translate("kelmo", "円%1 と 円%2 は接触しています。") ==
-      QStringLiteral("円%1 と 円%2 は接触しています。")) {
-    return written;
-  }
-  QStringList lines = written.split(QStringLiteral("\r\n"));
-  for (QString& line : lines) line = core_Line(line);
-  return lines.join(QStringLiteral("\r\n"));
+QString clash_Lines(const std::vector<ClashPair>& checkLines) {
+  QString text;
+  for (const ClashPair& c : checkLines) text += clash_Line(c) + QStringLiteral("\r\n");
+  return text;
 }
 
 QString warning(const Warning& w, int count) {

@@ -53,13 +53,13 @@ void set_Plain_Numbers(bool plain);
 // A pulley's or circle's number as the clearance check writes it (from 1).
 QString pulley_Digits(int number);
 
-// One fault of the clearance check, as the check words it.
+// One finding of the clearance check, as the check words it, in the
+// reader's language.
 QString clash_Line(const ClashPair& clash);
 
-// A text of the geometry core (the clearance check's lines, the count's
-// problems), written there in Japanese, in the reader's language; as it is
-// where no translation is installed.
-QString core_Text(const std::string& text);
+// The clearance check's findings as its message lines, each ending in CR LF:
+// in Japanese the very bytes of msg_Chk.
+QString clash_Lines(const std::vector<ClashPair>& checkLines);
 
 // A design warning; `number` writes the figures it quotes.
 QString warning(const Warning& warning, int count);

@@ -110,26 +110,6 @@ In the input window, make the count of pulleys 2 or more.</translation>
 In the belt design, make the radius 0 or more.</translation>
     </message>
     <message>
-      <source>円%1 と 円%2 は接触しています。</source>
-      <translation>Pulleys %1 and %2 touch.</translation>
-    </message>
-    <message>
-      <source>円%1 は 円%2 に含まれています。</source>
-      <translation>Pulley %1 lies inside pulley %2.</translation>
-    </message>
-    <message>
-      <source>プーリの数が座標入力の行の数を超えています。&#xd;
-座標入力でプーリの数を入力し、「入力」を押してください。</source>
-      <translation>The count of pulleys is more than the rows.&#xd;
-In the input window, enter the count and press "Set".</translation>
-    </message>
-    <message>
-      <source>プーリの数が正しくありません。&#xd;
-座標入力でプーリの数を 2以上 10以下にしてください。</source>
-      <translation>The count of pulleys is not right.&#xd;
-In the input window, make the count 2 to 10.</translation>
-    </message>
-    <message>
       <source>かみ合い歯数が %1 未満です（%2: %3）。</source>
       <translation>Fewer than %1 teeth in mesh (%2: %3).</translation>
     </message>
@@ -324,6 +304,26 @@ In the input window, make the count 2 to 10.</translation>
     <message>
       <source>方向と目標には有限の数を指定してください。</source>
       <translation>Give the direction and the target as finite numbers.</translation>
+    </message>
+    <message>
+      <source>円%1 は 円%2 に含まれています。</source>
+      <translation>Pulley %1 lies inside pulley %2.</translation>
+    </message>
+    <message>
+      <source>円%1 と 円%2 は接触しています。</source>
+      <translation>Pulleys %1 and %2 touch.</translation>
+    </message>
+    <message>
+      <source>プーリの数が座標入力の行の数を超えています。&#xd;
+座標入力でプーリの数を入力し、「入力」を押してください。</source>
+      <translation>The count of pulleys is more than the rows.&#xd;
+In the input window, enter the count and press "Set".</translation>
+    </message>
+    <message>
+      <source>プーリの数が正しくありません。&#xd;
+座標入力でプーリの数を 2以上 10以下にしてください。</source>
+      <translation>The count of pulleys is not right.&#xd;
+In the input window, make the count 2 to 10.</translation>
     </message>
     <message>
       <source>注意: </source>
