@@ -126,7 +126,7 @@ int run_Report(const Layout& layout, bool json, std::optional<double> pitchOverr
 int report_Command(const QCommandLineParser& p, const Layout& layout, Out& o) {
   bool bad = false;
   const std::optional<double> pitch = number(p, "pitch", &bad);
-  if (bad) return fail(o, kelmo::tr("--pitch には数を指定してください。"));
+  if (bad) return fail(o, pitch_Not_A_Number());
   return run_Report(layout, p.isSet("json"), pitch, o);
 }
 

@@ -93,11 +93,10 @@ QString drive_Problem(const DriveCheck& check, Reader reader) {
                         "プーリが1個ではベルトになりません。\r\n"
                         "座標入力でプーリの数を 2以上 にしてください。");
     case DriveCheck::NegativeRadius:
-      return (file
-                  ? kelmo::tr("プーリ%1 の半径が負です。半径を 0 以上にしてください。")
+      return file ? negative_Radius(check.pulley)
                   : kelmo::tr(
-                        "プーリ%1 の半径が負です。\r\nベルト設計では半径を 0以上 にしてください。"))
-          .arg(check.pulley + 1);
+                        "プーリ%1 の半径が負です。\r\nベルト設計では半径を 0以上 にしてください。")
+                        .arg(check.pulley + 1);
     case DriveCheck::Clash: {
       QString lines = clash_Lines(check.checkLines);
       lines.chop(2);  // the last line's end
@@ -130,13 +129,29 @@ QString clash_Lines(const std::vector<ClashPair>& checkLines) {
   return text;
 }
 
+QString negative_Radius(int pulley) {
+  return kelmo::tr("プーリ%1 の半径が負です。半径を 0 以上にしてください。").arg(pulley + 1);
+}
+
+QString few_Teeth_In_Mesh(double limit, int pulley, double value) {
+  return kelmo::tr("かみ合い歯数が %1 未満です（%2: %3）。")
+      .arg(limit)
+      .arg(pulley_Name(pulley), QString::number(value, 'f', 2));
+}
+
+QString spans_Left_Out(const QString& spans) {
+  return kelmo::tr("クロスの指定が灰色の区間はベルトに含めません（区間 %1）。").arg(spans);
+}
+
+QString span_Through_Pulley(const QString& span, int pulley) {
+  return kelmo::tr("区間 %1 の直線が%2を通るか、触れています。").arg(span, pulley_Name(pulley));
+}
+
 QString warning(const Warning& w, int count) {
   const auto fixed = [](double v, int decimals) { return QString::number(v, 'f', decimals); };
   switch (w.kind) {
     case Warning::FewTeethInMesh:
-      return kelmo::tr("かみ合い歯数が %1 未満です（%2: %3）。")
-          .arg(w.limit)
-          .arg(pulley_Name(w.pulley), fixed(w.value, 2));
+      return few_Teeth_In_Mesh(w.limit, w.pulley, w.value);
     case Warning::SmallWrap:
       return kelmo::tr("巻き付け角が %1° 未満です（%2: %3°）。")
           .arg(w.limit)
@@ -144,8 +159,7 @@ QString warning(const Warning& w, int count) {
     case Warning::SegmentsLeftOut: {
       QStringList names;
       for (int s : w.segments) names << segment_Name(s, count);
-      return kelmo::tr("クロスの指定が灰色の区間はベルトに含めません（区間 %1）。")
-          .arg(names.join(kelmo::tr("、")));
+      return spans_Left_Out(names.join(kelmo::tr("、")));
     }
     case Warning::TeethNotWhole:
       return kelmo::tr("※ 歯数が整数でないプーリがあります。");
@@ -158,9 +172,8 @@ QString warning(const Warning& w, int count) {
                  : kelmo::tr("%1 が滑ります。初張力を %2 N 以上にしてください（いまは %3 N）。")
                        .arg(pulley_Name(w.pulley), fixed(w.value, 1), fixed(w.limit, 1));
     case Warning::SpanThroughPulley:
-      return kelmo::tr("区間 %1 の直線が%2を通るか、触れています。")
-          .arg(segment_Name(w.segments.empty() ? 0 : w.segments.front(), count),
-               pulley_Name(w.pulley));
+      return span_Through_Pulley(segment_Name(w.segments.empty() ? 0 : w.segments.front(), count),
+                                 w.pulley);
     case Warning::SpansCross: {
       const QString text =
           w.value == 1
@@ -256,6 +269,20 @@ QString analysis_Problem(const DriveAnalysis& a) {
       break;
   }
   return {};
+}
+
+QString figure(double v, int decimals) {
+  return std::isfinite(v) ? QString::number(v, 'f', decimals) : QStringLiteral("－");
+}
+
+QString drive_Summary(const DriveAnalysis& a) {
+  QString text = kelmo::tr("ベルト速度 %1 m/s　有効張力 %2 N")
+                     .arg(figure(a.beltSpeed, 3), figure(a.effectivePull, 1));
+  if (a.minimumTension) {
+    text += kelmo::tr("　滑らない最小初張力 %1 N（%2）")
+                .arg(figure(*a.minimumTension, 1), pulley_Name(a.minimumPulley));
+  }
+  return text;
 }
 
 QString stock_Typical() {

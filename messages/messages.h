@@ -64,8 +64,22 @@ QString clash_Lines(const std::vector<ClashPair>& checkLines);
 // A design warning; `number` writes the figures it quotes.
 QString warning(const Warning& warning, int count);
 
+// The sentences that a closed belt's warnings and an open belt's share, the
+// spans named as the caller names them.
+QString few_Teeth_In_Mesh(double limit, int pulley, double value);
+QString spans_Left_Out(const QString& spans);
+QString span_Through_Pulley(const QString& span, int pulley);
+// `pulley`'s radius is negative, in a file's words (from 0).
+QString negative_Radius(int pulley);
+
 // Why the drive cannot be analysed (not for None).
 QString analysis_Problem(const DriveAnalysis& analysis);
+// The belt speed and effective pull of an analysed drive, and the least
+// installation tension without slip where there is one.
+QString drive_Summary(const DriveAnalysis& analysis);
+
+// A figure to `decimals` places, "－" where there is none (not finite).
+QString figure(double v, int decimals);
 
 // What a designer should know of a fit found: nothing moved, past the
 // range, not exact.

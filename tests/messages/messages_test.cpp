@@ -14,6 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "messages/axis_messages.h"
+#include "messages/sizing_messages.h"
+
 using namespace kelmo;
 
 namespace msg = kelmo::msg;
@@ -161,6 +164,40 @@ std::vector<Case> cases() {
        },
        "円２ は 円１ に含まれています。\r\n円２ と 円１ は接触しています。",
        "Pulley 2 lies inside pulley 1.\r\nPulleys 2 and 1 touch."},
+      {"negative radius of an open belt",
+       [] {
+         return msg::axis_Refusal({AxisRefusal::NegativeRadius, 1});
+       },
+       "プーリ2 の半径が負です。半径を 0 以上にしてください。",
+       "The radius of pulley 2 is negative. Make the radius 0 or more."},
+      {"drive summary",
+       [] {
+         DriveAnalysis a;
+         a.beltSpeed = 12.3456;
+         a.effectivePull = 250.04;
+         return msg::drive_Summary(a);
+       },
+       "ベルト速度 12.346 m/s　有効張力 250.0 N", "Belt speed 12.346 m/s   Effective pull 250.0 N"},
+      {"drive summary with the least tension",
+       [] {
+         DriveAnalysis a;
+         a.beltSpeed = std::numeric_limits<double>::infinity();
+         a.effectivePull = 10;
+         a.minimumTension = 88.21;
+         a.minimumPulley = 1;
+         return msg::drive_Summary(a);
+       },
+       "ベルト速度 － m/s　有効張力 10.0 N　滑らない最小初張力 88.2 N（プーリ2）",
+       "Belt speed － m/s   Effective pull 10.0 N   Least installation tension without slip "
+       "88.2 N (pulley 2)"},
+      {"no pair", [] { return msg::no_Pair(false); }, "比と軸間距離に合うプーリの組がありません。",
+       "No pulley pair fits the ratio and the centre distance."},
+      {"no pair for the load", [] { return msg::no_Pair(true); },
+       "比と軸間距離に合い、その動力と回転数を伝えられるプーリの組がありません。",
+       "No pulley pair fits the ratio and the centre distance and carries the power at the "
+       "speed."},
+      {"design power", [] { return msg::design_Power(6.5, 1.3, QStringLiteral("・x")); },
+       "設計動力 6.500 kW（使用係数 1.30・x）", "Design power 6.500 kW (service factor 1.30・x)"},
       {"no drive problem",
        [] { return problem(check(DriveCheck::None), msg::Reader::File); },
        "",
