@@ -397,12 +397,7 @@ QString sheet_Html(const Sheet& s, const QString& picture, double pictureWidthMm
                                           .arg(QString::number(1 / scale.modelPerPage, 'g', 6)));
 
   h += section(kelmo::tr("長さと巻き付け"));
-  QString total = kelmo::tr("ベルトの長さ: %1").arg(typed(d.path.total));
-  if (d.pitch) {
-    total += kelmo::tr("　歯数: %1").arg(fixed(d.beltTeeth, 3));
-    if (!d.beltTeethWhole) total += kelmo::tr("（整数ではありません）");
-  }
-  h += QStringLiteral("<p><b>%1</b></p>\n").arg(esc(total));
+  h += QStringLiteral("<p><b>%1</b></p>\n").arg(esc(msg::belt_Total(d)));
   std::vector<QStringList> pulleys, spans;
   for (int i = 0; i < n; ++i) {
     const PulleyFigures& f = d.pulleys[static_cast<size_t>(i)];

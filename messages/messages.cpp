@@ -133,6 +133,16 @@ QString negative_Radius(int pulley) {
   return kelmo::tr("プーリ%1 の半径が負です。半径を 0 以上にしてください。").arg(pulley + 1);
 }
 
+QString belt_Total(const DriveDesign& d) {
+  QString total =
+      kelmo::tr("ベルトの長さ: %1").arg(QString::fromStdString(typed_Num(d.path.total)));
+  if (d.pitch) {
+    total += kelmo::tr("　歯数: %1").arg(figure(d.beltTeeth, 3));
+    if (!d.beltTeethWhole) total += kelmo::tr("（整数ではありません）");
+  }
+  return total;
+}
+
 QString few_Teeth_In_Mesh(double limit, int pulley, double value) {
   return kelmo::tr("かみ合い歯数が %1 未満です（%2: %3）。")
       .arg(limit)

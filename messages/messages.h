@@ -64,6 +64,10 @@ QString clash_Lines(const std::vector<ClashPair>& checkLines);
 // A design warning; `number` writes the figures it quotes.
 QString warning(const Warning& warning, int count);
 
+// The belt's length and, with a pitch, its tooth count, as the design window
+// and the datasheet head their lengths.
+QString belt_Total(const DriveDesign& design);
+
 // The sentences that a closed belt's warnings and an open belt's share, the
 // spans named as the caller names them.
 QString few_Teeth_In_Mesh(double limit, int pulley, double value);

@@ -110,6 +110,18 @@ In the belt design, make the radius 0 or more.</translation>
       <translation>The radius of pulley %1 is negative. Make the radius 0 or more.</translation>
     </message>
     <message>
+      <source>ベルトの長さ: %1</source>
+      <translation>Belt length: %1</translation>
+    </message>
+    <message>
+      <source>　歯数: %1</source>
+      <translation>   Teeth: %1</translation>
+    </message>
+    <message>
+      <source>（整数ではありません）</source>
+      <translation> (not a whole number)</translation>
+    </message>
+    <message>
       <source>かみ合い歯数が %1 未満です（%2: %3）。</source>
       <translation>Fewer than %1 teeth in mesh (%2: %3).</translation>
     </message>
@@ -1558,18 +1570,6 @@ Check that the folder exists and can be written.</translation>
     <message>
       <source>長さと巻き付け</source>
       <translation>Lengths and wraps</translation>
-    </message>
-    <message>
-      <source>ベルトの長さ: %1</source>
-      <translation>Belt length: %1</translation>
-    </message>
-    <message>
-      <source>　歯数: %1</source>
-      <translation>   Teeth: %1</translation>
-    </message>
-    <message>
-      <source>（整数ではありません）</source>
-      <translation> (not a whole number)</translation>
     </message>
     <message>
       <source>歯なし</source>
