@@ -7,6 +7,9 @@
 
 namespace kelmo {
 
+namespace {
+
+// The check's findings, a touching pair once.
 std::vector<ClashPair> each_Pair_Once(const std::vector<ClashPair>& checkLines) {
   // A touch is the same fault whichever pulley comes first.
   std::vector<ClashPair> out;
@@ -18,6 +21,8 @@ std::vector<ClashPair> each_Pair_Once(const std::vector<ClashPair>& checkLines) 
   }
   return out;
 }
+
+}  // namespace
 
 std::vector<ClashPair> clash_Pairs(const std::vector<Pulley>& p) {
   return each_Pair_Once(clash_List(p));

@@ -35,7 +35,5 @@ DriveCheck check_Drive(const PulleyTable& rows, bool belt);
 
 // The clearance check's findings in its order, a touching pair once.
 std::vector<ClashPair> clash_Pairs(const std::vector<Pulley>& pulleys);
-// The same of the check's own list.
-std::vector<ClashPair> each_Pair_Once(const std::vector<ClashPair>& checkLines);
 
 }  // namespace kelmo

@@ -48,6 +48,9 @@ std::vector<ClashPair> clash_List(const std::vector<Pulley>& p) {
   return out;
 }
 
+namespace {
+
+// One finding as the check words it, without its line end.
 std::string clash_Text(const ClashPair& c) {
   std::string text = c.kind == ClashPair::Touch ? kTouchLine : kInsideLine;
   const auto put = [&text](const char* mark, int number) {
@@ -58,12 +61,12 @@ std::string clash_Text(const ClashPair& c) {
   return text;
 }
 
-namespace {
 std::string lines_Of(const std::vector<ClashPair>& clashes) {
   std::string msg;
   for (const ClashPair& c : clashes) msg += clash_Text(c) + "\r\n";
   return msg;
 }
+
 }  // namespace
 
 std::string chk_Lines(const std::vector<Pulley>& p) { return lines_Of(clash_List(p)); }

@@ -38,9 +38,6 @@ std::vector<ClashPair> clash_List(const std::vector<Pulley>& pulleys);
 inline constexpr const char* kInsideLine = KELMO_TEXT("円%1 は 円%2 に含まれています。");
 inline constexpr const char* kTouchLine = KELMO_TEXT("円%1 と 円%2 は接触しています。");
 
-// One finding as the check words it, without its line end.
-std::string clash_Text(const ClashPair& clash);
-
 // The message lines for every ordered pair that fails, in the order of the
 // loops, each ending in CR LF; empty when all pulleys are clear.
 std::string chk_Lines(const std::vector<Pulley>& pulleys);
