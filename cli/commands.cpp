@@ -12,6 +12,7 @@
 #include "geometry/number_text.h"
 #include "geometry/timing.h"
 #include "messages/messages.h"
+#include "pictures/picture_module.h"
 #include "system/translate.h"
 
 namespace kelmo {
@@ -34,6 +35,11 @@ std::optional<double> layout_Pitch(const DesignSettings& design, std::optional<d
 }
 
 QString num(double v) { return QString::fromStdString(typed_Num(v)); }
+
+QString picture_Failed() {
+  return kelmo::tr("図を描く部品 %1 が見つからないか、図を描けませんでした。")
+      .arg(QString::fromLatin1(kPictureModule));
+}
 
 std::optional<Drive> checked(const Layout& layout, bool belt, Out& o) {
   return told(check_Drive(LayoutTable(layout), belt), o);

@@ -38,6 +38,9 @@ std::optional<double> layout_Pitch(const DesignSettings& design,
 // Every digit of a number, as the tables write it.
 QString num(double v);
 
+// The picture module is missing or drew nothing (svg, sheet, open).
+QString picture_Failed();
+
 // The rows checked as the calculate command checks them or, with `belt`, as
 // the design window does; nothing and the messages when they give no belt.
 std::optional<Drive> checked(const Layout& layout, bool belt, Out& o);

@@ -137,7 +137,7 @@ std::optional<QString> axis_Options(const QCommandLineParser& p, const Layout& l
     bool ok = false;
     in.driver = given.value("driver").toInt(&ok) - 1;
     if (!ok || in.driver < 0 || in.driver >= count) {
-      return kelmo::tr("--driver は 1 から %1 までにしてください。").arg(count);
+      return driver_Out_Of_Range(count);
     }
   }
   std::optional<double> allowance;
@@ -284,8 +284,7 @@ int write_Drawings(const QCommandLineParser& p, const AxisInput& in, const AxisD
     const BeltPath path = picture_Path(d.path);
     QByteArray bytes;
     if (!pictures || !pictures.svg(&in.pulleys, &path, p.isSet("white"), &bytes)) {
-      o.say(kelmo::tr("図を描く部品 %1 が見つからないか、図を描けませんでした。")
-                .arg(QString::fromLatin1(kPictureModule)));
+      o.say(picture_Failed());
       return kUsage;
     }
     return put_Output(p.value("svg"), bytes, o);

@@ -16,6 +16,30 @@ int fail(Out& o, const QString& message) {
   return kUsage;
 }
 
+QString pulley_Out_Of_Range(int count) {
+  return kelmo::tr("--pulley は 1 から %1 までにしてください。").arg(count);
+}
+
+QString moved_Pulley_Missing() {
+  return kelmo::tr("--pulley N で動かすプーリを指定してください。");
+}
+
+QString teeth_Out_Of_Range() {
+  return kelmo::tr("--teeth には 1 から %1 までの整数を指定してください。").arg(kMaxTargetTeeth);
+}
+
+QString driver_Out_Of_Range(int count) {
+  return kelmo::tr("--driver は 1 から %1 までにしてください。").arg(count);
+}
+
+QString pitch_Not_A_Number() { return kelmo::tr("--pitch には数を指定してください。"); }
+
+QString pitch_Missing(const QString& what) {
+  return kelmo::tr(
+             "%1 には歯付きベルトのピッチが要ります（配置ファイルのベルトの種類か --pitch）。")
+      .arg(what);
+}
+
 std::optional<double> number(const QCommandLineParser& p, const char* name, bool* bad) {
   if (!p.isSet(name)) return std::nullopt;
   bool ok = false;
@@ -73,8 +97,7 @@ std::optional<QString> target_Options(const QCommandLineParser& p, std::optional
     bool ok = false;
     teeth = p.value("teeth").toLongLong(&ok);
     if (!ok || *teeth < 1 || *teeth > kMaxTargetTeeth) {
-      return kelmo::tr("--teeth には 1 から %1 までの整数を指定してください。")
-          .arg(kMaxTargetTeeth);
+      return teeth_Out_Of_Range();
     }
   }
   if (length.has_value() == teeth.has_value()) {
@@ -92,7 +115,7 @@ std::optional<QString> drive_Settings(const QCommandLineParser& p, int rows, Dri
     bool ok = false;
     s.driver = p.value("driver").toInt(&ok);
     if (!ok || s.driver < 1 || s.driver > rows) {
-      return kelmo::tr("--driver は 1 から %1 までにしてください。").arg(rows);
+      return driver_Out_Of_Range(rows);
     }
   }
   if (p.isSet("cw") && p.isSet("ccw")) return kelmo::tr("--cw と --ccw は一緒に使えません。");

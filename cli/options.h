@@ -14,6 +14,15 @@ namespace kelmo {
 // The message on standard error; the usage exit code.
 int fail(Out& o, const QString& message);
 
+// The refusals of options that several commands read, each worded once.
+QString pulley_Out_Of_Range(int count);  // --pulley beyond pulleys 1 .. count
+QString moved_Pulley_Missing();          // no --pulley N for the pulley to move
+QString teeth_Out_Of_Range();            // --teeth no whole number within the targets
+QString driver_Out_Of_Range(int count);  // --driver beyond pulleys 1 .. count
+QString pitch_Not_A_Number();            // --pitch no number
+// What needs a timing belt's pitch (an option or a command) found none.
+QString pitch_Missing(const QString& what);
+
 // The option `name` as a number, nothing when it is not given; `*bad` set
 // when it is no finite number.
 std::optional<double> number(const QCommandLineParser& p, const char* name, bool* bad);

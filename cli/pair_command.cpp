@@ -164,10 +164,7 @@ int run_Pair(const PairRequestText& q, Out& o) {
   const auto found = design_Pairs(design, profiles, *series);
   o.say(msg::stock_Typical());
   if (found.empty()) {
-    o.say(
-        design.load
-            ? kelmo::tr("比と軸間距離に合い、その動力と回転数を伝えられるプーリの組がありません。")
-            : kelmo::tr("比と軸間距離に合うプーリの組がありません。"));
+    o.say(msg::no_Pair(design.load.has_value()));
     return kRefused;
   }
   const bool pitched = series->pitch > 0;

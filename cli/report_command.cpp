@@ -96,11 +96,13 @@ int run_Report(const Layout& layout, bool json, std::optional<double> pitchOverr
                      is_Whole_Count(z) ? QString() : QStringLiteral("\t（整数ではありません）")));
   }
   o.print(QStringLiteral("区間\t種類\t直線の長さ"));
+  // Standard output reads the same in every locale: the kinds as written.
+  const TextsAsWritten asWritten;
   for (int i = 0; i < d.count(); ++i) {
     o.print(QStringLiteral("%1→%2\t%3\t%4")
                 .arg(i + 1)
                 .arg(next_Index(i, d.count()) + 1)
-                .arg(QString::fromStdString(span_Kind(p.spans[i])), num(p.spans[i].length)));
+                .arg(msg::span_Kind_Name(p.spans[i]), num(p.spans[i].length)));
   }
   o.print(pitch ? QStringLiteral("プーリ\t巻き付け角(°)\t接触長さ\t歯数\tかみ合い歯数")
                 : QStringLiteral("プーリ\t巻き付け角(°)\t接触長さ"));
@@ -124,7 +126,7 @@ int run_Report(const Layout& layout, bool json, std::optional<double> pitchOverr
 int report_Command(const QCommandLineParser& p, const Layout& layout, Out& o) {
   bool bad = false;
   const std::optional<double> pitch = number(p, "pitch", &bad);
-  if (bad) return fail(o, kelmo::tr("--pitch には数を指定してください。"));
+  if (bad) return fail(o, pitch_Not_A_Number());
   return run_Report(layout, p.isSet("json"), pitch, o);
 }
 

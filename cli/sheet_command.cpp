@@ -41,8 +41,7 @@ int run_Sheet(const Layout& layout, const QString& name, const QString& file, bo
     }
   }
   if (!drawn) {
-    o.say(kelmo::tr("図を描く部品 %1 が見つからないか、図を描けませんでした。")
-              .arg(QString::fromLatin1(kPictureModule)));
+    o.say(picture_Failed());
     return kUsage;
   }
   return put_Output(file, bytes, o);

@@ -72,7 +72,7 @@ std::optional<QString> solve_Request(const QCommandLineParser& p, SolveRequest& 
   q.pitch = number(p, "pitch", &bad);
   q.pulley = p.value("pulley").toInt(&ok);
   if (!p.isSet("center") && (!p.isSet("pulley") || !ok)) {
-    return kelmo::tr("--pulley N で動かすプーリを指定してください。");
+    return moved_Pulley_Missing();
   }
   q.center = p.isSet("center");
   if (const auto problem = pivot_Option(p, q.pivot)) return problem;
@@ -107,15 +107,14 @@ int run_Solve(const Layout& layout, const SolveRequest& request, Out& o) {
     q.direction = center_Direction(*d);
   }
   if (q.pulley < 1 || q.pulley > d->count()) {
-    o.say(kelmo::tr("--pulley は 1 から %1 までにしてください。").arg(d->count()));
+    o.say(pulley_Out_Of_Range(d->count()));
     return kUsage;
   }
   double target = q.length.value_or(0);
   if (q.teeth) {
     const std::optional<double> pitch = layout_Pitch(layout.design, q.pitch);
     if (!pitch || std::isnan(*pitch)) {
-      o.say(kelmo::tr(
-          "--teeth には歯付きベルトのピッチが要ります（配置ファイルのベルトの種類か --pitch）。"));
+      o.say(pitch_Missing(QStringLiteral("--teeth")));
       return kUsage;
     }
     target = static_cast<double>(*q.teeth) * *pitch;

@@ -33,7 +33,7 @@ int run_Stock(const Layout& layout, const StockRequest& q, Out& o) {
     return kUsage;
   }
   if (q.pulley > d->count()) {
-    o.say(kelmo::tr("--pulley は 1 から %1 までにしてください。").arg(d->count()));
+    o.say(pulley_Out_Of_Range(d->count()));
     return kUsage;
   }
   const double present = belt_Path(*d).total;
@@ -102,7 +102,7 @@ int stock_Command(const QCommandLineParser& p, const Layout& layout, Out& o) {
   bool ok = true, bad = false;
   if (p.isSet("pulley")) q.pulley = p.value("pulley").toInt(&ok);
   if (!ok || (p.isSet("pulley") && q.pulley < 1)) {
-    return fail(o, kelmo::tr("--pulley N で動かすプーリを指定してください。"));
+    return fail(o, moved_Pulley_Missing());
   }
   q.direction = number(p, "direction", &bad).value_or(0);
   if (bad) return fail(o, kelmo::tr("--direction には数を指定してください。"));

@@ -15,8 +15,7 @@ int run_Svg(const Layout& layout, const QString& file, bool white, Out& o) {
   QByteArray bytes;
   const BeltPath path = belt_Path(*d);
   if (!pictures || !pictures.svg(&*d, &path, white, &bytes)) {
-    o.say(kelmo::tr("図を描く部品 %1 が見つからないか、図を描けませんでした。")
-              .arg(QString::fromLatin1(kPictureModule)));
+    o.say(picture_Failed());
     return kUsage;
   }
   return put_Output(file, bytes, o);

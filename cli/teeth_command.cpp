@@ -39,12 +39,11 @@ int run_Teeth(const Layout& layout, int pulley, long long teeth,
               std::optional<double> pitchOverride, const QString& write, Out& o, bool json) {
   const std::optional<double> pitch = layout_Pitch(layout.design, pitchOverride);
   if (!pitch || std::isnan(*pitch)) {
-    o.say(kelmo::tr(
-        "teeth には歯付きベルトのピッチが要ります（配置ファイルのベルトの種類か --pitch）。"));
+    o.say(pitch_Missing(QStringLiteral("teeth")));
     return kUsage;
   }
   if (pulley < 1 || pulley > static_cast<int>(layout.rows.size())) {
-    o.say(kelmo::tr("--pulley は 1 から %1 までにしてください。").arg(layout.rows.size()));
+    o.say(pulley_Out_Of_Range(static_cast<int>(layout.rows.size())));
     return kUsage;
   }
   Layout out = layout;
@@ -83,14 +82,13 @@ int run_Teeth(const Layout& layout, int pulley, long long teeth,
 int teeth_Command(const QCommandLineParser& p, const Layout& layout, Out& o) {
   bool bad = false, ok = false;
   const std::optional<double> pitch = number(p, "pitch", &bad);
-  if (bad) return fail(o, kelmo::tr("--pitch には数を指定してください。"));
+  if (bad) return fail(o, pitch_Not_A_Number());
   const int pulley = p.value("pulley").toInt(&ok);
   if (!p.isSet("pulley") || !ok)
     return fail(o, kelmo::tr("--pulley N でプーリを指定してください。"));
   const long long teeth = p.value("teeth").toLongLong(&ok);
   if (!p.isSet("teeth") || !ok || teeth < 1 || teeth > kMaxTargetTeeth) {
-    return fail(
-        o, kelmo::tr("--teeth には 1 から %1 までの整数を指定してください。").arg(kMaxTargetTeeth));
+    return fail(o, teeth_Out_Of_Range());
   }
   return run_Teeth(layout, pulley, teeth, pitch, p.value("write"), o, p.isSet("json"));
 }

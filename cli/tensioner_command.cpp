@@ -146,8 +146,7 @@ int tensioner_Command(const QCommandLineParser& p, const Layout& layout, Out& o)
   if (q.teeth) {
     const std::optional<double> pitch = layout_Pitch(layout.design, q.pitch);
     if (!pitch || std::isnan(*pitch)) {
-      return fail(o, kelmo::tr("--teeth には歯付きベルトのピッチが要ります（配置ファイルのベルトの"
-                               "種類か --pitch）。"));
+      return fail(o, pitch_Missing(QStringLiteral("--teeth")));
     }
     q.in.length = static_cast<double>(*q.teeth) * *pitch;
   }

@@ -2,30 +2,30 @@
 
 #include <algorithm>
 
-#include "geometry/angles.h"
 #include "geometry/clearance.h"
 #include "geometry/number_text.h"
 
 namespace kelmo {
 
-std::vector<ClashPair> clash_Pairs(const std::vector<Pulley>& p) {
-  // The check's loops and tests, each ordered pair; a touch is the same
-  // fault whichever pulley comes first.
+namespace {
+
+// The check's findings, a touching pair once.
+std::vector<ClashPair> each_Pair_Once(const std::vector<ClashPair>& checkLines) {
+  // A touch is the same fault whichever pulley comes first.
   std::vector<ClashPair> out;
-  const int n = static_cast<int>(p.size());
-  for (int i = 0; i < n; ++i) {
-    for (int j = 0; j < n; ++j) {
-      if (j == i) continue;
-      const double d = cal_Cen_d(p[i].X, p[i].Y, p[j].X, p[j].Y);
-      if (d + p[j].R <= p[i].R) out.push_back({ClashPair::Inside, j, i});
-      const ClashPair touch{ClashPair::Touch, j, i};
-      if (d <= p[j].R + p[i].R &&
-          std::find(out.begin(), out.end(), ClashPair{ClashPair::Touch, i, j}) == out.end()) {
-        out.push_back(touch);
-      }
+  for (const ClashPair& c : checkLines) {
+    const ClashPair other{ClashPair::Touch, c.b, c.a};
+    if (c.kind == ClashPair::Inside || std::find(out.begin(), out.end(), other) == out.end()) {
+      out.push_back(c);
     }
   }
   return out;
+}
+
+}  // namespace
+
+std::vector<ClashPair> clash_Pairs(const std::vector<Pulley>& p) {
+  return each_Pair_Once(clash_List(p));
 }
 
 DriveCheck check_Drive(const PulleyTable& rows, bool belt) {
@@ -44,11 +44,10 @@ DriveCheck check_Drive(const PulleyTable& rows, bool belt) {
   }
   // The rows' texts read once: the clearance check and the drive share them.
   Drive d = read_Drive(rows, n);
-  const std::vector<Pulley> pulleys = pulleys_Of(d);
-  c.clash = chk_Lines(pulleys);
-  if (!c.clash.empty()) {
+  c.checkLines = clash_List(pulleys_Of(d));
+  if (!c.checkLines.empty()) {
     c.reason = DriveCheck::Clash;
-    c.clashes = clash_Pairs(pulleys);
+    c.clashes = each_Pair_Once(c.checkLines);
     return c;
   }
   for (int i = 0; belt && i < n; ++i) {

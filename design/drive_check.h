@@ -2,22 +2,14 @@
 // Whether the rows give a drive, and if not, why: the calculate command's
 // refusals, and with `belt` also what a belt path needs.
 #include <optional>
-#include <string>
 #include <vector>
 
 #include "geometry/belt.h"
 #include "geometry/clearance.h"
+#include "geometry/number_text.h"
 #include "geometry/pulley_table.h"
 
 namespace kelmo {
-
-// One fault of the clearance check, each pair of pulleys once: `a` touches
-// `b`, or `a` lies inside `b` (from 0).
-struct ClashPair {
-  enum Kind { Touch, Inside } kind;
-  int a, b;
-  bool operator==(const ClashPair&) const = default;
-};
 
 struct DriveCheck {
   enum Reason {
@@ -25,14 +17,14 @@ struct DriveCheck {
     Count,           // the count box names rows that are not there, or none
     OnePulley,       // a belt needs two pulleys at least
     NegativeRadius,  // `pulley`'s radius is below 0
-    Clash,           // pulleys touch or nest: `clash` holds the check's lines
+    Clash,           // pulleys touch or nest: `checkLines` holds the check's findings
   } reason = None;
   std::optional<Drive> drive;
-  std::string countProblem;        // the count box's message, with Count
-  std::string clash;               // the clearance check's lines, with Clash
-  std::vector<ClashPair> clashes;  // the same, a pair once
-  int pulley = -1;                 // from 0, with NegativeRadius
-  int count = 0, rows = 0;         // the count box's count and the rows present
+  CountProblem countProblem{};        // what is wrong with the count, with Count
+  std::vector<ClashPair> checkLines;  // the clearance check's findings, a line each, with Clash
+  std::vector<ClashPair> clashes;     // the same, a touching pair once
+  int pulley = -1;                    // from 0, with NegativeRadius
+  int count = 0, rows = 0;            // the count box's count and the rows present
 };
 
 // The rows with the count box's count, refused as the calculate command
@@ -41,7 +33,7 @@ struct DriveCheck {
 // negative radius).
 DriveCheck check_Drive(const PulleyTable& rows, bool belt);
 
-// The clearance check's faults in its order, a touching pair once.
+// The clearance check's findings in its order, a touching pair once.
 std::vector<ClashPair> clash_Pairs(const std::vector<Pulley>& pulleys);
 
 }  // namespace kelmo

@@ -1,9 +1,9 @@
 #include "files/dxf.h"
 
-#include <QCoreApplication>
 #include <QRegularExpression>
 #include <cmath>
 
+#include "files/count_message.h"
 #include "files/globals.h"
 #include "files/settings.h"
 #include "files/text_file.h"
@@ -108,8 +108,7 @@ void tell_Not_Remembered() {
 
 bool out_Dxf(const PulleyTable& rows) {
   if (const auto problem = cnt_Problem(int_Cnt, rows.rowsPresent(), true)) {
-    // The core's words, looked up as the message table has them.
-    msg_Box(MsgKind::Critical, QCoreApplication::translate("kelmo", problem->c_str()));
+    msg_Box(MsgKind::Critical, count_Refusal(*problem));
     return false;
   }
   if (fil_Dxf.isEmpty()) {

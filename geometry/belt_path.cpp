@@ -65,8 +65,4 @@ std::optional<double> span_Through(const SpanPath& s, const Circle& c) {
   return std::nullopt;
 }
 
-std::string span_Kind(const SpanPath& s) {
-  return !s.fits ? "該当なし" : s.crossed ? "クロス" : "オープン";
-}
-
 }  // namespace kelmo

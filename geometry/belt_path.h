@@ -2,7 +2,6 @@
 // The belt itself: where each straight piece touches its pulleys and the arc
 // that the belt covers on each pulley, from the same passes as the length.
 #include <optional>
-#include <string>
 #include <vector>
 
 #include "geometry/belt.h"
@@ -48,9 +47,5 @@ double piece_Distance(Point2 p, Point2 a, Point2 b);
 // through or touches the circle (touching a rounding's width apart counts: the
 // belt would rub there); nothing when it keeps off.
 std::optional<double> span_Through(const SpanPath& span, const Circle& circle);
-
-// A piece as the tables name it: オープン, クロス, or 該当なし when its flags
-// fit no case.
-std::string span_Kind(const SpanPath& span);
 
 }  // namespace kelmo

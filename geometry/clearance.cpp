@@ -34,27 +34,52 @@ std::vector<Pulley> pulleys_Of(const Drive& d) {
   return p;
 }
 
-std::string chk_Lines(const std::vector<Pulley>& p) {
-  std::string msg;
+std::vector<ClashPair> clash_List(const std::vector<Pulley>& p) {
+  std::vector<ClashPair> out;
   const int n = static_cast<int>(p.size());
   for (int i = 0; i < n; ++i) {
     for (int j = 0; j < n; ++j) {
       if (j == i) continue;
       const double d = cal_Cen_d(p[i].X, p[i].Y, p[j].X, p[j].Y);
-      const std::string J = pul_No(j + 1), I = pul_No(i + 1);
-      if (d + p[j].R <= p[i].R) msg += "円" + J + " は 円" + I + " に含まれています。\r\n";
-      if (d <= p[j].R + p[i].R) msg += "円" + J + " と 円" + I + " は接触しています。\r\n";
+      if (d + p[j].R <= p[i].R) out.push_back({ClashPair::Inside, j, i});
+      if (d <= p[j].R + p[i].R) out.push_back({ClashPair::Touch, j, i});
     }
   }
+  return out;
+}
+
+namespace {
+
+// One finding as the check words it, without its line end.
+std::string clash_Text(const ClashPair& c) {
+  std::string text = c.kind == ClashPair::Touch ? kTouchLine : kInsideLine;
+  const auto put = [&text](const char* mark, int number) {
+    text.replace(text.find(mark), 2, pul_No(number));
+  };
+  put("%1", c.a + 1);
+  put("%2", c.b + 1);
+  return text;
+}
+
+std::string lines_Of(const std::vector<ClashPair>& clashes) {
+  std::string msg;
+  for (const ClashPair& c : clashes) msg += clash_Text(c) + "\r\n";
   return msg;
 }
 
+}  // namespace
+
+std::string chk_Lines(const std::vector<Pulley>& p) { return lines_Of(clash_List(p)); }
+
 bool chk_Belt(const PulleyTable& rows, int n, std::string& msg_Chk,
-              const std::function<void()>& pump) {
-  const std::string msg = chk_Lines(get_Pulleys(rows, n));
-  if (!msg.empty()) msg_Chk = msg;
+              const std::function<void()>& pump, std::vector<ClashPair>* found) {
+  const std::vector<ClashPair> clashes = clash_List(get_Pulleys(rows, n));
+  if (!clashes.empty()) {
+    msg_Chk = lines_Of(clashes);
+    if (found) *found = clashes;
+  }
   if (pump) pump();
-  return msg.empty();
+  return clashes.empty();
 }
 
 }  // namespace kelmo

@@ -196,17 +196,9 @@ int16_t cnv_Int(double x) {
 
 int next_Index(int i, int n) { return i + 1 == n ? 0 : i + 1; }
 
-std::optional<std::string> cnt_Problem(int count, int rows, bool allowNone) {
-  if (count > rows) {
-    return std::string(
-        "プーリの数が座標入力の行の数を超えています。\r\n"
-        "座標入力でプーリの数を入力し、「入力」を押してください。");
-  }
-  if (count < 1 && !allowNone) {
-    return std::string(
-        "プーリの数が正しくありません。\r\n"
-        "座標入力でプーリの数を 2以上 10以下にしてください。");
-  }
+std::optional<CountProblem> cnt_Problem(int count, int rows, bool allowNone) {
+  if (count > rows) return CountProblem::BeyondRows;
+  if (count < 1 && !allowNone) return CountProblem::NoPulleys;
   return std::nullopt;
 }
 

@@ -38,10 +38,16 @@ int next_Index(int i, int n);
 // point, optionally an exponent; full-width forms count as their ASCII ones.
 bool is_Num(const std::string& text);
 
-// Why a command cannot work with a count on a table of `rows` rows, as a
-// message for the user; nothing when it can. A count of 0 or less is allowed
-// when `allowNone` is set (the drawing file then holds no circle).
-std::optional<std::string> cnt_Problem(int count, int rows, bool allowNone);
+// Why a command cannot work with a count on a table of `rows` rows.
+enum class CountProblem {
+  BeyondRows,  // more pulleys than the rows present
+  NoPulleys,   // 0 or fewer
+};
+
+// Why a command cannot work with a count on a table of `rows` rows; nothing
+// when it can. A count of 0 or less is allowed when `allowNone` is set (the
+// drawing file then holds no circle).
+std::optional<CountProblem> cnt_Problem(int count, int rows, bool allowNone);
 
 // Full-width forms folded to ASCII (digits, signs, point, E/e, blank).
 std::string fold_Width(const std::string& text);

@@ -18,8 +18,7 @@ QString axis_Refusal(const AxisRefusal& r) {
     case AxisRefusal::NoPulley:
       return kelmo::tr("プーリがありません。開いたベルトにはプーリが 1 つ以上要ります。");
     case AxisRefusal::NegativeRadius:
-      return kelmo::tr("%1 の半径が負です。半径は 0 以上にしてください。")
-          .arg(pulley_Name(r.pulley));
+      return negative_Radius(r.pulley);
     case AxisRefusal::EndOnPulley:
       return kelmo::tr("端 %1 が%2の上か中にあります。端はプーリから離してください。")
           .arg(axis_End_Name(r.end), pulley_Name(r.pulley));
@@ -45,15 +44,11 @@ QString axis_Refusal(const AxisRefusal& r) {
 QString axis_Warning(const AxisWarning& w, int count, const QString& value, const QString& limit) {
   switch (w.kind) {
     case AxisWarning::SpanThroughPulley:
-      return kelmo::tr("区間 %1 の直線が%2を通るか、触れています。")
-          .arg(axis_Span_Name(w.span, count), pulley_Name(w.pulley));
+      return span_Through_Pulley(axis_Span_Name(w.span, count), w.pulley);
     case AxisWarning::FewTeethInMesh:
-      return kelmo::tr("かみ合い歯数が %1 未満です（%2: %3）。")
-          .arg(w.limit)
-          .arg(pulley_Name(w.pulley), QString::number(w.value, 'f', 2));
+      return few_Teeth_In_Mesh(w.limit, w.pulley, w.value);
     case AxisWarning::SpansLeftOut:
-      return kelmo::tr("クロスの指定が灰色の区間はベルトに含めません（区間 %1）。")
-          .arg(axis_Span_Name(w.span, count));
+      return spans_Left_Out(axis_Span_Name(w.span, count));
     case AxisWarning::EndReachesPulley:
       return kelmo::tr("端 %1 は位置 %2 mm で%3に当たります。移動の表は %4 mm の手前までです。")
           .arg(axis_End_Name(w.end), limit, pulley_Name(w.pulley), value);

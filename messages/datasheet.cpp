@@ -21,9 +21,7 @@ namespace kelmo {
 
 namespace {
 
-QString fixed(double v, int decimals) {
-  return std::isfinite(v) ? QString::number(v, 'f', decimals) : QStringLiteral("－");
-}
+QString fixed(double v, int decimals) { return msg::figure(v, decimals); }
 QString typed(double v) { return QString::fromStdString(typed_Num(v)); }
 QString esc(const QString& text) { return text.toHtmlEscaped(); }
 
@@ -163,13 +161,7 @@ QString analysis_Part(const Sheet& s) {
   }
   const DriveAnalysis& a = *s.analysis;
   const int n = s.drive.count();
-  QString out = inputs_Part(s) +
-                para(kelmo::tr("ベルト速度 %1 m/s　有効張力 %2 N")
-                         .arg(fixed(a.beltSpeed, 3), fixed(a.effectivePull, 1)) +
-                     (a.minimumTension
-                          ? kelmo::tr("　滑らない最小初張力 %1 N（%2）")
-                                .arg(fixed(*a.minimumTension, 1), msg::pulley_Name(a.minimumPulley))
-                          : QString()));
+  QString out = inputs_Part(s) + para(msg::drive_Summary(a));
   std::vector<QStringList> loads, spans;
   for (int k = 0; k < n; ++k) {
     const PulleyLoad& p = a.pulleys[static_cast<size_t>(k)];
@@ -212,9 +204,8 @@ QString sizing_Part(const Sheet& s) {
   const int n = s.drive.count();
   const Installation& in = z.installation;
   QStringList head;
-  head << kelmo::tr("設計動力 %1 kW（使用係数 %2%3）")
-              .arg(fixed(z.designPower, 3), fixed(s.sizingInput.input.serviceFactor, 2),
-                   s.sizingInput.fromTable ? kelmo::tr("・表から") : QString());
+  head << msg::design_Power(z.designPower, s.sizingInput.input.serviceFactor,
+                            s.sizingInput.fromTable ? kelmo::tr("・表から") : QString());
   head << kelmo::tr("断面・歯形・材質 %1").arg(QString::fromStdString(z.profile));
   head << msg::sizing_Count(z);
   if (z.ribbed && z.ratingEstimated) head << msg::ribbed_Estimate();
@@ -356,8 +347,8 @@ QString sheet_Html(const Sheet& s, const QString& picture, double pictureWidthMm
   const DriveDesign& d = s.design;
   const QString date = QDate::currentDate().toString(Qt::ISODate);
   // The title is each printed page's heading too.
-  const QString title = kelmo::tr("ベルト駆動のデータシート　%1　%2")
-                            .arg(s.name.isEmpty() ? kelmo::tr("（名前のない配置）") : s.name, date);
+  const QString name = s.name.isEmpty() ? kelmo::tr("（名前のない配置）") : s.name;
+  const QString title = kelmo::tr("ベルト駆動のデータシート　%1　%2").arg(name, date);
   QString h = QStringLiteral(
                   "<!DOCTYPE html>\n<html lang=\"%2\"><head><meta charset=\"utf-8\">\n"
                   "<title>%1</title>\n"
@@ -372,8 +363,7 @@ QString sheet_Html(const Sheet& s, const QString& picture, double pictureWidthMm
   // The title block, with a revision to write in by hand.
   h += table(
       {kelmo::tr("配置ファイル"), kelmo::tr("作成日"), kelmo::tr("改訂"), kelmo::tr("作成者")},
-      {{s.name.isEmpty() ? kelmo::tr("（名前のない配置）") : s.name, date,
-        QStringLiteral("　　　　"), QStringLiteral("　　　　")}});
+      {{name, date, QStringLiteral("　　　　"), QStringLiteral("　　　　")}});
   h += para(kelmo::tr("ベルトの種類: %1%2")
                 .arg(s.layout.design.beltType == "none" ? kelmo::tr("平ベルト・Vベルト")
                                                         : s.layout.design.beltType,
@@ -407,12 +397,7 @@ QString sheet_Html(const Sheet& s, const QString& picture, double pictureWidthMm
                                           .arg(QString::number(1 / scale.modelPerPage, 'g', 6)));
 
   h += section(kelmo::tr("長さと巻き付け"));
-  QString total = kelmo::tr("ベルトの長さ: %1").arg(typed(d.path.total));
-  if (d.pitch) {
-    total += kelmo::tr("　歯数: %1").arg(fixed(d.beltTeeth, 3));
-    if (!d.beltTeethWhole) total += kelmo::tr("（整数ではありません）");
-  }
-  h += QStringLiteral("<p><b>%1</b></p>\n").arg(esc(total));
+  h += QStringLiteral("<p><b>%1</b></p>\n").arg(esc(msg::belt_Total(d)));
   std::vector<QStringList> pulleys, spans;
   for (int i = 0; i < n; ++i) {
     const PulleyFigures& f = d.pulleys[static_cast<size_t>(i)];

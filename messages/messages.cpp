@@ -1,10 +1,9 @@
 #include "messages/messages.h"
 
-#include <QCoreApplication>
-#include <QRegularExpression>
 #include <QStringList>
 #include <cmath>
 
+#include "files/count_message.h"
 #include "files/text_file.h"
 #include "geometry/number_text.h"
 #include "system/translate.h"
@@ -87,21 +86,22 @@ QString drive_Problem(const DriveCheck& check, Reader reader) {
   const bool file = reader == Reader::File;
   switch (check.reason) {
     case DriveCheck::Count:
-      return file ? count_Problem(check.count, check.rows)
-                  : QString::fromStdString(check.countProblem);
+      return file ? count_Problem(check.count, check.rows) : count_Refusal(check.countProblem);
     case DriveCheck::OnePulley:
       return file ? kelmo::tr("プーリが1個ではベルトになりません。count を 2 以上にしてください。")
                   : kelmo::tr(
                         "プーリが1個ではベルトになりません。\r\n"
                         "座標入力でプーリの数を 2以上 にしてください。");
     case DriveCheck::NegativeRadius:
-      return (file
-                  ? kelmo::tr("プーリ%1 の半径が負です。半径を 0 以上にしてください。")
+      return file ? negative_Radius(check.pulley)
                   : kelmo::tr(
-                        "プーリ%1 の半径が負です。\r\nベルト設計では半径を 0以上 にしてください。"))
-          .arg(check.pulley + 1);
-    case DriveCheck::Clash:
-      return QString::fromStdString(check.clash).trimmed();
+                        "プーリ%1 の半径が負です。\r\nベルト設計では半径を 0以上 にしてください。")
+                        .arg(check.pulley + 1);
+    case DriveCheck::Clash: {
+      QString lines = clash_Lines(check.checkLines);
+      lines.chop(2);  // the last line's end
+      return lines;
+    }
     case DriveCheck::None:
       break;
   }
@@ -119,62 +119,49 @@ QString pulley_Digits(int number) {
 void set_Plain_Numbers(bool plain) { plain_Numbers = plain; }
 
 QString clash_Line(const ClashPair& c) {
-  const QString a = pulley_Digits(c.a + 1), b = pulley_Digits(c.b + 1);
-  return c.kind == ClashPair::Touch ? kelmo::tr("円%1 と 円%2 は接触しています。").arg(a, b)
-                                    : kelmo::tr("円%1 は 円%2 に含まれています。").arg(a, b);
+  return kelmo::tr(c.kind == ClashPair::Touch ? kTouchLine : kInsideLine)
+      .arg(pulley_Digits(c.a + 1), pulley_Digits(c.b + 1));
 }
 
-namespace {
-
-// A full-width number of the clearance check ("１２") as a number.
-int full_Width_Number(const QString& digits) {
-  int n = 0;
-  for (const QChar c : digits) n = n * 10 + (c.unicode() - 0xFF10);
-  return n;
+QString clash_Lines(const std::vector<ClashPair>& checkLines) {
+  QString text;
+  for (const ClashPair& c : checkLines) text += clash_Line(c) + QStringLiteral("\r\n");
+  return text;
 }
 
-QString core_Line(const QString& line) {
-  static const QRegularExpression clash(
-      QStringLiteral("^円([\\x{FF10}-\\x{FF19}]+) (と|は) 円([\\x{FF10}-\\x{FF19}]+) "
-                     "(は接触しています|に含まれています)。$"));
-  const QRegularExpressionMatch m = clash.match(line);
-  if (!m.hasMatch()) return line;
-  return clash_Line({m.captured(2) == QStringLiteral("と") ? ClashPair::Touch : ClashPair::Inside,
-                     full_Width_Number(m.captured(1)) - 1, full_Width_Number(m.captured(3)) - 1});
+QString negative_Radius(int pulley) {
+  return kelmo::tr("プーリ%1 の半径が負です。半径を 0 以上にしてください。").arg(pulley + 1);
 }
 
-}  // namespace
+QString belt_Total(const DriveDesign& d) {
+  QString total =
+      kelmo::tr("ベルトの長さ: %1").arg(QString::fromStdString(typed_Num(d.path.total)));
+  if (d.pitch) {
+    total += kelmo::tr("　歯数: %1").arg(figure(d.beltTeeth, 3));
+    if (!d.beltTeethWhole) total += kelmo::tr("（整数ではありません）");
+  }
+  return total;
+}
 
-QString core_Text(const std::string& text) {
-  const QString written = QString::fromStdString(text);
-  // The count's problems, as the core words them (more than the rows, none).
-  if (text == cnt_Problem(1, 0, false)) {
-    return kelmo::tr(
-        "プーリの数が座標入力の行の数を超えています。\r\n"
-        "座標入力でプーリの数を入力し、「入力」を押してください。");
-  }
-  if (text == cnt_Problem(0, 1, false)) {
-    return kelmo::tr(
-        "プーリの数が正しくありません。\r\n"
-        "座標入力でプーリの数を 2以上 10以下にしてください。");
-  }
-  // Nothing to translate into: every byte as the core wrote it.
-  if (QCoreApplication::translate("kelmo", "円%1 と 円%2 は接触しています。") ==
-      QStringLiteral("円%1 と 円%2 は接触しています。")) {
-    return written;
-  }
-  QStringList lines = written.split(QStringLiteral("\r\n"));
-  for (QString& line : lines) line = core_Line(line);
-  return lines.join(QStringLiteral("\r\n"));
+QString few_Teeth_In_Mesh(double limit, int pulley, double value) {
+  return kelmo::tr("かみ合い歯数が %1 未満です（%2: %3）。")
+      .arg(limit)
+      .arg(pulley_Name(pulley), QString::number(value, 'f', 2));
+}
+
+QString spans_Left_Out(const QString& spans) {
+  return kelmo::tr("クロスの指定が灰色の区間はベルトに含めません（区間 %1）。").arg(spans);
+}
+
+QString span_Through_Pulley(const QString& span, int pulley) {
+  return kelmo::tr("区間 %1 の直線が%2を通るか、触れています。").arg(span, pulley_Name(pulley));
 }
 
 QString warning(const Warning& w, int count) {
   const auto fixed = [](double v, int decimals) { return QString::number(v, 'f', decimals); };
   switch (w.kind) {
     case Warning::FewTeethInMesh:
-      return kelmo::tr("かみ合い歯数が %1 未満です（%2: %3）。")
-          .arg(w.limit)
-          .arg(pulley_Name(w.pulley), fixed(w.value, 2));
+      return few_Teeth_In_Mesh(w.limit, w.pulley, w.value);
     case Warning::SmallWrap:
       return kelmo::tr("巻き付け角が %1° 未満です（%2: %3°）。")
           .arg(w.limit)
@@ -182,8 +169,7 @@ QString warning(const Warning& w, int count) {
     case Warning::SegmentsLeftOut: {
       QStringList names;
       for (int s : w.segments) names << segment_Name(s, count);
-      return kelmo::tr("クロスの指定が灰色の区間はベルトに含めません（区間 %1）。")
-          .arg(names.join(kelmo::tr("、")));
+      return spans_Left_Out(names.join(kelmo::tr("、")));
     }
     case Warning::TeethNotWhole:
       return kelmo::tr("※ 歯数が整数でないプーリがあります。");
@@ -196,9 +182,8 @@ QString warning(const Warning& w, int count) {
                  : kelmo::tr("%1 が滑ります。初張力を %2 N 以上にしてください（いまは %3 N）。")
                        .arg(pulley_Name(w.pulley), fixed(w.value, 1), fixed(w.limit, 1));
     case Warning::SpanThroughPulley:
-      return kelmo::tr("区間 %1 の直線が%2を通るか、触れています。")
-          .arg(segment_Name(w.segments.empty() ? 0 : w.segments.front(), count),
-               pulley_Name(w.pulley));
+      return span_Through_Pulley(segment_Name(w.segments.empty() ? 0 : w.segments.front(), count),
+                                 w.pulley);
     case Warning::SpansCross: {
       const QString text =
           w.value == 1
@@ -294,6 +279,20 @@ QString analysis_Problem(const DriveAnalysis& a) {
       break;
   }
   return {};
+}
+
+QString figure(double v, int decimals) {
+  return std::isfinite(v) ? QString::number(v, 'f', decimals) : QStringLiteral("－");
+}
+
+QString drive_Summary(const DriveAnalysis& a) {
+  QString text = kelmo::tr("ベルト速度 %1 m/s　有効張力 %2 N")
+                     .arg(figure(a.beltSpeed, 3), figure(a.effectivePull, 1));
+  if (a.minimumTension) {
+    text += kelmo::tr("　滑らない最小初張力 %1 N（%2）")
+                .arg(figure(*a.minimumTension, 1), pulley_Name(a.minimumPulley));
+  }
+  return text;
 }
 
 QString stock_Typical() {

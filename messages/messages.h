@@ -53,19 +53,37 @@ void set_Plain_Numbers(bool plain);
 // A pulley's or circle's number as the clearance check writes it (from 1).
 QString pulley_Digits(int number);
 
-// One fault of the clearance check, as the check words it.
+// One finding of the clearance check, as the check words it, in the
+// reader's language.
 QString clash_Line(const ClashPair& clash);
 
-// A text of the geometry core (the clearance check's lines, the count's
-// problems), written there in Japanese, in the reader's language; as it is
-// where no translation is installed.
-QString core_Text(const std::string& text);
+// The clearance check's findings as its message lines, each ending in CR LF:
+// in Japanese the very bytes of msg_Chk.
+QString clash_Lines(const std::vector<ClashPair>& checkLines);
 
 // A design warning; `number` writes the figures it quotes.
 QString warning(const Warning& warning, int count);
 
+// The belt's length and, with a pitch, its tooth count, as the design window
+// and the datasheet head their lengths.
+QString belt_Total(const DriveDesign& design);
+
+// The sentences that a closed belt's warnings and an open belt's share, the
+// spans named as the caller names them.
+QString few_Teeth_In_Mesh(double limit, int pulley, double value);
+QString spans_Left_Out(const QString& spans);
+QString span_Through_Pulley(const QString& span, int pulley);
+// `pulley`'s radius is negative, in a file's words (from 0).
+QString negative_Radius(int pulley);
+
 // Why the drive cannot be analysed (not for None).
 QString analysis_Problem(const DriveAnalysis& analysis);
+// The belt speed and effective pull of an analysed drive, and the least
+// installation tension without slip where there is one.
+QString drive_Summary(const DriveAnalysis& analysis);
+
+// A figure to `decimals` places, "－" where there is none (not finite).
+QString figure(double v, int decimals);
 
 // What a designer should know of a fit found: nothing moved, past the
 // range, not exact.

@@ -3,15 +3,19 @@
 #include <cmath>
 
 #include "geometry/number_text.h"
+#include "messages/messages.h"
 #include "system/translate.h"
 
 namespace kelmo {
 
 namespace {
 
-QString fixed(double v, int decimals) {
-  return std::isfinite(v) ? QString::number(v, 'f', decimals) : QStringLiteral("－");
-}
+QString fixed(double v, int decimals) { return msg::figure(v, decimals); }
+
+// What follows a tooth count that is not whole.
+QString not_Whole() { return kelmo::tr("　整数の歯数ではありません"); }
+
+QString diameter(double mm) { return kelmo::tr("径 %1 mm").arg(fixed(mm, 2)); }
 
 // A synchronous profile as designations write it: HTD 8M as 8M.
 QString short_Profile(const QString& profile) {
@@ -44,7 +48,7 @@ QString belt_Designation(const Sheet& s) {
                     ? kelmo::tr("ピッチ %1").arg(QString::fromStdString(typed_Num(*s.design.pitch)))
                     : short_Profile(profile),
                 width, fixed(s.design.beltTeeth, s.design.beltTeethWhole ? 0 : 3));
-    if (!s.design.beltTeethWhole) out += kelmo::tr("　整数の歯数ではありません");
+    if (!s.design.beltTeethWhole) out += not_Whole();
     if (!z) out += kelmo::tr("　幅は選定で決めます");
     return out;
   }
@@ -78,14 +82,13 @@ std::vector<QStringList> pulley_Designations(const Sheet& s) {
     QString what, name;
     if (smooth) {
       what = back ? kelmo::tr("背面の平プーリ") : kelmo::tr("平プーリ（歯なし）");
-      name = p ? kelmo::tr("外径 %1 mm").arg(fixed(p->outsideDiameter, 2))
-               : kelmo::tr("径 %1 mm").arg(fixed(pitchDia, 2));
+      name = p ? kelmo::tr("外径 %1 mm").arg(fixed(p->outsideDiameter, 2)) : diameter(pitchDia);
     } else if (pitched(s)) {
       what = kelmo::tr("歯付きプーリ");
       name =
           kelmo::tr("%1 歯 %2").arg(fixed(f.teeth, f.teethWhole ? 0 : 3), short_Profile(profile));
       if (z) name += kelmo::tr("　幅 %1 mm 用").arg(typed_Width(z->width));
-      if (!f.teethWhole) name += kelmo::tr("　整数の歯数ではありません");
+      if (!f.teethWhole) name += not_Whole();
     } else if (z && z->kind == BeltKind::V) {
       what = kelmo::tr("V プーリ");
       name = kelmo::tr("%1 %2 溝　基準径 %3 mm（外径 %4 mm）")
@@ -94,7 +97,7 @@ std::vector<QStringList> pulley_Designations(const Sheet& s) {
                  .arg(fixed(pitchDia, 1), fixed(p->outsideDiameter, 1));
     } else {
       what = kelmo::tr("プーリ");
-      name = kelmo::tr("径 %1 mm").arg(fixed(pitchDia, 2));
+      name = diameter(pitchDia);
       if (z && z->kind == BeltKind::Flat) {
         name += kelmo::tr("　幅 %1 mm 以上").arg(typed_Width(z->width));
       }

@@ -145,4 +145,15 @@ QString sizing_Warning(const SizingWarning& w) {
   return {};
 }
 
+QString no_Pair(bool loaded) {
+  return loaded
+             ? kelmo::tr("比と軸間距離に合い、その動力と回転数を伝えられるプーリの組がありません。")
+             : kelmo::tr("比と軸間距離に合うプーリの組がありません。");
+}
+
+QString design_Power(double kW, double serviceFactor, const QString& note) {
+  return kelmo::tr("設計動力 %1 kW（使用係数 %2%3）")
+      .arg(figure(kW, 3), figure(serviceFactor, 2), note);
+}
+
 }  // namespace kelmo::msg

@@ -18,5 +18,11 @@ QString sizing_Input_Problem(SizingRead::Problem problem);
 // Why the drive cannot be sized (not for None).
 QString sizing_Problem(const Sizing& sizing);
 QString sizing_Warning(const SizingWarning& warning);
+// No pulley pair fits the ratio and the centre distance (`loaded`: and
+// carries the drive's power at its speed).
+QString no_Pair(bool loaded);
+// The design power and its service factor; `note` says where the factor came
+// from (or nothing).
+QString design_Power(double kW, double serviceFactor, const QString& note);
 
 }  // namespace kelmo::msg

@@ -2,11 +2,12 @@
 """Brings a translation file up to date with the texts of the program.
 
 Usage: tools/ts_update.py TS_FILE LANGUAGE [SOURCE...]
-Collects every kelmo::tr("...") of the sources (adjacent literals joined,
-escapes undone), keeps the translations the file already has, adds the new
-texts as unfinished and drops the ones no source uses any more. Without
-SOURCE, the program's sources: the windows' and kelmo-belt's, as SOURCES
-names them (run from the top of the source tree)."""
+Collects every kelmo::tr("...") of the sources and every KELMO_TEXT("...")
+(a text the geometry layer writes itself, translated where it is shown by its
+constant), adjacent literals joined, escapes undone; keeps the translations
+the file already has, adds the new texts as unfinished and drops the ones no
+source uses any more. Without SOURCE, the program's sources: the windows' and
+kelmo-belt's, as SOURCES names them (run from the top of the source tree)."""
 import glob, re, sys
 import xml.etree.ElementTree as ET
 
@@ -14,7 +15,7 @@ import xml.etree.ElementTree as ET
 # the message table's first, then every source of the layers that show
 # texts (a new file is collected without being named here).
 SOURCES = """
-messages/messages.cpp cli/commands.cpp cli/drive_command.cpp cli/stock_command.cpp
+messages/messages.cpp geometry/clearance.h files/count_message.cpp cli/commands.cpp cli/drive_command.cpp cli/stock_command.cpp
 cli/sheet_command.cpp files/stock_file.cpp cli/main.cpp cli/batch.cpp files/layout_file.cpp
 files/dxf.cpp files/user_file.cpp messages/sizing_messages.cpp cli/size_command.cpp
 cli/pair_command.cpp files/profile_file.cpp cli/standard_output.cpp cli/options.cpp
@@ -22,7 +23,7 @@ cli/solve_command.cpp cli/report_command.cpp cli/teeth_command.cpp cli/dxf_comma
 cli/svg_command.cpp cli/random_command.cpp cli/import_command.cpp messages/sketch_messages.cpp
 files/dxf_import.cpp messages/tensioner_messages.cpp cli/tensioner_command.cpp files/text_file.cpp
 messages/axis_messages.cpp cli/open_command.cpp
-messages/*.cpp files/*.cpp cli/*.cpp system/*.cpp system/*.h
+geometry/*.h messages/*.cpp files/*.cpp cli/*.cpp system/*.cpp system/*.h
 ui/platform/*.cpp ui/shared/*.cpp ui/frm_Mnu/*.cpp ui/frm_Input/*.cpp ui/frm_fig/*.cpp
 ui/frm_DXFOUT/*.cpp ui/frm_Design/*.cpp ui/sketch_dialog/*.cpp ui/*/*.cpp ui/*/*.h
 app/*.cpp app/*.h
@@ -37,7 +38,7 @@ def program_sources():
                 paths.append(path)
     return paths
 
-CALL = re.compile(r'kelmo::tr\(((?:\s*"(?:[^"\\]|\\.)*")+)\s*\)')
+CALL = re.compile(r'(?:kelmo::tr|KELMO_TEXT)\(((?:\s*"(?:[^"\\]|\\.)*")+)\s*\)')
 LITERAL = re.compile(r'"((?:[^"\\]|\\.)*)"')
 
 

@@ -100,46 +100,42 @@ Give another name.</translation>
 In the input window, make the count of pulleys 2 or more.</translation>
     </message>
     <message>
-      <source>プーリ%1 の半径が負です。半径を 0 以上にしてください。</source>
-      <translation>The radius of pulley %1 is negative. Make the radius 0 or more.</translation>
-    </message>
-    <message>
       <source>プーリ%1 の半径が負です。&#xd;
 ベルト設計では半径を 0以上 にしてください。</source>
       <translation>The radius of pulley %1 is negative.&#xd;
 In the belt design, make the radius 0 or more.</translation>
     </message>
     <message>
-      <source>円%1 と 円%2 は接触しています。</source>
-      <translation>Pulleys %1 and %2 touch.</translation>
+      <source>プーリ%1 の半径が負です。半径を 0 以上にしてください。</source>
+      <translation>The radius of pulley %1 is negative. Make the radius 0 or more.</translation>
     </message>
     <message>
-      <source>円%1 は 円%2 に含まれています。</source>
-      <translation>Pulley %1 lies inside pulley %2.</translation>
+      <source>ベルトの長さ: %1</source>
+      <translation>Belt length: %1</translation>
     </message>
     <message>
-      <source>プーリの数が座標入力の行の数を超えています。&#xd;
-座標入力でプーリの数を入力し、「入力」を押してください。</source>
-      <translation>The count of pulleys is more than the rows.&#xd;
-In the input window, enter the count and press "Set".</translation>
+      <source>　歯数: %1</source>
+      <translation>   Teeth: %1</translation>
     </message>
     <message>
-      <source>プーリの数が正しくありません。&#xd;
-座標入力でプーリの数を 2以上 10以下にしてください。</source>
-      <translation>The count of pulleys is not right.&#xd;
-In the input window, make the count 2 to 10.</translation>
+      <source>（整数ではありません）</source>
+      <translation> (not a whole number)</translation>
     </message>
     <message>
       <source>かみ合い歯数が %1 未満です（%2: %3）。</source>
       <translation>Fewer than %1 teeth in mesh (%2: %3).</translation>
     </message>
     <message>
-      <source>巻き付け角が %1° 未満です（%2: %3°）。</source>
-      <translation>A wrap of less than %1° (%2: %3°).</translation>
-    </message>
-    <message>
       <source>クロスの指定が灰色の区間はベルトに含めません（区間 %1）。</source>
       <translation>Segments whose cross flag is 2 (grey) are not part of the belt (segments %1).</translation>
+    </message>
+    <message>
+      <source>区間 %1 の直線が%2を通るか、触れています。</source>
+      <translation>The straight span of segment %1 runs through or touches %2.</translation>
+    </message>
+    <message>
+      <source>巻き付け角が %1° 未満です（%2: %3°）。</source>
+      <translation>A wrap of less than %1° (%2: %3°).</translation>
     </message>
     <message>
       <source>、</source>
@@ -156,10 +152,6 @@ In the input window, make the count 2 to 10.</translation>
     <message>
       <source>%1 が滑ります。初張力を %2 N 以上にしてください（いまは %3 N）。</source>
       <translation>%1 slips. Raise the installation tension to %2 N or more (now %3 N).</translation>
-    </message>
-    <message>
-      <source>区間 %1 の直線が%2を通るか、触れています。</source>
-      <translation>The straight span of segment %1 runs through or touches %2.</translation>
     </message>
     <message>
       <source>区間 %1 と区間 %2 の直線が交差しています（クロスの区間がオープンの区間を横切ります）。</source>
@@ -262,6 +254,14 @@ In the input window, make the count 2 to 10.</translation>
       <translation>With %1 the results are beyond the numbers, so they cannot be given. Check that value.</translation>
     </message>
     <message>
+      <source>ベルト速度 %1 m/s　有効張力 %2 N</source>
+      <translation>Belt speed %1 m/s   Effective pull %2 N</translation>
+    </message>
+    <message>
+      <source>　滑らない最小初張力 %1 N（%2）</source>
+      <translation>   Least installation tension without slip %1 N (%2)</translation>
+    </message>
+    <message>
       <source>市販のベルトの表は代表的な値です。メーカーのカタログで確かめてください。</source>
       <translation>The stock belts are typical values: check them against the maker's catalogue.</translation>
     </message>
@@ -326,6 +326,30 @@ In the input window, make the count 2 to 10.</translation>
       <translation>Give the direction and the target as finite numbers.</translation>
     </message>
     <message>
+      <source>円%1 は 円%2 に含まれています。</source>
+      <translation>Pulley %1 lies inside pulley %2.</translation>
+    </message>
+    <message>
+      <source>円%1 と 円%2 は接触しています。</source>
+      <translation>Pulleys %1 and %2 touch.</translation>
+    </message>
+    <message>
+      <source>プーリの数が座標入力の行の数を超えています。&#xd;
+座標入力でプーリの数を入力し、「入力」を押してください。</source>
+      <translation>The count of pulleys is more than the rows.&#xd;
+In the input window, enter the count and press "Set".</translation>
+    </message>
+    <message>
+      <source>プーリの数が正しくありません。&#xd;
+座標入力でプーリの数を 2以上 10以下にしてください。</source>
+      <translation>The count of pulleys is not right.&#xd;
+In the input window, make the count 2 to 10.</translation>
+    </message>
+    <message>
+      <source>図を描く部品 %1 が見つからないか、図を描けませんでした。</source>
+      <translation>The picture module %1 is missing, or the picture could not be drawn.</translation>
+    </message>
+    <message>
       <source>注意: </source>
       <translation>warning: </translation>
     </message>
@@ -354,16 +378,8 @@ In the input window, make the count 2 to 10.</translation>
       <translation>Unknown belt profile: %1 (%2)</translation>
     </message>
     <message>
-      <source>--pulley は 1 から %1 までにしてください。</source>
-      <translation>--pulley must be 1 to %1.</translation>
-    </message>
-    <message>
       <source>--profile NAME でベルトの種類を指定してください。</source>
       <translation>Name the belt profile with --profile NAME.</translation>
-    </message>
-    <message>
-      <source>--pulley N で動かすプーリを指定してください。</source>
-      <translation>Name the pulley to move with --pulley N.</translation>
     </message>
     <message>
       <source>--direction には数を指定してください。</source>
@@ -376,10 +392,6 @@ In the input window, make the count 2 to 10.</translation>
     <message>
       <source>--direction と --pivot には --pulley N が要ります。</source>
       <translation>--direction and --pivot need --pulley N.</translation>
-    </message>
-    <message>
-      <source>図を描く部品 %1 が見つからないか、図を描けませんでした。</source>
-      <translation>The picture module %1 is missing, or the picture could not be drawn.</translation>
     </message>
     <message>
       <source>名前,大きさ[,ピッチ] にしてください。大きさは歯付きベルトでは歯数（整数）、V ベルトでは有効周長 mm。引用符は使えません</source>
@@ -856,6 +868,18 @@ Check that the folder exists and can be written.</translation>
       <translation>The tight side's tension %1 N is above the allowable %2 N.</translation>
     </message>
     <message>
+      <source>比と軸間距離に合い、その動力と回転数を伝えられるプーリの組がありません。</source>
+      <translation>No pulley pair fits the ratio and the centre distance and carries the power at the speed.</translation>
+    </message>
+    <message>
+      <source>比と軸間距離に合うプーリの組がありません。</source>
+      <translation>No pulley pair fits the ratio and the centre distance.</translation>
+    </message>
+    <message>
+      <source>設計動力 %1 kW（使用係数 %2%3）</source>
+      <translation>Design power %1 kW (service factor %2%3)</translation>
+    </message>
+    <message>
       <source>--belt-count と --belts は一緒に使えません。--belt-count にしてください。</source>
       <translation>--belt-count and --belts cannot go together: use --belt-count.</translation>
     </message>
@@ -900,20 +924,36 @@ Check that the folder exists and can be written.</translation>
       <translation>There are no stock belts and pulley sizes for "%1".</translation>
     </message>
     <message>
-      <source>比と軸間距離に合い、その動力と回転数を伝えられるプーリの組がありません。</source>
-      <translation>No pulley pair fits the ratio and the centre distance and carries the power at the speed.</translation>
-    </message>
-    <message>
-      <source>比と軸間距離に合うプーリの組がありません。</source>
-      <translation>No pulley pair fits the ratio and the centre distance.</translation>
-    </message>
-    <message>
       <source>v、sync、flat、ribbed のどれかで始め、数を順に並べてください</source>
       <translation>start it with v, sync, flat or ribbed, then the numbers in order</translation>
     </message>
     <message>
       <source>標準出力が閉じています</source>
       <translation>standard output is closed</translation>
+    </message>
+    <message>
+      <source>--pulley は 1 から %1 までにしてください。</source>
+      <translation>--pulley must be 1 to %1.</translation>
+    </message>
+    <message>
+      <source>--pulley N で動かすプーリを指定してください。</source>
+      <translation>Name the pulley to move with --pulley N.</translation>
+    </message>
+    <message>
+      <source>--teeth には 1 から %1 までの整数を指定してください。</source>
+      <translation>Give --teeth as a whole number from 1 to %1.</translation>
+    </message>
+    <message>
+      <source>--driver は 1 から %1 までにしてください。</source>
+      <translation>--driver must be from 1 to %1.</translation>
+    </message>
+    <message>
+      <source>--pitch には数を指定してください。</source>
+      <translation>Give --pitch as a number.</translation>
+    </message>
+    <message>
+      <source>%1 には歯付きベルトのピッチが要ります（配置ファイルのベルトの種類か --pitch）。</source>
+      <translation>%1 needs a timing belt's pitch (the layout file's belt type or --pitch).</translation>
     </message>
     <message>
       <source>--service-factor と --duty・--hours は一緒に使えません。使用係数を直接指定するか、負荷と運転時間で表から選ぶか、どちらかにしてください。</source>
@@ -928,16 +968,8 @@ Check that the folder exists and can be written.</translation>
       <translation>--pivot takes two numbers as X,Y.</translation>
     </message>
     <message>
-      <source>--teeth には 1 から %1 までの整数を指定してください。</source>
-      <translation>Give --teeth as a whole number from 1 to %1.</translation>
-    </message>
-    <message>
       <source>--length か --teeth のどちらか一つを指定してください。</source>
       <translation>Give one of --length and --teeth.</translation>
-    </message>
-    <message>
-      <source>--driver は 1 から %1 までにしてください。</source>
-      <translation>--driver must be from 1 to %1.</translation>
     </message>
     <message>
       <source>--cw と --ccw は一緒に使えません。</source>
@@ -972,10 +1004,6 @@ Check that the folder exists and can be written.</translation>
       <translation>--center works only on a layout of two pulleys.</translation>
     </message>
     <message>
-      <source>--teeth には歯付きベルトのピッチが要ります（配置ファイルのベルトの種類か --pitch）。</source>
-      <translation>--teeth needs a timing belt's pitch (the layout file's belt type or --pitch).</translation>
-    </message>
-    <message>
       <source>支点が動かすプーリの中心と同じです。別の点を指定してください。</source>
       <translation>The pivot is the centre of the pulley to move. Give another point.</translation>
     </message>
@@ -986,14 +1014,6 @@ Check that the folder exists and can be written.</translation>
     <message>
       <source>ピッチ %1 では歯数が数値の範囲を超えます。</source>
       <translation>At a pitch of %1 the tooth count is beyond the range of numbers.</translation>
-    </message>
-    <message>
-      <source>--pitch には数を指定してください。</source>
-      <translation>Give --pitch as a number.</translation>
-    </message>
-    <message>
-      <source>teeth には歯付きベルトのピッチが要ります（配置ファイルのベルトの種類か --pitch）。</source>
-      <translation>teeth needs a timing belt's pitch (the layout file's belt type or --pitch).</translation>
     </message>
     <message>
       <source>この歯数ではプーリが接触するか、含まれます。</source>
@@ -1170,10 +1190,6 @@ Check that the folder exists and can be written.</translation>
     <message>
       <source>プーリがありません。開いたベルトにはプーリが 1 つ以上要ります。</source>
       <translation>There is no pulley. An open belt needs at least one pulley.</translation>
-    </message>
-    <message>
-      <source>%1 の半径が負です。半径は 0 以上にしてください。</source>
-      <translation>%1 has a negative radius. Make the radius 0 or more.</translation>
     </message>
     <message>
       <source>端 %1 が%2の上か中にあります。端はプーリから離してください。</source>
@@ -1400,14 +1416,6 @@ Check that the folder exists and can be written.</translation>
       <translation>Not given: %1.</translation>
     </message>
     <message>
-      <source>ベルト速度 %1 m/s　有効張力 %2 N</source>
-      <translation>Belt speed %1 m/s   Effective pull %2 N</translation>
-    </message>
-    <message>
-      <source>　滑らない最小初張力 %1 N（%2）</source>
-      <translation>   Least installation tension without slip %1 N (%2)</translation>
-    </message>
-    <message>
       <source>回転数(rpm)</source>
       <translation>Speed (rpm)</translation>
     </message>
@@ -1438,10 +1446,6 @@ Check that the folder exists and can be written.</translation>
     <message>
       <source>張り側 %1（%2 N）　ゆるみ側 %3（%4 N）</source>
       <translation>Tight side %1 (%2 N)   Slack side %3 (%4 N)</translation>
-    </message>
-    <message>
-      <source>設計動力 %1 kW（使用係数 %2%3）</source>
-      <translation>Design power %1 kW (service factor %2%3)</translation>
     </message>
     <message>
       <source>・表から</source>
@@ -1500,12 +1504,12 @@ Check that the folder exists and can be written.</translation>
       <translation>The installation tension typed, %1 N, differs from the sizing's. Fit the belt to the sizing's value.</translation>
     </message>
     <message>
-      <source>ベルト駆動のデータシート　%1　%2</source>
-      <translation>Belt drive datasheet   %1   %2</translation>
-    </message>
-    <message>
       <source>（名前のない配置）</source>
       <translation>(unnamed layout)</translation>
+    </message>
+    <message>
+      <source>ベルト駆動のデータシート　%1　%2</source>
+      <translation>Belt drive datasheet   %1   %2</translation>
     </message>
     <message>
       <source>ベルト駆動のデータシート</source>
@@ -1568,18 +1572,6 @@ Check that the folder exists and can be written.</translation>
       <translation>Lengths and wraps</translation>
     </message>
     <message>
-      <source>ベルトの長さ: %1</source>
-      <translation>Belt length: %1</translation>
-    </message>
-    <message>
-      <source>　歯数: %1</source>
-      <translation>   Teeth: %1</translation>
-    </message>
-    <message>
-      <source>（整数ではありません）</source>
-      <translation> (not a whole number)</translation>
-    </message>
-    <message>
       <source>歯なし</source>
       <translation>smooth</translation>
     </message>
@@ -1628,16 +1620,20 @@ Check that the folder exists and can be written.</translation>
       <translation>Made with Kelmo.</translation>
     </message>
     <message>
+      <source>　整数の歯数ではありません</source>
+      <translation>   not a whole number of teeth</translation>
+    </message>
+    <message>
+      <source>径 %1 mm</source>
+      <translation>dia. %1 mm</translation>
+    </message>
+    <message>
       <source>%1-%2%3（%4 歯）</source>
       <translation>%1-%2%3 (%4 teeth)</translation>
     </message>
     <message>
       <source>ピッチ %1</source>
       <translation>pitch %1</translation>
-    </message>
-    <message>
-      <source>　整数の歯数ではありません</source>
-      <translation>   not a whole number of teeth</translation>
     </message>
     <message>
       <source>　幅は選定で決めます</source>
@@ -1674,10 +1670,6 @@ Check that the folder exists and can be written.</translation>
     <message>
       <source>外径 %1 mm</source>
       <translation>outside dia. %1 mm</translation>
-    </message>
-    <message>
-      <source>径 %1 mm</source>
-      <translation>dia. %1 mm</translation>
     </message>
     <message>
       <source>歯付きプーリ</source>
@@ -3036,12 +3028,12 @@ Sized for the driver's speed and power; fewest belts or narrowest width first.</
       <translation>Choose a section, profile or material to find the belts or width.</translation>
     </message>
     <message>
-      <source>設計動力 %1 kW（使用係数 %2%3）　</source>
-      <translation>Design power %1 kW (service factor %2%3)   </translation>
-    </message>
-    <message>
       <source>・表から・小ピッチ +0.5</source>
       <translation>, from the table, small pitch +0.5</translation>
+    </message>
+    <message>
+      <source>　</source>
+      <translation>   </translation>
     </message>
     <message>
       <source>（定格は推定値）</source>

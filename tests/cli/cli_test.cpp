@@ -249,6 +249,24 @@ TEST_F(Cli, ExitCodesOutputsAndMessages) {
   EXPECT_FALSE(QFile::exists(file("no/such/out.dxf")));
 }
 
+// report's table is the same in every locale, the span kinds (open,
+// crossed, fitting no case) included; only the messages follow the locale.
+TEST_F(Cli, TheReportsTableReadsTheSameInEveryLocale) {
+  Layout l;
+  l.count = "4";
+  l.rows = {
+      {"0", "0", "10", 0}, {"100", "0", "10", 1}, {"100", "100", "10", 1}, {"0", "100", "10", 2}};
+  const QString f = put("kinds.kelmo", l);
+  const CliRun ja = run_Cli({"report", f});
+  const CliRun en = run_Cli({"report", f}, {}, QStringLiteral("C"));
+  EXPECT_EQ(ja.code, 0) << ja.err.toStdString();
+  for (const char* kind : {"1→2\tオープン\t", "2→3\tクロス\t", "4→1\t該当なし\t"}) {
+    EXPECT_TRUE(ja.out.contains(QString::fromUtf8(kind))) << kind << "\n" << ja.out.toStdString();
+  }
+  EXPECT_EQ(en.rawOut, ja.rawOut);
+  EXPECT_NE(en.err, ja.err);
+}
+
 TEST_F(Cli, SolveWritesALayoutThatReportsTheTarget) {
   Layout l = two();
   l.design.beltType = "GT2";

@@ -115,7 +115,7 @@ TEST(DriveCheck, GivesTheReasonNotTheWords) {
     EXPECT_EQ(r.reason, c.want) << c.name;
     EXPECT_EQ(r.drive.has_value(), c.want == kelmo::DriveCheck::None) << c.name;
     EXPECT_EQ(r.pulley, c.pulley) << c.name;
-    EXPECT_EQ(r.clash.empty(), c.want != kelmo::DriveCheck::Clash) << c.name;
+    EXPECT_EQ(r.checkLines.empty(), c.want != kelmo::DriveCheck::Clash) << c.name;
   }
 }
 

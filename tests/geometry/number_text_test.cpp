@@ -130,3 +130,12 @@ TEST(CountProblem, RefusesCountsTheRowsCannotServe) {
   EXPECT_FALSE(cnt_Problem(-32768, 3, true));
   EXPECT_TRUE(cnt_Problem(32767, 10, true));
 }
+
+TEST(CountProblem, NamesWhyTheCountIsRefused) {
+  EXPECT_EQ(cnt_Problem(4, 3, false), CountProblem::BeyondRows);
+  EXPECT_EQ(cnt_Problem(4, 3, true), CountProblem::BeyondRows);
+  EXPECT_EQ(cnt_Problem(0, 3, false), CountProblem::NoPulleys);
+  EXPECT_EQ(cnt_Problem(-5, 3, false), CountProblem::NoPulleys);
+  // A count above the rows is named so even when the rows are none.
+  EXPECT_EQ(cnt_Problem(1, 0, false), CountProblem::BeyondRows);
+}

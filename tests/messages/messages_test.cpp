@@ -14,6 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "messages/axis_messages.h"
+#include "messages/sizing_messages.h"
+
 using namespace kelmo;
 
 namespace msg = kelmo::msg;
@@ -50,12 +53,15 @@ FitResult fit(FitResult::Status status) {
   return r;
 }
 
-// `lines`: the count box's message with Count, the clearance check's with Clash.
-DriveCheck check(DriveCheck::Reason reason, int pulley = -1, std::string lines = {}) {
+// `lines`: the clearance check's findings with Clash; `count`: the count
+// box's problem with Count.
+DriveCheck check(DriveCheck::Reason reason, int pulley = -1, std::vector<ClashPair> lines = {},
+                 CountProblem count = CountProblem::BeyondRows) {
   DriveCheck c;
   c.reason = reason;
   c.pulley = pulley;
-  (reason == DriveCheck::Count ? c.countProblem : c.clash) = std::move(lines);
+  c.checkLines = std::move(lines);
+  c.countProblem = count;
   c.count = 4;
   c.rows = 2;
   return c;
@@ -113,10 +119,18 @@ std::vector<Case> cases() {
       {"count of none", [] { return msg::count_Problem(0, 3); },
        "プーリの数 0 が正しくありません。count を 2 以上 10 以下にしてください。",
        "The count of pulleys 0 is not right. Make the count 2 to 10."},
-      {"count in the window",
-       [] { return problem(check(DriveCheck::Count, -1, "数えられません"), msg::Reader::Window); },
-       "数えられません",
-       {}},
+      {"count in the window", [] { return problem(check(DriveCheck::Count), msg::Reader::Window); },
+       "プーリの数が座標入力の行の数を超えています。\r\n"
+       "座標入力でプーリの数を入力し、「入力」を押してください。",
+       "The count of pulleys is more than the rows.\r\n"
+       "In the input window, enter the count and press \"Set\"."},
+      {"no count in the window",
+       [] {
+         return problem(check(DriveCheck::Count, -1, {}, CountProblem::NoPulleys),
+                        msg::Reader::Window);
+       },
+       "プーリの数が正しくありません。\r\n座標入力でプーリの数を 2以上 10以下にしてください。",
+       "The count of pulleys is not right.\r\nIn the input window, make the count 2 to 10."},
       {"count in a file", [] { return problem(check(DriveCheck::Count), msg::Reader::File); },
        "プーリの数が座標入力の行の数を超えています（count 4、行 2）。count を直してください。",
        "The count of pulleys is more than the rows (count 4, rows 2). Correct the count."},
@@ -138,11 +152,52 @@ std::vector<Case> cases() {
        "The radius of pulley 2 is negative. Make the radius 0 or more."},
       {"clash",
        [] {
-         return problem(check(DriveCheck::Clash, -1, "円１ と 円２ は接触しています。\r\n"),
+         return problem(check(DriveCheck::Clash, -1, {{ClashPair::Touch, 0, 1}}),
                         msg::Reader::File);
        },
-       "円１ と 円２ は接触しています。",
-       {}},
+       "円１ と 円２ は接触しています。", "Pulleys 1 and 2 touch."},
+      {"clash of lines",
+       [] {
+         return problem(
+             check(DriveCheck::Clash, -1, {{ClashPair::Inside, 1, 0}, {ClashPair::Touch, 1, 0}}),
+             msg::Reader::Window);
+       },
+       "円２ は 円１ に含まれています。\r\n円２ と 円１ は接触しています。",
+       "Pulley 2 lies inside pulley 1.\r\nPulleys 2 and 1 touch."},
+      {"negative radius of an open belt",
+       [] {
+         return msg::axis_Refusal({AxisRefusal::NegativeRadius, 1});
+       },
+       "プーリ2 の半径が負です。半径を 0 以上にしてください。",
+       "The radius of pulley 2 is negative. Make the radius 0 or more."},
+      {"drive summary",
+       [] {
+         DriveAnalysis a;
+         a.beltSpeed = 12.3456;
+         a.effectivePull = 250.04;
+         return msg::drive_Summary(a);
+       },
+       "ベルト速度 12.346 m/s　有効張力 250.0 N", "Belt speed 12.346 m/s   Effective pull 250.0 N"},
+      {"drive summary with the least tension",
+       [] {
+         DriveAnalysis a;
+         a.beltSpeed = std::numeric_limits<double>::infinity();
+         a.effectivePull = 10;
+         a.minimumTension = 88.21;
+         a.minimumPulley = 1;
+         return msg::drive_Summary(a);
+       },
+       "ベルト速度 － m/s　有効張力 10.0 N　滑らない最小初張力 88.2 N（プーリ2）",
+       "Belt speed － m/s   Effective pull 10.0 N   Least installation tension without slip "
+       "88.2 N (pulley 2)"},
+      {"no pair", [] { return msg::no_Pair(false); }, "比と軸間距離に合うプーリの組がありません。",
+       "No pulley pair fits the ratio and the centre distance."},
+      {"no pair for the load", [] { return msg::no_Pair(true); },
+       "比と軸間距離に合い、その動力と回転数を伝えられるプーリの組がありません。",
+       "No pulley pair fits the ratio and the centre distance and carries the power at the "
+       "speed."},
+      {"design power", [] { return msg::design_Power(6.5, 1.3, QStringLiteral("・x")); },
+       "設計動力 6.500 kW（使用係数 1.30・x）", "Design power 6.500 kW (service factor 1.30・x)"},
       {"no drive problem",
        [] { return problem(check(DriveCheck::None), msg::Reader::File); },
        "",
@@ -372,6 +427,40 @@ TEST_P(Messages, EachReasonHasItsOwnText) {
   distinct("range end",
            {msg::range_End(FitResult::End::Touch, 0), msg::range_End(FitResult::End::Contact, 0),
             msg::range_End(FitResult::End::Open, 0)});
+}
+
+// The main window words the clearance check's findings through the table:
+// in Japanese they are the check's own lines (msg_Chk) byte for byte, a
+// two-digit pulley number included; in English each finding in English.
+TEST_P(Messages, TheClashLinesAreTheChecksLines) {
+  std::vector<Pulley> ten;
+  for (int k = 0; k < 9; ++k) ten.push_back({100.0 * k, 0, 10});
+  ten.push_back({0, 0, 5});  // pulley 10 inside pulley 1
+  const struct {
+    const char* name;
+    std::vector<Pulley> pulleys;
+    const char* en;
+  } cases[] = {
+      {"inside",
+       {{0, 0, 50}, {10, 0, 10}},
+       "Pulley 2 lies inside pulley 1.\r\nPulleys 2 and 1 touch.\r\nPulleys 1 and 2 touch.\r\n"},
+      {"pulley 10", ten,
+       "Pulley 10 lies inside pulley 1.\r\nPulleys 10 and 1 touch.\r\nPulleys 1 and 10 touch.\r\n"},
+      {"default table", {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}}, nullptr},
+      {"clear", {{0, 0, 10}, {100, 0, 20}}, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString text = msg::clash_Lines(clash_List(c.pulleys));
+    if (!english()) {
+      EXPECT_EQ(text.toStdString(), chk_Lines(c.pulleys));
+    } else if (c.en) {
+      EXPECT_EQ(text.toStdString(), c.en);
+    } else {
+      EXPECT_EQ(text.count(QStringLiteral("\r\n")), 12);
+      EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("[\\x{3000}-\\x{ffef}]"))));
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, Messages,

@@ -64,6 +64,21 @@ TEST_F(MainWindow, ACalculationWritesTheTotalAndAFailedOneLeavesIt) {
       QStringLiteral("円２ と 円１ は接触しています。\r\n円１ と 円２ は接触しています。\r\n"));
 }
 
+// The box words the check's findings through the message table: in Japanese
+// they are msg_Chk byte for byte, the tenth pulley's two digits included.
+TEST_F(MainWindow, TheClashBoxIsTheChecksTextByteForByte) {
+  std::vector<MemRow> rows;
+  for (int k = 0; k < 9; ++k) rows.push_back({std::to_string(100 * k), "0", "10"});
+  rows.push_back({"0", "0", "5"});
+  enter(rows);
+  click(mnu().cmd_Cal);
+  ASSERT_EQ(rec.shown.size(), 1u);
+  EXPECT_EQ(rec.shown[0].second.toStdString(), msg_Chk);
+  EXPECT_EQ(msg_Chk,
+            "円１０ は 円１ に含まれています。\r\n円１０ と 円１ は接触しています。\r\n"
+            "円１ と 円１０ は接触しています。\r\n");
+}
+
 TEST_F(MainWindow, GreyFlagsAreReportedPerSegmentAndTheRestIsSummed) {
   FrmMnu& m = mnu();
   enter({{"0", "0", "10", 0}, {"100", "0", "10", 2}, {"0", "100", "10", 0}});

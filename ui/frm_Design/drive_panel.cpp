@@ -244,12 +244,7 @@ std::optional<kelmo::DriveAnalysis> DrivePanel::show(const Drive* drive, const B
     lbl_Drive_Warn->show_Problem(kelmo::msg::analysis_Problem(a));
     return std::nullopt;
   }
-  QString summary = kelmo::tr("ベルト速度 %1 m/s　有効張力 %2 N")
-                        .arg(fixed(a.beltSpeed, 3), fixed(a.effectivePull, 1));
-  if (a.minimumTension) {
-    summary += kelmo::tr("　滑らない最小初張力 %1 N（%2）")
-                   .arg(fixed(*a.minimumTension, 1), kelmo::msg::pulley_Name(a.minimumPulley));
-  }
+  QString summary = kelmo::msg::drive_Summary(a);
   summary +=
       typed
           ? kelmo::tr("\r\n張力と軸荷重は入力した初張力 %1 N によります。")

@@ -18,7 +18,6 @@ namespace kelmo {
 namespace {
 
 QString fixed(double v, int decimals) { return QString::number(v, 'f', decimals); }
-QString typed(double v) { return QString::fromStdString(typed_Num(v)); }
 
 constexpr int kSmoothColumn = 5;
 
@@ -188,12 +187,7 @@ QStringList warning_Lines(const kelmo::DriveDesign& design) {
 void LengthsPanel::show_Design(const kelmo::DriveDesign& d) {
   const int n = static_cast<int>(d.pulleys.size());
   const bool teeth = d.pitch.has_value();
-  QString total = kelmo::tr("ベルトの長さ: %1").arg(typed(d.path.total));
-  if (teeth) {
-    total += kelmo::tr("　歯数: %1").arg(fixed(d.beltTeeth, 3));
-    if (!d.beltTeethWhole) total += kelmo::tr("（整数ではありません）");
-  }
-  lbl_Total->set_Caption(total);
+  lbl_Total->set_Caption(kelmo::msg::belt_Total(d));
 
   const QSignalBlocker quiet(grd_Pul);
   grd_Pul->setRowCount(n);

@@ -180,10 +180,7 @@ void SizingPanel::find_Pairs() {
   pairPitched_ = series->pitch > 0;
   lbl_Pair->set_Caption(
       pairs_.empty()
-          ? (design.load
-                 ? kelmo::tr(
-                       "比と軸間距離に合い、その動力と回転数を伝えられるプーリの組がありません。")
-                 : kelmo::tr("比と軸間距離に合うプーリの組がありません。"))
+          ? kelmo::msg::no_Pair(design.load.has_value())
           : kelmo::msg::stock_Typical() +
                 (design.load ? kelmo::tr("\r\n駆動の回転数と動力で選定し、本数・幅の少ない順です。")
                              : QString()));
@@ -306,11 +303,11 @@ std::optional<kelmo::Sizing> SizingPanel::show(const Drive* drive, const kelmo::
     lbl_Sizing->set_Caption(kelmo::msg::sizing_Problem(z));
     return z;
   }
-  QString head = kelmo::tr("設計動力 %1 kW（使用係数 %2%3）　")
-                     .arg(fixed(z.designPower, 3), fixed(read.input.serviceFactor, 2),
-                          !read.fromTable   ? QString()
-                          : read.smallPitch ? kelmo::tr("・表から・小ピッチ +0.5")
-                                            : kelmo::tr("・表から"));
+  QString head = kelmo::msg::design_Power(z.designPower, read.input.serviceFactor,
+                                          !read.fromTable ? QString()
+                                          : read.smallPitch ? kelmo::tr("・表から・小ピッチ +0.5")
+                                                            : kelmo::tr("・表から")) +
+                 kelmo::tr("　");
   head += kelmo::msg::sizing_Count(z);
   // (A ribbed belt's count says so itself.)
   if (z.ratingEstimated && !z.ribbed) head += kelmo::tr("（定格は推定値）");

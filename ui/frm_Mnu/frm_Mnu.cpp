@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <cmath>
 
+#include "files/count_message.h"
 #include "files/globals.h"
 #include "files/settings.h"
 #include "geometry/belt.h"
@@ -35,6 +36,12 @@ void critical(const QString& text) {
 }
 
 InputRows rows;
+
+// The findings behind msg_Chk, so that the box words them in the windows'
+// language; not current once the random command has put another try's lines
+// there (events run at the end of the check).
+std::vector<ClashPair> clashes_Chk;
+bool clashesCurrent = false;
 
 // int_Cnt := the count from the count box; loads the input window if needed.
 void take_Count() { int_Cnt = cnv_Int(val_Num(rows.countText())); }
@@ -104,7 +111,11 @@ void FrmMnu::form_Load() {
   centre();  // the frame is known only once the window is shown
 }
 
-bool FrmMnu::chk_Belt() { return kelmo::chk_Belt(rows, int_Cnt, msg_Chk, do_Events); }
+bool FrmMnu::chk_Belt() {
+  const bool clear = kelmo::chk_Belt(rows, int_Cnt, msg_Chk, do_Events, &clashes_Chk);
+  if (!clear) clashesCurrent = true;
+  return clear;
+}
 
 // A command that lets events run: a close of the main window meanwhile waits
 // for it to end, so that nothing it uses is unloaded under it.
@@ -134,12 +145,13 @@ void FrmMnu::cmd_Cal_Click() {
   take_Count();
   const auto countRefused = [] {
     const auto problem = cnt_Problem(int_Cnt, rows.rowsPresent(), false);
-    if (problem) critical(kelmo::msg::core_Text(*problem));
+    if (problem) critical(count_Refusal(*problem));
     return problem.has_value();
   };
   if (countRefused()) return;
   if (!chk_Belt()) {
-    critical(kelmo::msg::core_Text(msg_Chk));
+    critical(clashesCurrent ? kelmo::msg::clash_Lines(clashes_Chk)
+                            : QString::fromStdString(msg_Chk));
     return;
   }
   // Events at the end of the check may have changed the count or the rows.
@@ -189,7 +201,10 @@ void FrmMnu::cmd_rnd_Click() {
   };
   hooks.checkRows = [this] { return chk_Belt(); };
   hooks.stopRequested = [this] { return stop_Rnd_; };
-  hooks.setMsg = [](const std::string& m) { msg_Chk = m; };
+  hooks.setMsg = [](const std::string& m) {
+    msg_Chk = m;
+    clashesCurrent = false;
+  };
   if (!search_ || search_->threads() != rnd_Workers()) {
     search_ = std::make_unique<RndSearch>(rnd_Workers());
   }
