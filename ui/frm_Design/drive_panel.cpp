@@ -128,7 +128,7 @@ void DrivePanel::set_Pulleys(int count) {
   if (cmb_Driver->count() != count) {
     const int keep = std::max(cmb_Driver->currentIndex(), 0);
     cmb_Driver->clear();
-    for (int k = 0; k < count; ++k) cmb_Driver->addItem(kelmo::msg::pulley_Name(k));
+    for (int k = 0; k < count; ++k) cmb_Driver->addItem(msg::pulley_Name(k));
     cmb_Driver->setCurrentIndex(std::min(keep, count - 1));
   }
   grd_Load->setRowCount(count);
@@ -208,9 +208,8 @@ void DrivePanel::on_Change(std::function<void()> changed) {
   });
 }
 
-std::optional<kelmo::DriveAnalysis> DrivePanel::show(const Drive* drive, const BeltPath& path,
-                                                     bool pitched,
-                                                     const std::optional<kelmo::DriveLoad>& sized) {
+std::optional<DriveAnalysis> DrivePanel::show(const Drive* drive, const BeltPath& path,
+                                              bool pitched, const std::optional<DriveLoad>& sized) {
   filling_ = true;
   for (int k = 0; k < grd_Load->rowCount(); ++k) {
     pulley_Cell(grd_Load, k, Severity::None);
@@ -237,18 +236,18 @@ std::optional<kelmo::DriveAnalysis> DrivePanel::show(const Drive* drive, const B
   }
   const int n = drive->count();
   // One tension: the one typed, else the sizing's.
-  const kelmo::DriveLoad load = typed ? drive_Load(s, n, pitched) : *sized;
-  const kelmo::DriveAnalysis a = kelmo::analyse_Drive(*drive, path, load);
-  if (a.reason != kelmo::DriveAnalysis::None) {
+  const DriveLoad load = typed ? drive_Load(s, n, pitched) : *sized;
+  const DriveAnalysis a = analyse_Drive(*drive, path, load);
+  if (a.reason != DriveAnalysis::None) {
     lbl_Drive->set_Caption(QString());
-    lbl_Drive_Warn->show_Problem(kelmo::msg::analysis_Problem(a));
+    lbl_Drive_Warn->show_Problem(msg::analysis_Problem(a));
     return std::nullopt;
   }
   QString summary = kelmo::tr("ベルト速度 %1 m/s　有効張力 %2 N")
                         .arg(fixed(a.beltSpeed, 3), fixed(a.effectivePull, 1));
   if (a.minimumTension) {
     summary += kelmo::tr("　滑らない最小初張力 %1 N（%2）")
-                   .arg(fixed(*a.minimumTension, 1), kelmo::msg::pulley_Name(a.minimumPulley));
+                   .arg(fixed(*a.minimumTension, 1), msg::pulley_Name(a.minimumPulley));
   }
   summary +=
       typed
@@ -261,8 +260,8 @@ std::optional<kelmo::DriveAnalysis> DrivePanel::show(const Drive* drive, const B
   std::vector<Severity> levels;
   std::vector<Severity> pulleys(static_cast<size_t>(n), Severity::None),
       spans(static_cast<size_t>(n), Severity::None);
-  for (const kelmo::Warning& w : a.warnings) {
-    warnings << kelmo::msg::warning(w, n);
+  for (const Warning& w : a.warnings) {
+    warnings << msg::warning(w, n);
     levels.push_back(severity(w));
     if (w.pulley >= 0 && w.pulley < n) {
       pulleys[static_cast<size_t>(w.pulley)] =
@@ -276,16 +275,16 @@ std::optional<kelmo::DriveAnalysis> DrivePanel::show(const Drive* drive, const B
   lbl_Drive_Warn->show_Lines(warnings, levels);
   filling_ = true;
   for (int k = 0; k < n && k < grd_Load->rowCount(); ++k) {
-    const kelmo::PulleyLoad& p = a.pulleys[static_cast<size_t>(k)];
+    const PulleyLoad& p = a.pulleys[static_cast<size_t>(k)];
     pulley_Cell(grd_Load, k, pulleys[static_cast<size_t>(k)]);
     set_Cell(grd_Load, k, 2, fixed(p.rpm, 1));
     set_Cell(grd_Load, k, 3, p.clockwise ? kelmo::tr("時計回り") : kelmo::tr("反時計回り"));
     set_Cell(grd_Load, k, 4, fixed(p.torque, 2));
     set_Cell(grd_Load, k, 5, fixed(p.hubMagnitude, 1));
     set_Cell(grd_Load, k, 6, fixed(p.hubDirectionDeg, 1));
-    const kelmo::SpanLoad& sp = a.spans[static_cast<size_t>(k)];
+    const SpanLoad& sp = a.spans[static_cast<size_t>(k)];
     const Severity low = spans[static_cast<size_t>(k)];
-    set_Cell(grd_Span, k, 0, kelmo::msg::segment_Name(k, n), low);
+    set_Cell(grd_Span, k, 0, msg::segment_Name(k, n), low);
     set_Cell(grd_Span, k, 1, fixed(sp.tension, 1), low);
     set_Cell(grd_Span, k, 2, sp.frequency ? fixed(*sp.frequency, 1) : QStringLiteral("－"), low);
   }

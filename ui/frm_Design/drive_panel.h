@@ -31,8 +31,8 @@ class DrivePanel {
   // The analysis of the drive shown, or why there is none; nothing when the
   // drive is not there or the inputs are not all given.
   // `sized`: the sizing's installed drive, whose tension stands for one not typed.
-  std::optional<kelmo::DriveAnalysis> show(const Drive* drive, const BeltPath& path, bool pitched,
-                                           const std::optional<kelmo::DriveLoad>& sized = {});
+  std::optional<DriveAnalysis> show(const Drive* drive, const BeltPath& path, bool pitched,
+                                    const std::optional<DriveLoad>& sized = {});
 
   // A pulley's or a span's row made current, as a click on the picture asks.
   void select(bool span, int row);

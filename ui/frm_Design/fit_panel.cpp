@@ -197,7 +197,7 @@ void FitPanel::set_By_Teeth(bool on) {
   (on && opt_Teeth->isEnabled() ? opt_Teeth : opt_Len)->setChecked(true);
 }
 
-void FitPanel::take_Stock(const kelmo::StockChoice& c) {
+void FitPanel::take_Stock(const StockChoice& c) {
   if (c.teeth && opt_Teeth->isEnabled()) {
     spn_Teeth->setValue(static_cast<int>(*c.teeth));
     opt_Teeth->setChecked(true);
@@ -223,7 +223,7 @@ void FitPanel::set_Pulleys(int n) {
   if (cmb_Move->count() == n) return;
   const QSignalBlocker quiet(cmb_Move);
   cmb_Move->clear();
-  for (int i = 0; i < n; ++i) cmb_Move->addItem(kelmo::msg::pulley_Name(i));
+  for (int i = 0; i < n; ++i) cmb_Move->addItem(msg::pulley_Name(i));
   cmb_Move->setCurrentIndex(std::clamp(keep, 0, std::max(n - 1, 0)));
 }
 
@@ -263,8 +263,7 @@ void FitPanel::show_Result(const FitResult& r, int m, double target, bool swing)
                             swing ? QStringLiteral("°") : QString(), llo, lhi);
     if (r.loEnd != FitResult::End::Open || r.hiEnd != FitResult::End::Open) {
       text += kelmo::tr("\n範囲の端: %1 ／ %2")
-                  .arg(kelmo::msg::range_End(r.loEnd, r.loPulley),
-                       kelmo::msg::range_End(r.hiEnd, r.hiPulley));
+                  .arg(msg::range_End(r.loEnd, r.loPulley), msg::range_End(r.hiEnd, r.hiPulley));
     }
     return text;
   };
@@ -276,22 +275,22 @@ void FitPanel::show_Result(const FitResult& r, int m, double target, bool swing)
     case FitResult::Solved:
       text = kelmo::tr("%1 = %2%3 → %4 の新しい中心 X %5, Y %6（長さ %7）\n")
                  .arg(swing ? kelmo::tr("回転角 θ") : kelmo::tr("移動量 t"), fixed3(r.t),
-                      swing ? QStringLiteral("°") : QString(), kelmo::msg::pulley_Name(m),
+                      swing ? QStringLiteral("°") : QString(), msg::pulley_Name(m),
                       text_Of(r.textX, r.X), text_Of(r.textY, r.Y),
                       QString::fromStdString(typed_Num(r.length))) +
              range();
-      for (const QString& note : kelmo::msg::fit_Notes(r)) text += QStringLiteral("\n") + note;
+      for (const QString& note : msg::fit_Notes(r)) text += QStringLiteral("\n") + note;
       break;
     case FitResult::OutOfReach:
     case FitResult::NoExactFit:
     case FitResult::PastEnd:
-      text = kelmo::msg::fit_Refusal(r, target, fixed3) + QStringLiteral("\n") + range();
+      text = msg::fit_Refusal(r, target, fixed3) + QStringLiteral("\n") + range();
       break;
     case FitResult::TooCoarse:
     case FitResult::NotClear:
     case FitResult::NoCase:
     case FitResult::BadInput:
-      text = kelmo::msg::fit_Refusal(r, target, fixed3);
+      text = msg::fit_Refusal(r, target, fixed3);
       break;
   }
   lbl_Fit->set_Caption(text);

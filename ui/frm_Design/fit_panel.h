@@ -47,7 +47,7 @@ class FitPanel {
   void set_Question(const QString& direction, const QString& length, int teeth);
   void set_By_Teeth(bool on);  // by the teeth where they can be asked for
   // A stock belt as the target: by its teeth where they can be, else its length.
-  void take_Stock(const kelmo::StockChoice& choice);
+  void take_Stock(const StockChoice& choice);
 
   // The answer's words, and the buttons that can act on the rows shown.
   void show_Text(const QString& text);

@@ -74,7 +74,7 @@ SizingPanel::SizingPanel(QWidget* page, QBoxLayout* body) {
                          kelmo::tr("Vベルトの本数（空欄なら足りる最少）"), kelmo::tr("最少"));
   lbl_Sizing = new_Label(page, "lbl_Sizing", QString());
   lbl_Sizing_Warn = new_Warning_Text(page, "lbl_Sizing_Warn");
-  lbl_Sizing_Note = new_Label(page, "lbl_Sizing_Note", kelmo::msg::sizing_Typical());
+  lbl_Sizing_Note = new_Label(page, "lbl_Sizing_Note", msg::sizing_Typical());
   grd_Sized =
       named(new_Grid(page, {kelmo::tr("プーリ"), kelmo::tr("ピッチ径(mm)"), kelmo::tr("外径(mm)"),
                             kelmo::tr("静止時の軸荷重(N)"), kelmo::tr("運転時の軸荷重(N)")}),
@@ -129,7 +129,7 @@ SizingPanel::SizingPanel(QWidget* page, QBoxLayout* body) {
   lbl_Pair->setWordWrap(true);
   body->addWidget(lbl_Pair);
   body->addWidget(grd_Pair);
-  set_Profiles(kelmo::builtin_Profiles());
+  set_Profiles(builtin_Profiles());
   QObject::connect(cmd_Pair, &QPushButton::clicked, cmd_Pair, [this] { find_Pairs(); });
   QObject::connect(grd_Pair, &QTableWidget::itemSelectionChanged, grd_Pair,
                    [this] { cmd_Pair_Apply->setEnabled(!grd_Pair->selectedItems().isEmpty()); });
@@ -142,7 +142,7 @@ void SizingPanel::set_Spans(int count) {
   const int now = cmb_Span->currentIndex();
   cmb_Span->clear();
   cmb_Span->addItem(kelmo::tr("最も長い区間"));
-  for (int i = 0; i < count; ++i) cmb_Span->addItem(kelmo::msg::segment_Name(i, count));
+  for (int i = 0; i < count; ++i) cmb_Span->addItem(msg::segment_Name(i, count));
   cmb_Span->setCurrentIndex(now >= 0 && now <= count ? now : 0);
   filling_ = was;
 }
@@ -151,31 +151,31 @@ void SizingPanel::find_Pairs() {
   pairs_.clear();
   grd_Pair->setRowCount(0);
   cmd_Pair_Apply->setEnabled(false);
-  kelmo::PairRequest q;
+  PairRequest q;
   q.ratio = drive_Number(txt_Pair_Ratio->text());
   q.center = drive_Number(txt_Pair_Center->text());
   if (!(q.ratio > 0) || !std::isfinite(q.ratio) || !(q.center > 0) || !std::isfinite(q.center)) {
     lbl_Pair->set_Caption(kelmo::tr("速度比と軸間距離に正の数を入れてください。"));
     return;
   }
-  const std::vector<kelmo::StockSeries> stock =
+  const std::vector<StockSeries> stock =
       stock_Belts(user_List_Files({}, QStringLiteral("belts.csv")), profiles_, nullptr);
   const std::string name = cmb_Profile->currentData().toString().toStdString();
-  const kelmo::StockSeries* series = kelmo::find_Series(stock, name);
-  if (!series || kelmo::pair_Sizes(profiles_, *series).empty()) {
+  const StockSeries* series = find_Series(stock, name);
+  if (!series || pair_Sizes(profiles_, *series).empty()) {
     lbl_Pair->set_Caption(kelmo::tr("標準ベルトのある Vベルトの断面か歯形を選んでください。"));
     return;
   }
-  kelmo::PairDesign design;
+  PairDesign design;
   design.request = q;
   // With the drive panel's speed and power every pair is sized, as kelmo-belt pair sizes it.
   const double rpm = drive_Number(drive_.rpm), power = drive_Number(drive_.power);
   const SizingRead read = sizing_Input(settings());
   if (rpm > 0 && std::isfinite(rpm) && power > 0 && std::isfinite(power) &&
       read.problem == SizingRead::None) {
-    design.load = kelmo::PairLoad{rpm, power, read.input.serviceFactor};
+    design.load = PairLoad{rpm, power, read.input.serviceFactor};
   }
-  pairs_ = kelmo::design_Pairs(design, profiles_, *series);
+  pairs_ = design_Pairs(design, profiles_, *series);
   pairProfile_ = QString::fromStdString(series->name);
   pairPitched_ = series->pitch > 0;
   lbl_Pair->set_Caption(
@@ -184,12 +184,12 @@ void SizingPanel::find_Pairs() {
                  ? kelmo::tr(
                        "比と軸間距離に合い、その動力と回転数を伝えられるプーリの組がありません。")
                  : kelmo::tr("比と軸間距離に合うプーリの組がありません。"))
-          : kelmo::msg::stock_Typical() +
+          : msg::stock_Typical() +
                 (design.load ? kelmo::tr("\r\n駆動の回転数と動力で選定し、本数・幅の少ない順です。")
                              : QString()));
   grd_Pair->setRowCount(static_cast<int>(pairs_.size()));
   for (int i = 0; i < static_cast<int>(pairs_.size()); ++i) {
-    const kelmo::PairCandidate& c = pairs_[static_cast<size_t>(i)];
+    const PairCandidate& c = pairs_[static_cast<size_t>(i)];
     put(grd_Pair, i, 0, fixed(c.driverSize, pairPitched_ ? 0 : 1));
     put(grd_Pair, i, 1, fixed(c.drivenSize, pairPitched_ ? 0 : 1));
     put(grd_Pair, i, 2, fixed(c.beltLength, 1));
@@ -214,15 +214,15 @@ void SizingPanel::on_Pair(std::function<void(const Layout&)> chosen) {
   QObject::connect(grd_Pair, &QTableWidget::cellDoubleClicked, grd_Pair, apply);
 }
 
-void SizingPanel::set_Profiles(const kelmo::Profiles& profiles, const QStringList& problems) {
+void SizingPanel::set_Profiles(const Profiles& profiles, const QStringList& problems) {
   profiles_ = profiles;
   lbl_Sizing_Note->set_Caption(
-      (QStringList{kelmo::msg::sizing_Typical()} + problems).join(QStringLiteral("\r\n")));
+      (QStringList{msg::sizing_Typical()} + problems).join(QStringLiteral("\r\n")));
   const QString now = cmb_Profile->currentData().toString();
   filling_ = true;
   cmb_Profile->clear();
   cmb_Profile->addItem(kelmo::tr("選ばない"), QString());
-  for (const std::string& name : kelmo::profile_Names(profiles_)) {
+  for (const std::string& name : profile_Names(profiles_)) {
     cmb_Profile->addItem(QString::fromStdString(name), QString::fromStdString(name));
   }
   cmb_Profile->setCurrentIndex(std::max(0, cmb_Profile->findData(now)));
@@ -282,8 +282,8 @@ void SizingPanel::on_Change(std::function<void()> changed) {
   }
 }
 
-std::optional<kelmo::Sizing> SizingPanel::show(const Drive* drive, const kelmo::DriveDesign& design,
-                                               const DriveSettings& driveSettings, bool pitched) {
+std::optional<Sizing> SizingPanel::show(const Drive* drive, const DriveDesign& design,
+                                        const DriveSettings& driveSettings, bool pitched) {
   grd_Sized->setRowCount(0);
   grd_Install->setRowCount(0);
   lbl_Sizing_Warn->show_Problem(QString());
@@ -297,13 +297,13 @@ std::optional<kelmo::Sizing> SizingPanel::show(const Drive* drive, const kelmo::
   }
   const SizingRead read = sizing_Input(s);
   if (read.problem != SizingRead::None) {
-    lbl_Sizing->set_Caption(kelmo::msg::sizing_Input_Problem(read.problem));
+    lbl_Sizing->set_Caption(msg::sizing_Input_Problem(read.problem));
     return std::nullopt;
   }
-  const kelmo::DriveLoad load = drive_Load(driveSettings, drive->count(), pitched);
-  const kelmo::Sizing z = kelmo::size_Drive(*drive, design, load, read.input, profiles_);
-  if (z.reason != kelmo::Sizing::None) {
-    lbl_Sizing->set_Caption(kelmo::msg::sizing_Problem(z));
+  const DriveLoad load = drive_Load(driveSettings, drive->count(), pitched);
+  const Sizing z = size_Drive(*drive, design, load, read.input, profiles_);
+  if (z.reason != Sizing::None) {
+    lbl_Sizing->set_Caption(msg::sizing_Problem(z));
     return z;
   }
   QString head = kelmo::tr("設計動力 %1 kW（使用係数 %2%3）　")
@@ -311,16 +311,16 @@ std::optional<kelmo::Sizing> SizingPanel::show(const Drive* drive, const kelmo::
                           !read.fromTable   ? QString()
                           : read.smallPitch ? kelmo::tr("・表から・小ピッチ +0.5")
                                             : kelmo::tr("・表から"));
-  head += kelmo::msg::sizing_Count(z);
+  head += msg::sizing_Count(z);
   // (A ribbed belt's count says so itself.)
   if (z.ratingEstimated && !z.ribbed) head += kelmo::tr("（定格は推定値）");
-  const kelmo::Installation& in = z.installation;
+  const Installation& in = z.installation;
   head +=
       kelmo::tr(
           "　余裕 %1 %\r\n初張力（1 本あたり）新品 %2 N・なじみ後 %3 N　たわみ %4 mm（区間 %5）に "
           "%6 N")
           .arg(fixed(z.margin * 100, 1), fixed(in.tensionNew, 1), fixed(in.tensionRunIn, 1),
-               fixed(in.deflection, 2), kelmo::msg::segment_Name(in.deflectionSpan, drive->count()),
+               fixed(in.deflection, 2), msg::segment_Name(in.deflectionSpan, drive->count()),
                fixed(in.deflectionForce, 2));
   head += kelmo::tr("\r\n軸荷重と振動数は、この初張力（なじみ後）と設計動力によります。");
   if (!driveSettings.tension.trimmed().isEmpty()) {
@@ -330,10 +330,10 @@ std::optional<kelmo::Sizing> SizingPanel::show(const Drive* drive, const kelmo::
   lbl_Sizing->set_Caption(head);
   QStringList warnings;
   std::vector<Severity> levels;
-  for (const kelmo::SizingWarning& w : z.warnings) {
+  for (const SizingWarning& w : z.warnings) {
     // With a pitch the window's design warnings already name a pulley below the least teeth.
-    if (!(pitched && w.kind == kelmo::SizingWarning::BelowMinTeeth)) {
-      warnings << kelmo::msg::sizing_Warning(w);
+    if (!(pitched && w.kind == SizingWarning::BelowMinTeeth)) {
+      warnings << msg::sizing_Warning(w);
       levels.push_back(severity(w));
     }
   }
@@ -341,10 +341,10 @@ std::optional<kelmo::Sizing> SizingPanel::show(const Drive* drive, const kelmo::
   const int n = drive->count();
   grd_Sized->setRowCount(n);
   for (int k = 0; k < n; ++k) {
-    const kelmo::SizedPulley& p = z.pulleys[static_cast<size_t>(k)];
-    put(grd_Sized, k, 0, kelmo::msg::pulley_Name(k) + kelmo::msg::backside_Mark(p.back));
+    const SizedPulley& p = z.pulleys[static_cast<size_t>(k)];
+    put(grd_Sized, k, 0, msg::pulley_Name(k) + msg::backside_Mark(p.back));
     Severity mark = Severity::None;
-    for (const kelmo::SizingWarning& w : z.warnings) {
+    for (const SizingWarning& w : z.warnings) {
       if (w.pulley == k) mark = std::max(mark, severity(w));
     }
     mark_Item(grd_Sized->item(k, 0), mark);
@@ -355,8 +355,8 @@ std::optional<kelmo::Sizing> SizingPanel::show(const Drive* drive, const kelmo::
   }
   grd_Install->setRowCount(n);
   for (int i = 0; i < n; ++i) {
-    const kelmo::SpanInstallation& sp = in.spans[static_cast<size_t>(i)];
-    put(grd_Install, i, 0, kelmo::msg::segment_Name(i, n));
+    const SpanInstallation& sp = in.spans[static_cast<size_t>(i)];
+    put(grd_Install, i, 0, msg::segment_Name(i, n));
     put(grd_Install, i, 1, fixed(sp.frequencyNew, 1));
     put(grd_Install, i, 2, fixed(sp.frequencyRunIn, 1));
   }
