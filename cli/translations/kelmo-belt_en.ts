@@ -1978,6 +1978,10 @@ Check that there is a program that shows HTML files (a browser).</translation>
       <translation>All files (*)</translation>
     </message>
     <message>
+      <source>Vベルト</source>
+      <translation>V belt</translation>
+    </message>
+    <message>
       <source>駆動プーリ(&amp;R)</source>
       <translation>D&amp;river</translation>
     </message>
@@ -2032,10 +2036,6 @@ Check that there is a program that shows HTML files (a browser).</translation>
     <message>
       <source>種類に合わせる</source>
       <translation>as the belt type</translation>
-    </message>
-    <message>
-      <source>Vベルト</source>
-      <translation>V belt</translation>
     </message>
     <message>
       <source>摩擦係数 μ</source>
@@ -2826,6 +2826,38 @@ could not be saved.</translation>
       <translation>Print the datasheet (with a preview)</translation>
     </message>
     <message>
+      <source>軽・高トルク原動機</source>
+      <translation>light, high-torque motor</translation>
+    </message>
+    <message>
+      <source>軽</source>
+      <translation>light</translation>
+    </message>
+    <message>
+      <source>中・高トルク原動機</source>
+      <translation>medium, high-torque motor</translation>
+    </message>
+    <message>
+      <source>中</source>
+      <translation>medium</translation>
+    </message>
+    <message>
+      <source>重・高トルク原動機</source>
+      <translation>heavy, high-torque motor</translation>
+    </message>
+    <message>
+      <source>重</source>
+      <translation>heavy</translation>
+    </message>
+    <message>
+      <source>特重・高トルク原動機</source>
+      <translation>extra heavy, high-torque motor</translation>
+    </message>
+    <message>
+      <source>特重</source>
+      <translation>extra heavy</translation>
+    </message>
+    <message>
       <source>ベルトの選定（本数・幅・初張力）</source>
       <translation>Belt sizing (belts, width, tension)</translation>
     </message>
@@ -2860,38 +2892,6 @@ could not be saved.</translation>
     <message>
       <source>中（既定）</source>
       <translation>medium (default)</translation>
-    </message>
-    <message>
-      <source>軽</source>
-      <translation>light</translation>
-    </message>
-    <message>
-      <source>中</source>
-      <translation>medium</translation>
-    </message>
-    <message>
-      <source>重</source>
-      <translation>heavy</translation>
-    </message>
-    <message>
-      <source>特重</source>
-      <translation>extra heavy</translation>
-    </message>
-    <message>
-      <source>軽・高トルク原動機</source>
-      <translation>light, high-torque motor</translation>
-    </message>
-    <message>
-      <source>中・高トルク原動機</source>
-      <translation>medium, high-torque motor</translation>
-    </message>
-    <message>
-      <source>重・高トルク原動機</source>
-      <translation>heavy, high-torque motor</translation>
-    </message>
-    <message>
-      <source>特重・高トルク原動機</source>
-      <translation>extra heavy, high-torque motor</translation>
     </message>
     <message>
       <source>運転時間 h/日</source>

@@ -43,6 +43,12 @@ class DrivePanel {
   void set_Idler_Wrap(const QString& text) { set_Text(txt_IdlerWrap, text); }
 
  private:
+  void make_Fields(QWidget* page);  // the head and what the drive is analysed for
+  void make_Answer(QWidget* page);  // the tables and the answer
+  void lay_Out(QBoxLayout* body);
+  void clear_Figures();  // the last drive's figures and warnings
+  // μ where the belt grips by friction, the groove's angle for a V belt.
+  void enable_Belt_Fields(bool pitched);
   Label *lbl_Drive_Head, *lbl_Driver, *lbl_Rpm, *lbl_Power, *lbl_Tension, *lbl_Kind, *lbl_Mu,
       *lbl_Groove, *lbl_Mass, *lbl_Drive, *lbl_IdlerWrap;
   WarningText* lbl_Drive_Warn;

@@ -28,6 +28,16 @@ QPushButton* button(QWidget* page, const char* name, const QString& caption,
 }  // namespace
 
 FitPanel::FitPanel(QWidget* page, QBoxLayout* body) {
+  // Made in the order the keyboard goes through them.
+  make_Way(page);
+  make_Swing(page);
+  make_Target(page);
+  make_Answer(page);
+  lay_Out(body);
+  link_Controls();
+}
+
+void FitPanel::make_Way(QWidget* page) {
   lbl_Fit_Head = new_Label(page, "lbl_Fit_Head", kelmo::tr("ベルトの長さに合わせてプーリを動かす"));
   QFont bold = lbl_Fit_Head->font();
   bold.setBold(true);
@@ -42,6 +52,9 @@ FitPanel::FitPanel(QWidget* page, QBoxLayout* body) {
   lbl_Dir->setBuddy(txt_Dir);
   cmd_DirX = button(page, "cmd_DirX", kelmo::tr("X方向"), kelmo::tr("X方向（0度）"));
   cmd_DirY = button(page, "cmd_DirY", kelmo::tr("Y方向"), kelmo::tr("Y方向（90度）"));
+}
+
+void FitPanel::make_Swing(QWidget* page) {
   // A second way to move it: swung about a pivot, as a tensioner arm.
   auto* moveGroup = new QButtonGroup(page);
   opt_Line = named(new QRadioButton(kelmo::tr("方向に動かす(&I)"), page), "opt_Line",
@@ -59,7 +72,9 @@ FitPanel::FitPanel(QWidget* page, QBoxLayout* body) {
   txt_PivotY->setPlaceholderText(kelmo::tr("支点 Y"));
   cmd_Center = button(page, "cmd_Center", kelmo::tr("軸間距離(&C)"),
                       kelmo::tr("2 個のプーリの軸間距離を目標に合わせる"));
+}
 
+void FitPanel::make_Target(QWidget* page) {
   auto* targetGroup = new QButtonGroup(page);
   opt_Len = named(new QRadioButton(kelmo::tr("長さ(&L)"), page), "opt_Len",
                   kelmo::tr("目標を長さで指定"));
@@ -74,7 +89,9 @@ FitPanel::FitPanel(QWidget* page, QBoxLayout* body) {
   spn_Teeth->setRange(1, kMaxTargetTeeth);
   cmd_Below = button(page, "cmd_Below", QString());
   cmd_Above = button(page, "cmd_Above", QString());
+}
 
+void FitPanel::make_Answer(QWidget* page) {
   cmd_Solve = button(page, "cmd_Solve", kelmo::tr("求める(&S)"));
   cmd_Apply =
       button(page, "cmd_Apply", kelmo::tr("適用(&A)"), kelmo::tr("求めた位置を座標入力に適用"));
@@ -84,7 +101,9 @@ FitPanel::FitPanel(QWidget* page, QBoxLayout* body) {
   lbl_Fit->setTextInteractionFlags(Qt::TextSelectableByMouse);
   lbl_Fit->setAccessibleName(kelmo::tr("求めた結果"));
   lbl_Fit->setMinimumHeight(lbl_Fit->fontMetrics().lineSpacing() * 3);
+}
 
+void FitPanel::lay_Out(QBoxLayout* body) {
   body->addWidget(lbl_Fit_Head);
   // A line each for the pulley and its way, the target, and how it moves;
   // each wraps as the panel narrows.
@@ -112,7 +131,9 @@ FitPanel::FitPanel(QWidget* page, QBoxLayout* body) {
   answer->addLayout(buttons);
   answer->addWidget(lbl_Fit, 1);
   body->addLayout(answer);
+}
 
+void FitPanel::link_Controls() {
   QObject::connect(cmd_DirX, &QPushButton::clicked, txt_Dir, [this] { set_Text(txt_Dir, "0"); });
   QObject::connect(cmd_DirY, &QPushButton::clicked, txt_Dir, [this] { set_Text(txt_Dir, "90"); });
   for (QPushButton* quick : {cmd_Below, cmd_Above}) {

@@ -62,6 +62,12 @@ class FitPanel {
   void on_Center(const std::function<void()>& center);
 
  private:
+  void make_Way(QWidget* page);     // the head, the pulley and its direction
+  void make_Swing(QWidget* page);   // along the direction or about a pivot
+  void make_Target(QWidget* page);  // the length or the tooth count
+  void make_Answer(QWidget* page);  // the buttons and the answer
+  void lay_Out(QBoxLayout* body);
+  void link_Controls();  // the quick buttons, and typing that picks its option
   Label *lbl_Fit_Head, *lbl_Move, *lbl_Dir, *lbl_Fit;
   QComboBox* cmb_Move;
   QLineEdit *txt_Dir, *txt_Target, *txt_PivotX, *txt_PivotY;

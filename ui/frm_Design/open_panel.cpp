@@ -111,44 +111,54 @@ void AxisPlot::paintEvent(QPaintEvent*) {
 }
 
 OpenPanel::OpenPanel(QWidget* page, QBoxLayout* body) {
+  // Made in the order the keyboard goes through them.
+  make_Fields(page);
+  make_Answer(page);
+  lay_Out(body);
+  set_Pulleys(kMinPulleys);
+  set_Profiles({});
+}
+
+void OpenPanel::make_Fields(QWidget* page) {
   chk_Open = named(new QCheckBox(kelmo::tr("両端のあるベルトとして見る(&O)"), page), "chk_Open",
                    kelmo::tr("両端のあるベルトとして図と数を示す"));
-  const auto box = [page](const char* name, const QString& accessible, const QString& hint) {
-    QLineEdit* t = named(new_TextBox(page, name, Qt::AlignRight), name, accessible);
-    t->setPlaceholderText(hint);
-    return t;
-  };
   const auto label = [page](const char* name, const QString& caption, QWidget* buddy) {
     Label* l = new_Label(page, name, caption);
     l->setBuddy(buddy);
     return l;
   };
-  txt_Ends = box("txt_Ends", kelmo::tr("つかみ A と B の座標（AX,AY,BX,BY）"),
-                 QStringLiteral("AX,AY,BX,BY"));
+  txt_Ends = new_Number_Box(page, "txt_Ends", kelmo::tr("つかみ A と B の座標（AX,AY,BX,BY）"),
+                            QStringLiteral("AX,AY,BX,BY"));
   lbl_Ends = label("lbl_Ends", kelmo::tr("両端 A・B(&E)"), txt_Ends);
-  txt_Allowance =
-      box("txt_Allowance", kelmo::tr("つかみ 1 か所ごとのつかみしろ（mm）"), QStringLiteral("0"));
+  txt_Allowance = new_Number_Box(
+      page, "txt_Allowance", kelmo::tr("つかみ 1 か所ごとのつかみしろ（mm）"), QStringLiteral("0"));
   lbl_Allowance = label("lbl_Allowance", kelmo::tr("つかみしろ mm"), txt_Allowance);
-  txt_Travel =
-      box("txt_Travel", kelmo::tr("キャリッジの移動の向き（DX,DY）"), QStringLiteral("DX,DY"));
+  txt_Travel = new_Number_Box(page, "txt_Travel", kelmo::tr("キャリッジの移動の向き（DX,DY）"),
+                              QStringLiteral("DX,DY"));
   lbl_Travel = label("lbl_Travel", kelmo::tr("移動の向き"), txt_Travel);
-  txt_From = box("txt_From", kelmo::tr("移動の最初の位置（mm）"), QStringLiteral("0"));
+  txt_From =
+      new_Number_Box(page, "txt_From", kelmo::tr("移動の最初の位置（mm）"), QStringLiteral("0"));
   lbl_From = label("lbl_From", kelmo::tr("位置 mm から"), txt_From);
-  txt_To = box("txt_To", kelmo::tr("移動の最後の位置（mm）"), QString());
+  txt_To = new_Number_Box(page, "txt_To", kelmo::tr("移動の最後の位置（mm）"), QString());
   lbl_To = label("lbl_To", kelmo::tr("まで"), txt_To);
-  txt_Step = box("txt_Step", kelmo::tr("移動の刻み（mm）"), QString());
+  txt_Step = new_Number_Box(page, "txt_Step", kelmo::tr("移動の刻み（mm）"), QString());
   lbl_Step = label("lbl_Step", kelmo::tr("刻み"), txt_Step);
   cmb_Open_Driver = named(new QComboBox(page), "cmb_Open_Driver", kelmo::tr("モータのプーリ"));
   lbl_Open_Driver = label("lbl_Open_Driver", kelmo::tr("モータのプーリ"), cmb_Open_Driver);
   cmb_Open_Profile =
       named(new QComboBox(page), "cmb_Open_Profile", kelmo::tr("ベルトの歯形・材質（剛性と質量）"));
   lbl_Open_Profile = label("lbl_Open_Profile", kelmo::tr("歯形・材質"), cmb_Open_Profile);
-  txt_Open_Width = box("txt_Open_Width", kelmo::tr("ベルトの幅（mm）"), QString());
+  txt_Open_Width = new_Number_Box(page, "txt_Open_Width", kelmo::tr("ベルトの幅（mm）"), QString());
   lbl_Open_Width = label("lbl_Open_Width", kelmo::tr("幅 mm"), txt_Open_Width);
-  txt_Open_Mass = box("txt_Open_Mass", kelmo::tr("キャリッジの移動質量（kg）"), QString());
+  txt_Open_Mass =
+      new_Number_Box(page, "txt_Open_Mass", kelmo::tr("キャリッジの移動質量（kg）"), QString());
   lbl_Open_Mass = label("lbl_Open_Mass", kelmo::tr("移動質量 kg"), txt_Open_Mass);
-  txt_Open_Tension = box("txt_Open_Tension", kelmo::tr("取り付け時の初張力（N）"), QString());
+  txt_Open_Tension =
+      new_Number_Box(page, "txt_Open_Tension", kelmo::tr("取り付け時の初張力（N）"), QString());
   lbl_Open_Tension = label("lbl_Open_Tension", kelmo::tr("初張力 N"), txt_Open_Tension);
+}
+
+void OpenPanel::make_Answer(QWidget* page) {
   lbl_Open = new_Label(page, "lbl_Open", QString());
   lbl_Open->setWordWrap(true);
   lbl_Open->setAccessibleName(kelmo::tr("両端のあるベルトの長さ"));
@@ -167,7 +177,9 @@ OpenPanel::OpenPanel(QWidget* page, QBoxLayout* body) {
   grd_Open_Sweep =
       named(new_Grid(page, {}), "grd_Open_Sweep", kelmo::tr("移動に沿った剛性と振動数"));
   plt_Open = named(new AxisPlot(page), "plt_Open", kelmo::tr("位置ごとの剛性と振動数のグラフ"));
+}
 
+void OpenPanel::lay_Out(QBoxLayout* body) {
   body->addWidget(chk_Open);
   // The fields wrap as the panel narrows, a caption with its box.
   auto* fields = new FlowLayout;
@@ -195,8 +207,6 @@ OpenPanel::OpenPanel(QWidget* page, QBoxLayout* body) {
   body->addWidget(grd_Open_Pulleys);
   body->addWidget(plt_Open);
   body->addWidget(grd_Open_Sweep, 1);
-  set_Pulleys(kMinPulleys);
-  set_Profiles({});
 }
 
 void OpenPanel::set_Pulleys(int count) {

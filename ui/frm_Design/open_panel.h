@@ -66,6 +66,9 @@ class OpenPanel {
   AxisPlot* plt_Open;
 
  private:
+  void make_Fields(QWidget* page);  // the switch, the axis and its belt
+  void make_Answer(QWidget* page);  // the answer, its warnings, tables and plot
+  void lay_Out(QBoxLayout* body);
   // The inputs as the design takes them, or the reason they give none.
   std::optional<AxisInput> input(const Drive& drive, std::optional<double> pitch,
                                  const std::vector<int>& smooth, QString& problem) const;

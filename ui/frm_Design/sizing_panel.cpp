@@ -22,10 +22,30 @@ QString fixed(double v, int decimals) {
   return std::isfinite(v) ? QString::number(v, 'f', decimals) : QStringLiteral("－");
 }
 
-// The duties as the combo lists them and layout files name them.
-const char* const kDuties[] = {
-    "",           "light",       "medium",     "heavy",          "very-heavy",
-    "light/high", "medium/high", "heavy/high", "very-heavy/high"};
+// A caption and the box it names.
+QLineEdit* field(QWidget* page, Label*& label, const char* labelName, const QString& caption,
+                 const char* name, const QString& accessible, const QString& hint) {
+  label = new_Label(page, labelName, caption);
+  QLineEdit* t = new_Number_Box(page, name, accessible, hint);
+  label->setBuddy(t);
+  return t;
+}
+
+// A duty as the combo lists it (no default: a duty without a caption does
+// not compile).
+QString duty_Caption(Duty duty, bool highTorque) {
+  switch (duty) {
+    case Duty::Light:
+      return highTorque ? kelmo::tr("軽・高トルク原動機") : kelmo::tr("軽");
+    case Duty::Medium:
+      return highTorque ? kelmo::tr("中・高トルク原動機") : kelmo::tr("中");
+    case Duty::Heavy:
+      return highTorque ? kelmo::tr("重・高トルク原動機") : kelmo::tr("重");
+    case Duty::VeryHeavy:
+      return highTorque ? kelmo::tr("特重・高トルク原動機") : kelmo::tr("特重");
+  }
+  return {};
+}
 
 void put(QTableWidget* grid, int row, int column, const QString& text) {
   auto* item = new QTableWidgetItem(text);
@@ -37,41 +57,48 @@ void put(QTableWidget* grid, int row, int column, const QString& text) {
 }  // namespace
 
 SizingPanel::SizingPanel(QWidget* page, QBoxLayout* body) {
+  // Made in the order the keyboard goes through them.
+  make_Fields(page);
+  make_Answer(page);
+  make_Pair(page);
+  make_Install(page);
+  lay_Out(body);
+  set_Profiles(builtin_Profiles());
+  QObject::connect(cmd_Pair, &QPushButton::clicked, cmd_Pair, [this] { find_Pairs(); });
+  QObject::connect(grd_Pair, &QTableWidget::itemSelectionChanged, grd_Pair,
+                   [this] { cmd_Pair_Apply->setEnabled(!grd_Pair->selectedItems().isEmpty()); });
+}
+
+void SizingPanel::make_Fields(QWidget* page) {
   lbl_Size_Head = new_Label(page, "lbl_Size_Head", kelmo::tr("ベルトの選定（本数・幅・初張力）"));
   QFont bold = lbl_Size_Head->font();
   bold.setBold(true);
   lbl_Size_Head->setFont(bold);
-  const auto box = [page](const char* name, const QString& accessible, const QString& hint) {
-    QLineEdit* t = named(new_TextBox(page, name, Qt::AlignRight), name, accessible);
-    t->setPlaceholderText(hint);
-    return t;
-  };
-  // A caption and the box it names.
-  const auto field = [&](Label*& label, const char* labelName, const QString& caption,
-                         const char* name, const QString& accessible, const QString& hint) {
-    label = new_Label(page, labelName, caption);
-    QLineEdit* t = box(name, accessible, hint);
-    label->setBuddy(t);
-    return t;
-  };
   lbl_Profile = new_Label(page, "lbl_Profile", kelmo::tr("断面・歯形・材質"));
   cmb_Profile = named(new QComboBox(page), "cmb_Profile", kelmo::tr("ベルトの断面・歯形・材質"));
   lbl_Profile->setBuddy(cmb_Profile);
-  txt_Ks = field(lbl_Ks, "lbl_Ks", kelmo::tr("使用係数"), "txt_Ks",
+  txt_Ks = field(page, lbl_Ks, "lbl_Ks", kelmo::tr("使用係数"), "txt_Ks",
                  kelmo::tr("使用係数（空欄なら負荷と運転時間の表から）"), kelmo::tr("表から"));
   lbl_Duty = new_Label(page, "lbl_Duty", kelmo::tr("負荷"));
   cmb_Duty = named(new QComboBox(page), "cmb_Duty", kelmo::tr("従動機の負荷と原動機"));
-  cmb_Duty->addItems({kelmo::tr("中（既定）"), kelmo::tr("軽"), kelmo::tr("中"), kelmo::tr("重"),
-                      kelmo::tr("特重"), kelmo::tr("軽・高トルク原動機"),
-                      kelmo::tr("中・高トルク原動機"), kelmo::tr("重・高トルク原動機"),
-                      kelmo::tr("特重・高トルク原動機")});
+  // Each item holds the duty as a layout file names it; none for the table's default.
+  cmb_Duty->addItem(kelmo::tr("中（既定）"), QString());
+  for (const bool high : {false, true}) {
+    for (const Duty duty : kAllDuties)
+      cmb_Duty->addItem(duty_Caption(duty, high), duty_Text(duty, high));
+  }
   lbl_Duty->setBuddy(cmb_Duty);
-  txt_Hours = field(lbl_Hours, "lbl_Hours", kelmo::tr("運転時間 h/日"), "txt_Hours",
+  txt_Hours = field(page, lbl_Hours, "lbl_Hours", kelmo::tr("運転時間 h/日"), "txt_Hours",
                     kelmo::tr("1 日の運転時間（時間）"), QStringLiteral("8"));
-  txt_Size_Width = field(lbl_Size_Width, "lbl_Size_Width", kelmo::tr("幅 mm"), "txt_Size_Width",
-                         kelmo::tr("ベルト幅（mm、空欄なら足りる最小）"), kelmo::tr("最小"));
-  txt_Size_Belts = field(lbl_Size_Belts, "lbl_Size_Belts", kelmo::tr("本数"), "txt_Size_Belts",
-                         kelmo::tr("Vベルトの本数（空欄なら足りる最少）"), kelmo::tr("最少"));
+  txt_Size_Width =
+      field(page, lbl_Size_Width, "lbl_Size_Width", kelmo::tr("幅 mm"), "txt_Size_Width",
+            kelmo::tr("ベルト幅（mm、空欄なら足りる最小）"), kelmo::tr("最小"));
+  txt_Size_Belts =
+      field(page, lbl_Size_Belts, "lbl_Size_Belts", kelmo::tr("本数"), "txt_Size_Belts",
+            kelmo::tr("Vベルトの本数（空欄なら足りる最少）"), kelmo::tr("最少"));
+}
+
+void SizingPanel::make_Answer(QWidget* page) {
   lbl_Sizing = new_Label(page, "lbl_Sizing", QString());
   lbl_Sizing_Warn = new_Warning_Text(page, "lbl_Sizing_Warn");
   lbl_Sizing_Note = new_Label(page, "lbl_Sizing_Note", msg::sizing_Typical());
@@ -82,9 +109,13 @@ SizingPanel::SizingPanel(QWidget* page, QBoxLayout* body) {
   lbl_Span = new_Label(page, "lbl_Span", kelmo::tr("たわみの区間"));
   cmb_Span = named(new QComboBox(page), "cmb_Span", kelmo::tr("たわみを測る区間"));
   lbl_Span->setBuddy(cmb_Span);
-  txt_Pair_Ratio = field(lbl_Pair_Ratio, "lbl_Pair_Ratio", kelmo::tr("速度比"), "txt_Pair_Ratio",
-                         kelmo::tr("速度比（駆動側の回転数÷従動側の回転数）"), QStringLiteral("2"));
-  txt_Pair_Center = field(lbl_Pair_Center, "lbl_Pair_Center", kelmo::tr("軸間距離 mm"),
+}
+
+void SizingPanel::make_Pair(QWidget* page) {
+  txt_Pair_Ratio =
+      field(page, lbl_Pair_Ratio, "lbl_Pair_Ratio", kelmo::tr("速度比"), "txt_Pair_Ratio",
+            kelmo::tr("速度比（駆動側の回転数÷従動側の回転数）"), QStringLiteral("2"));
+  txt_Pair_Center = field(page, lbl_Pair_Center, "lbl_Pair_Center", kelmo::tr("軸間距離 mm"),
                           "txt_Pair_Center", kelmo::tr("おおよその軸間距離（mm）"), QString());
   cmd_Pair = named(new_Button(page, "cmd_Pair", kelmo::tr("プーリの組を探す(&P)")), "cmd_Pair",
                    kelmo::tr("速度比と軸間距離に合う 2 個のプーリの組を探す"));
@@ -99,10 +130,15 @@ SizingPanel::SizingPanel(QWidget* page, QBoxLayout* body) {
             "grd_Pair", kelmo::tr("プーリの組の候補（よい順）"));
   grd_Pair->setSelectionBehavior(QAbstractItemView::SelectRows);
   grd_Pair->setSelectionMode(QAbstractItemView::SingleSelection);
+}
+
+void SizingPanel::make_Install(QWidget* page) {
   grd_Install = named(new_Grid(page, {kelmo::tr("区間"), kelmo::tr("振動数・新品(Hz)"),
                                       kelmo::tr("振動数・なじみ後(Hz)")}),
                       "grd_Install", kelmo::tr("区間ごとの張力計の振動数"));
+}
 
+void SizingPanel::lay_Out(QBoxLayout* body) {
   body->addWidget(lbl_Size_Head);
   // The fields wrap as the panel narrows; the tables, one under the other,
   // scroll inside themselves.
@@ -129,10 +165,6 @@ SizingPanel::SizingPanel(QWidget* page, QBoxLayout* body) {
   lbl_Pair->setWordWrap(true);
   body->addWidget(lbl_Pair);
   body->addWidget(grd_Pair);
-  set_Profiles(builtin_Profiles());
-  QObject::connect(cmd_Pair, &QPushButton::clicked, cmd_Pair, [this] { find_Pairs(); });
-  QObject::connect(grd_Pair, &QTableWidget::itemSelectionChanged, grd_Pair,
-                   [this] { cmd_Pair_Apply->setEnabled(!grd_Pair->selectedItems().isEmpty()); });
 }
 
 void SizingPanel::set_Spans(int count) {
@@ -233,7 +265,7 @@ SizingSettings SizingPanel::settings() const {
   SizingSettings s;
   s.profile = cmb_Profile->currentData().toString();
   s.serviceFactor = txt_Ks->text();
-  s.duty = QString::fromLatin1(kDuties[std::max(0, cmb_Duty->currentIndex())]);
+  s.duty = cmb_Duty->currentData().toString();
   s.hours = txt_Hours->text();
   s.width = txt_Size_Width->text();
   s.belts = txt_Size_Belts->text();
@@ -249,11 +281,7 @@ void SizingPanel::set_Settings(const SizingSettings& s) {
     profile = cmb_Profile->count() - 1;
   }
   cmb_Profile->setCurrentIndex(std::max(0, profile));
-  int duty = 0;
-  for (int i = 0; i < static_cast<int>(std::size(kDuties)); ++i) {
-    if (s.duty == QLatin1String(kDuties[i])) duty = i;
-  }
-  cmb_Duty->setCurrentIndex(duty);
+  cmb_Duty->setCurrentIndex(std::max(0, cmb_Duty->findData(s.duty)));
   txt_Ks->setText(s.serviceFactor);
   txt_Hours->setText(s.hours);
   txt_Size_Width->setText(s.width);

@@ -49,6 +49,11 @@ class SizingPanel {
   QPushButton *cmd_Pair, *cmd_Pair_Apply;
 
  private:
+  void make_Fields(QWidget* page);   // the head, the profile and what it is sized for
+  void make_Answer(QWidget* page);   // the answer, its table and the span it measures
+  void make_Pair(QWidget* page);     // the search for a pair of pulleys
+  void make_Install(QWidget* page);  // the tension meter's frequencies
+  void lay_Out(QBoxLayout* body);
   void set_Spans(int count);
   void find_Pairs();  // the candidates for the ratio and centre typed
   Profiles profiles_;
