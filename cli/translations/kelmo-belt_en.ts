@@ -518,6 +518,34 @@ In the input window, make the count 2 to 10.</translation>
       <translation>design's drive's "kind" must be "flat", "v" or "timing".</translation>
     </message>
     <message>
+      <source>design の</source>
+      <translation>design: </translation>
+    </message>
+    <message>
+      <source>design の「beltType」"%1" は知らないベルトの種類です。</source>
+      <translation>design: "beltType" "%1" is no belt type known.</translation>
+    </message>
+    <message>
+      <source>design の「target」は "length" か "teeth" にしてください。</source>
+      <translation>design: "target" must be "length" or "teeth".</translation>
+    </message>
+    <message>
+      <source>design の「sizing」がオブジェクト（{…}）ではありません。</source>
+      <translation>The design's "sizing" is not an object ({…}).</translation>
+    </message>
+    <message>
+      <source>design の sizing の</source>
+      <translation>The design's sizing field </translation>
+    </message>
+    <message>
+      <source>design の「open」がオブジェクト（{…}）ではありません。</source>
+      <translation>The design's "open" is not an object ({…}).</translation>
+    </message>
+    <message>
+      <source>design の open の</source>
+      <translation>The design's open field</translation>
+    </message>
+    <message>
       <source>JSON として読めません（%1 バイト目）。</source>
       <translation>Not readable as JSON (at byte %1).</translation>
     </message>
@@ -552,34 +580,6 @@ In the input window, make the count 2 to 10.</translation>
     <message>
       <source>「design」がオブジェクト（{…}）ではありません。</source>
       <translation>"design" is not an object ({…}).</translation>
-    </message>
-    <message>
-      <source>design の</source>
-      <translation>design: </translation>
-    </message>
-    <message>
-      <source>design の「beltType」"%1" は知らないベルトの種類です。</source>
-      <translation>design: "beltType" "%1" is no belt type known.</translation>
-    </message>
-    <message>
-      <source>design の「target」は "length" か "teeth" にしてください。</source>
-      <translation>design: "target" must be "length" or "teeth".</translation>
-    </message>
-    <message>
-      <source>design の「sizing」がオブジェクト（{…}）ではありません。</source>
-      <translation>The design's "sizing" is not an object ({…}).</translation>
-    </message>
-    <message>
-      <source>design の sizing の</source>
-      <translation>The design's sizing field </translation>
-    </message>
-    <message>
-      <source>design の「open」がオブジェクト（{…}）ではありません。</source>
-      <translation>The design's "open" is not an object ({…}).</translation>
-    </message>
-    <message>
-      <source>design の open の</source>
-      <translation>The design's open field</translation>
     </message>
     <message>
       <source>CSV の %1 行目</source>
