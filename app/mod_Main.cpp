@@ -47,8 +47,7 @@ void watch_Outside_Quit() {
 
 bool Main(const QString& file) {
   ignore_File_Size_Signal();
-  set_Recovery_Notice(
-      [](const Recovered& r) { msg_Box(MsgKind::Plain, kelmo::msg::recovered(r)); });
+  set_Recovery_Notice([](const Recovered& r) { msg_Box(MsgKind::Plain, msg::recovered(r)); });
   instance_Lock = take_Instance(app_Path());
   if (!instance_Lock) {
     if (!file.isEmpty() && hand_Over(app_Path(), file)) return false;

@@ -21,6 +21,50 @@
 
 namespace kelmo {
 
+namespace {
+
+// The report as kelmo-belt --json writes it.
+QJsonObject report_Json(const Drive& d, const DriveDesign& design, std::optional<double> pitch,
+                        const std::vector<Warning>& warnings, const QString& total) {
+  const BeltPath& p = design.path;
+  QJsonObject top{{"count", d.count()}, {"length", p.total}, {"lengthText", total}};
+  if (pitch) {
+    top["pitch"] = *pitch;
+    top["teeth"] = teeth_Of(p.total, *pitch);
+  }
+  QJsonArray segments, pulleys;
+  for (int i = 0; i < d.count(); ++i) {
+    const SpanPath& s = p.spans[i];
+    segments.append(QJsonObject{{"from", i + 1},
+                                {"to", next_Index(i, d.count()) + 1},
+                                {"kind", !s.fits     ? "none"
+                                         : s.crossed ? "crossed"
+                                                     : "open"},
+                                {"length", s.length}});
+    const ArcPath& a = p.arcs[i];
+    QJsonObject q{{"pulley", i + 1},
+                  {"fits", a.fits},
+                  {"wrapDegrees", a.wrap * 180 / dbl_PI},
+                  {"arcLength", a.length}};
+    const PulleyFigures& f = design.pulleys[static_cast<size_t>(i)];
+    q["backside"] = f.back;
+    if (f.smooth) {
+      q["smooth"] = true;
+    } else if (pitch) {
+      q["teeth"] = f.teeth;
+      q["teethInMesh"] = f.teethInMesh;
+    }
+    pulleys.append(q);
+  }
+  top["segments"] = segments;
+  top["pulleys"] = pulleys;
+  top["warnings"] = warnings_Json(warnings);
+  top["units"] = units_Json();
+  return top;
+}
+
+}  // namespace
+
 int run_Report(const Layout& layout, bool json, std::optional<double> pitchOverride, Out& o) {
   const auto drive = checked(layout, false, o);
   if (!drive) return kRefused;
@@ -52,40 +96,8 @@ int run_Report(const Layout& layout, bool json, std::optional<double> pitchOverr
   const std::vector<Warning> warnings = warn(design.warnings, d.count(), o);
   const QString total = QString::fromStdString(shw_Num(p.total));
   if (json) {
-    QJsonObject top{{"count", d.count()}, {"length", p.total}, {"lengthText", total}};
-    if (pitch) {
-      top["pitch"] = *pitch;
-      top["teeth"] = teeth_Of(p.total, *pitch);
-    }
-    QJsonArray segments, pulleys;
-    for (int i = 0; i < d.count(); ++i) {
-      const SpanPath& s = p.spans[i];
-      segments.append(QJsonObject{{"from", i + 1},
-                                  {"to", next_Index(i, d.count()) + 1},
-                                  {"kind", !s.fits     ? "none"
-                                           : s.crossed ? "crossed"
-                                                       : "open"},
-                                  {"length", s.length}});
-      const ArcPath& a = p.arcs[i];
-      QJsonObject q{{"pulley", i + 1},
-                    {"fits", a.fits},
-                    {"wrapDegrees", a.wrap * 180 / dbl_PI},
-                    {"arcLength", a.length}};
-      const PulleyFigures& f = design.pulleys[static_cast<size_t>(i)];
-      q["backside"] = f.back;
-      if (f.smooth) {
-        q["smooth"] = true;
-      } else if (pitch) {
-        q["teeth"] = f.teeth;
-        q["teethInMesh"] = f.teethInMesh;
-      }
-      pulleys.append(q);
-    }
-    top["segments"] = segments;
-    top["pulleys"] = pulleys;
-    top["warnings"] = warnings_Json(warnings);
-    top["units"] = units_Json();
-    o.out += QJsonDocument(top).toJson(QJsonDocument::Indented);
+    o.out += QJsonDocument(report_Json(d, design, pitch, warnings, total))
+                 .toJson(QJsonDocument::Indented);
     return kDone;
   }
   o.print(QStringLiteral("ベルトの長さ\t%1").arg(total));

@@ -131,6 +131,55 @@ Point2 unit(Point2 from, Point2 to) {
   return l > 0 ? v / l : Point2{0, 0};
 }
 
+template <class V>
+auto& at(V& v, int k) {
+  return v[static_cast<size_t>(k)];
+}
+
+// The pull of the spans on pulley k's shaft, from their tensions relative to
+// the tight side and the level that makes them absolute.
+void hub_Load(PulleyLoad& p, const BeltPath& path, const std::vector<double>& rel, double level,
+              int k) {
+  const int n = static_cast<int>(rel.size());
+  // Each span pulls the shaft along itself, away from the pulley.
+  const int before = (k + n - 1) % n;
+  const SpanPath& in = at(path.spans, before);
+  const SpanPath& out = at(path.spans, k);
+  const Point2 u = unit(in.onEnd, in.onStart), w = unit(out.onStart, out.onEnd);
+  const double tIn = level + at(rel, before), tOut = level + at(rel, k);
+  p.hubLoad = tIn * u + tOut * w;
+  p.hubMagnitude = norm(p.hubLoad);
+  p.hubDirectionDeg = std::atan2(p.hubLoad.y, p.hubLoad.x) * 180 / dbl_PI;
+}
+
+// The warnings on the results (a pulley that slips, a slack span, a belt too
+// fast), or the refusal where a result is beyond the numbers.
+DriveAnalysis checked(DriveAnalysis a, const DriveLoad& load, int n) {
+  for (int k = 0; k < n; ++k) {
+    const auto& need = at(a.pulleys, k).slipTension;
+    if (need && load.tension < *need) {
+      a.warnings.push_back({Warning::Slips, k, *need, load.tension, {}});
+    }
+  }
+  for (int i = 0; i < n; ++i) {
+    if (at(a.spans, i).tension < 0) {
+      a.warnings.push_back({Warning::SlackSpan, -1, at(a.spans, i).tension, 0, {i}});
+    }
+  }
+  if (!all_Finite(a)) {
+    // A refusal naming the input, never an infinity or a NaN as a result.
+    DriveAnalysis beyond;
+    beyond.reason = Reason::Beyond;
+    beyond.input = cause_Of(load, a.beltSpeed);
+    beyond.value = input_Value(load, beyond.input);
+    return beyond;
+  }
+  if (a.beltSpeed > kMaxBeltSpeed) {
+    a.warnings.push_back({Warning::TooFast, -1, a.beltSpeed, kMaxBeltSpeed, {}});
+  }
+  return a;
+}
+
 }  // namespace
 
 DriveAnalysis analyse_Drive(const Drive& d, const BeltPath& path, const DriveLoad& load) {
@@ -141,7 +190,6 @@ DriveAnalysis analyse_Drive(const Drive& d, const BeltPath& path, const DriveLoa
   a.pulley = -1;
   a.value = 0;
   const int n = d.count();
-  const auto at = [](auto& v, int k) -> auto& { return v[static_cast<size_t>(k)]; };
   const double rDriver = std::abs(at(d.R, load.driver));
 
   // The belt runs the way the driver's arc turns it.
@@ -189,15 +237,7 @@ DriveAnalysis analyse_Drive(const Drive& d, const BeltPath& path, const DriveLoa
     p.clockwise = at(path.arcs, k).clockwise == a.travelsForward;
     p.pull = k == load.driver ? 1 : at(share, k) / 100;
     p.torque = p.pull * fe * r / 1000;
-    // Each span pulls the shaft along itself, away from the pulley.
-    const int before = (k + n - 1) % n;
-    const SpanPath& in = at(path.spans, before);
-    const SpanPath& out = at(path.spans, k);
-    const Point2 u = unit(in.onEnd, in.onStart), w = unit(out.onStart, out.onEnd);
-    const double tIn = level + at(rel, before), tOut = level + at(rel, k);
-    p.hubLoad = tIn * u + tOut * w;
-    p.hubMagnitude = norm(p.hubLoad);
-    p.hubDirectionDeg = std::atan2(p.hubLoad.y, p.hubLoad.x) * 180 / dbl_PI;
+    hub_Load(p, path, rel, level, k);
     if (load.kind != BeltKind::Timing && p.pull > 0) {
       // Euler–Eytelwein: tight / slack <= e^(mu' theta), the centrifugal
       // part taken off both; the slack side sets the least tension.
@@ -215,29 +255,7 @@ DriveAnalysis analyse_Drive(const Drive& d, const BeltPath& path, const DriveLoa
     a.pulleys.push_back(p);
   }
 
-  for (int k = 0; k < n; ++k) {
-    const auto& need = at(a.pulleys, k).slipTension;
-    if (need && load.tension < *need) {
-      a.warnings.push_back({Warning::Slips, k, *need, load.tension, {}});
-    }
-  }
-  for (int i = 0; i < n; ++i) {
-    if (at(a.spans, i).tension < 0) {
-      a.warnings.push_back({Warning::SlackSpan, -1, at(a.spans, i).tension, 0, {i}});
-    }
-  }
-  if (!all_Finite(a)) {
-    // A refusal naming the input, never an infinity or a NaN as a result.
-    DriveAnalysis beyond;
-    beyond.reason = Reason::Beyond;
-    beyond.input = cause_Of(load, a.beltSpeed);
-    beyond.value = input_Value(load, beyond.input);
-    return beyond;
-  }
-  if (a.beltSpeed > kMaxBeltSpeed) {
-    a.warnings.push_back({Warning::TooFast, -1, a.beltSpeed, kMaxBeltSpeed, {}});
-  }
-  return a;
+  return checked(std::move(a), load, n);
 }
 
 std::vector<LoadArrow> load_Arrows(const Drive& d, const std::vector<PulleyLoad>& loads) {

@@ -67,6 +67,45 @@ void interference(const Drive& drive, const BeltPath& path, std::vector<Warning>
   if (crossed % 2 != 0) out.push_back({Warning::OddCrossings, -1, double(crossed), 0, {}});
 }
 
+// Each powered pulley below the belt's least engagement: too few teeth in
+// mesh with a pitch, too small a wrap without.
+void engagement(DriveDesign& d, const std::vector<bool>& powered, int n) {
+  for (int i = 0; i < n; ++i) {
+    const PulleyFigures& f = d.pulleys[static_cast<size_t>(i)];
+    if (!f.fits || !powered[static_cast<size_t>(i)]) continue;
+    bool warned = false;
+    if (d.pitch && f.teethInMesh < kMinTeethInMesh) {
+      d.warnings.push_back({Warning::FewTeethInMesh, i, f.teethInMesh, kMinTeethInMesh, {}});
+      warned = true;
+    }
+    if (!d.pitch && f.wrapDeg < kMinWrapDeg) {
+      d.warnings.push_back({Warning::SmallWrap, i, f.wrapDeg, kMinWrapDeg, {}});
+      warned = true;
+    }
+    if (warned && i == d.limiting) d.limitingWarned = true;
+  }
+}
+
+// The pulleys the design rules warn of: an idler of too small a wrap, a
+// toothed pulley below the least teeth.
+void rule_Warnings(DriveDesign& d, const DesignRules& rules, int n) {
+  for (int i = 0; i < n; ++i) {
+    const PulleyFigures& f = d.pulleys[static_cast<size_t>(i)];
+    if (f.idler && f.fits && f.wrapDeg < rules.minIdlerWrapDeg) {
+      d.warnings.push_back({Warning::IdlerWrap, i, f.wrapDeg, rules.minIdlerWrapDeg, {}});
+    }
+  }
+  if (d.pitch && rules.minTeeth) {
+    for (int i = 0; i < n; ++i) {
+      const PulleyFigures& f = d.pulleys[static_cast<size_t>(i)];
+      // Rounded as the table shows it: 11.9995 counts as 12.
+      if (!f.smooth && std::round(f.teeth * 1000) / 1000 < *rules.minTeeth) {
+        d.warnings.push_back({Warning::BelowMinTeeth, i, f.teeth, *rules.minTeeth, {}});
+      }
+    }
+  }
+}
+
 }  // namespace
 
 std::vector<bool> back_Pulleys(const BeltPath& path) {
@@ -128,21 +167,7 @@ DriveDesign design_Drive(const Drive& drive, std::optional<double> pitch,
     anyPowered = anyPowered || (powered[static_cast<size_t>(i)] && f.fits);
   }
   d.limiting = limiting_Pulley(d.path, d.pitch.has_value(), anyPowered ? powered : toothed);
-  // Each powered pulley below the belt's least engagement.
-  for (int i = 0; i < n; ++i) {
-    const PulleyFigures& f = d.pulleys[static_cast<size_t>(i)];
-    if (!f.fits || !powered[static_cast<size_t>(i)]) continue;
-    bool warned = false;
-    if (d.pitch && f.teethInMesh < kMinTeethInMesh) {
-      d.warnings.push_back({Warning::FewTeethInMesh, i, f.teethInMesh, kMinTeethInMesh, {}});
-      warned = true;
-    }
-    if (!d.pitch && f.wrapDeg < kMinWrapDeg) {
-      d.warnings.push_back({Warning::SmallWrap, i, f.wrapDeg, kMinWrapDeg, {}});
-      warned = true;
-    }
-    if (warned && i == d.limiting) d.limitingWarned = true;
-  }
+  engagement(d, powered, n);
   Warning leftOut{Warning::SegmentsLeftOut, -1, 0, 0, {}};
   for (int i = 0; i < n; ++i) {
     if (!d.path.spans[i].fits) leftOut.segments.push_back(i);
@@ -150,21 +175,7 @@ DriveDesign design_Drive(const Drive& drive, std::optional<double> pitch,
   if (!leftOut.segments.empty()) d.warnings.push_back(leftOut);
   if (notWhole) d.warnings.push_back({Warning::TeethNotWhole, -1, 0, 0, {}});
   interference(drive, d.path, d.warnings);
-  for (int i = 0; i < n; ++i) {
-    const PulleyFigures& f = d.pulleys[static_cast<size_t>(i)];
-    if (f.idler && f.fits && f.wrapDeg < rules.minIdlerWrapDeg) {
-      d.warnings.push_back({Warning::IdlerWrap, i, f.wrapDeg, rules.minIdlerWrapDeg, {}});
-    }
-  }
-  if (d.pitch && rules.minTeeth) {
-    for (int i = 0; i < n; ++i) {
-      const PulleyFigures& f = d.pulleys[static_cast<size_t>(i)];
-      // Rounded as the table shows it: 11.9995 counts as 12.
-      if (!f.smooth && std::round(f.teeth * 1000) / 1000 < *rules.minTeeth) {
-        d.warnings.push_back({Warning::BelowMinTeeth, i, f.teeth, *rules.minTeeth, {}});
-      }
-    }
-  }
+  rule_Warnings(d, rules, n);
   if (!std::isfinite(d.path.total)) d.warnings.push_back({Warning::NotFinite, -1, 0, 0, {}});
   return d;
 }

@@ -291,8 +291,8 @@ std::vector<SyncProfile> rated_Sync() {
   };
 }
 
-// The profiles whose ratings are our estimates.
-std::vector<SyncProfile> estimated_Sync() {
+// The trapezoidal metric teeth (T).
+std::vector<SyncProfile> trapezoidal_Sync() {
   return {
       {.name = "T2.5",
        .pld = 0.3,
@@ -324,6 +324,12 @@ std::vector<SyncProfile> estimated_Sync() {
        .widths = {10, 16, 25, 32, 50, 75, 100},
        .stiffnessPerWidth = 7000,
        .ratingEstimated = true},
+  };
+}
+
+// The curvilinear GT teeth.
+std::vector<SyncProfile> gt_Sync() {
+  return {
       {.name = "GT2",
        .pld = 0.254,
        .thickness = 1.52,
@@ -344,6 +350,12 @@ std::vector<SyncProfile> estimated_Sync() {
        .widths = {6, 9, 12, 15},
        .stiffnessPerWidth = 2500,
        .ratingEstimated = true},
+  };
+}
+
+// The curvilinear HTD teeth.
+std::vector<SyncProfile> htd_Sync() {
+  return {
       {.name = "HTD 3M",
        .pld = 0.381,
        .thickness = 2.4,
@@ -385,6 +397,15 @@ std::vector<SyncProfile> estimated_Sync() {
        .stiffnessPerWidth = 14000,
        .ratingEstimated = true},
   };
+}
+
+// The profiles whose ratings are our estimates.
+std::vector<SyncProfile> estimated_Sync() {
+  std::vector<SyncProfile> all = trapezoidal_Sync();
+  for (const std::vector<SyncProfile>& family : {gt_Sync(), htd_Sync()}) {
+    all.insert(all.end(), family.begin(), family.end());
+  }
+  return all;
 }
 
 std::vector<SyncProfile> sync_Profiles() {

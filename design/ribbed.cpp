@@ -48,8 +48,6 @@ const std::vector<double>& stock_Lengths(const std::string& section) {
   throw std::out_of_range("no stock lengths for " + section);
 }
 
-}  // namespace
-
 // Rib pitch and least groove depth, the least effective (outside) diameter
 // of a grooved pulley: ISO 9982 / DIN 7867. The offsets of the effective
 // line above the pulley's outside diameter (hb) and below the belt's back
@@ -84,7 +82,9 @@ const std::vector<double>& stock_Lengths(const std::string& section) {
 // Friction: an effective 0.5 for the ribs in their grooves (a wedge of 40°
 // with a rubber's 0.17, as the serpentine design guides take it) and 0.25
 // for the flat back on a smooth steel pulley (estimates).
-std::vector<RibbedSection> ribbed_Sections() {
+
+// PH, PJ and PK, whose ratings are our estimates.
+std::vector<RibbedSection> estimated_Ribbed() {
   return {
       {.name = "PH",
        .ribPitch = 1.60,
@@ -134,6 +134,12 @@ std::vector<RibbedSection> ribbed_Sections() {
        .backMu = 0.25,
        .lengths = stock_Lengths("PK"),
        .ribCounts = counts(3, 20)},
+  };
+}
+
+// PL and PM, held under IP-26's L and M.
+std::vector<RibbedSection> rated_Ribbed() {
+  return {
       {.name = "PL",
        .ribPitch = 4.70,
        .ribHeight = 4.92,
@@ -169,6 +175,14 @@ std::vector<RibbedSection> ribbed_Sections() {
        .ribCounts = counts(2, 30),
        .ratingEstimated = false},
   };
+}
+
+}  // namespace
+
+std::vector<RibbedSection> ribbed_Sections() {
+  std::vector<RibbedSection> all = estimated_Ribbed();
+  for (RibbedSection& s : rated_Ribbed()) all.push_back(std::move(s));
+  return all;
 }
 
 std::string ribbed_Fault(const RibbedSection& s) {

@@ -196,6 +196,41 @@ void read_Texts(const QJsonObject& design, const char* part,
   for (auto [name, field] : fields) *field = f.text(name, false);
 }
 
+// The design settings (`design`, an object) of a layout of `rows` rows.
+void read_Design(const QJsonValue& design, size_t rows, DesignSettings& s, QString& problem) {
+  Fields d(design.toObject(), kelmo::tr("design の"), problem);
+  const DesignSettings none;
+  s.beltType = d.text("beltType", false);
+  if (s.beltType.isEmpty()) s.beltType = none.beltType;
+  s.pitch = d.text("pitch", false);
+  s.pulley = d.whole("pulley", 1, kLayoutMaxRows, none.pulley);
+  s.direction = d.text("direction", false);
+  if (s.direction.isEmpty()) s.direction = none.direction;
+  const QString target = d.text("target", false);
+  s.length = d.text("length", false);
+  s.teeth = d.whole("teeth", 0, kMaxTargetTeeth, none.teeth);
+  s.byTeeth = target == "teeth";
+  if (problem.isEmpty() && !known_Belt(s.beltType)) {
+    problem = kelmo::tr("design の「beltType」\"%1\" は知らないベルトの種類です。").arg(s.beltType);
+  }
+  if (problem.isEmpty() && !target.isEmpty() && target != "teeth" && target != "length") {
+    problem = kelmo::tr("design の「target」は \"length\" か \"teeth\" にしてください。");
+  }
+  s.minIdlerWrap = d.text("minIdlerWrap", false);
+  if (problem.isEmpty()) read_Smooth(design.toObject(), rows, s.smooth, problem);
+  if (problem.isEmpty()) read_Drive_Settings(design.toObject(), s.drive, problem);
+  if (problem.isEmpty()) {
+    read_Texts(design.toObject(), "sizing", sizing_Fields(s.sizing),
+               kelmo::tr("design の「sizing」がオブジェクト（{…}）ではありません。"),
+               kelmo::tr("design の sizing の"), problem);
+  }
+  if (problem.isEmpty()) {
+    read_Texts(design.toObject(), "open", open_Fields(s.open),
+               kelmo::tr("design の「open」がオブジェクト（{…}）ではありません。"),
+               kelmo::tr("design の open の"), problem);
+  }
+}
+
 LayoutRead refused(const QString& problem) { return {std::nullopt, problem, {}}; }
 
 LayoutRead read_Json(const QByteArray& bytes) {
@@ -252,39 +287,7 @@ LayoutRead read_Json(const QByteArray& bytes) {
     if (!design.isObject()) {
       problem = kelmo::tr("「design」がオブジェクト（{…}）ではありません。");
     } else {
-      Fields d(design.toObject(), kelmo::tr("design の"), problem);
-      const DesignSettings none;
-      DesignSettings& s = l.design;
-      s.beltType = d.text("beltType", false);
-      if (s.beltType.isEmpty()) s.beltType = none.beltType;
-      s.pitch = d.text("pitch", false);
-      s.pulley = d.whole("pulley", 1, kLayoutMaxRows, none.pulley);
-      s.direction = d.text("direction", false);
-      if (s.direction.isEmpty()) s.direction = none.direction;
-      const QString target = d.text("target", false);
-      s.length = d.text("length", false);
-      s.teeth = d.whole("teeth", 0, kMaxTargetTeeth, none.teeth);
-      s.byTeeth = target == "teeth";
-      if (problem.isEmpty() && !known_Belt(s.beltType)) {
-        problem =
-            kelmo::tr("design の「beltType」\"%1\" は知らないベルトの種類です。").arg(s.beltType);
-      }
-      if (problem.isEmpty() && !target.isEmpty() && target != "teeth" && target != "length") {
-        problem = kelmo::tr("design の「target」は \"length\" か \"teeth\" にしてください。");
-      }
-      s.minIdlerWrap = d.text("minIdlerWrap", false);
-      if (problem.isEmpty()) read_Smooth(design.toObject(), l.rows.size(), s.smooth, problem);
-      if (problem.isEmpty()) read_Drive_Settings(design.toObject(), s.drive, problem);
-      if (problem.isEmpty()) {
-        read_Texts(design.toObject(), "sizing", sizing_Fields(s.sizing),
-                   kelmo::tr("design の「sizing」がオブジェクト（{…}）ではありません。"),
-                   kelmo::tr("design の sizing の"), problem);
-      }
-      if (problem.isEmpty()) {
-        read_Texts(design.toObject(), "open", open_Fields(s.open),
-                   kelmo::tr("design の「open」がオブジェクト（{…}）ではありません。"),
-                   kelmo::tr("design の open の"), problem);
-      }
+      read_Design(design, l.rows.size(), l.design, problem);
     }
   }
   if (!problem.isEmpty()) return refused(problem);

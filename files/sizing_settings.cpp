@@ -21,12 +21,20 @@ QJsonObject sizing_Json(const SizingSettings& s) {
   return given_Json(sizing_Fields(copy));
 }
 
+namespace {
+const QLatin1String kHighTorque("high");
+}  // namespace
+
+QString duty_Text(Duty duty, bool highTorque) {
+  return QLatin1String(duty_Name(duty)) + (highTorque ? QLatin1Char('/') + kHighTorque : QString());
+}
+
 bool read_Duty(const QString& text, Duty& duty, bool& highTorque) {
   const QStringList parts = text.trimmed().toLower().split(QLatin1Char('/'));
-  if (parts.size() > 2 || (parts.size() == 2 && parts[1] != "high" && parts[1] != "normal")) {
+  if (parts.size() > 2 || (parts.size() == 2 && parts[1] != kHighTorque && parts[1] != "normal")) {
     return false;
   }
-  highTorque = parts.size() == 2 && parts[1] == "high";
+  highTorque = parts.size() == 2 && parts[1] == kHighTorque;
   for (const Duty d : kAllDuties) {
     if (parts[0] == QLatin1String(duty_Name(d))) {
       duty = d;

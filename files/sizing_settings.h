@@ -21,6 +21,8 @@ QJsonObject sizing_Json(const SizingSettings& s);
 // A duty as typed: "light", "medium", "heavy" or "very-heavy", with
 // "/high" for a driver of high starting torque.
 bool read_Duty(const QString& text, Duty& duty, bool& highTorque);
+// The text read_Duty reads as the duty and driver.
+QString duty_Text(Duty duty, bool highTorque);
 
 struct SizingRead {
   enum Problem {

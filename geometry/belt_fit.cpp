@@ -398,26 +398,9 @@ std::optional<double> first_Root(const std::vector<double>& ts, const std::vecto
   return std::nullopt;
 }
 
-FitResult fit_Along(const Drive& drive, int m, const Motion& mo, double target) {
-  FitResult res;
-  res.range = mo.clear;
-  const auto centre = [&](double t) {
-    Drive d = drive;
-    place(d, m, mo.at(t));
-    return d;
-  };
-  const std::function<BeltPath(double)> path = [&](double t) { return belt_Path(centre(t)); };
-  const auto L = [&](double t) {
-    const BeltPath p = path(t);
-    return p.noCase > 0 ? kNaN : p.total;
-  };
-  const BeltPath start = path(0);
-  const double here = start.total;
-  res.X = drive.X[m];
-  res.Y = drive.Y[m];
-  const double cap = std::abs(target) / 2 + 2 * mo.size;
-  const Side sides[2] = {scan_Side(path, L, drive, m, mo, start, false, cap),
-                         scan_Side(path, L, drive, m, mo, start, true, cap)};
+// The least and greatest lengths met on the two sides, from `here`.
+template <class Length>
+void length_Range(const Side (&sides)[2], const Length& L, double here, FitResult& res) {
   res.minLength = res.maxLength = here;
   for (const Side& s : sides) {
     for (const double l : s.L) {
@@ -441,6 +424,50 @@ FitResult fit_Along(const Drive& drive, int m, const Motion& mo, double target) 
       res.maxLength = std::max(res.maxLength, sign * fx);
     }
   }
+}
+
+// The end past which the target is met, when it is met nowhere within the range.
+template <class Length>
+void past_End(const Side (&sides)[2], const Length& L, double target, FitResult& res) {
+  // Met past an end where the belt leaves a pulley or a span meets one:
+  // say which end stands in the way.
+  double nearest = kInf;
+  for (const Side& s : sides) {
+    if (s.past.empty()) continue;
+    std::vector<double> ls;
+    for (const double t : s.past) ls.push_back(L(t));
+    const auto t = first_Root(s.past, ls, L, target);
+    if (t && std::abs(*t) < nearest) {
+      nearest = std::abs(*t);
+      res.status = FitResult::PastEnd;
+      res.pastEnd = s.kind;
+      res.pastPulley = s.pulley;
+    }
+  }
+}
+
+FitResult fit_Along(const Drive& drive, int m, const Motion& mo, double target) {
+  FitResult res;
+  res.range = mo.clear;
+  const auto centre = [&](double t) {
+    Drive d = drive;
+    place(d, m, mo.at(t));
+    return d;
+  };
+  const std::function<BeltPath(double)> path = [&](double t) { return belt_Path(centre(t)); };
+  const auto L = [&](double t) {
+    const BeltPath p = path(t);
+    return p.noCase > 0 ? kNaN : p.total;
+  };
+  const BeltPath start = path(0);
+  const double here = start.total;
+  res.X = drive.X[m];
+  res.Y = drive.Y[m];
+  const double cap = std::abs(target) / 2 + 2 * mo.size;
+  const Side sides[2] = {scan_Side(path, L, drive, m, mo, start, false, cap),
+                         scan_Side(path, L, drive, m, mo, start, true, cap)};
+  length_Range(sides, L, here, res);
+  const Side &lo = sides[0], &hi = sides[1];
   res.range.lo = lo.infinite ? -kInf : lo.end;
   res.range.hi = hi.infinite ? kInf : hi.end;
   res.loEnd = lo.kind;
@@ -467,21 +494,7 @@ FitResult fit_Along(const Drive& drive, int m, const Motion& mo, double target) 
   if (!best) {
     res.status = target < res.minLength || target > res.maxLength ? FitResult::OutOfReach
                                                                   : FitResult::NoExactFit;
-    // Met past an end where the belt leaves a pulley or a span meets one:
-    // say which end stands in the way.
-    double nearest = kInf;
-    for (const Side& s : sides) {
-      if (s.past.empty()) continue;
-      std::vector<double> ls;
-      for (const double t : s.past) ls.push_back(L(t));
-      const auto t = first_Root(s.past, ls, L, target);
-      if (t && std::abs(*t) < nearest) {
-        nearest = std::abs(*t);
-        res.status = FitResult::PastEnd;
-        res.pastEnd = s.kind;
-        res.pastPulley = s.pulley;
-      }
-    }
+    past_End(sides, L, target, res);
     return res;
   }
   res.t = *best;

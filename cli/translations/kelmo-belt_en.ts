@@ -530,6 +530,34 @@ In the input window, make the count 2 to 10.</translation>
       <translation>design's drive's "kind" must be "flat", "v" or "timing".</translation>
     </message>
     <message>
+      <source>design の</source>
+      <translation>design: </translation>
+    </message>
+    <message>
+      <source>design の「beltType」"%1" は知らないベルトの種類です。</source>
+      <translation>design: "beltType" "%1" is no belt type known.</translation>
+    </message>
+    <message>
+      <source>design の「target」は "length" か "teeth" にしてください。</source>
+      <translation>design: "target" must be "length" or "teeth".</translation>
+    </message>
+    <message>
+      <source>design の「sizing」がオブジェクト（{…}）ではありません。</source>
+      <translation>The design's "sizing" is not an object ({…}).</translation>
+    </message>
+    <message>
+      <source>design の sizing の</source>
+      <translation>The design's sizing field </translation>
+    </message>
+    <message>
+      <source>design の「open」がオブジェクト（{…}）ではありません。</source>
+      <translation>The design's "open" is not an object ({…}).</translation>
+    </message>
+    <message>
+      <source>design の open の</source>
+      <translation>The design's open field</translation>
+    </message>
+    <message>
       <source>JSON として読めません（%1 バイト目）。</source>
       <translation>Not readable as JSON (at byte %1).</translation>
     </message>
@@ -564,34 +592,6 @@ In the input window, make the count 2 to 10.</translation>
     <message>
       <source>「design」がオブジェクト（{…}）ではありません。</source>
       <translation>"design" is not an object ({…}).</translation>
-    </message>
-    <message>
-      <source>design の</source>
-      <translation>design: </translation>
-    </message>
-    <message>
-      <source>design の「beltType」"%1" は知らないベルトの種類です。</source>
-      <translation>design: "beltType" "%1" is no belt type known.</translation>
-    </message>
-    <message>
-      <source>design の「target」は "length" か "teeth" にしてください。</source>
-      <translation>design: "target" must be "length" or "teeth".</translation>
-    </message>
-    <message>
-      <source>design の「sizing」がオブジェクト（{…}）ではありません。</source>
-      <translation>The design's "sizing" is not an object ({…}).</translation>
-    </message>
-    <message>
-      <source>design の sizing の</source>
-      <translation>The design's sizing field </translation>
-    </message>
-    <message>
-      <source>design の「open」がオブジェクト（{…}）ではありません。</source>
-      <translation>The design's "open" is not an object ({…}).</translation>
-    </message>
-    <message>
-      <source>design の open の</source>
-      <translation>The design's open field</translation>
     </message>
     <message>
       <source>CSV の %1 行目</source>
@@ -1970,6 +1970,10 @@ Check that there is a program that shows HTML files (a browser).</translation>
       <translation>All files (*)</translation>
     </message>
     <message>
+      <source>Vベルト</source>
+      <translation>V belt</translation>
+    </message>
+    <message>
       <source>駆動プーリ(&amp;R)</source>
       <translation>D&amp;river</translation>
     </message>
@@ -2024,10 +2028,6 @@ Check that there is a program that shows HTML files (a browser).</translation>
     <message>
       <source>種類に合わせる</source>
       <translation>as the belt type</translation>
-    </message>
-    <message>
-      <source>Vベルト</source>
-      <translation>V belt</translation>
     </message>
     <message>
       <source>摩擦係数 μ</source>
@@ -2818,6 +2818,38 @@ could not be saved.</translation>
       <translation>Print the datasheet (with a preview)</translation>
     </message>
     <message>
+      <source>軽・高トルク原動機</source>
+      <translation>light, high-torque motor</translation>
+    </message>
+    <message>
+      <source>軽</source>
+      <translation>light</translation>
+    </message>
+    <message>
+      <source>中・高トルク原動機</source>
+      <translation>medium, high-torque motor</translation>
+    </message>
+    <message>
+      <source>中</source>
+      <translation>medium</translation>
+    </message>
+    <message>
+      <source>重・高トルク原動機</source>
+      <translation>heavy, high-torque motor</translation>
+    </message>
+    <message>
+      <source>重</source>
+      <translation>heavy</translation>
+    </message>
+    <message>
+      <source>特重・高トルク原動機</source>
+      <translation>extra heavy, high-torque motor</translation>
+    </message>
+    <message>
+      <source>特重</source>
+      <translation>extra heavy</translation>
+    </message>
+    <message>
       <source>ベルトの選定（本数・幅・初張力）</source>
       <translation>Belt sizing (belts, width, tension)</translation>
     </message>
@@ -2852,38 +2884,6 @@ could not be saved.</translation>
     <message>
       <source>中（既定）</source>
       <translation>medium (default)</translation>
-    </message>
-    <message>
-      <source>軽</source>
-      <translation>light</translation>
-    </message>
-    <message>
-      <source>中</source>
-      <translation>medium</translation>
-    </message>
-    <message>
-      <source>重</source>
-      <translation>heavy</translation>
-    </message>
-    <message>
-      <source>特重</source>
-      <translation>extra heavy</translation>
-    </message>
-    <message>
-      <source>軽・高トルク原動機</source>
-      <translation>light, high-torque motor</translation>
-    </message>
-    <message>
-      <source>中・高トルク原動機</source>
-      <translation>medium, high-torque motor</translation>
-    </message>
-    <message>
-      <source>重・高トルク原動機</source>
-      <translation>heavy, high-torque motor</translation>
-    </message>
-    <message>
-      <source>特重・高トルク原動機</source>
-      <translation>extra heavy, high-torque motor</translation>
     </message>
     <message>
       <source>運転時間 h/日</source>

@@ -2,7 +2,9 @@
 #include <QFile>
 
 #include "app/design_entry.h"
+#include "design/belt_kind.h"
 #include "files/profile_file.h"
+#include "files/sizing_settings.h"
 #include "support/design_controls.h"
 #include "support/ui_fixture.h"
 #include "ui/frm_Design/frm_Design.h"
@@ -160,4 +162,51 @@ TEST_F(SizingPanelTest, TheDrivePanelTakesTheSizingsTension) {
                   ->text()
                   .contains(QStringLiteral("入力した初張力 300.0 N")));
   EXPECT_TRUE(find<Label>("lbl_Sizing")->text().contains(QStringLiteral("入力した初張力 300 N")));
+}
+
+// Each duty and each belt kind the combos list is saved by a name of its own
+// that a layout file reads, and comes back as the same item.
+TEST_F(SizingPanelTest, EachDutyAndKindIsSavedByItsNameAndComesBack) {
+  open_Drive();
+  choose("SPZ");
+  struct Combo {
+    const char* name;
+    QString (*saved)(const Layout&);
+    bool (*known)(const QString&);
+  } combos[] = {
+      {"cmb_Duty", [](const Layout& l) { return l.design.sizing.duty; },
+       [](const QString& t) {
+         Duty d = Duty::Medium;
+         bool high = false;
+         return read_Duty(t, d, high) && duty_Text(d, high) == t;
+       }},
+      {"cmb_Kind", [](const Layout& l) { return l.design.drive.kind; },
+       [](const QString& t) { return kind_From(t.toStdString()).has_value(); }},
+  };
+  for (const Combo& c : combos) {
+    auto* combo = design_Control<QComboBox>(c.name);
+    QStringList names;
+    for (int i = 0; i < combo->count(); ++i) {
+      combo->setCurrentIndex(i);
+      settle();
+      const QString file = dir.file(QStringLiteral("%1-%2.kelmo").arg(c.name).arg(i));
+      files.answer = file;
+      frm_Design().cmd_Save_Click();
+      const LayoutRead read = red_Layout(file);
+      ASSERT_TRUE(read.layout) << c.name << i;
+      const QString saved = c.saved(*read.layout);
+      // The first item is the default: no name at all.
+      EXPECT_EQ(saved.isEmpty(), i == 0) << c.name << i;
+      if (i > 0) {
+        EXPECT_TRUE(c.known(saved)) << c.name << i << saved.toStdString();
+      }
+      EXPECT_FALSE(names.contains(saved)) << c.name << i;
+      names << saved;
+      combo->setCurrentIndex(i == 0 ? 1 : 0);
+      files.answer = file;
+      frm_Design().cmd_Open_Click();
+      settle();
+      EXPECT_EQ(combo->currentIndex(), i) << c.name;
+    }
+  }
 }

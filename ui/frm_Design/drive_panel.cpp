@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <cmath>
 
+#include "design/belt_kind.h"
 #include "files/drive_settings.h"
 #include "geometry/timing.h"
 #include "messages/messages.h"
@@ -19,8 +20,19 @@ QString fixed(double v, int decimals) {
   return std::isfinite(v) ? QString::number(v, 'f', decimals) : QStringLiteral("－");
 }
 
-// The kinds as the combo lists them and layout files name them.
-const char* const kKinds[] = {"", "flat", "v", "timing"};
+// A kind as the combo lists it (no default: a kind without a caption does
+// not compile).
+QString kind_Caption(BeltKind kind) {
+  switch (kind) {
+    case BeltKind::Flat:
+      return kelmo::tr("平ベルト");
+    case BeltKind::V:
+      return kelmo::tr("Vベルト");
+    case BeltKind::Timing:
+      return kelmo::tr("歯付きベルト");
+  }
+  return {};
+}
 
 constexpr int kShareColumn = 1;
 
@@ -34,49 +46,60 @@ void pulley_Cell(QTableWidget* g, int row, Severity mark) {
 }  // namespace
 
 DrivePanel::DrivePanel(QWidget* page, QBoxLayout* body) {
+  // Made in the order the keyboard goes through them.
+  make_Fields(page);
+  make_Answer(page);
+  lay_Out(body);
+  set_Pulleys(kMinPulleys);
+}
+
+void DrivePanel::make_Fields(QWidget* page) {
   lbl_Drive_Head = new_Label(page, "lbl_Drive_Head", kelmo::tr("回転数・張力・軸荷重"));
   QFont bold = lbl_Drive_Head->font();
   bold.setBold(true);
   lbl_Drive_Head->setFont(bold);
-  const auto box = [page](const char* name, const QString& accessible, const QString& hint) {
-    QLineEdit* t = named(new_TextBox(page, name, Qt::AlignRight), name, accessible);
-    t->setPlaceholderText(hint);
-    return t;
-  };
   lbl_Driver = new_Label(page, "lbl_Driver", kelmo::tr("駆動プーリ(&R)"));
   cmb_Driver = named(new QComboBox(page), "cmb_Driver", kelmo::tr("駆動プーリ"));
   lbl_Driver->setBuddy(cmb_Driver);
   chk_Cw = named(new QCheckBox(kelmo::tr("時計回り(&C)"), page), "chk_Cw",
                  kelmo::tr("駆動プーリが時計回りに回る"));
   lbl_Rpm = new_Label(page, "lbl_Rpm", kelmo::tr("回転数 rpm"));
-  txt_Rpm = box("txt_Rpm", kelmo::tr("駆動プーリの回転数（rpm）"), QString());
+  txt_Rpm = new_Number_Box(page, "txt_Rpm", kelmo::tr("駆動プーリの回転数（rpm）"), QString());
   lbl_Rpm->setBuddy(txt_Rpm);
   lbl_Power = new_Label(page, "lbl_Power", kelmo::tr("動力 kW"));
-  txt_Power = box("txt_Power", kelmo::tr("伝える動力（kW）"), QString());
+  txt_Power = new_Number_Box(page, "txt_Power", kelmo::tr("伝える動力（kW）"), QString());
   lbl_Power->setBuddy(txt_Power);
   lbl_Tension = new_Label(page, "lbl_Tension", kelmo::tr("初張力 N"));
-  txt_Tension = box("txt_Tension", kelmo::tr("取り付け時の初張力（N）"), QString());
+  txt_Tension =
+      new_Number_Box(page, "txt_Tension", kelmo::tr("取り付け時の初張力（N）"), QString());
   lbl_Tension->setBuddy(txt_Tension);
   txt_Tension->setPlaceholderText(kelmo::tr("選定から"));
   lbl_Kind = new_Label(page, "lbl_Kind", kelmo::tr("ベルト"));
   cmb_Kind = named(new QComboBox(page), "cmb_Kind", kelmo::tr("ベルトの形"));
-  cmb_Kind->addItems({kelmo::tr("種類に合わせる"), kelmo::tr("平ベルト"), kelmo::tr("Vベルト"),
-                      kelmo::tr("歯付きベルト")});
+  // Each item holds the kind as a layout file names it; none to follow the belt type.
+  cmb_Kind->addItem(kelmo::tr("種類に合わせる"), QString());
+  for (const BeltKind kind : kBeltKinds) {
+    cmb_Kind->addItem(kind_Caption(kind), QString::fromLatin1(kind_Name(kind)));
+  }
   lbl_Kind->setBuddy(cmb_Kind);
   lbl_Mu = new_Label(page, "lbl_Mu", kelmo::tr("摩擦係数 μ"));
-  txt_Mu = box("txt_Mu", kelmo::tr("摩擦係数"), QStringLiteral("0.3"));
+  txt_Mu = new_Number_Box(page, "txt_Mu", kelmo::tr("摩擦係数"), QStringLiteral("0.3"));
   lbl_Mu->setBuddy(txt_Mu);
   lbl_Groove = new_Label(page, "lbl_Groove", kelmo::tr("溝の角度 °"));
-  txt_Groove = box("txt_Groove", kelmo::tr("Vベルトの溝の角度（度）"), QStringLiteral("40"));
+  txt_Groove = new_Number_Box(page, "txt_Groove", kelmo::tr("Vベルトの溝の角度（度）"),
+                              QStringLiteral("40"));
   lbl_Groove->setBuddy(txt_Groove);
   lbl_Mass = new_Label(page, "lbl_Mass", kelmo::tr("質量 kg/m"));
-  txt_Mass = box("txt_Mass", kelmo::tr("ベルトの単位長さ質量（kg/m）"), kelmo::tr("なし"));
+  txt_Mass = new_Number_Box(page, "txt_Mass", kelmo::tr("ベルトの単位長さ質量（kg/m）"),
+                            kelmo::tr("なし"));
   lbl_Mass->setBuddy(txt_Mass);
   lbl_IdlerWrap = new_Label(page, "lbl_IdlerWrap", kelmo::tr("アイドラの最小巻き付け角 °"));
-  txt_IdlerWrap = box("txt_IdlerWrap", kelmo::tr("アイドラの最小巻き付け角（度）"),
-                      QString::number(kMinIdlerWrapDeg));
+  txt_IdlerWrap = new_Number_Box(page, "txt_IdlerWrap", kelmo::tr("アイドラの最小巻き付け角（度）"),
+                                 QString::number(kMinIdlerWrapDeg));
   lbl_IdlerWrap->setBuddy(txt_IdlerWrap);
+}
 
+void DrivePanel::make_Answer(QWidget* page) {
   grd_Load = named(
       new_Grid(page, {kelmo::tr("プーリ"), kelmo::tr("動力の割合(%)"), kelmo::tr("回転数(rpm)"),
                       kelmo::tr("回転方向"), kelmo::tr("トルク(N·m)"), kelmo::tr("軸荷重(N)"),
@@ -96,7 +119,9 @@ DrivePanel::DrivePanel(QWidget* page, QBoxLayout* body) {
   lbl_Drive_Warn = new_Warning_Text(page, "lbl_Drive_Warn");
   lbl_Drive_Warn->setWordWrap(true);
   lbl_Drive_Warn->setAccessibleName(kelmo::tr("動力の注意"));
+}
 
+void DrivePanel::lay_Out(QBoxLayout* body) {
   body->addWidget(lbl_Drive_Head);
   // The fields wrap as the panel narrows.
   auto* fields = new FlowLayout;
@@ -116,7 +141,6 @@ DrivePanel::DrivePanel(QWidget* page, QBoxLayout* body) {
   body->addWidget(lbl_Drive_Warn);
   body->addWidget(grd_Load, 3);
   body->addWidget(grd_Span, 2);
-  set_Pulleys(kMinPulleys);
 }
 
 void DrivePanel::set_Pulleys(int count) {
@@ -128,7 +152,7 @@ void DrivePanel::set_Pulleys(int count) {
   if (cmb_Driver->count() != count) {
     const int keep = std::max(cmb_Driver->currentIndex(), 0);
     cmb_Driver->clear();
-    for (int k = 0; k < count; ++k) cmb_Driver->addItem(kelmo::msg::pulley_Name(k));
+    for (int k = 0; k < count; ++k) cmb_Driver->addItem(msg::pulley_Name(k));
     cmb_Driver->setCurrentIndex(std::min(keep, count - 1));
   }
   grd_Load->setRowCount(count);
@@ -154,7 +178,7 @@ DriveSettings DrivePanel::settings() const {
   s.rpm = txt_Rpm->text();
   s.power = txt_Power->text();
   s.tension = txt_Tension->text();
-  s.kind = QString::fromLatin1(kKinds[std::max(cmb_Kind->currentIndex(), 0)]);
+  s.kind = cmb_Kind->currentData().toString();
   s.mu = txt_Mu->text();
   s.groove = txt_Groove->text();
   s.mass = txt_Mass->text();
@@ -178,9 +202,7 @@ void DrivePanel::set_Settings(const DriveSettings& s) {
   set_Text(txt_Rpm, s.rpm);
   set_Text(txt_Power, s.power);
   set_Text(txt_Tension, s.tension);
-  int kind = 0;
-  for (int i = 0; i < 4; ++i) kind = s.kind == QLatin1String(kKinds[i]) ? i : kind;
-  cmb_Kind->setCurrentIndex(kind);
+  cmb_Kind->setCurrentIndex(std::max(0, cmb_Kind->findData(s.kind)));
   set_Text(txt_Mu, s.mu);
   set_Text(txt_Groove, s.groove);
   set_Text(txt_Mass, s.mass);
@@ -208,9 +230,7 @@ void DrivePanel::on_Change(std::function<void()> changed) {
   });
 }
 
-std::optional<kelmo::DriveAnalysis> DrivePanel::show(const Drive* drive, const BeltPath& path,
-                                                     bool pitched,
-                                                     const std::optional<kelmo::DriveLoad>& sized) {
+void DrivePanel::clear_Figures() {
   filling_ = true;
   for (int k = 0; k < grd_Load->rowCount(); ++k) {
     pulley_Cell(grd_Load, k, Severity::None);
@@ -223,12 +243,26 @@ std::optional<kelmo::DriveAnalysis> DrivePanel::show(const Drive* drive, const B
   }
   filling_ = false;
   lbl_Drive_Warn->show_Problem(QString());
-  const DriveSettings s = settings();
-  const bool mu = cmb_Kind->currentIndex() != 3 && !(cmb_Kind->currentIndex() == 0 && pitched);
-  for (QWidget* w : std::initializer_list<QWidget*>{lbl_Mu, txt_Mu}) w->setEnabled(mu);
-  for (QWidget* w : std::initializer_list<QWidget*>{lbl_Groove, txt_Groove}) {
-    w->setEnabled(cmb_Kind->currentIndex() == 2);
+}
+
+void DrivePanel::enable_Belt_Fields(bool pitched) {
+  // The kind chosen, or with none the belt type's: a pitch means teeth.
+  const std::optional<BeltKind> chosen =
+      kind_From(cmb_Kind->currentData().toString().toStdString());
+  const BeltKind kind = chosen ? *chosen : pitched ? BeltKind::Timing : BeltKind::Flat;
+  for (QWidget* w : std::initializer_list<QWidget*>{lbl_Mu, txt_Mu}) {
+    w->setEnabled(kind != BeltKind::Timing);
   }
+  for (QWidget* w : std::initializer_list<QWidget*>{lbl_Groove, txt_Groove}) {
+    w->setEnabled(kind == BeltKind::V);
+  }
+}
+
+std::optional<DriveAnalysis> DrivePanel::show(const Drive* drive, const BeltPath& path,
+                                              bool pitched, const std::optional<DriveLoad>& sized) {
+  clear_Figures();
+  const DriveSettings s = settings();
+  enable_Belt_Fields(pitched);
   const bool typed = !s.tension.trimmed().isEmpty();
   if (!drive || s.rpm.trimmed().isEmpty() || s.power.trimmed().isEmpty() || (!typed && !sized)) {
     lbl_Drive->set_Caption(
@@ -237,14 +271,14 @@ std::optional<kelmo::DriveAnalysis> DrivePanel::show(const Drive* drive, const B
   }
   const int n = drive->count();
   // One tension: the one typed, else the sizing's.
-  const kelmo::DriveLoad load = typed ? drive_Load(s, n, pitched) : *sized;
-  const kelmo::DriveAnalysis a = kelmo::analyse_Drive(*drive, path, load);
-  if (a.reason != kelmo::DriveAnalysis::None) {
+  const DriveLoad load = typed ? drive_Load(s, n, pitched) : *sized;
+  const DriveAnalysis a = analyse_Drive(*drive, path, load);
+  if (a.reason != DriveAnalysis::None) {
     lbl_Drive->set_Caption(QString());
-    lbl_Drive_Warn->show_Problem(kelmo::msg::analysis_Problem(a));
+    lbl_Drive_Warn->show_Problem(msg::analysis_Problem(a));
     return std::nullopt;
   }
-  QString summary = kelmo::msg::drive_Summary(a);
+  QString summary = msg::drive_Summary(a);
   summary +=
       typed
           ? kelmo::tr("\r\n張力と軸荷重は入力した初張力 %1 N によります。")
@@ -256,8 +290,8 @@ std::optional<kelmo::DriveAnalysis> DrivePanel::show(const Drive* drive, const B
   std::vector<Severity> levels;
   std::vector<Severity> pulleys(static_cast<size_t>(n), Severity::None),
       spans(static_cast<size_t>(n), Severity::None);
-  for (const kelmo::Warning& w : a.warnings) {
-    warnings << kelmo::msg::warning(w, n);
+  for (const Warning& w : a.warnings) {
+    warnings << msg::warning(w, n);
     levels.push_back(severity(w));
     if (w.pulley >= 0 && w.pulley < n) {
       pulleys[static_cast<size_t>(w.pulley)] =
@@ -271,16 +305,16 @@ std::optional<kelmo::DriveAnalysis> DrivePanel::show(const Drive* drive, const B
   lbl_Drive_Warn->show_Lines(warnings, levels);
   filling_ = true;
   for (int k = 0; k < n && k < grd_Load->rowCount(); ++k) {
-    const kelmo::PulleyLoad& p = a.pulleys[static_cast<size_t>(k)];
+    const PulleyLoad& p = a.pulleys[static_cast<size_t>(k)];
     pulley_Cell(grd_Load, k, pulleys[static_cast<size_t>(k)]);
     set_Cell(grd_Load, k, 2, fixed(p.rpm, 1));
     set_Cell(grd_Load, k, 3, p.clockwise ? kelmo::tr("時計回り") : kelmo::tr("反時計回り"));
     set_Cell(grd_Load, k, 4, fixed(p.torque, 2));
     set_Cell(grd_Load, k, 5, fixed(p.hubMagnitude, 1));
     set_Cell(grd_Load, k, 6, fixed(p.hubDirectionDeg, 1));
-    const kelmo::SpanLoad& sp = a.spans[static_cast<size_t>(k)];
+    const SpanLoad& sp = a.spans[static_cast<size_t>(k)];
     const Severity low = spans[static_cast<size_t>(k)];
-    set_Cell(grd_Span, k, 0, kelmo::msg::segment_Name(k, n), low);
+    set_Cell(grd_Span, k, 0, msg::segment_Name(k, n), low);
     set_Cell(grd_Span, k, 1, fixed(sp.tension, 1), low);
     set_Cell(grd_Span, k, 2, sp.frequency ? fixed(*sp.frequency, 1) : QStringLiteral("－"), low);
   }

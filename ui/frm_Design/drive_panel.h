@@ -31,8 +31,8 @@ class DrivePanel {
   // The analysis of the drive shown, or why there is none; nothing when the
   // drive is not there or the inputs are not all given.
   // `sized`: the sizing's installed drive, whose tension stands for one not typed.
-  std::optional<kelmo::DriveAnalysis> show(const Drive* drive, const BeltPath& path, bool pitched,
-                                           const std::optional<kelmo::DriveLoad>& sized = {});
+  std::optional<DriveAnalysis> show(const Drive* drive, const BeltPath& path, bool pitched,
+                                    const std::optional<DriveLoad>& sized = {});
 
   // A pulley's or a span's row made current, as a click on the picture asks.
   void select(bool span, int row);
@@ -43,6 +43,12 @@ class DrivePanel {
   void set_Idler_Wrap(const QString& text) { set_Text(txt_IdlerWrap, text); }
 
  private:
+  void make_Fields(QWidget* page);  // the head and what the drive is analysed for
+  void make_Answer(QWidget* page);  // the tables and the answer
+  void lay_Out(QBoxLayout* body);
+  void clear_Figures();  // the last drive's figures and warnings
+  // μ where the belt grips by friction, the groove's angle for a V belt.
+  void enable_Belt_Fields(bool pitched);
   Label *lbl_Drive_Head, *lbl_Driver, *lbl_Rpm, *lbl_Power, *lbl_Tension, *lbl_Kind, *lbl_Mu,
       *lbl_Groove, *lbl_Mass, *lbl_Drive, *lbl_IdlerWrap;
   WarningText* lbl_Drive_Warn;

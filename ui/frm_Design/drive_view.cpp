@@ -106,11 +106,11 @@ void mark_All(const std::vector<W>& warnings, ViewMarks& marks) {
 
 }  // namespace
 
-void mark_Warnings(const std::vector<kelmo::Warning>& warnings, ViewMarks& marks) {
+void mark_Warnings(const std::vector<Warning>& warnings, ViewMarks& marks) {
   mark_All(warnings, marks);
 }
 
-void mark_Warnings(const std::vector<kelmo::SizingWarning>& warnings, ViewMarks& marks) {
+void mark_Warnings(const std::vector<SizingWarning>& warnings, ViewMarks& marks) {
   mark_All(warnings, marks);
 }
 

@@ -24,15 +24,14 @@ struct ViewMarks {
   std::vector<int> pulleys, segments;  // named by a warning
   // The grade of each of those, in their order.
   std::vector<Severity> pulleyLevels, segmentLevels;
-  std::vector<kelmo::Point2> way;       // the moved pulley's centre over its range
-  std::optional<kelmo::Point2> target;  // where the fit puts it
-  std::vector<kelmo::Point2> travel;    // the tensioner pulley's centre, shortest to longest belt
-  std::vector<std::pair<kelmo::Point2, kelmo::Point2>>
-      loads;  // from the centre, scaled to the drive
+  std::vector<Point2> way;       // the moved pulley's centre over its range
+  std::optional<Point2> target;  // where the fit puts it
+  std::vector<Point2> travel;    // the tensioner pulley's centre, shortest to longest belt
+  std::vector<std::pair<Point2, Point2>> loads;  // from the centre, scaled to the drive
   // An open belt's carriage (from clamp A to clamp B) and the ways its
   // clamps go over the travel.
-  std::optional<std::pair<kelmo::Point2, kelmo::Point2>> carriage;
-  std::vector<std::pair<kelmo::Point2, kelmo::Point2>> clampTravel;
+  std::optional<std::pair<Point2, Point2>> carriage;
+  std::vector<std::pair<Point2, Point2>> clampTravel;
   // The figures shown under the pointer, a text per pulley and per span.
   std::vector<QString> pulleyTips, spanTips;
 };
@@ -50,8 +49,8 @@ class DriveView : public QWidget {
   const ViewMarks& marks() const { return marks_; }
 
   // Where the model is drawn: the fitted picture zoomed and panned.
-  kelmo::PictureMap map() const;
-  kelmo::Point2 model_At(QPointF at) const;
+  PictureMap map() const;
+  Point2 model_At(QPointF at) const;
   // The pulley or span at a point of the widget, if any.
   std::optional<ViewPick> pick_At(QPointF at) const;
   void zoom_At(QPointF at, double factor);  // the model point under `at` stays
@@ -84,14 +83,14 @@ class DriveView : public QWidget {
     bool beside = false;  // a mark: two lines beside the span, as drawn
   };
   std::vector<LegendEntry> legend_Entries() const;
-  kelmo::PictureMap fitted_Map() const;  // at zoom 1, not panned
+  PictureMap fitted_Map() const;  // at zoom 1, not panned
   QSizeF legend_Size() const;
   // What is drawn of the drive under a map, as rectangles in the widget: the
   // pulleys with their rings, the spans, the loads and the way.
-  std::vector<QRectF> drawn_Rects(const kelmo::PictureMap& m) const;
-  void paint_Marks(QPainter& p, const kelmo::PictureMap& m);
-  void paint_Selected(QPainter& p, const kelmo::PictureMap& m);
-  void paint_Scale(QPainter& p, const kelmo::PictureMap& m);
+  std::vector<QRectF> drawn_Rects(const PictureMap& m) const;
+  void paint_Marks(QPainter& p, const PictureMap& m);
+  void paint_Selected(QPainter& p, const PictureMap& m);
+  void paint_Scale(QPainter& p, const PictureMap& m);
   void paint_Legend(QPainter& p);
   std::optional<Drive> drive_;
   BeltPath path_;
@@ -106,8 +105,8 @@ class DriveView : public QWidget {
 };
 
 // The pulleys and segments the warnings name, each with its grade.
-void mark_Warnings(const std::vector<kelmo::Warning>& warnings, ViewMarks& marks);
-void mark_Warnings(const std::vector<kelmo::SizingWarning>& warnings, ViewMarks& marks);
+void mark_Warnings(const std::vector<Warning>& warnings, ViewMarks& marks);
+void mark_Warnings(const std::vector<SizingWarning>& warnings, ViewMarks& marks);
 
 // The picture's colours for what the design window adds; a warning's pulley
 // or span takes its grade's colour (severity.h).

@@ -28,6 +28,16 @@ QPushButton* button(QWidget* page, const char* name, const QString& caption,
 }  // namespace
 
 FitPanel::FitPanel(QWidget* page, QBoxLayout* body) {
+  // Made in the order the keyboard goes through them.
+  make_Way(page);
+  make_Swing(page);
+  make_Target(page);
+  make_Answer(page);
+  lay_Out(body);
+  link_Controls();
+}
+
+void FitPanel::make_Way(QWidget* page) {
   lbl_Fit_Head = new_Label(page, "lbl_Fit_Head", kelmo::tr("ベルトの長さに合わせてプーリを動かす"));
   QFont bold = lbl_Fit_Head->font();
   bold.setBold(true);
@@ -42,6 +52,9 @@ FitPanel::FitPanel(QWidget* page, QBoxLayout* body) {
   lbl_Dir->setBuddy(txt_Dir);
   cmd_DirX = button(page, "cmd_DirX", kelmo::tr("X方向"), kelmo::tr("X方向（0度）"));
   cmd_DirY = button(page, "cmd_DirY", kelmo::tr("Y方向"), kelmo::tr("Y方向（90度）"));
+}
+
+void FitPanel::make_Swing(QWidget* page) {
   // A second way to move it: swung about a pivot, as a tensioner arm.
   auto* moveGroup = new QButtonGroup(page);
   opt_Line = named(new QRadioButton(kelmo::tr("方向に動かす(&I)"), page), "opt_Line",
@@ -59,7 +72,9 @@ FitPanel::FitPanel(QWidget* page, QBoxLayout* body) {
   txt_PivotY->setPlaceholderText(kelmo::tr("支点 Y"));
   cmd_Center = button(page, "cmd_Center", kelmo::tr("軸間距離(&C)"),
                       kelmo::tr("2 個のプーリの軸間距離を目標に合わせる"));
+}
 
+void FitPanel::make_Target(QWidget* page) {
   auto* targetGroup = new QButtonGroup(page);
   opt_Len = named(new QRadioButton(kelmo::tr("長さ(&L)"), page), "opt_Len",
                   kelmo::tr("目標を長さで指定"));
@@ -74,7 +89,9 @@ FitPanel::FitPanel(QWidget* page, QBoxLayout* body) {
   spn_Teeth->setRange(1, kMaxTargetTeeth);
   cmd_Below = button(page, "cmd_Below", QString());
   cmd_Above = button(page, "cmd_Above", QString());
+}
 
+void FitPanel::make_Answer(QWidget* page) {
   cmd_Solve = button(page, "cmd_Solve", kelmo::tr("求める(&S)"));
   cmd_Apply =
       button(page, "cmd_Apply", kelmo::tr("適用(&A)"), kelmo::tr("求めた位置を座標入力に適用"));
@@ -84,7 +101,9 @@ FitPanel::FitPanel(QWidget* page, QBoxLayout* body) {
   lbl_Fit->setTextInteractionFlags(Qt::TextSelectableByMouse);
   lbl_Fit->setAccessibleName(kelmo::tr("求めた結果"));
   lbl_Fit->setMinimumHeight(lbl_Fit->fontMetrics().lineSpacing() * 3);
+}
 
+void FitPanel::lay_Out(QBoxLayout* body) {
   body->addWidget(lbl_Fit_Head);
   // A line each for the pulley and its way, the target, and how it moves;
   // each wraps as the panel narrows.
@@ -112,7 +131,9 @@ FitPanel::FitPanel(QWidget* page, QBoxLayout* body) {
   answer->addLayout(buttons);
   answer->addWidget(lbl_Fit, 1);
   body->addLayout(answer);
+}
 
+void FitPanel::link_Controls() {
   QObject::connect(cmd_DirX, &QPushButton::clicked, txt_Dir, [this] { set_Text(txt_Dir, "0"); });
   QObject::connect(cmd_DirY, &QPushButton::clicked, txt_Dir, [this] { set_Text(txt_Dir, "90"); });
   for (QPushButton* quick : {cmd_Below, cmd_Above}) {
@@ -197,7 +218,7 @@ void FitPanel::set_By_Teeth(bool on) {
   (on && opt_Teeth->isEnabled() ? opt_Teeth : opt_Len)->setChecked(true);
 }
 
-void FitPanel::take_Stock(const kelmo::StockChoice& c) {
+void FitPanel::take_Stock(const StockChoice& c) {
   if (c.teeth && opt_Teeth->isEnabled()) {
     spn_Teeth->setValue(static_cast<int>(*c.teeth));
     opt_Teeth->setChecked(true);
@@ -223,7 +244,7 @@ void FitPanel::set_Pulleys(int n) {
   if (cmb_Move->count() == n) return;
   const QSignalBlocker quiet(cmb_Move);
   cmb_Move->clear();
-  for (int i = 0; i < n; ++i) cmb_Move->addItem(kelmo::msg::pulley_Name(i));
+  for (int i = 0; i < n; ++i) cmb_Move->addItem(msg::pulley_Name(i));
   cmb_Move->setCurrentIndex(std::clamp(keep, 0, std::max(n - 1, 0)));
 }
 
@@ -263,8 +284,7 @@ void FitPanel::show_Result(const FitResult& r, int m, double target, bool swing)
                             swing ? QStringLiteral("°") : QString(), llo, lhi);
     if (r.loEnd != FitResult::End::Open || r.hiEnd != FitResult::End::Open) {
       text += kelmo::tr("\n範囲の端: %1 ／ %2")
-                  .arg(kelmo::msg::range_End(r.loEnd, r.loPulley),
-                       kelmo::msg::range_End(r.hiEnd, r.hiPulley));
+                  .arg(msg::range_End(r.loEnd, r.loPulley), msg::range_End(r.hiEnd, r.hiPulley));
     }
     return text;
   };
@@ -276,22 +296,22 @@ void FitPanel::show_Result(const FitResult& r, int m, double target, bool swing)
     case FitResult::Solved:
       text = kelmo::tr("%1 = %2%3 → %4 の新しい中心 X %5, Y %6（長さ %7）\n")
                  .arg(swing ? kelmo::tr("回転角 θ") : kelmo::tr("移動量 t"), fixed3(r.t),
-                      swing ? QStringLiteral("°") : QString(), kelmo::msg::pulley_Name(m),
+                      swing ? QStringLiteral("°") : QString(), msg::pulley_Name(m),
                       text_Of(r.textX, r.X), text_Of(r.textY, r.Y),
                       QString::fromStdString(typed_Num(r.length))) +
              range();
-      for (const QString& note : kelmo::msg::fit_Notes(r)) text += QStringLiteral("\n") + note;
+      for (const QString& note : msg::fit_Notes(r)) text += QStringLiteral("\n") + note;
       break;
     case FitResult::OutOfReach:
     case FitResult::NoExactFit:
     case FitResult::PastEnd:
-      text = kelmo::msg::fit_Refusal(r, target, fixed3) + QStringLiteral("\n") + range();
+      text = msg::fit_Refusal(r, target, fixed3) + QStringLiteral("\n") + range();
       break;
     case FitResult::TooCoarse:
     case FitResult::NotClear:
     case FitResult::NoCase:
     case FitResult::BadInput:
-      text = kelmo::msg::fit_Refusal(r, target, fixed3);
+      text = msg::fit_Refusal(r, target, fixed3);
       break;
   }
   lbl_Fit->set_Caption(text);

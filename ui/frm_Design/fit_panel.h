@@ -47,7 +47,7 @@ class FitPanel {
   void set_Question(const QString& direction, const QString& length, int teeth);
   void set_By_Teeth(bool on);  // by the teeth where they can be asked for
   // A stock belt as the target: by its teeth where they can be, else its length.
-  void take_Stock(const kelmo::StockChoice& choice);
+  void take_Stock(const StockChoice& choice);
 
   // The answer's words, and the buttons that can act on the rows shown.
   void show_Text(const QString& text);
@@ -62,6 +62,12 @@ class FitPanel {
   void on_Center(const std::function<void()>& center);
 
  private:
+  void make_Way(QWidget* page);     // the head, the pulley and its direction
+  void make_Swing(QWidget* page);   // along the direction or about a pivot
+  void make_Target(QWidget* page);  // the length or the tooth count
+  void make_Answer(QWidget* page);  // the buttons and the answer
+  void lay_Out(QBoxLayout* body);
+  void link_Controls();  // the quick buttons, and typing that picks its option
   Label *lbl_Fit_Head, *lbl_Move, *lbl_Dir, *lbl_Fit;
   QComboBox* cmb_Move;
   QLineEdit *txt_Dir, *txt_Target, *txt_PivotX, *txt_PivotY;

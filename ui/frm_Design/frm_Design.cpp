@@ -42,13 +42,13 @@
 namespace kelmo {
 
 DesignReading read_Design_Rows() {
-  const kelmo::DriveCheck c = kelmo::check_Drive(InputRows(), true);
-  if (c.reason == kelmo::DriveCheck::Clash) {
+  const DriveCheck c = check_Drive(InputRows(), true);
+  if (c.reason == DriveCheck::Clash) {
     return {std::nullopt,
             kelmo::tr("プーリが接触しているか、含まれています。配置を直してください。\r\n") +
-                kelmo::msg::drive_Problem(c)};
+                msg::drive_Problem(c)};
   }
-  return {c.drive, kelmo::msg::drive_Problem(c)};
+  return {c.drive, msg::drive_Problem(c)};
 }
 
 namespace {
@@ -189,7 +189,7 @@ void FrmDesign::connect_Controls() {
   teethPanel_->on_Apply([this] { cmd_Teeth_Click(); });
   stockPanel_->on_Find([this] { cmd_Stock_Click(); });
   // A stock belt chosen becomes the target.
-  stockPanel_->on_Choose([this](const kelmo::StockChoice& c) { fitPanel_->take_Stock(c); });
+  stockPanel_->on_Choose([this](const StockChoice& c) { fitPanel_->take_Stock(c); });
   exports_->on(ExportsPanel::Update, [this] { ref_Design(); });
   exports_->on(ExportsPanel::Dxf, [this] { cmd_Dxf_Click(); });
   exports_->on(ExportsPanel::Svg, [this] { cmd_Svg_Click(); });
@@ -232,7 +232,7 @@ void FrmDesign::form_Load() {
   // One list of profiles for sizing, stock and pair: a section or a timing
   // profile the user added there has its stock belts too.
   QStringList profileProblems;
-  const kelmo::Profiles profiles =
+  const Profiles profiles =
       belt_Profiles(user_List_Files({}, QStringLiteral("profiles.csv")), &profileProblems);
   QStringList problems;
   stockPanel_->set_Series(
@@ -318,9 +318,9 @@ void FrmDesign::ref_Design() {
   if (!drive_) {
     lengths_->show_Problem(r.problem);
   } else {
-    design_ = kelmo::design_Drive(*drive_, p, design_Rules(design_Settings(), drive_->count()));
+    design_ = design_Drive(*drive_, p, design_Rules(design_Settings(), drive_->count()));
     lengths_->show_Design(design_);
-    if (p && std::isnan(*p)) lengths_->show_Note(kelmo::msg::pitch_Not_Positive());
+    if (p && std::isnan(*p)) lengths_->show_Note(msg::pitch_Not_Positive());
   }
 
   // The pulleys to choose from stay while the rows give no belt for a moment.
@@ -349,8 +349,8 @@ void FrmDesign::ref_Drive() {
   // The sizing first: its installation tension stands for one not typed.
   sizing_ = sizingPanel_->show(belt ? &*drive_ : nullptr, design_, drivePanel_->settings(),
                                p && std::isfinite(*p));
-  std::optional<kelmo::DriveLoad> installed;
-  if (sizing_ && sizing_->reason == kelmo::Sizing::None) installed = sizing_->installed;
+  std::optional<DriveLoad> installed;
+  if (sizing_ && sizing_->reason == Sizing::None) installed = sizing_->installed;
   analysis_ =
       drivePanel_->show(belt ? &*drive_ : nullptr, design_.path, p && std::isfinite(*p), installed);
   ref_View();
@@ -360,10 +360,10 @@ void FrmDesign::ref_View() {
   ViewMarks marks;
   if (drive_) {
     mark_Warnings(design_.warnings, marks);
-    if (sizing_ && sizing_->reason == kelmo::Sizing::None) mark_Warnings(sizing_->warnings, marks);
+    if (sizing_ && sizing_->reason == Sizing::None) mark_Warnings(sizing_->warnings, marks);
     if (analysis_) {
       mark_Warnings(analysis_->warnings, marks);
-      for (const kelmo::LoadArrow& l : kelmo::load_Arrows(*drive_, analysis_->pulleys)) {
+      for (const LoadArrow& l : load_Arrows(*drive_, analysis_->pulleys)) {
         marks.loads.push_back({l.from, l.to});
       }
     }
@@ -372,7 +372,7 @@ void FrmDesign::ref_View() {
       // The way over the adjustment range; an open end as far as the drive is wide.
       double size = 0;
       for (int k = 0; k < drive_->count(); ++k) {
-        size = std::max(size, kelmo::distance(drive_->centre(k), drive_->centre(f.pulley)));
+        size = std::max(size, distance(drive_->centre(k), drive_->centre(f.pulley)));
       }
       const double lo = std::isfinite(f.fit.range.lo) ? f.fit.range.lo : -size;
       const double hi = std::isfinite(f.fit.range.hi) ? f.fit.range.hi : size;
@@ -405,15 +405,15 @@ std::optional<ShownAxis> FrmDesign::shown_Axis() const {
 }
 
 void FrmDesign::open_Marks(const ShownAxis& axis, ViewMarks& marks) const {
-  const kelmo::AxisInput& in = axis.input;
+  const AxisInput& in = axis.input;
   marks.carriage = {in.a, in.b};
   if (in.sweep && !axis.design.positions.empty()) {
-    const Point2 u = in.travel / kelmo::norm(in.travel);
+    const Point2 u = in.travel / norm(in.travel);
     const double from = axis.design.positions.front().at, to = axis.design.positions.back().at;
     for (const Point2 end : {in.a, in.b})
       marks.clampTravel.push_back({end + from * u, end + to * u});
   }
-  for (const kelmo::AxisWarning& w : axis.design.warnings) {
+  for (const AxisWarning& w : axis.design.warnings) {
     if (w.pulley >= 0) marks.pulleys.push_back(w.pulley);
   }
 }
@@ -455,19 +455,19 @@ void FrmDesign::view_Tips(ViewMarks& marks) const {
   // The warnings that name a pulley or a span, under its figures.
   const auto warned = [&](bool span, int i) {
     QStringList lines;
-    const auto add = [&](const std::vector<kelmo::Warning>& warnings) {
-      for (const kelmo::Warning& w : warnings) {
+    const auto add = [&](const std::vector<Warning>& warnings) {
+      for (const Warning& w : warnings) {
         const bool names =
             span ? std::find(w.segments.begin(), w.segments.end(), i) != w.segments.end()
                  : w.pulley == i;
-        if (names) lines << kelmo::msg::warning(w, n);
+        if (names) lines << msg::warning(w, n);
       }
     };
     add(design_.warnings);
     if (analysis_) add(analysis_->warnings);
-    if (!span && sizing_ && sizing_->reason == kelmo::Sizing::None) {
-      for (const kelmo::SizingWarning& w : sizing_->warnings) {
-        if (w.pulley == i) lines << kelmo::msg::sizing_Warning(w);
+    if (!span && sizing_ && sizing_->reason == Sizing::None) {
+      for (const SizingWarning& w : sizing_->warnings) {
+        if (w.pulley == i) lines << msg::sizing_Warning(w);
       }
     }
     return lines.isEmpty()
@@ -476,14 +476,14 @@ void FrmDesign::view_Tips(ViewMarks& marks) const {
                                          .replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   };
   for (int i = 0; i < n && i < static_cast<int>(design_.pulleys.size()); ++i) {
-    const kelmo::PulleyFigures& f = design_.pulleys[static_cast<size_t>(i)];
-    QString tip = kelmo::msg::pulley_Name(i);
+    const PulleyFigures& f = design_.pulleys[static_cast<size_t>(i)];
+    QString tip = msg::pulley_Name(i);
     if (f.fits) {
       tip += kelmo::tr("\n巻き付け角 %1°\n接触長さ %2")
                  .arg(fixed(f.wrapDeg, 2), fixed(f.arcLength, 3));
     }
     if (analysis_ && i < static_cast<int>(analysis_->pulleys.size())) {
-      const kelmo::PulleyLoad& l = analysis_->pulleys[static_cast<size_t>(i)];
+      const PulleyLoad& l = analysis_->pulleys[static_cast<size_t>(i)];
       tip += kelmo::tr("\n回転数 %1 rpm\n軸荷重 %2 N（%3°）")
                  .arg(fixed(l.rpm, 1), fixed(l.hubMagnitude, 1), fixed(l.hubDirectionDeg, 1));
     }
@@ -491,7 +491,7 @@ void FrmDesign::view_Tips(ViewMarks& marks) const {
   }
   for (int i = 0; i < n && i < static_cast<int>(design_.path.spans.size()); ++i) {
     const SpanPath& s = design_.path.spans[static_cast<size_t>(i)];
-    QString tip = kelmo::tr("区間 %1").arg(kelmo::msg::segment_Name(i, n));
+    QString tip = kelmo::tr("区間 %1").arg(msg::segment_Name(i, n));
     if (s.fits) tip += kelmo::tr("\n直線の長さ %1").arg(fixed(s.length, 3));
     if (analysis_ && i < static_cast<int>(analysis_->spans.size())) {
       tip +=

@@ -133,7 +133,7 @@ class FrmDesign : public Form {
   // The last tensioner answered: its arm's travel, drawn on the picture.
   struct ShownTravel {
     int pulley = 0;
-    kelmo::Point2 pivot;
+    Point2 pivot;
     double from = 0, to = 0;  // degrees: the shortest belt's angle, the longest's
   };
   std::optional<ShownTravel> shownTravel_;
@@ -150,14 +150,14 @@ class FrmDesign : public Form {
   void open_Marks(const ShownAxis& axis, ViewMarks& marks) const;
   // The open belt the picture shows, when it shows one (the exports draw it).
   std::optional<ShownAxis> shown_Axis() const;
-  std::optional<kelmo::DriveAnalysis> analysis_;
-  std::optional<kelmo::Sizing> sizing_;  // its warnings marked in the picture
+  std::optional<DriveAnalysis> analysis_;
+  std::optional<Sizing> sizing_;  // its warnings marked in the picture
   std::unique_ptr<FitPanel> fitPanel_;
   std::unique_ptr<ExportsPanel> exports_;
   std::unique_ptr<FilesPanel> files_;
   // The drive shown, when the rows give one, and what it gives.
   std::optional<Drive> drive_;
-  kelmo::DriveDesign design_;
+  DriveDesign design_;
   // The last answer of 求める, for 適用, and the drive it was found for.
   std::optional<FitResult> fit_;
   Drive fitDrive_;

@@ -31,9 +31,8 @@ namespace {
 
 void tell_Write(WriteError e, const QString& file) {
   if (e == WriteError::None) return;
-  msg_Box(MsgKind::Critical, e == WriteError::NotAFile
-                                 ? kelmo::msg::not_A_File(file)
-                                 : kelmo::msg::write_Failed(file, write_Reason()));
+  msg_Box(MsgKind::Critical, e == WriteError::NotAFile ? msg::not_A_File(file)
+                                                       : msg::write_Failed(file, write_Reason()));
 }
 
 QString ask_File(QWidget* owner, const QString& title, const QString& filter, const QString& suffix,
@@ -187,7 +186,7 @@ void FrmDesign::open_Sketch(const QString& file) {
   const DxfSketch sketch = red_Dxf_Sketch(file);
   if (sketch.problem != DxfProblem::None) {
     beep();
-    msg_Box(MsgKind::Critical, kelmo::msg::dxf_Problem(file, sketch.problem));
+    msg_Box(MsgKind::Critical, msg::dxf_Problem(file, sketch.problem));
     return;
   }
   // Opened without a loop of its own: the choice is applied when it is accepted.

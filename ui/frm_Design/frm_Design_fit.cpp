@@ -76,12 +76,12 @@ void FrmDesign::cmd_Apply_Click() {
   if (!r.textY.empty()) rows.setTextY(m, r.textY);
   const QString done =
       kelmo::tr("適用しました: %1 を X %2, Y %3 に移しました。")
-          .arg(kelmo::msg::pulley_Name(m), QString::fromStdString(rows.textX(m)).trimmed(),
+          .arg(msg::pulley_Name(m), QString::fromStdString(rows.textX(m)).trimmed(),
                QString::fromStdString(rows.textY(m)).trimmed());
   // As the random command ends: the pulleys drawn anew, then calculated.
   emit program().calculateRequested();
   ref_Design();
-  record(kelmo::tr("%1 の移動").arg(kelmo::msg::pulley_Name(m)), before);
+  record(kelmo::tr("%1 の移動").arg(msg::pulley_Name(m)), before);
   applied_ = done;
   fitPanel_->show_Text(done);
 }
@@ -100,10 +100,10 @@ void FrmDesign::cmd_Center_Click() {
     ref_View();
   }
   if (r.status == FitResult::Solved) {
-    fitPanel_->show_Text(kelmo::tr("軸間距離 %1\n")
-                             .arg(QString::fromStdString(
-                                 typed_Num(kelmo::distance(r.centre(), drive_->centre(0))))) +
-                         fitPanel_->text());
+    fitPanel_->show_Text(
+        kelmo::tr("軸間距離 %1\n")
+            .arg(QString::fromStdString(typed_Num(distance(r.centre(), drive_->centre(0))))) +
+        fitPanel_->text());
     fit_ = r;
     fitDrive_ = *drive_;
     fitPulley_ = 1;
@@ -123,9 +123,9 @@ void FrmDesign::cmd_Teeth_Click() {
   rows.setTextR(k, r);
   emit program().calculateRequested();
   ref_Design();
-  record(kelmo::tr("%1 の歯数").arg(kelmo::msg::pulley_Name(k)), before);
+  record(kelmo::tr("%1 の歯数").arg(msg::pulley_Name(k)), before);
   applied_ = kelmo::tr("適用しました: %1 を %2 歯（半径 %3）にしました。")
-                 .arg(kelmo::msg::pulley_Name(k))
+                 .arg(msg::pulley_Name(k))
                  .arg(z)
                  .arg(QString::fromStdString(r));
   fitPanel_->show_Text(applied_);
@@ -173,13 +173,13 @@ void FrmDesign::cmd_Use_Tension_Click() {
 
 void FrmDesign::cmd_Stock_Click() {
   ref_Design();
-  const kelmo::StockSeries* series = stockPanel_->chosen();
+  const StockSeries* series = stockPanel_->chosen();
   if (!drive_ || !series || !std::isfinite(design_.path.total)) return;
   const int m = fitPanel_->pulley();
   const FitMove move = fitPanel_->move();
   const Drive drive = *drive_;
   const auto fit = [&](double target) { return fit_Move(drive, m, move, target); };
-  stockPanel_->show_Choices(kelmo::nearest_Stock(*series, design_.path.total, 2, fit), move.swing);
+  stockPanel_->show_Choices(nearest_Stock(*series, design_.path.total, 2, fit), move.swing);
 }
 
 }  // namespace kelmo

@@ -18,28 +18,27 @@ void FrmDesign::cmd_Sheet_Click() {
       kelmo::tr("データシートを保存"),
       kelmo::tr("PDF・HTML (*.[Pp][Dd][Ff] *.[Hh][Tt][Mm] *.[Hh][Tt][Mm][Ll])"), "pdf",
       [this, name](const QString& file) {
-        const kelmo::SheetBuild b = kelmo::build_Sheet(layout_Now(), name);
+        const SheetBuild b = build_Sheet(layout_Now(), name);
         if (!b.sheet) return WriteError::Io;
-        const kelmo::Sheet& s = *b.sheet;
+        const Sheet& s = *b.sheet;
         const QString suffix = QFileInfo(file).suffix().toLower();
         if (suffix == "html" || suffix == "htm") {
           return wrt_Bytes(
-              file, kelmo::sheet_Html(s, sheet_Svg_Address(s.drive, s.design.path), kSheetPictureMm)
-                        .toUtf8());
+              file,
+              sheet_Html(s, sheet_Svg_Address(s.drive, s.design.path), kSheetPictureMm).toUtf8());
         }
-        return wrt_Bytes(file, sheet_Pdf(kelmo::sheet_Html(s, QString::fromLatin1(kSheetPicture),
-                                                           kSheetPictureMm),
-                                         s.drive, s.design.path));
+        return wrt_Bytes(
+            file, sheet_Pdf(sheet_Html(s, QString::fromLatin1(kSheetPicture), kSheetPictureMm),
+                            s.drive, s.design.path));
       });
 }
 
 void FrmDesign::cmd_Print_Click() {
   ref_Design();
-  const kelmo::SheetBuild b = kelmo::build_Sheet(layout_Now(), QFileInfo(layoutFile_).fileName());
+  const SheetBuild b = build_Sheet(layout_Now(), QFileInfo(layoutFile_).fileName());
   if (!b.sheet) return;
   QTextDocument doc;
-  sheet_Document(doc,
-                 kelmo::sheet_Html(*b.sheet, QString::fromLatin1(kSheetPicture), kSheetPictureMm),
+  sheet_Document(doc, sheet_Html(*b.sheet, QString::fromLatin1(kSheetPicture), kSheetPictureMm),
                  b.sheet->drive, b.sheet->design.path);
   QPrinter printer(QPrinter::HighResolution);
   printer.setPageSize(QPageSize(QPageSize::A4));

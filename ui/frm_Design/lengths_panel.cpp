@@ -23,10 +23,9 @@ constexpr int kSmoothColumn = 5;
 
 // The worst of the warnings of `kinds` that name `pulley`: the cell that
 // holds the figure they judge is marked with it.
-Severity pulley_Mark(const kelmo::DriveDesign& d, int pulley,
-                     std::initializer_list<kelmo::Warning::Kind> kinds) {
+Severity pulley_Mark(const DriveDesign& d, int pulley, std::initializer_list<Warning::Kind> kinds) {
   Severity s = Severity::None;
-  for (const kelmo::Warning& w : d.warnings) {
+  for (const Warning& w : d.warnings) {
     if (w.pulley == pulley && std::find(kinds.begin(), kinds.end(), w.kind) != kinds.end()) {
       s = std::max(s, severity(w));
     }
@@ -175,35 +174,35 @@ void LengthsPanel::show_Note(const QString& text) {
   lbl_Check->show_Problem(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 }
 
-QStringList warning_Lines(const kelmo::DriveDesign& design) {
+QStringList warning_Lines(const DriveDesign& design) {
   QStringList lines;
   const int n = static_cast<int>(design.pulleys.size());
-  for (const kelmo::Warning& w : design.warnings) {
-    lines << kelmo::msg::warning(w, n).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  for (const Warning& w : design.warnings) {
+    lines << msg::warning(w, n).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   }
   return lines;
 }
 
-void LengthsPanel::show_Design(const kelmo::DriveDesign& d) {
+void LengthsPanel::show_Design(const DriveDesign& d) {
   const int n = static_cast<int>(d.pulleys.size());
   const bool teeth = d.pitch.has_value();
-  lbl_Total->set_Caption(kelmo::msg::belt_Total(d));
+  lbl_Total->set_Caption(msg::belt_Total(d));
 
   const QSignalBlocker quiet(grd_Pul);
   grd_Pul->setRowCount(n);
   for (int i = 0; i < n; ++i) {
-    const kelmo::PulleyFigures& f = d.pulleys[i];
+    const PulleyFigures& f = d.pulleys[i];
     auto* mark = new QTableWidgetItem;
     mark->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
     mark->setCheckState(f.smooth ? Qt::Checked : Qt::Unchecked);
-    mark->setData(Qt::AccessibleTextRole, kelmo::tr("%1 は歯なし").arg(kelmo::msg::pulley_Name(i)));
+    mark->setData(Qt::AccessibleTextRole, kelmo::tr("%1 は歯なし").arg(msg::pulley_Name(i)));
     grd_Pul->setItem(i, kSmoothColumn, mark);
-    set_Cell(grd_Pul, i, 0, QString::number(i + 1) + kelmo::msg::backside_Mark(f.back));
+    set_Cell(grd_Pul, i, 0, QString::number(i + 1) + msg::backside_Mark(f.back));
     if (!f.fits) {
       for (int c = 1; c < 5; ++c) set_Cell(grd_Pul, i, c, kelmo::tr("該当なし"));
       continue;
     }
-    using W = kelmo::Warning;
+    using W = Warning;
     set_Cell(grd_Pul, i, 1, fixed(f.wrapDeg, 2), pulley_Mark(d, i, {W::SmallWrap, W::IdlerWrap}));
     set_Cell(grd_Pul, i, 2, fixed(f.arcLength, 3));
     if (teeth && f.smooth) {
@@ -221,12 +220,12 @@ void LengthsPanel::show_Design(const kelmo::DriveDesign& d) {
   grd_Seg->setRowCount(n);
   for (int i = 0; i < n; ++i) {
     const SpanPath& s = d.path.spans[i];
-    set_Cell(grd_Seg, i, 0, kelmo::msg::segment_Name(i, n));
-    set_Cell(grd_Seg, i, 1, kelmo::msg::span_Kind_Name(s));
+    set_Cell(grd_Seg, i, 0, msg::segment_Name(i, n));
+    set_Cell(grd_Seg, i, 1, msg::span_Kind_Name(s));
     set_Cell(grd_Seg, i, 2, s.fits ? fixed(s.length, 3) : QStringLiteral("－"));
   }
   std::vector<Severity> levels;
-  for (const kelmo::Warning& w : d.warnings) levels.push_back(severity(w));
+  for (const Warning& w : d.warnings) levels.push_back(severity(w));
   lbl_Check->show_Lines(warning_Lines(d), levels);
 }
 

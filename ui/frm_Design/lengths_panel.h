@@ -30,7 +30,7 @@ class LengthsPanel {
 
   void show_Kind(bool toothed);
   void show_Problem(const QString& text);
-  void show_Design(const kelmo::DriveDesign& design);
+  void show_Design(const DriveDesign& design);
   void show_Note(const QString& text);  // a problem, in the fault's colour
   // The pulleys marked smooth (no teeth) in the table's last column, from 1;
   // `changed` runs when the user marks or clears one.
@@ -61,6 +61,6 @@ class LengthsPanel {
 
 // The warnings of a design, a line each, as the window and kelmo-belt say
 // them.
-QStringList warning_Lines(const kelmo::DriveDesign& design);
+QStringList warning_Lines(const DriveDesign& design);
 
 }  // namespace kelmo

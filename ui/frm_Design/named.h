@@ -21,4 +21,12 @@ inline Label* new_Label(QWidget* parent, const char* name, const QString& captio
   return lbl;
 }
 
+// A box for a number, set to the right, with the hint it shows while empty.
+inline QLineEdit* new_Number_Box(QWidget* parent, const char* name, const QString& accessible,
+                                 const QString& hint) {
+  QLineEdit* t = named(new_TextBox(parent, name, Qt::AlignRight), name, accessible);
+  t->setPlaceholderText(hint);
+  return t;
+}
+
 }  // namespace kelmo

@@ -19,8 +19,8 @@ namespace kelmo {
 
 namespace {
 
-using kelmo::msg::axis_Label;
-using kelmo::msg::AxisLabel;
+using msg::axis_Label;
+using msg::AxisLabel;
 
 QString fixed(double v, int decimals) { return QString::number(v, 'f', decimals); }
 QString or_Dash(const std::optional<double>& v, int decimals) {
@@ -49,7 +49,7 @@ AxisPlot::AxisPlot(QWidget* parent) : QWidget(parent) {
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
 }
 
-void AxisPlot::set_Positions(std::vector<kelmo::AxisPosition> positions) {
+void AxisPlot::set_Positions(std::vector<AxisPosition> positions) {
   positions_ = std::move(positions);
   update();
 }
@@ -101,8 +101,8 @@ void AxisPlot::paintEvent(QPaintEvent*) {
     p.setPen(QPen(colour, 2));
     p.drawPath(path);
   };
-  curve([](const kelmo::AxisPosition& q) { return q.stiffness; }, kStiffness);
-  curve([](const kelmo::AxisPosition& q) { return q.frequency; }, kFrequency);
+  curve([](const AxisPosition& q) { return q.stiffness; }, kStiffness);
+  curve([](const AxisPosition& q) { return q.frequency; }, kFrequency);
   p.setPen(palette().text().color());
   p.drawText(QRectF(area.left(), area.bottom(), area.width() / 2, fm.height()), Qt::AlignLeft,
              fixed(lo, 1));
@@ -111,44 +111,54 @@ void AxisPlot::paintEvent(QPaintEvent*) {
 }
 
 OpenPanel::OpenPanel(QWidget* page, QBoxLayout* body) {
+  // Made in the order the keyboard goes through them.
+  make_Fields(page);
+  make_Answer(page);
+  lay_Out(body);
+  set_Pulleys(kMinPulleys);
+  set_Profiles({});
+}
+
+void OpenPanel::make_Fields(QWidget* page) {
   chk_Open = named(new QCheckBox(kelmo::tr("両端のあるベルトとして見る(&O)"), page), "chk_Open",
                    kelmo::tr("両端のあるベルトとして図と数を示す"));
-  const auto box = [page](const char* name, const QString& accessible, const QString& hint) {
-    QLineEdit* t = named(new_TextBox(page, name, Qt::AlignRight), name, accessible);
-    t->setPlaceholderText(hint);
-    return t;
-  };
   const auto label = [page](const char* name, const QString& caption, QWidget* buddy) {
     Label* l = new_Label(page, name, caption);
     l->setBuddy(buddy);
     return l;
   };
-  txt_Ends = box("txt_Ends", kelmo::tr("つかみ A と B の座標（AX,AY,BX,BY）"),
-                 QStringLiteral("AX,AY,BX,BY"));
+  txt_Ends = new_Number_Box(page, "txt_Ends", kelmo::tr("つかみ A と B の座標（AX,AY,BX,BY）"),
+                            QStringLiteral("AX,AY,BX,BY"));
   lbl_Ends = label("lbl_Ends", kelmo::tr("両端 A・B(&E)"), txt_Ends);
-  txt_Allowance =
-      box("txt_Allowance", kelmo::tr("つかみ 1 か所ごとのつかみしろ（mm）"), QStringLiteral("0"));
+  txt_Allowance = new_Number_Box(
+      page, "txt_Allowance", kelmo::tr("つかみ 1 か所ごとのつかみしろ（mm）"), QStringLiteral("0"));
   lbl_Allowance = label("lbl_Allowance", kelmo::tr("つかみしろ mm"), txt_Allowance);
-  txt_Travel =
-      box("txt_Travel", kelmo::tr("キャリッジの移動の向き（DX,DY）"), QStringLiteral("DX,DY"));
+  txt_Travel = new_Number_Box(page, "txt_Travel", kelmo::tr("キャリッジの移動の向き（DX,DY）"),
+                              QStringLiteral("DX,DY"));
   lbl_Travel = label("lbl_Travel", kelmo::tr("移動の向き"), txt_Travel);
-  txt_From = box("txt_From", kelmo::tr("移動の最初の位置（mm）"), QStringLiteral("0"));
+  txt_From =
+      new_Number_Box(page, "txt_From", kelmo::tr("移動の最初の位置（mm）"), QStringLiteral("0"));
   lbl_From = label("lbl_From", kelmo::tr("位置 mm から"), txt_From);
-  txt_To = box("txt_To", kelmo::tr("移動の最後の位置（mm）"), QString());
+  txt_To = new_Number_Box(page, "txt_To", kelmo::tr("移動の最後の位置（mm）"), QString());
   lbl_To = label("lbl_To", kelmo::tr("まで"), txt_To);
-  txt_Step = box("txt_Step", kelmo::tr("移動の刻み（mm）"), QString());
+  txt_Step = new_Number_Box(page, "txt_Step", kelmo::tr("移動の刻み（mm）"), QString());
   lbl_Step = label("lbl_Step", kelmo::tr("刻み"), txt_Step);
   cmb_Open_Driver = named(new QComboBox(page), "cmb_Open_Driver", kelmo::tr("モータのプーリ"));
   lbl_Open_Driver = label("lbl_Open_Driver", kelmo::tr("モータのプーリ"), cmb_Open_Driver);
   cmb_Open_Profile =
       named(new QComboBox(page), "cmb_Open_Profile", kelmo::tr("ベルトの歯形・材質（剛性と質量）"));
   lbl_Open_Profile = label("lbl_Open_Profile", kelmo::tr("歯形・材質"), cmb_Open_Profile);
-  txt_Open_Width = box("txt_Open_Width", kelmo::tr("ベルトの幅（mm）"), QString());
+  txt_Open_Width = new_Number_Box(page, "txt_Open_Width", kelmo::tr("ベルトの幅（mm）"), QString());
   lbl_Open_Width = label("lbl_Open_Width", kelmo::tr("幅 mm"), txt_Open_Width);
-  txt_Open_Mass = box("txt_Open_Mass", kelmo::tr("キャリッジの移動質量（kg）"), QString());
+  txt_Open_Mass =
+      new_Number_Box(page, "txt_Open_Mass", kelmo::tr("キャリッジの移動質量（kg）"), QString());
   lbl_Open_Mass = label("lbl_Open_Mass", kelmo::tr("移動質量 kg"), txt_Open_Mass);
-  txt_Open_Tension = box("txt_Open_Tension", kelmo::tr("取り付け時の初張力（N）"), QString());
+  txt_Open_Tension =
+      new_Number_Box(page, "txt_Open_Tension", kelmo::tr("取り付け時の初張力（N）"), QString());
   lbl_Open_Tension = label("lbl_Open_Tension", kelmo::tr("初張力 N"), txt_Open_Tension);
+}
+
+void OpenPanel::make_Answer(QWidget* page) {
   lbl_Open = new_Label(page, "lbl_Open", QString());
   lbl_Open->setWordWrap(true);
   lbl_Open->setAccessibleName(kelmo::tr("両端のあるベルトの長さ"));
@@ -167,7 +177,9 @@ OpenPanel::OpenPanel(QWidget* page, QBoxLayout* body) {
   grd_Open_Sweep =
       named(new_Grid(page, {}), "grd_Open_Sweep", kelmo::tr("移動に沿った剛性と振動数"));
   plt_Open = named(new AxisPlot(page), "plt_Open", kelmo::tr("位置ごとの剛性と振動数のグラフ"));
+}
 
+void OpenPanel::lay_Out(QBoxLayout* body) {
   body->addWidget(chk_Open);
   // The fields wrap as the panel narrows, a caption with its box.
   auto* fields = new FlowLayout;
@@ -195,8 +207,6 @@ OpenPanel::OpenPanel(QWidget* page, QBoxLayout* body) {
   body->addWidget(grd_Open_Pulleys);
   body->addWidget(plt_Open);
   body->addWidget(grd_Open_Sweep, 1);
-  set_Pulleys(kMinPulleys);
-  set_Profiles({});
 }
 
 void OpenPanel::set_Pulleys(int count) {
@@ -204,12 +214,12 @@ void OpenPanel::set_Pulleys(int count) {
   filling_ = true;
   const int keep = std::max(cmb_Open_Driver->currentIndex(), 0);
   cmb_Open_Driver->clear();
-  for (int k = 0; k < count; ++k) cmb_Open_Driver->addItem(kelmo::msg::pulley_Name(k));
+  for (int k = 0; k < count; ++k) cmb_Open_Driver->addItem(msg::pulley_Name(k));
   cmb_Open_Driver->setCurrentIndex(std::min(keep, count - 1));
   filling_ = false;
 }
 
-void OpenPanel::set_Profiles(const kelmo::Profiles& profiles) {
+void OpenPanel::set_Profiles(const Profiles& profiles) {
   profiles_ = profiles;
   filling_ = true;
   const QString keep = cmb_Open_Profile->currentData().toString();
@@ -279,10 +289,9 @@ void OpenPanel::on_Change(std::function<void()> changed) {
   QObject::connect(chk_Open, &QCheckBox::toggled, chk_Open, typed_In);
 }
 
-std::optional<kelmo::AxisInput> OpenPanel::input(const Drive& drive, std::optional<double> pitch,
-                                                 const std::vector<int>& smooth,
-                                                 QString& problem) const {
-  kelmo::AxisInput in;
+std::optional<AxisInput> OpenPanel::input(const Drive& drive, std::optional<double> pitch,
+                                          const std::vector<int>& smooth, QString& problem) const {
+  AxisInput in;
   in.pulleys = drive;
   const auto ends = number_List(txt_Ends->text(), 4);
   if (!ends) {
@@ -336,11 +345,11 @@ std::optional<kelmo::AxisInput> OpenPanel::input(const Drive& drive, std::option
         kelmo::tr("歯形・材質を選んだときは、ベルトの幅を 0 より大きい数で入力してください。");
     return std::nullopt;
   }
-  if (const kelmo::SyncProfile* s = kelmo::find_Sync(profiles_, name)) {
+  if (const SyncProfile* s = find_Sync(profiles_, name)) {
     in.belt.pitch = s->pitch;
     in.belt.mass = s->massPerWidth * *width;
     if (s->stiffnessPerWidth > 0) in.belt.stiffness = s->stiffnessPerWidth * *width;
-  } else if (const kelmo::FlatMaterial* f = kelmo::find_Flat(profiles_, name)) {
+  } else if (const FlatMaterial* f = find_Flat(profiles_, name)) {
     in.belt.mass = f->massPerWidth * *width;
   }
   return in;
@@ -378,9 +387,9 @@ std::optional<ShownAxis> OpenPanel::show(const Drive* drive, std::optional<doubl
     clear(problem);
     return std::nullopt;
   }
-  ShownAxis axis{*in, kelmo::design_Axis(*in)};
-  if (axis.design.refusal.reason != kelmo::AxisRefusal::None) {
-    clear(kelmo::msg::axis_Refusal(axis.design.refusal));
+  ShownAxis axis{*in, design_Axis(*in)};
+  if (axis.design.refusal.reason != AxisRefusal::None) {
+    clear(msg::axis_Refusal(axis.design.refusal));
     return std::nullopt;
   }
   show_Design(axis);
@@ -388,7 +397,7 @@ std::optional<ShownAxis> OpenPanel::show(const Drive* drive, std::optional<doubl
 }
 
 void OpenPanel::show_Design(const ShownAxis& axis) {
-  const kelmo::AxisDesign& d = axis.design;
+  const AxisDesign& d = axis.design;
   const int n = axis.input.pulleys.count();
   QStringList lines{
       axis_Label(AxisLabel::Length) + QStringLiteral(" %1").arg(fixed(d.length, 3)),
@@ -398,30 +407,30 @@ void OpenPanel::show_Design(const ShownAxis& axis) {
                QStringLiteral(" %1").arg(fixed(d.travelPerTurn, 3));
   lbl_Open->set_Caption(lines.join(QLatin1Char('\n')));
   QStringList warnings;
-  for (const kelmo::AxisWarning& w : d.warnings) {
-    warnings << kelmo::msg::axis_Warning(w, n, fixed(w.value, 3), fixed(w.limit, 3));
+  for (const AxisWarning& w : d.warnings) {
+    warnings << msg::axis_Warning(w, n, fixed(w.value, 3), fixed(w.limit, 3));
   }
   if (!axis.input.belt.stiffness && (axis.input.belt.mass || axis.input.movingMass)) {
-    warnings << kelmo::msg::axis_No_Stiffness();
+    warnings << msg::axis_No_Stiffness();
   }
-  if (axis.input.belt.stiffness) warnings << kelmo::msg::axis_Typical();
+  if (axis.input.belt.stiffness) warnings << msg::axis_Typical();
   lbl_Open_Warn->set_Caption(warnings.join(QLatin1Char('\n')));
   grd_Open_Pulleys->setRowCount(n);
   for (int k = 0; k < n; ++k) {
-    const kelmo::AxisPulley& p = d.pulleys[static_cast<size_t>(k)];
+    const AxisPulley& p = d.pulleys[static_cast<size_t>(k)];
     set_Cell(grd_Open_Pulleys, k, 0, QString::number(k + 1));
     set_Cell(grd_Open_Pulleys, k, 1, fixed(p.wrapDeg, 2));
     set_Cell(grd_Open_Pulleys, k, 2, or_Dash(p.teethInMesh, 2));
   }
   QStringList head{axis_Label(AxisLabel::Position), axis_Label(AxisLabel::Stiffness),
                    axis_Label(AxisLabel::Frequency)};
-  for (int i = 0; i <= n; ++i) head << kelmo::msg::axis_Span_Name(i, n);
-  for (int i = 0; i <= n; ++i) head << kelmo::msg::axis_Span_Name(i, n) + QStringLiteral("(Hz)");
+  for (int i = 0; i <= n; ++i) head << msg::axis_Span_Name(i, n);
+  for (int i = 0; i <= n; ++i) head << msg::axis_Span_Name(i, n) + QStringLiteral("(Hz)");
   grd_Open_Sweep->setColumnCount(static_cast<int>(head.size()));
   grd_Open_Sweep->setHorizontalHeaderLabels(head);
   grd_Open_Sweep->setRowCount(static_cast<int>(d.positions.size()));
   for (int r = 0; r < static_cast<int>(d.positions.size()); ++r) {
-    const kelmo::AxisPosition& p = d.positions[static_cast<size_t>(r)];
+    const AxisPosition& p = d.positions[static_cast<size_t>(r)];
     int c = 0;
     set_Cell(grd_Open_Sweep, r, c++, fixed(p.at, 3));
     set_Cell(grd_Open_Sweep, r, c++, or_Dash(p.stiffness, 3));

@@ -22,19 +22,19 @@ namespace kelmo {
 class AxisPlot : public QWidget {
  public:
   explicit AxisPlot(QWidget* parent);
-  void set_Positions(std::vector<kelmo::AxisPosition> positions);
+  void set_Positions(std::vector<AxisPosition> positions);
 
  protected:
   void paintEvent(QPaintEvent* e) override;
 
  private:
-  std::vector<kelmo::AxisPosition> positions_;
+  std::vector<AxisPosition> positions_;
 };
 
 // The axis the panel's inputs give on a drive, and its figures.
 struct ShownAxis {
-  kelmo::AxisInput input;
-  kelmo::AxisDesign design;
+  AxisInput input;
+  AxisDesign design;
 };
 
 class OpenPanel {
@@ -43,7 +43,7 @@ class OpenPanel {
 
   OpenSettings settings() const;
   void set_Settings(const OpenSettings& settings);
-  void set_Profiles(const kelmo::Profiles& profiles);
+  void set_Profiles(const Profiles& profiles);
   void set_Pulleys(int count);
   // Called when the user changes an input.
   void on_Change(std::function<void()> changed);
@@ -66,12 +66,15 @@ class OpenPanel {
   AxisPlot* plt_Open;
 
  private:
+  void make_Fields(QWidget* page);  // the switch, the axis and its belt
+  void make_Answer(QWidget* page);  // the answer, its warnings, tables and plot
+  void lay_Out(QBoxLayout* body);
   // The inputs as the design takes them, or the reason they give none.
-  std::optional<kelmo::AxisInput> input(const Drive& drive, std::optional<double> pitch,
-                                        const std::vector<int>& smooth, QString& problem) const;
+  std::optional<AxisInput> input(const Drive& drive, std::optional<double> pitch,
+                                 const std::vector<int>& smooth, QString& problem) const;
   void show_Design(const ShownAxis& axis);
   void clear(const QString& problem);
-  kelmo::Profiles profiles_;
+  Profiles profiles_;
   bool filling_ = false;
 };
 

@@ -2,41 +2,41 @@
 
 namespace kelmo {
 
-Severity severity(const kelmo::Warning& w) {
+Severity severity(const Warning& w) {
   switch (w.kind) {
-    case kelmo::Warning::TeethNotWhole:
+    case Warning::TeethNotWhole:
       return Severity::Note;
-    case kelmo::Warning::FewTeethInMesh:
-    case kelmo::Warning::SmallWrap:
-    case kelmo::Warning::IdlerWrap:
-    case kelmo::Warning::BelowMinTeeth:
+    case Warning::FewTeethInMesh:
+    case Warning::SmallWrap:
+    case Warning::IdlerWrap:
+    case Warning::BelowMinTeeth:
       return Severity::Caution;
-    case kelmo::Warning::SegmentsLeftOut:
-    case kelmo::Warning::NotFinite:
-    case kelmo::Warning::Slips:
-    case kelmo::Warning::SlackSpan:
-    case kelmo::Warning::SpanThroughPulley:
-    case kelmo::Warning::SpansCross:
-    case kelmo::Warning::OddCrossings:
-    case kelmo::Warning::TooFast:
+    case Warning::SegmentsLeftOut:
+    case Warning::NotFinite:
+    case Warning::Slips:
+    case Warning::SlackSpan:
+    case Warning::SpanThroughPulley:
+    case Warning::SpansCross:
+    case Warning::OddCrossings:
+    case Warning::TooFast:
       return Severity::Fault;
   }
   return Severity::Fault;
 }
 
-Severity severity(const kelmo::SizingWarning& w) {
+Severity severity(const SizingWarning& w) {
   switch (w.kind) {
-    case kelmo::SizingWarning::BelowMinDiameter:
-    case kelmo::SizingWarning::BelowMinTeeth:
-    case kelmo::SizingWarning::TooManyBelts:
-    case kelmo::SizingWarning::BeyondStock:
-    case kelmo::SizingWarning::BelowMinBack:
-    case kelmo::SizingWarning::BackPowered:
+    case SizingWarning::BelowMinDiameter:
+    case SizingWarning::BelowMinTeeth:
+    case SizingWarning::TooManyBelts:
+    case SizingWarning::BeyondStock:
+    case SizingWarning::BelowMinBack:
+    case SizingWarning::BackPowered:
       return Severity::Caution;
-    case kelmo::SizingWarning::TooFast:
-    case kelmo::SizingWarning::NoCapacity:
-    case kelmo::SizingWarning::Overloaded:
-    case kelmo::SizingWarning::TightSide:
+    case SizingWarning::TooFast:
+    case SizingWarning::NoCapacity:
+    case SizingWarning::Overloaded:
+    case SizingWarning::TightSide:
       return Severity::Fault;
   }
   return Severity::Fault;

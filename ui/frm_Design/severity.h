@@ -18,8 +18,8 @@ enum class Severity {
   Fault,    // the drive does not work as laid out or loaded
 };
 
-Severity severity(const kelmo::Warning& w);
-Severity severity(const kelmo::SizingWarning& w);
+Severity severity(const Warning& w);
+Severity severity(const SizingWarning& w);
 
 // The grade's colour: the picture's mark, a marked cell's background, a text's colour.
 QColor severity_Colour(Severity s);

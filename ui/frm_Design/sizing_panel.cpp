@@ -22,10 +22,30 @@ QString fixed(double v, int decimals) {
   return std::isfinite(v) ? QString::number(v, 'f', decimals) : QStringLiteral("－");
 }
 
-// The duties as the combo lists them and layout files name them.
-const char* const kDuties[] = {
-    "",           "light",       "medium",     "heavy",          "very-heavy",
-    "light/high", "medium/high", "heavy/high", "very-heavy/high"};
+// A caption and the box it names.
+QLineEdit* field(QWidget* page, Label*& label, const char* labelName, const QString& caption,
+                 const char* name, const QString& accessible, const QString& hint) {
+  label = new_Label(page, labelName, caption);
+  QLineEdit* t = new_Number_Box(page, name, accessible, hint);
+  label->setBuddy(t);
+  return t;
+}
+
+// A duty as the combo lists it (no default: a duty without a caption does
+// not compile).
+QString duty_Caption(Duty duty, bool highTorque) {
+  switch (duty) {
+    case Duty::Light:
+      return highTorque ? kelmo::tr("軽・高トルク原動機") : kelmo::tr("軽");
+    case Duty::Medium:
+      return highTorque ? kelmo::tr("中・高トルク原動機") : kelmo::tr("中");
+    case Duty::Heavy:
+      return highTorque ? kelmo::tr("重・高トルク原動機") : kelmo::tr("重");
+    case Duty::VeryHeavy:
+      return highTorque ? kelmo::tr("特重・高トルク原動機") : kelmo::tr("特重");
+  }
+  return {};
+}
 
 void put(QTableWidget* grid, int row, int column, const QString& text) {
   auto* item = new QTableWidgetItem(text);
@@ -37,44 +57,51 @@ void put(QTableWidget* grid, int row, int column, const QString& text) {
 }  // namespace
 
 SizingPanel::SizingPanel(QWidget* page, QBoxLayout* body) {
+  // Made in the order the keyboard goes through them.
+  make_Fields(page);
+  make_Answer(page);
+  make_Pair(page);
+  make_Install(page);
+  lay_Out(body);
+  set_Profiles(builtin_Profiles());
+  QObject::connect(cmd_Pair, &QPushButton::clicked, cmd_Pair, [this] { find_Pairs(); });
+  QObject::connect(grd_Pair, &QTableWidget::itemSelectionChanged, grd_Pair,
+                   [this] { cmd_Pair_Apply->setEnabled(!grd_Pair->selectedItems().isEmpty()); });
+}
+
+void SizingPanel::make_Fields(QWidget* page) {
   lbl_Size_Head = new_Label(page, "lbl_Size_Head", kelmo::tr("ベルトの選定（本数・幅・初張力）"));
   QFont bold = lbl_Size_Head->font();
   bold.setBold(true);
   lbl_Size_Head->setFont(bold);
-  const auto box = [page](const char* name, const QString& accessible, const QString& hint) {
-    QLineEdit* t = named(new_TextBox(page, name, Qt::AlignRight), name, accessible);
-    t->setPlaceholderText(hint);
-    return t;
-  };
-  // A caption and the box it names.
-  const auto field = [&](Label*& label, const char* labelName, const QString& caption,
-                         const char* name, const QString& accessible, const QString& hint) {
-    label = new_Label(page, labelName, caption);
-    QLineEdit* t = box(name, accessible, hint);
-    label->setBuddy(t);
-    return t;
-  };
   lbl_Profile = new_Label(page, "lbl_Profile", kelmo::tr("断面・歯形・材質"));
   cmb_Profile = named(new QComboBox(page), "cmb_Profile", kelmo::tr("ベルトの断面・歯形・材質"));
   lbl_Profile->setBuddy(cmb_Profile);
-  txt_Ks = field(lbl_Ks, "lbl_Ks", kelmo::tr("使用係数"), "txt_Ks",
+  txt_Ks = field(page, lbl_Ks, "lbl_Ks", kelmo::tr("使用係数"), "txt_Ks",
                  kelmo::tr("使用係数（空欄なら負荷と運転時間の表から）"), kelmo::tr("表から"));
   lbl_Duty = new_Label(page, "lbl_Duty", kelmo::tr("負荷"));
   cmb_Duty = named(new QComboBox(page), "cmb_Duty", kelmo::tr("従動機の負荷と原動機"));
-  cmb_Duty->addItems({kelmo::tr("中（既定）"), kelmo::tr("軽"), kelmo::tr("中"), kelmo::tr("重"),
-                      kelmo::tr("特重"), kelmo::tr("軽・高トルク原動機"),
-                      kelmo::tr("中・高トルク原動機"), kelmo::tr("重・高トルク原動機"),
-                      kelmo::tr("特重・高トルク原動機")});
+  // Each item holds the duty as a layout file names it; none for the table's default.
+  cmb_Duty->addItem(kelmo::tr("中（既定）"), QString());
+  for (const bool high : {false, true}) {
+    for (const Duty duty : kAllDuties)
+      cmb_Duty->addItem(duty_Caption(duty, high), duty_Text(duty, high));
+  }
   lbl_Duty->setBuddy(cmb_Duty);
-  txt_Hours = field(lbl_Hours, "lbl_Hours", kelmo::tr("運転時間 h/日"), "txt_Hours",
+  txt_Hours = field(page, lbl_Hours, "lbl_Hours", kelmo::tr("運転時間 h/日"), "txt_Hours",
                     kelmo::tr("1 日の運転時間（時間）"), QStringLiteral("8"));
-  txt_Size_Width = field(lbl_Size_Width, "lbl_Size_Width", kelmo::tr("幅 mm"), "txt_Size_Width",
-                         kelmo::tr("ベルト幅（mm、空欄なら足りる最小）"), kelmo::tr("最小"));
-  txt_Size_Belts = field(lbl_Size_Belts, "lbl_Size_Belts", kelmo::tr("本数"), "txt_Size_Belts",
-                         kelmo::tr("Vベルトの本数（空欄なら足りる最少）"), kelmo::tr("最少"));
+  txt_Size_Width =
+      field(page, lbl_Size_Width, "lbl_Size_Width", kelmo::tr("幅 mm"), "txt_Size_Width",
+            kelmo::tr("ベルト幅（mm、空欄なら足りる最小）"), kelmo::tr("最小"));
+  txt_Size_Belts =
+      field(page, lbl_Size_Belts, "lbl_Size_Belts", kelmo::tr("本数"), "txt_Size_Belts",
+            kelmo::tr("Vベルトの本数（空欄なら足りる最少）"), kelmo::tr("最少"));
+}
+
+void SizingPanel::make_Answer(QWidget* page) {
   lbl_Sizing = new_Label(page, "lbl_Sizing", QString());
   lbl_Sizing_Warn = new_Warning_Text(page, "lbl_Sizing_Warn");
-  lbl_Sizing_Note = new_Label(page, "lbl_Sizing_Note", kelmo::msg::sizing_Typical());
+  lbl_Sizing_Note = new_Label(page, "lbl_Sizing_Note", msg::sizing_Typical());
   grd_Sized =
       named(new_Grid(page, {kelmo::tr("プーリ"), kelmo::tr("ピッチ径(mm)"), kelmo::tr("外径(mm)"),
                             kelmo::tr("静止時の軸荷重(N)"), kelmo::tr("運転時の軸荷重(N)")}),
@@ -82,9 +109,13 @@ SizingPanel::SizingPanel(QWidget* page, QBoxLayout* body) {
   lbl_Span = new_Label(page, "lbl_Span", kelmo::tr("たわみの区間"));
   cmb_Span = named(new QComboBox(page), "cmb_Span", kelmo::tr("たわみを測る区間"));
   lbl_Span->setBuddy(cmb_Span);
-  txt_Pair_Ratio = field(lbl_Pair_Ratio, "lbl_Pair_Ratio", kelmo::tr("速度比"), "txt_Pair_Ratio",
-                         kelmo::tr("速度比（駆動側の回転数÷従動側の回転数）"), QStringLiteral("2"));
-  txt_Pair_Center = field(lbl_Pair_Center, "lbl_Pair_Center", kelmo::tr("軸間距離 mm"),
+}
+
+void SizingPanel::make_Pair(QWidget* page) {
+  txt_Pair_Ratio =
+      field(page, lbl_Pair_Ratio, "lbl_Pair_Ratio", kelmo::tr("速度比"), "txt_Pair_Ratio",
+            kelmo::tr("速度比（駆動側の回転数÷従動側の回転数）"), QStringLiteral("2"));
+  txt_Pair_Center = field(page, lbl_Pair_Center, "lbl_Pair_Center", kelmo::tr("軸間距離 mm"),
                           "txt_Pair_Center", kelmo::tr("おおよその軸間距離（mm）"), QString());
   cmd_Pair = named(new_Button(page, "cmd_Pair", kelmo::tr("プーリの組を探す(&P)")), "cmd_Pair",
                    kelmo::tr("速度比と軸間距離に合う 2 個のプーリの組を探す"));
@@ -99,10 +130,15 @@ SizingPanel::SizingPanel(QWidget* page, QBoxLayout* body) {
             "grd_Pair", kelmo::tr("プーリの組の候補（よい順）"));
   grd_Pair->setSelectionBehavior(QAbstractItemView::SelectRows);
   grd_Pair->setSelectionMode(QAbstractItemView::SingleSelection);
+}
+
+void SizingPanel::make_Install(QWidget* page) {
   grd_Install = named(new_Grid(page, {kelmo::tr("区間"), kelmo::tr("振動数・新品(Hz)"),
                                       kelmo::tr("振動数・なじみ後(Hz)")}),
                       "grd_Install", kelmo::tr("区間ごとの張力計の振動数"));
+}
 
+void SizingPanel::lay_Out(QBoxLayout* body) {
   body->addWidget(lbl_Size_Head);
   // The fields wrap as the panel narrows; the tables, one under the other,
   // scroll inside themselves.
@@ -129,10 +165,6 @@ SizingPanel::SizingPanel(QWidget* page, QBoxLayout* body) {
   lbl_Pair->setWordWrap(true);
   body->addWidget(lbl_Pair);
   body->addWidget(grd_Pair);
-  set_Profiles(kelmo::builtin_Profiles());
-  QObject::connect(cmd_Pair, &QPushButton::clicked, cmd_Pair, [this] { find_Pairs(); });
-  QObject::connect(grd_Pair, &QTableWidget::itemSelectionChanged, grd_Pair,
-                   [this] { cmd_Pair_Apply->setEnabled(!grd_Pair->selectedItems().isEmpty()); });
 }
 
 void SizingPanel::set_Spans(int count) {
@@ -142,7 +174,7 @@ void SizingPanel::set_Spans(int count) {
   const int now = cmb_Span->currentIndex();
   cmb_Span->clear();
   cmb_Span->addItem(kelmo::tr("最も長い区間"));
-  for (int i = 0; i < count; ++i) cmb_Span->addItem(kelmo::msg::segment_Name(i, count));
+  for (int i = 0; i < count; ++i) cmb_Span->addItem(msg::segment_Name(i, count));
   cmb_Span->setCurrentIndex(now >= 0 && now <= count ? now : 0);
   filling_ = was;
 }
@@ -151,42 +183,42 @@ void SizingPanel::find_Pairs() {
   pairs_.clear();
   grd_Pair->setRowCount(0);
   cmd_Pair_Apply->setEnabled(false);
-  kelmo::PairRequest q;
+  PairRequest q;
   q.ratio = drive_Number(txt_Pair_Ratio->text());
   q.center = drive_Number(txt_Pair_Center->text());
   if (!(q.ratio > 0) || !std::isfinite(q.ratio) || !(q.center > 0) || !std::isfinite(q.center)) {
     lbl_Pair->set_Caption(kelmo::tr("速度比と軸間距離に正の数を入れてください。"));
     return;
   }
-  const std::vector<kelmo::StockSeries> stock =
+  const std::vector<StockSeries> stock =
       stock_Belts(user_List_Files({}, QStringLiteral("belts.csv")), profiles_, nullptr);
   const std::string name = cmb_Profile->currentData().toString().toStdString();
-  const kelmo::StockSeries* series = kelmo::find_Series(stock, name);
-  if (!series || kelmo::pair_Sizes(profiles_, *series).empty()) {
+  const StockSeries* series = find_Series(stock, name);
+  if (!series || pair_Sizes(profiles_, *series).empty()) {
     lbl_Pair->set_Caption(kelmo::tr("標準ベルトのある Vベルトの断面か歯形を選んでください。"));
     return;
   }
-  kelmo::PairDesign design;
+  PairDesign design;
   design.request = q;
   // With the drive panel's speed and power every pair is sized, as kelmo-belt pair sizes it.
   const double rpm = drive_Number(drive_.rpm), power = drive_Number(drive_.power);
   const SizingRead read = sizing_Input(settings());
   if (rpm > 0 && std::isfinite(rpm) && power > 0 && std::isfinite(power) &&
       read.problem == SizingRead::None) {
-    design.load = kelmo::PairLoad{rpm, power, read.input.serviceFactor};
+    design.load = PairLoad{rpm, power, read.input.serviceFactor};
   }
-  pairs_ = kelmo::design_Pairs(design, profiles_, *series);
+  pairs_ = design_Pairs(design, profiles_, *series);
   pairProfile_ = QString::fromStdString(series->name);
   pairPitched_ = series->pitch > 0;
   lbl_Pair->set_Caption(
       pairs_.empty()
-          ? kelmo::msg::no_Pair(design.load.has_value())
-          : kelmo::msg::stock_Typical() +
+          ? msg::no_Pair(design.load.has_value())
+          : msg::stock_Typical() +
                 (design.load ? kelmo::tr("\r\n駆動の回転数と動力で選定し、本数・幅の少ない順です。")
                              : QString()));
   grd_Pair->setRowCount(static_cast<int>(pairs_.size()));
   for (int i = 0; i < static_cast<int>(pairs_.size()); ++i) {
-    const kelmo::PairCandidate& c = pairs_[static_cast<size_t>(i)];
+    const PairCandidate& c = pairs_[static_cast<size_t>(i)];
     put(grd_Pair, i, 0, fixed(c.driverSize, pairPitched_ ? 0 : 1));
     put(grd_Pair, i, 1, fixed(c.drivenSize, pairPitched_ ? 0 : 1));
     put(grd_Pair, i, 2, fixed(c.beltLength, 1));
@@ -211,15 +243,15 @@ void SizingPanel::on_Pair(std::function<void(const Layout&)> chosen) {
   QObject::connect(grd_Pair, &QTableWidget::cellDoubleClicked, grd_Pair, apply);
 }
 
-void SizingPanel::set_Profiles(const kelmo::Profiles& profiles, const QStringList& problems) {
+void SizingPanel::set_Profiles(const Profiles& profiles, const QStringList& problems) {
   profiles_ = profiles;
   lbl_Sizing_Note->set_Caption(
-      (QStringList{kelmo::msg::sizing_Typical()} + problems).join(QStringLiteral("\r\n")));
+      (QStringList{msg::sizing_Typical()} + problems).join(QStringLiteral("\r\n")));
   const QString now = cmb_Profile->currentData().toString();
   filling_ = true;
   cmb_Profile->clear();
   cmb_Profile->addItem(kelmo::tr("選ばない"), QString());
-  for (const std::string& name : kelmo::profile_Names(profiles_)) {
+  for (const std::string& name : profile_Names(profiles_)) {
     cmb_Profile->addItem(QString::fromStdString(name), QString::fromStdString(name));
   }
   cmb_Profile->setCurrentIndex(std::max(0, cmb_Profile->findData(now)));
@@ -230,7 +262,7 @@ SizingSettings SizingPanel::settings() const {
   SizingSettings s;
   s.profile = cmb_Profile->currentData().toString();
   s.serviceFactor = txt_Ks->text();
-  s.duty = QString::fromLatin1(kDuties[std::max(0, cmb_Duty->currentIndex())]);
+  s.duty = cmb_Duty->currentData().toString();
   s.hours = txt_Hours->text();
   s.width = txt_Size_Width->text();
   s.belts = txt_Size_Belts->text();
@@ -246,11 +278,7 @@ void SizingPanel::set_Settings(const SizingSettings& s) {
     profile = cmb_Profile->count() - 1;
   }
   cmb_Profile->setCurrentIndex(std::max(0, profile));
-  int duty = 0;
-  for (int i = 0; i < static_cast<int>(std::size(kDuties)); ++i) {
-    if (s.duty == QLatin1String(kDuties[i])) duty = i;
-  }
-  cmb_Duty->setCurrentIndex(duty);
+  cmb_Duty->setCurrentIndex(std::max(0, cmb_Duty->findData(s.duty)));
   txt_Ks->setText(s.serviceFactor);
   txt_Hours->setText(s.hours);
   txt_Size_Width->setText(s.width);
@@ -279,8 +307,8 @@ void SizingPanel::on_Change(std::function<void()> changed) {
   }
 }
 
-std::optional<kelmo::Sizing> SizingPanel::show(const Drive* drive, const kelmo::DriveDesign& design,
-                                               const DriveSettings& driveSettings, bool pitched) {
+std::optional<Sizing> SizingPanel::show(const Drive* drive, const DriveDesign& design,
+                                        const DriveSettings& driveSettings, bool pitched) {
   grd_Sized->setRowCount(0);
   grd_Install->setRowCount(0);
   lbl_Sizing_Warn->show_Problem(QString());
@@ -294,30 +322,30 @@ std::optional<kelmo::Sizing> SizingPanel::show(const Drive* drive, const kelmo::
   }
   const SizingRead read = sizing_Input(s);
   if (read.problem != SizingRead::None) {
-    lbl_Sizing->set_Caption(kelmo::msg::sizing_Input_Problem(read.problem));
+    lbl_Sizing->set_Caption(msg::sizing_Input_Problem(read.problem));
     return std::nullopt;
   }
-  const kelmo::DriveLoad load = drive_Load(driveSettings, drive->count(), pitched);
-  const kelmo::Sizing z = kelmo::size_Drive(*drive, design, load, read.input, profiles_);
-  if (z.reason != kelmo::Sizing::None) {
-    lbl_Sizing->set_Caption(kelmo::msg::sizing_Problem(z));
+  const DriveLoad load = drive_Load(driveSettings, drive->count(), pitched);
+  const Sizing z = size_Drive(*drive, design, load, read.input, profiles_);
+  if (z.reason != Sizing::None) {
+    lbl_Sizing->set_Caption(msg::sizing_Problem(z));
     return z;
   }
-  QString head = kelmo::msg::design_Power(z.designPower, read.input.serviceFactor,
-                                          !read.fromTable ? QString()
-                                          : read.smallPitch ? kelmo::tr("・表から・小ピッチ +0.5")
-                                                            : kelmo::tr("・表から")) +
+  QString head = msg::design_Power(z.designPower, read.input.serviceFactor,
+                                   !read.fromTable   ? QString()
+                                   : read.smallPitch ? kelmo::tr("・表から・小ピッチ +0.5")
+                                                     : kelmo::tr("・表から")) +
                  kelmo::tr("　");
-  head += kelmo::msg::sizing_Count(z);
+  head += msg::sizing_Count(z);
   // (A ribbed belt's count says so itself.)
   if (z.ratingEstimated && !z.ribbed) head += kelmo::tr("（定格は推定値）");
-  const kelmo::Installation& in = z.installation;
+  const Installation& in = z.installation;
   head +=
       kelmo::tr(
           "　余裕 %1 %\r\n初張力（1 本あたり）新品 %2 N・なじみ後 %3 N　たわみ %4 mm（区間 %5）に "
           "%6 N")
           .arg(fixed(z.margin * 100, 1), fixed(in.tensionNew, 1), fixed(in.tensionRunIn, 1),
-               fixed(in.deflection, 2), kelmo::msg::segment_Name(in.deflectionSpan, drive->count()),
+               fixed(in.deflection, 2), msg::segment_Name(in.deflectionSpan, drive->count()),
                fixed(in.deflectionForce, 2));
   head += kelmo::tr("\r\n軸荷重と振動数は、この初張力（なじみ後）と設計動力によります。");
   if (!driveSettings.tension.trimmed().isEmpty()) {
@@ -327,10 +355,10 @@ std::optional<kelmo::Sizing> SizingPanel::show(const Drive* drive, const kelmo::
   lbl_Sizing->set_Caption(head);
   QStringList warnings;
   std::vector<Severity> levels;
-  for (const kelmo::SizingWarning& w : z.warnings) {
+  for (const SizingWarning& w : z.warnings) {
     // With a pitch the window's design warnings already name a pulley below the least teeth.
-    if (!(pitched && w.kind == kelmo::SizingWarning::BelowMinTeeth)) {
-      warnings << kelmo::msg::sizing_Warning(w);
+    if (!(pitched && w.kind == SizingWarning::BelowMinTeeth)) {
+      warnings << msg::sizing_Warning(w);
       levels.push_back(severity(w));
     }
   }
@@ -338,10 +366,10 @@ std::optional<kelmo::Sizing> SizingPanel::show(const Drive* drive, const kelmo::
   const int n = drive->count();
   grd_Sized->setRowCount(n);
   for (int k = 0; k < n; ++k) {
-    const kelmo::SizedPulley& p = z.pulleys[static_cast<size_t>(k)];
-    put(grd_Sized, k, 0, kelmo::msg::pulley_Name(k) + kelmo::msg::backside_Mark(p.back));
+    const SizedPulley& p = z.pulleys[static_cast<size_t>(k)];
+    put(grd_Sized, k, 0, msg::pulley_Name(k) + msg::backside_Mark(p.back));
     Severity mark = Severity::None;
-    for (const kelmo::SizingWarning& w : z.warnings) {
+    for (const SizingWarning& w : z.warnings) {
       if (w.pulley == k) mark = std::max(mark, severity(w));
     }
     mark_Item(grd_Sized->item(k, 0), mark);
@@ -352,8 +380,8 @@ std::optional<kelmo::Sizing> SizingPanel::show(const Drive* drive, const kelmo::
   }
   grd_Install->setRowCount(n);
   for (int i = 0; i < n; ++i) {
-    const kelmo::SpanInstallation& sp = in.spans[static_cast<size_t>(i)];
-    put(grd_Install, i, 0, kelmo::msg::segment_Name(i, n));
+    const SpanInstallation& sp = in.spans[static_cast<size_t>(i)];
+    put(grd_Install, i, 0, msg::segment_Name(i, n));
     put(grd_Install, i, 1, fixed(sp.frequencyNew, 1));
     put(grd_Install, i, 2, fixed(sp.frequencyRunIn, 1));
   }

@@ -26,7 +26,7 @@ class SizingPanel {
   void set_Settings(const SizingSettings& settings);
   // The profiles to offer (the built-in ones and the user's), and the lines
   // of the user's file that could not be read.
-  void set_Profiles(const kelmo::Profiles& profiles, const QStringList& problems = {});
+  void set_Profiles(const Profiles& profiles, const QStringList& problems = {});
   // Called when the user changes an input.
   void on_Change(std::function<void()> changed);
 
@@ -35,8 +35,8 @@ class SizingPanel {
 
   // The sizing of the drive shown for the drive panel's inputs, or nothing
   // when there is no drive or no profile chosen.
-  std::optional<kelmo::Sizing> show(const Drive* drive, const kelmo::DriveDesign& design,
-                                    const DriveSettings& drive_Settings, bool pitched);
+  std::optional<Sizing> show(const Drive* drive, const DriveDesign& design,
+                             const DriveSettings& drive_Settings, bool pitched);
 
   Label *lbl_Size_Head, *lbl_Profile, *lbl_Ks, *lbl_Duty, *lbl_Hours, *lbl_Size_Width,
       *lbl_Size_Belts, *lbl_Sizing, *lbl_Sizing_Note, *lbl_Span, *lbl_Pair_Ratio, *lbl_Pair_Center,
@@ -49,11 +49,16 @@ class SizingPanel {
   QPushButton *cmd_Pair, *cmd_Pair_Apply;
 
  private:
+  void make_Fields(QWidget* page);   // the head, the profile and what it is sized for
+  void make_Answer(QWidget* page);   // the answer, its table and the span it measures
+  void make_Pair(QWidget* page);     // the search for a pair of pulleys
+  void make_Install(QWidget* page);  // the tension meter's frequencies
+  void lay_Out(QBoxLayout* body);
   void set_Spans(int count);
   void find_Pairs();  // the candidates for the ratio and centre typed
-  kelmo::Profiles profiles_;
+  Profiles profiles_;
   DriveSettings drive_;  // the drive panel's, as last shown: the pairs are sized for them
-  std::vector<kelmo::PairCandidate> pairs_;
+  std::vector<PairCandidate> pairs_;
   QString pairProfile_;
   bool pairPitched_ = false;
   bool filling_ = false;

@@ -19,7 +19,7 @@ StockPanel::StockPanel(QWidget* page, QBoxLayout* body) {
                     kelmo::tr("今の長さに近い市販のベルトを探す"));
   lbl_Stock_Note =
       new_Label(page, "lbl_Stock_Note",
-                kelmo::msg::stock_Typical() + kelmo::tr("行をダブルクリックすると目標にします。"));
+                msg::stock_Typical() + kelmo::tr("行をダブルクリックすると目標にします。"));
   lbl_Stock_Note->setWordWrap(true);
   grd_Stock = named(new_Grid(page, {QStringLiteral(""), kelmo::tr("長さ"), kelmo::tr("歯数"),
                                     kelmo::tr("移動量"), kelmo::tr("調整範囲内")}),
@@ -35,12 +35,12 @@ StockPanel::StockPanel(QWidget* page, QBoxLayout* body) {
   body->addWidget(lbl_Stock_Note);
 }
 
-void StockPanel::set_Series(std::vector<kelmo::StockSeries> series, const QStringList& problems) {
+void StockPanel::set_Series(std::vector<StockSeries> series, const QStringList& problems) {
   const QVariant keep = cmb_Stock->currentData();
   series_ = std::move(series);
   const QSignalBlocker quiet(cmb_Stock);
   cmb_Stock->clear();
-  for (const kelmo::StockSeries& s : series_) {
+  for (const StockSeries& s : series_) {
     // Screen readers read the item: it says what the numbers are.
     const QString name = QString::fromStdString(s.name);
     cmb_Stock->addItem(
@@ -52,7 +52,7 @@ void StockPanel::set_Series(std::vector<kelmo::StockSeries> series, const QStrin
   if (!problems.isEmpty()) lbl_Stock_Note->set_Caption(problems.join(QLatin1Char('\n')));
 }
 
-const kelmo::StockSeries* StockPanel::chosen() const {
+const StockSeries* StockPanel::chosen() const {
   const int i = cmb_Stock->currentIndex();
   return i >= 0 && i < static_cast<int>(series_.size()) ? &series_[static_cast<size_t>(i)]
                                                         : nullptr;
@@ -63,13 +63,13 @@ void StockPanel::choose(const QString& beltType) {
   if (at >= 0) cmb_Stock->setCurrentIndex(at);
 }
 
-void StockPanel::show_Choices(const std::vector<kelmo::StockChoice>& choices, bool swing) {
+void StockPanel::show_Choices(const std::vector<StockChoice>& choices, bool swing) {
   choices_ = choices;
   grd_Stock->setHorizontalHeaderItem(
       3, new QTableWidgetItem(swing ? kelmo::tr("回転角(°)") : kelmo::tr("移動量")));
   grd_Stock->setRowCount(static_cast<int>(choices.size()));
   for (int i = 0; i < static_cast<int>(choices.size()); ++i) {
-    const kelmo::StockChoice& c = choices[static_cast<size_t>(i)];
+    const StockChoice& c = choices[static_cast<size_t>(i)];
     set_Cell(grd_Stock, i, 0, c.below ? kelmo::tr("短い") : kelmo::tr("長い"));
     set_Cell(grd_Stock, i, 1, QString::number(c.length, 'f', 3));
     set_Cell(grd_Stock, i, 2, c.teeth ? QString::number(*c.teeth) : QStringLiteral("－"));
@@ -93,13 +93,13 @@ void StockPanel::on_Find(const std::function<void()>& find) {
   QObject::connect(cmd_Stock, &QPushButton::clicked, cmd_Stock, [find] { find(); });
 }
 
-void StockPanel::on_Choose(const std::function<void(const kelmo::StockChoice&)>& choose) {
+void StockPanel::on_Choose(const std::function<void(const StockChoice&)>& choose) {
   QObject::connect(grd_Stock, &QTableWidget::cellDoubleClicked, grd_Stock, [this, choose](int row) {
-    if (const kelmo::StockChoice* c = choice(row)) choose(*c);
+    if (const StockChoice* c = choice(row)) choose(*c);
   });
 }
 
-const kelmo::StockChoice* StockPanel::choice(int row) const {
+const StockChoice* StockPanel::choice(int row) const {
   return row >= 0 && row < static_cast<int>(choices_.size()) ? &choices_[static_cast<size_t>(row)]
                                                              : nullptr;
 }

@@ -33,7 +33,7 @@ void TeethPanel::set_Pulleys(int count, bool pitched) {
   if (cmb_Teeth_Of->count() != count) {
     const int keep = std::max(cmb_Teeth_Of->currentIndex(), 0);
     cmb_Teeth_Of->clear();
-    for (int k = 0; k < count; ++k) cmb_Teeth_Of->addItem(kelmo::msg::pulley_Name(k));
+    for (int k = 0; k < count; ++k) cmb_Teeth_Of->addItem(msg::pulley_Name(k));
     cmb_Teeth_Of->setCurrentIndex(std::min(keep, count - 1));
   }
   for (QWidget* w :

@@ -150,17 +150,16 @@ void FrmMnu::cmd_Cal_Click() {
   };
   if (countRefused()) return;
   if (!chk_Belt()) {
-    critical(clashesCurrent ? kelmo::msg::clash_Lines(clashes_Chk)
-                            : QString::fromStdString(msg_Chk));
+    critical(clashesCurrent ? msg::clash_Lines(clashes_Chk) : QString::fromStdString(msg_Chk));
     return;
   }
   // Events at the end of the check may have changed the count or the rows.
   if (countRefused()) return;
   const AngleTable table = cal_Angles(rows, int_Cnt);
   emit program().drawBeltRequested(table.open, table.cross);
-  const double total = cal_Sum(rows, table, [] { critical(kelmo::msg::no_Case()); });
+  const double total = cal_Sum(rows, table, [] { critical(msg::no_Case()); });
   if (!std::isfinite(total)) {
-    critical(kelmo::msg::out_Of_Range());
+    critical(msg::out_Of_Range());
     return;
   }
   set_Text(txt_Res, QString::fromStdString(shw_Num(total)));

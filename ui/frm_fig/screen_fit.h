@@ -26,7 +26,7 @@ std::optional<ScreenFit> fit_Pulleys(const std::vector<WorldPulley>& world, doub
                                      double innerHeight, double outerHeight);
 
 // The screen point at angle theta on a pulley.
-using ScreenPoint = kelmo::Point2;
+using ScreenPoint = Point2;
 ScreenPoint at_Angle(const ScreenPulley& p, double theta);
 
 }  // namespace kelmo

@@ -58,9 +58,8 @@ bool choose_Language(Language language) {
   QDir().mkpath(QFileInfo(file).absolutePath());
   const WriteError e = wrt_Bytes(file, language_Code(language).toLatin1() + '\n');
   if (e != WriteError::None) {
-    msg_Box(MsgKind::Critical, e == WriteError::NotAFile
-                                   ? kelmo::msg::not_A_File(file)
-                                   : kelmo::msg::write_Failed(file, write_Reason()));
+    msg_Box(MsgKind::Critical, e == WriteError::NotAFile ? msg::not_A_File(file)
+                                                         : msg::write_Failed(file, write_Reason()));
     return false;
   }
   msg_Box(MsgKind::Plain, kelmo::tr("言語を%1にしました。次の起動から、この言語で表示します。")
@@ -83,7 +82,7 @@ void use_Language(Language language) {
                      QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
     QCoreApplication::installTranslator(&qt);
   }
-  kelmo::msg::set_Plain_Numbers(language == Language::English);
+  msg::set_Plain_Numbers(language == Language::English);
   current() = language;
 }
 
