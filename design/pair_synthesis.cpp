@@ -148,10 +148,8 @@ namespace {
 std::optional<PairSize> size_Pair(const PairCandidate& c, const PairLoad& load,
                                   const Profiles& profiles, const std::string& name) {
   Drive d;
-  d.X = {0, c.center};
-  d.Y = {0, 0};
-  d.R = {c.driverDiameter / 2, c.drivenDiameter / 2};
-  d.cross = {0, 0};
+  d.add({0, 0}, c.driverDiameter / 2);
+  d.add({c.center, 0}, c.drivenDiameter / 2);
   DriveLoad dl;
   dl.rpm = load.rpm;
   dl.powerKw = load.powerKw;

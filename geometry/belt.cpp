@@ -14,10 +14,7 @@ Drive read_Drive(const PulleyTable& rows, int n) {
   Drive d;
   d.startReverse = rows.startReverse();
   for (int i = 0; i < n; ++i) {
-    d.X.push_back(val_Num(rows.textX(i)));
-    d.Y.push_back(val_Num(rows.textY(i)));
-    d.R.push_back(val_Num(rows.textR(i)));
-    d.cross.push_back(rows.cross(i));
+    d.add({val_Num(rows.textX(i)), val_Num(rows.textY(i))}, val_Num(rows.textR(i)), rows.cross(i));
   }
   return d;
 }
@@ -34,16 +31,16 @@ AngleTable cal_Angles(const Drive& d) {
   bool clockwise = d.startReverse == 1;
   for (int i = 0; i < n; ++i) {
     const int k = next_Index(i, n);
-    const double theta = cal_Kaku_rad(d.X[k], d.Y[k], d.X[i], d.Y[i]);
-    const double D = cal_Cen_d(d.X[k], d.Y[k], d.X[i], d.Y[i]);
-    const double dR = d.R[k] - d.R[i];
-    const double sR = d.R[k] + d.R[i];
+    const double theta = cal_Kaku_rad(d[k].centre.x, d[k].centre.y, d[i].centre.x, d[i].centre.y);
+    const double D = cal_Cen_d(d[k].centre.x, d[k].centre.y, d[i].centre.x, d[i].centre.y);
+    const double dR = d[k].r - d[i].r;
+    const double sR = d[k].r + d[i].r;
     t.Lo[i] = n_Sqr(D, dR);
     t.Lc[i] = n_Sqr(D, sR);
     const double alpha = cal_Xatn(dR, t.Lo[i]);
     const double beta = cal_Xatn(sR, t.Lc[i]);
 
-    if (d.cross[i] == 1) clockwise = !clockwise;
+    if (d[i].cross == 1) clockwise = !clockwise;
     if (clockwise) {
       t.open[i] = cal_Add_K(cal_Add_K(alpha, theta), dbl_PI / 2);
       t.cross[i] = cal_Add_K(cal_Add_K(beta, theta), dbl_PI * -0.5);

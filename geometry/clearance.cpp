@@ -30,7 +30,7 @@ std::vector<Pulley> get_Pulleys(const PulleyTable& rows, int n) {
 
 std::vector<Pulley> pulleys_Of(const Drive& d) {
   std::vector<Pulley> p(static_cast<size_t>(d.count()));
-  for (size_t i = 0; i < p.size(); ++i) p[i] = {d.X[i], d.Y[i], std::abs(d.R[i])};
+  for (size_t i = 0; i < p.size(); ++i) p[i] = {d[i].centre.x, d[i].centre.y, std::abs(d[i].r)};
   return p;
 }
 

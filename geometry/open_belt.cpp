@@ -10,19 +10,12 @@ Drive open_Chain(const Drive& pulleys, Point2 a, Point2 b) {
   const int n = pulleys.count();
   Drive d;
   d.startReverse = pulleys.startReverse;
-  const auto add = [&d](Point2 c, double r, int cross) {
-    d.X.push_back(c.x);
-    d.Y.push_back(c.y);
-    d.R.push_back(r);
-    d.cross.push_back(cross);
-  };
   // A point takes either tangent alike: the piece from A is open, so the
   // first pulley keeps the start's sense.
-  add(a, 0, 0);
+  d.add(a, 0, 0);
   for (int i = 0; i < n; ++i)
-    add(pulleys.centre(i), pulleys.R[static_cast<size_t>(i)],
-        i + 1 < n ? pulleys.cross[static_cast<size_t>(i)] : 0);
-  add(b, 0, 0);
+    d.add(pulleys.centre(i), pulleys[i].r, i + 1 < n ? pulleys[i].cross : 0);
+  d.add(b, 0, 0);
   return d;
 }
 
