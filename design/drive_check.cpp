@@ -12,9 +12,9 @@ std::vector<ClashPair> clash_Pairs(const std::vector<Pulley>& p) {
   // The check's loops and tests, each ordered pair; a touch is the same
   // fault whichever pulley comes first.
   std::vector<ClashPair> out;
-  const int n = static_cast<int>(p.size());
-  for (int i = 0; i < n; ++i) {
-    for (int j = 0; j < n; ++j) {
+  const size_t n = p.size();
+  for (size_t i = 0; i < n; ++i) {
+    for (size_t j = 0; j < n; ++j) {
       if (j == i) continue;
       const double d = cal_Cen_d(p[i].X, p[i].Y, p[j].X, p[j].Y);
       if (d + p[j].R <= p[i].R) out.push_back({ClashPair::Inside, j, i});

@@ -12,10 +12,10 @@
 namespace kelmo {
 
 // One fault of the clearance check, each pair of pulleys once: `a` touches
-// `b`, or `a` lies inside `b` (from 0).
+// `b`, or `a` lies inside `b` (pulleys from 0).
 struct ClashPair {
   enum Kind { Touch, Inside } kind;
-  int a, b;
+  size_t a, b;
   bool operator==(const ClashPair&) const = default;
 };
 

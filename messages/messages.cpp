@@ -127,9 +127,9 @@ QString clash_Line(const ClashPair& c) {
 namespace {
 
 // A full-width number of the clearance check ("１２") as a number.
-int full_Width_Number(const QString& digits) {
-  int n = 0;
-  for (const QChar c : digits) n = n * 10 + (c.unicode() - 0xFF10);
+size_t full_Width_Number(const QString& digits) {
+  size_t n = 0;
+  for (const QChar c : digits) n = n * 10 + (c.unicode() - 0xFF10u);
   return n;
 }
 
