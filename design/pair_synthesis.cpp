@@ -35,6 +35,8 @@ std::optional<double> open_Center(double r1, double r2, double length) {
   return (lo + hi) / 2;
 }
 
+// A range, least first.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 std::vector<double> pulley_Sizes(double pitch, int minTeeth, int maxTeeth, double minDatum) {
   std::vector<double> sizes;
   if (pitch > 0) {

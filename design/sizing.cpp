@@ -46,6 +46,8 @@ std::string next_Section(const std::string& name) {
 struct Rating {
   double basic, added;
 };
+// The rating formula's inputs, in its order.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 Rating v_Parts(const VSection& s, double d, double rpm, double ratio) {
   const double din = d / kInch, r = rpm / 1000, x = din * r;
   if (!(x > 0)) return {0, 0};

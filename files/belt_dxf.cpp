@@ -29,6 +29,8 @@ double degrees(double radians) {
 }
 
 // The head of a CIRCLE or an ARC: layer, centre, radius.
+// Entity type, then layer, as DXF writes them.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 void round_Entity(QStringList& out, const char* type, const char* layer, double x, double y,
                   double r) {
   group(out, 0, type);

@@ -31,8 +31,8 @@ AngleTable cal_Angles(const Drive& d) {
   bool clockwise = d.startReverse == 1;
   for (int i = 0; i < n; ++i) {
     const int k = next_Index(i, n);
-    const double theta = cal_Kaku_rad(d[k].centre.x, d[k].centre.y, d[i].centre.x, d[i].centre.y);
-    const double D = cal_Cen_d(d[k].centre.x, d[k].centre.y, d[i].centre.x, d[i].centre.y);
+    const double theta = cal_Kaku_rad(From{d.centre(i)}, To{d.centre(k)});
+    const double D = cal_Cen_d(From{d.centre(i)}, To{d.centre(k)});
     const double dR = d[k].r - d[i].r;
     const double sR = d[k].r + d[i].r;
     t.Lo[i] = n_Sqr(D, dR);
@@ -52,6 +52,8 @@ AngleTable cal_Angles(const Drive& d) {
   return t;
 }
 
+// Segment and pulley, then their flags, as the sum pass reads them.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 std::optional<SumStep> sum_Step(const AngleTable& table, int i, int t, int a, int b,
                                 bool clockwise) {
   const double twoPi = 2 * dbl_PI, minusTwoPi = -2 * dbl_PI;
@@ -99,6 +101,8 @@ double cal_Sum(const PulleyTable& rows, const AngleTable& table,
   return total;
 }
 
+// The angle table's two angles of one segment, open first.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 SpanEnds span_Ends(double open, double cross, int crossFlag) {
   // An open tangent touches both pulleys at the same angle; a crossed one
   // touches the next pulley opposite.

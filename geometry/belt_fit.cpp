@@ -113,6 +113,8 @@ double digit_Step(double v, int digits) {
 
 // Samples of t from 0 out to `edge` (signed): fine steps across the drive's
 // own size, then growing ones.
+// The edge of the scan, then the drive's own size.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 std::vector<double> scan_Points(double edge, double size) {
   std::vector<double> ts;
   const double sign = edge < 0 ? -1 : 1, reach = std::abs(edge);
@@ -134,6 +136,8 @@ std::vector<double> scan_Points(double edge, double size) {
 // (g = L - target there), or nothing where the length jumps over the target
 // instead (a wrap turning over).
 template <class Length>
+// Two samples (t, g), each t with its g.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 std::optional<double> root_Between(const Length& L, double target, double t0, double g0, double t1,
                                    double g1) {
   double t = g0 == 0 ? t0 : t1;

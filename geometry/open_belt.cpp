@@ -6,6 +6,8 @@
 
 namespace kelmo {
 
+// The axis's ends A and B, in that order.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 Drive open_Chain(const Drive& pulleys, Point2 a, Point2 b) {
   const int n = pulleys.count();
   Drive d;
@@ -78,6 +80,8 @@ int pulley_At(const Drive& pulleys, Point2 p) {
   return -1;
 }
 
+// A point, then the unit step from it.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 Reach point_Reach(const Drive& pulleys, Point2 p, Point2 u, double sign) {
   Reach r{sign < 0 ? -std::numeric_limits<double>::infinity()
                    : std::numeric_limits<double>::infinity()};

@@ -35,6 +35,8 @@ QString no_Case() { return kelmo::tr("ベルト計算の条件に該当しませ
 
 QString pitch_Not_Positive() { return kelmo::tr("ピッチには正の数を指定してください。"); }
 
+// The file, then the reason.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 QString write_Failed(const QString& file, const QString& reason) {
   const QString text = kelmo::tr(
                            "ファイルを書き込めませんでした。\r\n%1\r\n"

@@ -38,6 +38,8 @@ DrivePanel::DrivePanel(QWidget* page, QBoxLayout* body) {
   QFont bold = lbl_Drive_Head->font();
   bold.setBold(true);
   lbl_Drive_Head->setFont(bold);
+  // Accessible name, then hint, as every box is made.
+  // NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
   const auto box = [page](const char* name, const QString& accessible, const QString& hint) {
     QLineEdit* t = named(new_TextBox(page, name, Qt::AlignRight), name, accessible);
     t->setPlaceholderText(hint);

@@ -113,6 +113,8 @@ void AxisPlot::paintEvent(QPaintEvent*) {
 OpenPanel::OpenPanel(QWidget* page, QBoxLayout* body) {
   chk_Open = named(new QCheckBox(kelmo::tr("両端のあるベルトとして見る(&O)"), page), "chk_Open",
                    kelmo::tr("両端のあるベルトとして図と数を示す"));
+  // Accessible name, then hint, as every box is made.
+  // NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
   const auto box = [page](const char* name, const QString& accessible, const QString& hint) {
     QLineEdit* t = named(new_TextBox(page, name, Qt::AlignRight), name, accessible);
     t->setPlaceholderText(hint);

@@ -41,6 +41,8 @@ SizingPanel::SizingPanel(QWidget* page, QBoxLayout* body) {
   QFont bold = lbl_Size_Head->font();
   bold.setBold(true);
   lbl_Size_Head->setFont(bold);
+  // Accessible name, then hint, as every box is made.
+  // NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
   const auto box = [page](const char* name, const QString& accessible, const QString& hint) {
     QLineEdit* t = named(new_TextBox(page, name, Qt::AlignRight), name, accessible);
     t->setPlaceholderText(hint);
