@@ -1,6 +1,7 @@
 #pragma once
 // The smallest drive: pulley 1 of radius r1 at the origin, pulley 2 of
 // radius r2 at (x2, 0), both segments with the same cross flag.
+#include <stdexcept>
 #include <vector>
 
 #include "geometry/belt.h"
@@ -20,7 +21,9 @@ inline Drive drive_Of(const std::vector<double>& x, const std::vector<double>& y
                       int startReverse = 0) {
   Drive d;
   d.startReverse = startReverse;
-  for (size_t i = 0; i < x.size(); ++i) d.add({x.at(i), y.at(i)}, r.at(i), cross.at(i));
+  if (y.size() != x.size() || r.size() != x.size() || cross.size() != x.size())
+    throw std::invalid_argument("drive_Of: columns of different lengths");
+  for (size_t i = 0; i < x.size(); ++i) d.add({x[i], y[i]}, r[i], cross[i]);
   return d;
 }
 
