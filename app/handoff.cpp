@@ -146,6 +146,8 @@ QString handoff_Socket(const QString& dir) {
   return path + QStringLiteral(".sock");
 }
 
+// The folder whose instance is asked, then the file it opens.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 bool hand_Over(const QString& dir, const QString& file) {
   QLocalSocket s;
   s.connectToServer(handoff_Socket(dir));

@@ -49,6 +49,8 @@ qsizetype skip_Blanks(const QByteArray& t, qsizetype i) {
 
 }  // namespace
 
+// The text, then the key looked up in it.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 std::optional<QByteArray> member_Text(const QByteArray& t, const QByteArray& key) {
   std::optional<QByteArray> found;
   qsizetype i = skip_Blanks(t, 0);

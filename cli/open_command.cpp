@@ -158,6 +158,8 @@ QString or_Dash(const std::optional<double>& v) { return v ? num(*v) : QStringLi
 QJsonValue or_Null(const std::optional<double>& v) { return v ? QJsonValue(*v) : QJsonValue(); }
 
 // A span's ends as JSON: "A", a pulley's number from 1, "B".
+// A span and the count of spans it is one of.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 QJsonValue span_End(int span, int count, bool to) {
   const int at = to ? span + 1 : span;  // 0 is A, count + 1 is B
   if (at == 0) return QStringLiteral("A");

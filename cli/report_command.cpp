@@ -128,7 +128,7 @@ int run_Report(const Layout& layout, bool json, std::optional<double> pitchOverr
       line += QStringLiteral("\t－\t－");  // smooth: no teeth
     } else if (pitch) {
       line +=
-          QStringLiteral("\t%1\t%2").arg(num(pulley_Teeth(d.R[i], *pitch)), num(a.length / *pitch));
+          QStringLiteral("\t%1\t%2").arg(num(pulley_Teeth(d[i].r, *pitch)), num(a.length / *pitch));
     }
     o.print(line);
   }

@@ -15,6 +15,8 @@
 
 namespace kelmo {
 
+// The layout's name, then the file written.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 int run_Sheet(const Layout& layout, const QString& name, const QString& file, bool sizeAsked,
               Out& o, const UserLists& lists) {
   const auto d = checked(layout, true, o);

@@ -120,7 +120,7 @@ int run_Solve(const Layout& layout, const SolveRequest& request, Out& o) {
     target = static_cast<double>(*q.teeth) * *pitch;
   }
   const int m = q.pulley - 1;
-  if (q.pivot && q.pivot->x == d->X[m] && q.pivot->y == d->Y[m]) {
+  if (q.pivot && *q.pivot == d->centre(m)) {
     o.say(kelmo::tr("支点が動かすプーリの中心と同じです。別の点を指定してください。"));
     return kUsage;
   }

@@ -16,6 +16,8 @@ namespace {
 
 // A pair A,B of numbers, the message when it is none.
 std::optional<QString> pair_Option(const QCommandLineParser& p, const char* name,
+                                   // The two numbers of one option, in the order typed.
+                                   // NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
                                    std::optional<double>& a, std::optional<double>& b) {
   if (!p.isSet(name)) return std::nullopt;
   const QStringList parts = p.value(name).split(QLatin1Char(','));

@@ -56,7 +56,7 @@ Reason input_Fault(const Drive& d, const BeltPath& path, const DriveLoad& load,
   for (const SpanPath& s : path.spans) crossed += s.crossed ? 1 : 0;
   if (crossed % 2 != 0) return Reason::OddCrossings;
   for (int k = 0; k < n; ++k) {
-    if (!(std::abs(d.R[static_cast<size_t>(k)]) > 0)) {
+    if (!(std::abs(d[k].r) > 0)) {
       a.pulley = k;
       return Reason::ZeroRadius;
     }
@@ -190,7 +190,7 @@ DriveAnalysis analyse_Drive(const Drive& d, const BeltPath& path, const DriveLoa
   a.pulley = -1;
   a.value = 0;
   const int n = d.count();
-  const double rDriver = std::abs(at(d.R, load.driver));
+  const double rDriver = std::abs(d[load.driver].r);
 
   // The belt runs the way the driver's arc turns it.
   a.travelsForward = at(path.arcs, load.driver).clockwise == load.clockwise;
@@ -232,7 +232,7 @@ DriveAnalysis analyse_Drive(const Drive& d, const BeltPath& path, const DriveLoa
       load.kind == BeltKind::V ? load.mu / std::sin(load.grooveDeg / 2 * dbl_PI / 180) : load.mu;
   for (int k = 0; k < n; ++k) {
     PulleyLoad p;
-    const double r = std::abs(at(d.R, k));
+    const double r = std::abs(d[k].r);
     p.rpm = load.rpm * rDriver / r;
     p.clockwise = at(path.arcs, k).clockwise == a.travelsForward;
     p.pull = k == load.driver ? 1 : at(share, k) / 100;
@@ -261,7 +261,7 @@ DriveAnalysis analyse_Drive(const Drive& d, const BeltPath& path, const DriveLoa
 std::vector<LoadArrow> load_Arrows(const Drive& d, const std::vector<PulleyLoad>& loads) {
   double most = 0, rMost = 0;
   for (const PulleyLoad& p : loads) most = std::max(most, p.hubMagnitude);
-  for (double r : d.R) rMost = std::max(rMost, std::abs(r));
+  for (const DrivePulley& p : d.pulleys) rMost = std::max(rMost, std::abs(p.r));
   std::vector<LoadArrow> arrows;
   if (!(most > 0) || !std::isfinite(most)) return arrows;
   for (int k = 0; k < d.count() && k < static_cast<int>(loads.size()); ++k) {

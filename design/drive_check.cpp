@@ -51,7 +51,7 @@ DriveCheck check_Drive(const PulleyTable& rows, bool belt) {
     return c;
   }
   for (int i = 0; belt && i < n; ++i) {
-    if (d.R[i] < 0) {
+    if (d[i].r < 0) {
       c.reason = DriveCheck::NegativeRadius;
       c.pulley = i;
       return c;

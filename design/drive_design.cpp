@@ -151,7 +151,7 @@ DriveDesign design_Drive(const Drive& drive, std::optional<double> pitch,
     f.wrapDeg = degrees(a.wrap);
     f.arcLength = a.length;
     if (d.pitch && !f.smooth) {
-      f.teeth = pulley_Teeth(drive.R[i], *d.pitch);
+      f.teeth = pulley_Teeth(drive[i].r, *d.pitch);
       f.teethInMesh = a.length / *d.pitch;
       f.teethWhole = is_Whole_Count(f.teeth);
       notWhole = notWhole || (a.fits && !f.teethWhole);

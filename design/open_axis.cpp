@@ -29,8 +29,8 @@ AxisRefusal refusal_Of(const AxisInput& in) {
   const Drive& d = in.pulleys;
   if (d.count() < 1) return {R::NoPulley};
   for (int k = 0; k < d.count(); ++k) {
-    if (!finite(d.centre(k)) || !std::isfinite(d.R[static_cast<size_t>(k)])) return {R::BadNumber};
-    if (d.R[static_cast<size_t>(k)] < 0) return {R::NegativeRadius, k};
+    if (!finite(d.centre(k)) || !std::isfinite(d[k].r)) return {R::BadNumber};
+    if (d[k].r < 0) return {R::NegativeRadius, k};
   }
   if (!finite(in.a) || !finite(in.b)) return {R::BadNumber};
   for (int end = 0; end < 2; ++end) {
@@ -153,7 +153,7 @@ AxisDesign design_Axis(const AxisInput& in) {
     d.teeth = static_cast<long long>(is_Whole_Count(count) ? std::round(count) : std::ceil(count));
   }
   d.pulleys = pulley_Figures(in, d.path);
-  d.travelPerTurn = 2 * dbl_PI * in.pulleys.R[static_cast<size_t>(in.driver)];
+  d.travelPerTurn = 2 * dbl_PI * in.pulleys[in.driver].r;
   span_Warnings(in.pulleys, d.path, d.warnings);
   const AxisPulley& motor = d.pulleys[static_cast<size_t>(in.driver)];
   if (motor.teethInMesh && *motor.teethInMesh < kMinTeethInMesh) {

@@ -35,6 +35,8 @@ std::optional<double> open_Center(double r1, double r2, double length) {
   return (lo + hi) / 2;
 }
 
+// A range, least first.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 std::vector<double> pulley_Sizes(double pitch, int minTeeth, int maxTeeth, double minDatum) {
   std::vector<double> sizes;
   if (pitch > 0) {
@@ -148,10 +150,8 @@ namespace {
 std::optional<PairSize> size_Pair(const PairCandidate& c, const PairLoad& load,
                                   const Profiles& profiles, const std::string& name) {
   Drive d;
-  d.X = {0, c.center};
-  d.Y = {0, 0};
-  d.R = {c.driverDiameter / 2, c.drivenDiameter / 2};
-  d.cross = {0, 0};
+  d.add({0, 0}, c.driverDiameter / 2);
+  d.add({c.center, 0}, c.drivenDiameter / 2);
   DriveLoad dl;
   dl.rpm = load.rpm;
   dl.powerKw = load.powerKw;

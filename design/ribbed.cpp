@@ -12,6 +12,8 @@ namespace {
 
 bool positive(double v) { return std::isfinite(v) && v > 0; }
 
+// A range, least first.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 std::vector<int> counts(int from, int to) {
   std::vector<int> out;
   for (int k = from; k <= to; ++k) out.push_back(k);

@@ -46,6 +46,8 @@ std::string next_Section(const std::string& name) {
 struct Rating {
   double basic, added;
 };
+// The rating formula's inputs, in its order.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 Rating v_Parts(const VSection& s, double d, double rpm, double ratio) {
   const double din = d / kInch, r = rpm / 1000, x = din * r;
   if (!(x > 0)) return {0, 0};
@@ -145,14 +147,14 @@ double velocity_Factor(const FlatMaterial& m, double speed) {
 }
 
 BeltPath laid_Path(const Drive& d, BeltPath path) {
-  for (size_t k = 0; k < path.arcs.size() && k < d.R.size(); ++k) {
+  for (size_t k = 0; k < path.arcs.size() && k < d.pulleys.size(); ++k) {
     ArcPath& a = path.arcs[k];
-    if (d.R[k] < 0 && a.fits) {
+    if (d[k].r < 0 && a.fits) {
       // The sum pass counted the arc's angle times the signed radius.
-      path.total += 2 * dbl_PI * -d.R[k];
+      path.total += 2 * dbl_PI * -d[k].r;
       a.clockwise = !a.clockwise;
       a.wrap = 2 * dbl_PI - a.wrap;
-      a.length = a.wrap * -d.R[k];
+      a.length = a.wrap * -d[k].r;
     }
   }
   return path;
@@ -224,7 +226,7 @@ class Sizer {
       }
     }
   }
-  double diameter(int k) const { return 2 * std::abs(d_.R[static_cast<size_t>(k)]); }
+  double diameter(int k) const { return 2 * std::abs(d_[k].r); }
   double wrap(int k) const { return laid_.arcs[static_cast<size_t>(k)].wrap; }
   double wrap_Deg(int k) const { return wrap(k) * 180 / dbl_PI; }
   void warn(SizingWarning::Kind kind, int k, double value = 0, double limit = 0,

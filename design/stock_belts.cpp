@@ -58,6 +58,8 @@ const std::vector<double>& htd3m_Teeth() {
 // The R40 numbers as classical V-belts' inside lengths, given as datum
 // lengths: the inside length and the section's difference (A 30, B 40,
 // C 58 mm), so that every V-belt section is on the datum basis.
+// A range, least first, then the difference.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 std::vector<double> classical(double from, double to, double datumLess) {
   std::vector<double> out = r40(from, to);
   for (double& l : out) l += datumLess;
@@ -157,6 +159,8 @@ const StockSeries* find_Series(const std::vector<StockSeries>& all, const std::s
   return nullptr;
 }
 
+// Size, then pitch, as the stock lists give them.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 void add_Stock(std::vector<StockSeries>& all, const std::string& name, double size, double pitch) {
   auto it = std::find_if(all.begin(), all.end(),
                          [&](const StockSeries& s) { return folded(s.name) == folded(name); });

@@ -54,8 +54,8 @@ Tensioner::Reason arm_At(const Drive& d, const TensionerInput& in, double length
   if (p.fit.status != FitResult::Solved) return Tensioner::NoFit;
   p.armAngle = p.fit.t;
   Drive at = d;
-  at.X[static_cast<size_t>(in.pulley)] = p.fit.X;
-  at.Y[static_cast<size_t>(in.pulley)] = p.fit.Y;
+  at[in.pulley].centre.x = p.fit.X;
+  at[in.pulley].centre.y = p.fit.Y;
   const std::optional<Point2> unit = unit_Hub_Load(at, in.pulley);
   if (!unit) return Tensioner::NoFit;
   // The belt turns the arm one way about the pivot; the spring holds it back.
@@ -101,8 +101,7 @@ Tensioner solve_Tensioner(const Drive& d, const TensionerInput& in) {
     return t;
   }
   const Point2 c = d.centre(in.pulley);
-  if (std::hypot(in.pivot.x - c.x, in.pivot.y - c.y) <=
-      std::abs(d.R[static_cast<size_t>(in.pulley)])) {
+  if (std::hypot(in.pivot.x - c.x, in.pivot.y - c.y) <= std::abs(d[in.pulley].r)) {
     t.reason = Tensioner::PivotInside;
     return t;
   }

@@ -29,6 +29,8 @@ double degrees(double radians) {
 }
 
 // The head of a CIRCLE or an ARC: layer, centre, radius.
+// Entity type, then layer, as DXF writes them.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 void round_Entity(QStringList& out, const char* type, const char* layer, double x, double y,
                   double r) {
   group(out, 0, type);
@@ -128,7 +130,8 @@ QStringList belt_Dxf_Lines(const Drive& d, const BeltPath& path,
   group(out, 2, "ENTITIES");
   const int n = d.count();
   for (int i = 0; i < n; ++i) {
-    if (d.R[i] != 0) round_Entity(out, "CIRCLE", "PULLEYS", d.X[i], d.Y[i], std::abs(d.R[i]));
+    if (d[i].r != 0)
+      round_Entity(out, "CIRCLE", "PULLEYS", d[i].centre.x, d[i].centre.y, std::abs(d[i].r));
   }
   for (int i = 0; i < n && i < static_cast<int>(path.spans.size()); ++i) {
     const SpanPath& s = path.spans[i];
@@ -147,11 +150,11 @@ QStringList belt_Dxf_Lines(const Drive& d, const BeltPath& path,
     // The arc on the pulley where this piece ends.
     const int k = next_Index(i, n);
     const ArcPath& a = path.arcs[k];
-    if (!a.fits || a.wrap == 0 || d.R[k] == 0) continue;
-    const double r = std::abs(d.R[k]);
+    if (!a.fits || a.wrap == 0 || d[k].r == 0) continue;
+    const double r = std::abs(d[k].r);
     // A whole turn as a circle, which every reader takes as whole.
     const bool whole = a.wrap >= 2 * dbl_PI;
-    round_Entity(out, whole ? "CIRCLE" : "ARC", "BELT", d.X[k], d.Y[k], r);
+    round_Entity(out, whole ? "CIRCLE" : "ARC", "BELT", d[k].centre.x, d[k].centre.y, r);
     if (whole) continue;
     // DXF arcs run counter-clockwise from the start angle to the end angle.
     const double from = a.clockwise ? a.end : a.start, to = a.clockwise ? a.start : a.end;

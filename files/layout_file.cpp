@@ -185,6 +185,8 @@ void read_Drive_Settings(const QJsonObject& design, DriveSettings& s, QString& p
 // there is one; `notObject` and `where` name it in the problems.
 void read_Texts(const QJsonObject& design, const char* part,
                 const std::vector<std::pair<const char*, QString*>>& fields,
+                // The two names of the part, as the problems say them.
+                // NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
                 const QString& notObject, const QString& where, QString& problem) {
   const QJsonValue v = design.value(QLatin1String(part));
   if (v.isUndefined()) return;

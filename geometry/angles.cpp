@@ -19,6 +19,8 @@ double cal_Kaku_rad(double dbl_Cal_X2, double dbl_Cal_Y2, double dbl_Cal_X1, dou
   return cal_Xatn(dbl_Cal_Y2 - dbl_Cal_Y1, dbl_Cal_X2 - dbl_Cal_X1);
 }
 
+// The classic order, second point first; points take the From/To form.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 double cal_Cen_d(double dbl_Cal_X2, double dbl_Cal_Y2, double dbl_Cal_X1, double dbl_Cal_Y1) {
   const double dx = dbl_Cal_X2 - dbl_Cal_X1;
   const double dy = dbl_Cal_Y2 - dbl_Cal_Y1;

@@ -14,10 +14,7 @@ Drive read_Drive(const PulleyTable& rows, int n) {
   Drive d;
   d.startReverse = rows.startReverse();
   for (int i = 0; i < n; ++i) {
-    d.X.push_back(val_Num(rows.textX(i)));
-    d.Y.push_back(val_Num(rows.textY(i)));
-    d.R.push_back(val_Num(rows.textR(i)));
-    d.cross.push_back(rows.cross(i));
+    d.add({val_Num(rows.textX(i)), val_Num(rows.textY(i))}, val_Num(rows.textR(i)), rows.cross(i));
   }
   return d;
 }
@@ -34,16 +31,16 @@ AngleTable cal_Angles(const Drive& d) {
   bool clockwise = d.startReverse == 1;
   for (int i = 0; i < n; ++i) {
     const int k = next_Index(i, n);
-    const double theta = cal_Kaku_rad(d.X[k], d.Y[k], d.X[i], d.Y[i]);
-    const double D = cal_Cen_d(d.X[k], d.Y[k], d.X[i], d.Y[i]);
-    const double dR = d.R[k] - d.R[i];
-    const double sR = d.R[k] + d.R[i];
+    const double theta = cal_Kaku_rad(From{d.centre(i)}, To{d.centre(k)});
+    const double D = cal_Cen_d(From{d.centre(i)}, To{d.centre(k)});
+    const double dR = d[k].r - d[i].r;
+    const double sR = d[k].r + d[i].r;
     t.Lo[i] = n_Sqr(D, dR);
     t.Lc[i] = n_Sqr(D, sR);
     const double alpha = cal_Xatn(dR, t.Lo[i]);
     const double beta = cal_Xatn(sR, t.Lc[i]);
 
-    if (d.cross[i] == 1) clockwise = !clockwise;
+    if (d[i].cross == 1) clockwise = !clockwise;
     if (clockwise) {
       t.open[i] = cal_Add_K(cal_Add_K(alpha, theta), dbl_PI / 2);
       t.cross[i] = cal_Add_K(cal_Add_K(beta, theta), dbl_PI * -0.5);
@@ -55,6 +52,8 @@ AngleTable cal_Angles(const Drive& d) {
   return t;
 }
 
+// Segment and pulley, then their flags, as the sum pass reads them.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 std::optional<SumStep> sum_Step(const AngleTable& table, int i, int t, int a, int b,
                                 bool clockwise) {
   const double twoPi = 2 * dbl_PI, minusTwoPi = -2 * dbl_PI;
@@ -102,6 +101,8 @@ double cal_Sum(const PulleyTable& rows, const AngleTable& table,
   return total;
 }
 
+// The angle table's two angles of one segment, open first.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 SpanEnds span_Ends(double open, double cross, int crossFlag) {
   // An open tangent touches both pulleys at the same angle; a crossed one
   // touches the next pulley opposite.

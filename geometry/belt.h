@@ -21,20 +21,30 @@ struct AngleTable {
   int count() const { return static_cast<int>(open.size()); }
 };
 
-// The numbers of a drive as the rows give them: centres, signed radii, cross
-// flags and the start-reverse flag. Tools that move pulleys work on a copy.
-struct Drive {
-  std::vector<double> X, Y, R;
-  std::vector<int> cross;
-  int startReverse = 0;
-  int count() const { return static_cast<int>(X.size()); }
-  Point2 centre(int i) const { return {X[at(i)], Y[at(i)]}; }
-  // The pulley's circle as drawn: the radius's magnitude.
-  Circle circle(int i) const { return {centre(i), std::abs(R[at(i)])}; }
-  bool operator==(const Drive&) const = default;
+// One row of a drive: the pulley's centre, its radius as typed, sign kept
+// (each command says what one below 0 means), and the cross flag of the
+// segment that starts at it (0 open, 1 crossed, 2 neither). One entry per
+// pulley, so that a centre can never lack its radius or flag.
+struct DrivePulley {
+  Point2 centre;
+  double r = 0;
+  int cross = 0;
+  bool operator==(const DrivePulley&) const = default;
+};
 
- private:
-  static size_t at(int i) { return static_cast<size_t>(i); }
+// The numbers of a drive as the rows give them, one entry per pulley, and the
+// start-reverse flag. Tools that move pulleys work on a copy.
+struct Drive {
+  std::vector<DrivePulley> pulleys;
+  int startReverse = 0;
+  int count() const { return static_cast<int>(pulleys.size()); }
+  const DrivePulley& operator[](size_t i) const { return pulleys[i]; }
+  DrivePulley& operator[](size_t i) { return pulleys[i]; }
+  Point2 centre(size_t i) const { return pulleys[i].centre; }
+  // The pulley's circle as drawn: the radius's magnitude.
+  Circle circle(size_t i) const { return {pulleys[i].centre, std::abs(pulleys[i].r)}; }
+  void add(Point2 centre, double r, int cross = 0) { pulleys.push_back({centre, r, cross}); }
+  bool operator==(const Drive&) const = default;
 };
 
 // Rows 0 .. n - 1, read as the angle pass reads them.

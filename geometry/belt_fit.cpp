@@ -24,15 +24,15 @@ constexpr double kRelTol = 1e-9;
 
 bool is_Clear(const Drive& d) {
   std::vector<Pulley> p;
-  for (int i = 0; i < d.count(); ++i) p.push_back({d.X[i], d.Y[i], std::abs(d.R[i])});
+  for (int i = 0; i < d.count(); ++i) p.push_back({d[i].centre.x, d[i].centre.y, std::abs(d[i].r)});
   return chk_Lines(p).empty();
 }
 }  // namespace
 
 Drive moved_Drive(const Drive& drive, int moved, Point2 direction, double t) {
   Drive d = drive;
-  d.X[moved] += t * direction.x;
-  d.Y[moved] += t * direction.y;
+  d[moved].centre.x += t * direction.x;
+  d[moved].centre.y += t * direction.y;
   return d;
 }
 
@@ -64,7 +64,7 @@ ClearRange clear_Range(const Drive& d, int m, Point2 u) {
     if (j == m) continue;
     // |w + t u|^2 = S^2, with w from centre j to the moved centre.
     const Point2 w = d.centre(m) - d.centre(j);
-    const double S = std::abs(d.R[m]) + std::abs(d.R[j]);
+    const double S = std::abs(d[m].r) + std::abs(d[j].r);
     const double b = dot(w, u);
     const double c = dot(w, w) - S * S;  // > 0: clear at t = 0
     const double disc = b * b - c;
@@ -78,7 +78,7 @@ ClearRange clear_Range(const Drive& d, int m, Point2 u) {
 }
 
 double center_Direction(const Drive& d) {
-  return std::atan2(d.Y[1] - d.Y[0], d.X[1] - d.X[0]) * 180 / dbl_PI;
+  return std::atan2(d[1].centre.y - d[0].centre.y, d[1].centre.x - d[0].centre.x) * 180 / dbl_PI;
 }
 
 Point2 unit_Of(double degrees) {
@@ -113,6 +113,8 @@ double digit_Step(double v, int digits) {
 
 // Samples of t from 0 out to `edge` (signed): fine steps across the drive's
 // own size, then growing ones.
+// The edge of the scan, then the drive's own size.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 std::vector<double> scan_Points(double edge, double size) {
   std::vector<double> ts;
   const double sign = edge < 0 ? -1 : 1, reach = std::abs(edge);
@@ -134,6 +136,8 @@ std::vector<double> scan_Points(double edge, double size) {
 // (g = L - target there), or nothing where the length jumps over the target
 // instead (a wrap turning over).
 template <class Length>
+// Two samples (t, g), each t with its g.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 std::optional<double> root_Between(const Length& L, double target, double t0, double g0, double t1,
                                    double g1) {
   double t = g0 == 0 ? t0 : t1;
@@ -160,8 +164,8 @@ struct Motion {
 
 // Pulley m of the drive moved to the centre c.
 void place(Drive& d, int m, Point2 c) {
-  d.X[m] = c.x;
-  d.Y[m] = c.y;
+  d[m].centre.x = c.x;
+  d[m].centre.y = c.y;
 }
 
 // The pulley whose wrap turns over (jumps by more than half a turn) between
@@ -198,8 +202,8 @@ int span_Side(const Drive& d, const BeltPath& p, const SpanPair& q) {
   const SpanPath& s = p.spans[static_cast<size_t>(q.span)];
   if (!s.fits) return 1;
   const size_t k = static_cast<size_t>(q.pulley);
-  const double r = std::abs(d.R[k]);
-  const double scale = std::max({std::abs(d.X[k]), std::abs(d.Y[k]), r, 1.0});
+  const double r = std::abs(d[k].r);
+  const double scale = std::max({std::abs(d[k].centre.x), std::abs(d[k].centre.y), r, 1.0});
   const double gap = piece_Distance(d.centre(q.pulley), s.onStart, s.onEnd) - r;
   return gap > 1e-9 * scale ? 1 : gap < -1e-9 * scale ? -1 : 0;
 }
@@ -239,14 +243,14 @@ bool write_Texts(const Drive& drive, int m, const Motion& mo, Point2 near, doubl
     Drive out = drive;
     const std::string tx = mo.movesX ? digits_Num(cx, digits) : std::string();
     const std::string ty = mo.movesY ? digits_Num(cy, digits) : std::string();
-    if (mo.movesX) out.X[m] = val_Num(tx);
-    if (mo.movesY) out.Y[m] = val_Num(ty);
+    if (mo.movesX) out[m].centre.x = val_Num(tx);
+    if (mo.movesY) out[m].centre.y = val_Num(ty);
     const double length = belt_Length(out);
     const bool fits =
         exact ? shw_Num(length) == wanted : std::abs(length - target) <= kRelTol * std::abs(target);
     if (!fits || !is_Clear(out)) return false;
-    res.X = out.X[m];
-    res.Y = out.Y[m];
+    res.X = out[m].centre.x;
+    res.Y = out[m].centre.y;
     res.textX = tx;
     res.textY = ty;
     res.length = length;
@@ -461,8 +465,8 @@ FitResult fit_Along(const Drive& drive, int m, const Motion& mo, double target) 
   };
   const BeltPath start = path(0);
   const double here = start.total;
-  res.X = drive.X[m];
-  res.Y = drive.Y[m];
+  res.X = drive[m].centre.x;
+  res.Y = drive[m].centre.y;
   const double cap = std::abs(target) / 2 + 2 * mo.size;
   const Side sides[2] = {scan_Side(path, L, drive, m, mo, start, false, cap),
                          scan_Side(path, L, drive, m, mo, start, true, cap)};
@@ -508,7 +512,7 @@ double drive_Size(const Drive& drive, int m) {
   double size = 0, maxR = 0;
   for (int j = 0; j < drive.count(); ++j) {
     size = std::max(size, distance(drive.centre(j), drive.centre(m)));
-    maxR = std::max(maxR, std::abs(drive.R[j]));
+    maxR = std::max(maxR, std::abs(drive[j].r));
   }
   return std::max(size + 2 * maxR, 1e-9);
 }
@@ -540,7 +544,7 @@ ClearRange swing_Range(const Drive& d, int m, Point2 pivot) {
     if (j == m) continue;
     const Point2 v = d.centre(j) - pivot;
     const double dj = norm(v);
-    const double S = std::abs(d.R[m]) + std::abs(d.R[j]);
+    const double S = std::abs(d[m].r) + std::abs(d[j].r);
     // |C(θ) - Cj|² = ρ² + dj² - 2 ρ dj cos(θ - φj) = S²
     const double k = (rho * rho + dj * dj - S * S) / (2 * rho * dj);
     if (!(dj > 0) || k > 1 || k < -1) continue;

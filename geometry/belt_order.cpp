@@ -92,10 +92,7 @@ double open_Length(const std::vector<Circle>& circles, const std::vector<int>& o
   Drive d;
   for (int i : order) {
     const Circle& c = circles[static_cast<size_t>(i)];
-    d.X.push_back(c.centre.x);
-    d.Y.push_back(c.centre.y);
-    d.R.push_back(c.radius);
-    d.cross.push_back(0);
+    d.add(c.centre, c.radius);
   }
   return belt_Path(d).total;
 }

@@ -27,8 +27,8 @@ BeltPath belt_Path(const Drive& d) {
   // the pulley where it ends.
   bool clockwise = d.startReverse == 1;
   for (int i = 0; i < n; ++i) {
-    if (d.R[i] < 0) path.negativeRadius = true;
-    const int a = d.cross[i];
+    if (d[i].r < 0) path.negativeRadius = true;
+    const int a = d[i].cross;
     if (a == 1) clockwise = !clockwise;
     const int t = next_Index(i, n);
     const SpanEnds e = span_Ends(table.open[i], table.cross[i], a);
@@ -36,7 +36,7 @@ BeltPath belt_Path(const Drive& d) {
     s.crossed = e.crossed;
     s.onStart = on_Circle(d.circle(i), e.onStart);
     s.onEnd = on_Circle(d.circle(t), e.onEnd);
-    const auto step = sum_Step(table, i, t, a, d.cross[t], clockwise);
+    const auto step = sum_Step(table, i, t, a, d[t].cross, clockwise);
     ArcPath& arc = path.arcs[t];
     s.fits = arc.fits = step.has_value();
     arc.clockwise = clockwise;
@@ -50,9 +50,9 @@ BeltPath belt_Path(const Drive& d) {
     s.length = step->straight;
     arc.wrap = std::abs(step->phi);
     arc.end = clockwise ? arc.start - arc.wrap : arc.start + arc.wrap;
-    arc.length = arc.wrap * std::abs(d.R[t]);
+    arc.length = arc.wrap * std::abs(d[t].r);
     path.total = path.total + step->straight;
-    path.total = path.total + arc.wrap * d.R[t];
+    path.total = path.total + arc.wrap * d[t].r;
   }
   return path;
 }

@@ -30,15 +30,15 @@ std::vector<Pulley> get_Pulleys(const PulleyTable& rows, int n) {
 
 std::vector<Pulley> pulleys_Of(const Drive& d) {
   std::vector<Pulley> p(static_cast<size_t>(d.count()));
-  for (size_t i = 0; i < p.size(); ++i) p[i] = {d.X[i], d.Y[i], std::abs(d.R[i])};
+  for (size_t i = 0; i < p.size(); ++i) p[i] = {d[i].centre.x, d[i].centre.y, std::abs(d[i].r)};
   return p;
 }
 
 std::vector<ClashPair> clash_List(const std::vector<Pulley>& p) {
   std::vector<ClashPair> out;
-  const int n = static_cast<int>(p.size());
-  for (int i = 0; i < n; ++i) {
-    for (int j = 0; j < n; ++j) {
+  const size_t n = p.size();
+  for (size_t i = 0; i < n; ++i) {
+    for (size_t j = 0; j < n; ++j) {
       if (j == i) continue;
       const double d = cal_Cen_d(p[i].X, p[i].Y, p[j].X, p[j].Y);
       if (d + p[j].R <= p[i].R) out.push_back({ClashPair::Inside, j, i});
@@ -53,11 +53,11 @@ namespace {
 // One finding as the check words it, without its line end.
 std::string clash_Text(const ClashPair& c) {
   std::string text = c.kind == ClashPair::Touch ? kTouchLine : kInsideLine;
-  const auto put = [&text](const char* mark, int number) {
-    text.replace(text.find(mark), 2, pul_No(number));
+  const auto put = [&text](const char* mark, size_t pulley) {
+    text.replace(text.find(mark), 2, pul_No(static_cast<int>(pulley) + 1));
   };
-  put("%1", c.a + 1);
-  put("%2", c.b + 1);
+  put("%1", c.a);
+  put("%2", c.b);
   return text;
 }
 

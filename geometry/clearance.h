@@ -1,5 +1,6 @@
 #pragma once
 // Clearance check: no pulley inside another, no two touching.
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -24,7 +25,7 @@ std::vector<Pulley> pulleys_Of(const Drive& drive);
 // (from 0).
 struct ClashPair {
   enum Kind { Touch, Inside } kind;
-  int a, b;
+  size_t a, b;  // pulleys from 0
   bool operator==(const ClashPair&) const = default;
 };
 

@@ -6,23 +6,18 @@
 
 namespace kelmo {
 
+// The axis's ends A and B, in that order.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 Drive open_Chain(const Drive& pulleys, Point2 a, Point2 b) {
   const int n = pulleys.count();
   Drive d;
   d.startReverse = pulleys.startReverse;
-  const auto add = [&d](Point2 c, double r, int cross) {
-    d.X.push_back(c.x);
-    d.Y.push_back(c.y);
-    d.R.push_back(r);
-    d.cross.push_back(cross);
-  };
   // A point takes either tangent alike: the piece from A is open, so the
   // first pulley keeps the start's sense.
-  add(a, 0, 0);
+  d.add(a, 0, 0);
   for (int i = 0; i < n; ++i)
-    add(pulleys.centre(i), pulleys.R[static_cast<size_t>(i)],
-        i + 1 < n ? pulleys.cross[static_cast<size_t>(i)] : 0);
-  add(b, 0, 0);
+    d.add(pulleys.centre(i), pulleys[i].r, i + 1 < n ? pulleys[i].cross : 0);
+  d.add(b, 0, 0);
   return d;
 }
 
@@ -85,6 +80,8 @@ int pulley_At(const Drive& pulleys, Point2 p) {
   return -1;
 }
 
+// A point, then the unit step from it.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 Reach point_Reach(const Drive& pulleys, Point2 p, Point2 u, double sign) {
   Reach r{sign < 0 ? -std::numeric_limits<double>::infinity()
                    : std::numeric_limits<double>::infinity()};

@@ -34,6 +34,8 @@ QString no_Case() { return kelmo::tr("ベルト計算の条件に該当しませ
 
 QString pitch_Not_Positive() { return kelmo::tr("ピッチには正の数を指定してください。"); }
 
+// The file, then the reason.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 QString write_Failed(const QString& file, const QString& reason) {
   const QString text = kelmo::tr(
                            "ファイルを書き込めませんでした。\r\n%1\r\n"
@@ -120,7 +122,7 @@ void set_Plain_Numbers(bool plain) { plain_Numbers = plain; }
 
 QString clash_Line(const ClashPair& c) {
   return kelmo::tr(c.kind == ClashPair::Touch ? kTouchLine : kInsideLine)
-      .arg(pulley_Digits(c.a + 1), pulley_Digits(c.b + 1));
+      .arg(pulley_Digits(static_cast<int>(c.a) + 1), pulley_Digits(static_cast<int>(c.b) + 1));
 }
 
 QString clash_Lines(const std::vector<ClashPair>& checkLines) {

@@ -78,7 +78,7 @@ std::vector<QStringList> pulley_Designations(const Sheet& s) {
     const SizedPulley* p = z ? &z->pulleys[static_cast<size_t>(k)] : nullptr;
     const bool smooth = f.smooth || (p && p->smooth);
     const bool back = p && p->back;
-    const double pitchDia = p ? p->pitchDiameter : 2 * std::abs(s.drive.R[static_cast<size_t>(k)]);
+    const double pitchDia = p ? p->pitchDiameter : 2 * std::abs(s.drive[k].r);
     QString what, name;
     if (smooth) {
       what = back ? kelmo::tr("背面の平プーリ") : kelmo::tr("平プーリ（歯なし）");

@@ -83,7 +83,7 @@ void paint_In(QPainter& p, const Frame& f, const Drive& d, const BeltPath& path,
   p.setBrush(Qt::NoBrush);
   p.setPen(QPen(c.pulley, f.pen));
   for (int i = 0; i < d.count(); ++i) {
-    const double r = f.s * std::abs(d.R[i]);
+    const double r = f.s * std::abs(d[i].r);
     p.drawEllipse(f.at(d.centre(i)), r, r);
   }
   // A closed belt has a piece and an arc a pulley; an open one a piece more,
@@ -103,7 +103,7 @@ void paint_In(QPainter& p, const Frame& f, const Drive& d, const BeltPath& path,
     }
     if (i >= arcs) continue;
     const ArcPath& arc = path.arcs[i];
-    if (!arc.fits || arc.wrap == 0 || d.R[i] == 0) continue;
+    if (!arc.fits || arc.wrap == 0 || d[i].r == 0) continue;
     // The arc as a path of short chords: the same on screen, in SVG and PNG.
     const int steps = std::max(2, static_cast<int>(std::ceil(arc.wrap / (dbl_PI / 90))));
     QPainterPath curve;

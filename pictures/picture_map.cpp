@@ -8,11 +8,11 @@ namespace kelmo {
 DriveBox drive_Box(const Drive& d) {
   DriveBox b{INFINITY, INFINITY, -INFINITY, -INFINITY};
   for (int i = 0; i < d.count(); ++i) {
-    const double r = std::abs(d.R[i]);
-    b.minX = std::min(b.minX, d.X[i] - r);
-    b.maxX = std::max(b.maxX, d.X[i] + r);
-    b.minY = std::min(b.minY, d.Y[i] - r);
-    b.maxY = std::max(b.maxY, d.Y[i] + r);
+    const double r = std::abs(d[i].r);
+    b.minX = std::min(b.minX, d[i].centre.x - r);
+    b.maxX = std::max(b.maxX, d[i].centre.x + r);
+    b.minY = std::min(b.minY, d[i].centre.y - r);
+    b.maxY = std::max(b.maxY, d[i].centre.y + r);
   }
   return b;
 }

@@ -57,6 +57,8 @@ pid_t this_Thread() { return static_cast<pid_t>(syscall(SYS_gettid)); }
 
 // Errors leave the thread as it was: a system that refuses (an older kernel
 // knows no slice) is no fault.
+// Policy, then nice, as the system takes them.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 void rnd_Schedule_Thread(int policy, int nice, uint64_t sliceNs) {
   SchedAttr a;
   a.policy = static_cast<uint32_t>(policy);

@@ -164,6 +164,8 @@ void fill_Portable(Rng& g) {
 struct Pulleys8 {
   __m256i xy, r, rejected;
 };
+// The factors, then the results.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 [[gnu::target("avx2")]] inline void times_Span(__m256i w, __m256i span, __m256i& whole,
                                                __m256i& fraction) {
   // The products of the even lanes, then of the odd ones; each lane's high

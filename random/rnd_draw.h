@@ -173,6 +173,8 @@ inline uint32_t ahead_Open(const Rng::Ahead& a, int n) {
 // Try i of the batch, one that ahead_Open marks, from its first pulleys on,
 // ended at the first pulley that meets an earlier one. Each further pulley is
 // tested against all earlier ones at once, which costs less than a branch.
+// The try, then the pulleys of a try.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 inline bool finish_Try(Rng& g, int i, int n, IPulley* out) {
   const bool checked = ((g.ahead.redraw >> i) & 1) == 0;  // its first pulleys are clear
   int k = 0;

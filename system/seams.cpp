@@ -26,6 +26,8 @@ bool unattended_ = false;
 
 void set_Unattended(bool unattended) { unattended_ = unattended; }
 
+// Text before caption, as every message box takes them.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 void msg_Box(MsgKind kind, const QString& text, const QString& caption) {
   const QString shown = shorten_Lines(text);
   if (seams().message && !unattended_) {

@@ -45,7 +45,8 @@ TEST_F(Agreement, TheReportsTotalIsTheCalculateCommandsOnRandomLayouts) {
     const Drive d = random_Drive(rng, n);
     std::vector<MemRow> rows;
     for (int i = 0; i < n; ++i) {
-      rows.push_back({shw_Num(d.X[i]), shw_Num(d.Y[i]), shw_Num(d.R[i]), k % 3 == 0 ? 1 : 0});
+      rows.push_back(
+          {shw_Num(d[i].centre.x), shw_Num(d[i].centre.y), shw_Num(d[i].r), k % 3 == 0 ? 1 : 0});
     }
     enter(rows, k % 2);
     click(mnu().cmd_Cal);
@@ -114,7 +115,7 @@ TEST_F(Agreement, TheDesignWindowAndTheReportGiveTheSameWarnings) {
     std::vector<MemRow> rows;
     for (int i = 0; i < n; ++i) {
       const int cross = k % 4 == 1 && i == 1 ? 2 : static_cast<int>(rng() % 2);
-      rows.push_back({shw_Num(d.X[i]), shw_Num(d.Y[i]), shw_Num(d.R[i]), cross});
+      rows.push_back({shw_Num(d[i].centre.x), shw_Num(d[i].centre.y), shw_Num(d[i].r), cross});
     }
     enter(rows, d.startReverse);
     open_Design();
@@ -147,7 +148,7 @@ TEST_F(Agreement, TheDrivePanelAndTheDriveCommandGiveTheSameFigures) {
     for (int i = 0; i < n; ++i) {
       // Two crossed segments or none, so that the belt closes.
       const int cross = k % 3 == 1 && (i == 0 || i == n - 1) ? 1 : 0;
-      rows.push_back({shw_Num(d.X[i]), shw_Num(d.Y[i]), shw_Num(d.R[i]), cross});
+      rows.push_back({shw_Num(d[i].centre.x), shw_Num(d[i].centre.y), shw_Num(d[i].r), cross});
     }
     enter(rows, d.startReverse);
     open_Design();
@@ -211,7 +212,7 @@ TEST_F(Agreement, TheSizingPanelAndTheSizeCommandGiveTheSameFigures) {
     const Drive d = random_Drive(rng, n);
     std::vector<MemRow> rows;
     for (int i = 0; i < n; ++i)
-      rows.push_back({shw_Num(d.X[i]), shw_Num(d.Y[i]), shw_Num(d.R[i]), 0});
+      rows.push_back({shw_Num(d[i].centre.x), shw_Num(d[i].centre.y), shw_Num(d[i].r), 0});
     enter(rows, d.startReverse);
     open_Design();
     FrmDesign& des = frm_Design();

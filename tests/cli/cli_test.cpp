@@ -541,9 +541,9 @@ TEST_F(Cli, ABatchLineIsTheSeparateCall) {
     Layout l;
     l.count = QString::number(d.count());
     for (int i = 0; i < d.count(); ++i) {
-      l.rows.push_back({QString::fromStdString(shw_Num(d.X[i])),
-                        QString::fromStdString(shw_Num(d.Y[i])),
-                        QString::fromStdString(shw_Num(d.R[i])), k % 4 == 3 ? 1 : 0});
+      l.rows.push_back({QString::fromStdString(shw_Num(d[i].centre.x)),
+                        QString::fromStdString(shw_Num(d[i].centre.y)),
+                        QString::fromStdString(shw_Num(d[i].r)), k % 4 == 3 ? 1 : 0});
     }
     if (k % 6 == 5) l.rows[0].x = QStringLiteral("-5");  // some touch
     const QString f = put(QStringLiteral("b%1.kelmo").arg(k), l);

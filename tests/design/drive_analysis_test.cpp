@@ -105,7 +105,7 @@ TEST(DriveAnalysis, ShaftLoadsBalanceOnAnyDrive) {
   int checked = 0;
   for (int trial = 0; trial < 300; ++trial) {
     Drive d = random_Drive(rng, 2 + static_cast<int>(rng() % 9));
-    for (int& c : d.cross) c = static_cast<int>(rng() & 1);
+    for (DrivePulley& p : d.pulleys) p.cross = static_cast<int>(rng() & 1);
     const BeltPath path = belt_Path(d);
     DriveLoad l = load(900, 1.5, 350);
     l.driver = static_cast<int>(rng() % static_cast<unsigned>(d.count()));
@@ -133,8 +133,8 @@ TEST(DriveAnalysis, ShaftLoadsBalanceOnAnyDrive) {
     EXPECT_NEAR(weighted / length, 350, 1e-9) << trial;
     // Speeds follow the radii; a crossed segment reverses the sense.
     for (int k = 0; k < d.count(); ++k) {
-      EXPECT_NEAR(a.pulleys[static_cast<size_t>(k)].rpm * d.R[static_cast<size_t>(k)],
-                  900 * d.R[static_cast<size_t>(l.driver)], 1e-9 * 900 * 60);
+      EXPECT_NEAR(a.pulleys[static_cast<size_t>(k)].rpm * d[k].r, 900 * d[l.driver].r,
+                  1e-9 * 900 * 60);
       const int next = (k + 1) % d.count();
       EXPECT_EQ(a.pulleys[static_cast<size_t>(k)].clockwise !=
                     a.pulleys[static_cast<size_t>(next)].clockwise,
@@ -147,11 +147,7 @@ TEST(DriveAnalysis, ShaftLoadsBalanceOnAnyDrive) {
 
 TEST(DriveAnalysis, AnIdlerTurnsAndPassesTheTensionOn) {
   // A serpentine: driver, idler, driven pulley.
-  Drive d;
-  d.X = {0, 150, 300};
-  d.Y = {0, 80, 0};
-  d.R = {50, 15, 75};
-  d.cross = {0, 0, 0};
+  Drive d = drive_Of({0, 150, 300}, {0, 80, 0}, {50, 15, 75}, {0, 0, 0});
   DriveLoad l = load(3000, 4, 600);
   l.share = {0, 0, 100};
   const DriveAnalysis a = analyse(d, l);
@@ -210,12 +206,8 @@ TEST(DriveAnalysis, InputsItCannotUseAreRefusedWithTheirReason) {
     return l;
   };
   Drive zero = two(40, 300, 40);
-  zero.R[1] = 0;
-  Drive odd;
-  odd.X = {0, 200, 100};
-  odd.Y = {0, 0, 150};
-  odd.R = {30, 30, 30};
-  odd.cross = {1, 0, 0};
+  zero[1].r = 0;
+  Drive odd = drive_Of({0, 200, 100}, {0, 0, 150}, {30, 30, 30}, {1, 0, 0});
   const struct {
     const char* name;
     Drive drive;

@@ -129,7 +129,6 @@ TEST(DriveCheck, EachClashIsOnePairOnceInTheChecksOrder) {
 }
 
 TEST(DriveDesign, InterferenceAndSanityWarningsWithTheLayoutsThatShowThem) {
-  const auto drive = &drive_Of;
   kelmo::DesignRules idler;
   idler.idler = {false, false, true};
   kelmo::DesignRules small;
@@ -144,42 +143,42 @@ TEST(DriveDesign, InterferenceAndSanityWarningsWithTheLayoutsThatShowThem) {
     std::vector<int> segments;
   } cases[] = {
       {"the return span runs along the middle pulley",
-       drive({0, 100, 200}, {0, 0, 0}, {10, 10, 10}, {0, 0, 0}),
+       drive_Of({0, 100, 200}, {0, 0, 0}, {10, 10, 10}, {0, 0, 0}),
        std::nullopt,
        {},
        Warning::SpanThroughPulley,
        1,
        {2}},
       {"a bow tie with no cross marked",
-       drive({0, 200, 200, 0}, {0, 200, 0, 200}, {10, 10, 10, 10}, {0, 0, 0, 0}),
+       drive_Of({0, 200, 200, 0}, {0, 200, 0, 200}, {10, 10, 10, 10}, {0, 0, 0, 0}),
        std::nullopt,
        {},
        Warning::SpansCross,
        -1,
        {0, 2}},
       {"a crossed span through an open one",
-       drive({0, 200, 200, 0}, {0, 200, 0, 200}, {10, 10, 10, 10}, {1, 0, 0, 0}),
+       drive_Of({0, 200, 200, 0}, {0, 200, 0, 200}, {10, 10, 10, 10}, {1, 0, 0, 0}),
        std::nullopt,
        {},
        Warning::SpansCross,
        -1,
        {0, 2}},
       {"one crossed segment",
-       drive({0, 200, 100}, {0, 0, 150}, {20, 20, 20}, {1, 0, 0}),
+       drive_Of({0, 200, 100}, {0, 0, 150}, {20, 20, 20}, {1, 0, 0}),
        std::nullopt,
        {},
        Warning::OddCrossings,
        -1,
        {}},
       {"an idler that barely touches the belt",
-       drive({0, 200, 100}, {0, 0, 24}, {20, 20, 3}, {0, 0, 0}),
+       drive_Of({0, 200, 100}, {0, 0, 24}, {20, 20, 3}, {0, 0, 0}),
        std::nullopt,
        idler,
        Warning::IdlerWrap,
        2,
        {}},
       {"a GT2 pulley of 10 teeth",
-       drive({0, 100}, {0, 0}, {10 / std::numbers::pi, 20 / std::numbers::pi}, {0, 0}),
+       drive_Of({0, 100}, {0, 0}, {10 / std::numbers::pi, 20 / std::numbers::pi}, {0, 0}),
        2.0,
        small,
        Warning::BelowMinTeeth,
@@ -205,7 +204,7 @@ TEST(DriveDesign, InterferenceAndSanityWarningsWithTheLayoutsThatShowThem) {
   kelmo::DesignRules all = small;
   all.idler = {false, true};
   const kelmo::DriveDesign clean = kelmo::design_Drive(
-      drive({0, 150}, {0, 0}, {20 / std::numbers::pi, 24 / std::numbers::pi}, {0, 0}), 2.0, all);
+      drive_Of({0, 150}, {0, 0}, {20 / std::numbers::pi, 24 / std::numbers::pi}, {0, 0}), 2.0, all);
   EXPECT_TRUE(clean.warnings.empty());
 }
 

@@ -21,12 +21,9 @@ constexpr double kPi = std::numbers::pi;
 Drive drive_Of(std::initializer_list<Circle> circles, std::vector<int> cross = {}) {
   Drive d;
   for (const Circle& c : circles) {
-    d.X.push_back(c.centre.x);
-    d.Y.push_back(c.centre.y);
-    d.R.push_back(c.radius);
-    d.cross.push_back(0);
+    d.add(c.centre, c.radius);
   }
-  for (size_t i = 0; i < cross.size(); ++i) d.cross[i] = cross[i];
+  for (size_t i = 0; i < cross.size(); ++i) d[i].cross = cross[i];
   return d;
 }
 
@@ -240,7 +237,7 @@ TEST(OpenAxis, Refusals) {
       {"step 0", {R::BadStep}, [](AxisInput& in) { in.step = 0; }},
       {"step below 0", {R::BadStep}, [](AxisInput& in) { in.step = -1; }},
       {"too many", {R::TooManySteps}, [](AxisInput& in) { in.step = 1e-6; }},
-      {"negative radius", {R::NegativeRadius, 1}, [](AxisInput& in) { in.pulleys.R[1] = -10; }},
+      {"negative radius", {R::NegativeRadius, 1}, [](AxisInput& in) { in.pulleys[1].r = -10; }},
       {"no such driver", {R::BadDriver}, [](AxisInput& in) { in.driver = 2; }},
       {"allowance", {R::BadAllowance}, [](AxisInput& in) { in.allowance = -1; }},
       {"not finite", {R::BadNumber}, [](AxisInput& in) { in.to = NAN; }},

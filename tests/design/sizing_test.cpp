@@ -52,14 +52,13 @@ bool refusal_Shown(const Sizing& s, const Drive& d, int driver, const std::strin
   const double v = s.analysis.beltSpeed;
   const BeltPath laid = kelmo::laid_Path(d, belt_Path(d));
   const int k = s.limiting;
-  const double dk = k >= 0 ? 2 * std::abs(d.R[static_cast<size_t>(k)]) : 0;
+  const double dk = k >= 0 ? 2 * std::abs(d[k].r) : 0;
   const double wrap = k >= 0 ? laid.arcs[static_cast<size_t>(k)].wrap : 2 * kPi;
   if (const auto* vs = kelmo::find_V(builtin(), name)) {
     if (s.reason == Sizing::TooLarge) return s.need > 100;
     // The speed ratio to the other powered pulley.
     const int other = k != driver ? driver : driver == 1 ? 0 : 1;
-    const double rpm = v * 60000 / (kPi * dk),
-                 dOther = 2 * std::abs(d.R[static_cast<size_t>(other)]);
+    const double rpm = v * 60000 / (kPi * dk), dOther = 2 * std::abs(d[other].r);
     return s.reason == Sizing::NoCapacity && k >= 0 &&
            kelmo::v_Rating(*vs, dk, rpm, std::max(dk, dOther) / std::min(dk, dOther)) *
                    kelmo::wrap_Factor(wrap * 180 / kPi) <=
@@ -521,11 +520,7 @@ TEST(Sizing, MottExample7_1) {
 // The pulleys on the belt's back are the design's, whichever drives: a drive
 // whose driver runs on the back keeps its other pulleys grooved.
 TEST(Sizing, BackPulleysAreTheDesignsWhicheverDrives) {
-  Drive d;
-  d.X = {0, 400, 200};
-  d.Y = {0, 0, 55};
-  d.R = {40, 40, -20};
-  d.cross = {0, 0, 0};
+  Drive d = drive_Of({0, 400, 200}, {0, 0, 55}, {40, 40, -20}, {0, 0, 0});
   const BeltPath path = belt_Path(d);
   const auto* spz = kelmo::find_V(builtin(), "SPZ");
   const struct {
@@ -561,11 +556,7 @@ TEST(Sizing, BackPulleyBelowTheLeastDiameter) {
                {"SPZ", 30, true},   {"HTD 5M", 15.7, false}, {"HTD 5M", 15.6, true},
                {"HTD 5M", 10, true}};
   for (const auto& c : cases) {
-    Drive d;
-    d.X = {0, 400, 200};
-    d.Y = {0, 0, 40 + c.r - 5};
-    d.R = {40, 40, -c.r};
-    d.cross = {0, 0, 0};
+    Drive d = drive_Of({0, 400, 200}, {0, 0, 40 + c.r - 5}, {40, 40, -c.r}, {0, 0, 0});
     DriveLoad l = load(1000, 1);
     l.share = {0, 100, 0};
     const Sizing s = size(d, l, input(c.profile, 1));
@@ -600,11 +591,7 @@ TEST(Sizing, PowerTakenOnTheBackIsTold) {
                {"HTD 5M", {0, 100, 0}, {false, true, false}, 1},
                {"polyamide", {0, 60, 40}, {}, -1}};
   for (const auto& c : cases) {
-    Drive d;
-    d.X = {0, 400, 200};
-    d.Y = {0, 0, 55};
-    d.R = {40, 40, -20};
-    d.cross = {0, 0, 0};
+    Drive d = drive_Of({0, 400, 200}, {0, 0, 55}, {40, 40, -20}, {0, 0, 0});
     DriveLoad l = load(1000, 1);
     l.share = c.share;
     SizingInput in = input(c.profile, 1);
@@ -638,11 +625,7 @@ TEST(Sizing, BackPulleysAsTheBeltLies) {
                   {-55, {-40, -40, 20}, {0, 0, 0}},
                   {-55, {-40, -40, -20}, {0, 1, 1}}};
   for (const auto& g : drawings) {
-    Drive d;
-    d.X = {0, 400, 200};
-    d.Y = {0, 0, g.y};
-    d.R = g.r;
-    d.cross = g.cross;
+    Drive d = drive_Of({0, 400, 200}, {0, 0, g.y}, g.r, g.cross);
     const BeltPath path = belt_Path(d);
     EXPECT_EQ(kelmo::back_Pulleys(d, path), (std::vector<bool>{false, false, true}))
         << g.y << " " << g.r[2];
@@ -666,7 +649,7 @@ TEST(Sizing, BackPulleysAsTheBeltLies) {
   std::mt19937_64 rng(3802);
   for (int k = 0; k < 200; ++k) {
     Drive d = random_Drive(rng, 2 + k % 9);
-    for (double& r : d.R) r = std::abs(r);
+    for (DrivePulley& p : d.pulleys) p.r = std::abs(p.r);
     const BeltPath path = belt_Path(d);
     EXPECT_EQ(kelmo::back_Pulleys(d, path), kelmo::back_Pulleys(path)) << k;
   }
@@ -697,11 +680,7 @@ TEST(Sizing, TeethRuleIsTheDesigns) {
                {40 - 8 + 3, 8, true},
                {40 + 30 - 3, -30, false}};
   for (const auto& c : cases) {
-    Drive d;
-    d.X = {0, 400, 200};
-    d.Y = {0, 0, c.y};
-    d.R = {40, 40, c.r};
-    d.cross = {0, 0, 0};
+    Drive d = drive_Of({0, 400, 200}, {0, 0, c.y}, {40, 40, c.r}, {0, 0, 0});
     kelmo::DesignRules rules;
     rules.minTeeth = 14;
     rules.smooth = {false, false, c.smooth};
@@ -892,11 +871,7 @@ TEST(Sizing, FlatBeltFactors) {
 
 TEST(Sizing, BackIdlerAndShaftLoads) {
   // Two grooved pulleys and a smooth idler pressing on the back between them.
-  Drive d;
-  d.X = {0, 400, 200};
-  d.Y = {0, 0, 55};
-  d.R = {40, 40, -20};
-  d.cross = {0, 0, 0};
+  Drive d = drive_Of({0, 400, 200}, {0, 0, 55}, {40, 40, -20}, {0, 0, 0});
   d.startReverse = 0;
   const BeltPath path = belt_Path(d);
   EXPECT_EQ(kelmo::back_Pulleys(d, path), (std::vector<bool>{false, false, true}));
@@ -964,11 +939,7 @@ TEST(Sizing, RefusesWhatNoBeltCarries) {
 // Several powered pulleys: each carries its share of the pull at its own
 // diameter and wrap; the drive needs the most belts any of them needs.
 TEST(Sizing, SharesSetTheBelts) {
-  Drive d;
-  d.X = {0, 500, 250};
-  d.Y = {0, 0, 400};
-  d.R = {50, 80, 70};
-  d.cross = {0, 0, 0};
+  Drive d = drive_Of({0, 500, 250}, {0, 0, 400}, {50, 80, 70}, {0, 0, 0});
   const BeltPath path = belt_Path(d);
   DriveLoad l = load(1450, 8);
   l.share = {0, 30, 70};
@@ -978,9 +949,9 @@ TEST(Sizing, SharesSetTheBelts) {
   double worst = 1e9;
   const double share[] = {1, 0.3, 0.7};
   for (int k = 0; k < 3; ++k) {
-    const double dk = 2 * d.R[static_cast<size_t>(k)];
+    const double dk = 2 * d[k].r;
     const double other = k == 0 ? 140 : 100;
-    const double rpm = 1450 * 50 / d.R[static_cast<size_t>(k)];
+    const double rpm = 1450 * 50 / d[k].r;
     const double p = kelmo::v_Rating(*spz, dk, rpm, std::max(dk, other) / std::min(dk, other)) *
                      kelmo::wrap_Factor(path.arcs[static_cast<size_t>(k)].wrap * 180 / kPi) *
                      kelmo::length_Factor(path.total, spz->refLength) / share[k];

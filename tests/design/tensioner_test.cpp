@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "geometry/belt_fit.h"
+#include "support/two_pulleys.h"
 
 using namespace kelmo;
 
@@ -16,14 +17,7 @@ namespace {
 
 // Three pulleys of one radius: the spans run parallel to the lines of
 // centres, so that the hub load's direction is theirs.
-Drive three() {
-  Drive d;
-  d.X = {0, 300, 150};
-  d.Y = {0, 0, 160};
-  d.R = {40, 40, 40};
-  d.cross = {0, 0, 0};
-  return d;
-}
+Drive three() { return drive_Of({0, 300, 150}, {0, 0, 160}, {40, 40, 40}, {0, 0, 0}); }
 
 TensionerInput arm(double length) {
   TensionerInput in;

@@ -17,6 +17,7 @@
 #include "geometry/angles.h"
 #include "geometry/number_text.h"
 #include "support/random_drive.h"
+#include "support/two_pulleys.h"
 
 using namespace kelmo;
 
@@ -29,22 +30,18 @@ struct Case {
 
 std::vector<Case> cases() {
   std::vector<Case> out = {
-      {"two open", {{0, 100}, {0, 0}, {10, 20}, {0, 0}, 0}},
-      {"two crossed", {{0, 100}, {0, 0}, {10, 20}, {1, 1}, 1}},
-      {"three in a line", {{0, 100, 200}, {0, 0, 0}, {10, 10, 10}, {0, 0, 0}, 0}},
+      {"two open", drive_Of({0, 100}, {0, 0}, {10, 20}, {0, 0})},
+      {"two crossed", drive_Of({0, 100}, {0, 0}, {10, 20}, {1, 1}, 1)},
+      {"three in a line", drive_Of({0, 100, 200}, {0, 0, 0}, {10, 10, 10}, {0, 0, 0})},
       // A serpentine drive: pulley 4 is a backside idler, its two pieces crossed.
-      {"serpentine of six",
-       {{0, 200, 170, 80, -20, -90},
-        {0, 20, 150, 190, 170, 60},
-        {50, 30, 25, 15, 30, 20},
-        {0, 0, 1, 1, 0, 0},
-        0}},
-      {"radius 0", {{0, 100, 50}, {0, 0, 80}, {10, 0, 10}, {0, 0, 0}, 0}},
+      {"serpentine of six", drive_Of({0, 200, 170, 80, -20, -90}, {0, 20, 150, 190, 170, 60},
+                                     {50, 30, 25, 15, 30, 20}, {0, 0, 1, 1, 0, 0})},
+      {"radius 0", drive_Of({0, 100, 50}, {0, 0, 80}, {10, 0, 10}, {0, 0, 0})},
   };
   std::mt19937_64 rng(14);
   for (int n = 2; n <= 10; ++n) {
     Drive d = random_Drive(rng, n);
-    if (n >= 4) d.cross[1] = d.cross[3] = 1;
+    if (n >= 4) d[1].cross = d[3].cross = 1;
     out.push_back({"random " + std::to_string(n), d});
   }
   return out;
@@ -54,9 +51,12 @@ std::vector<Case> cases() {
 QJsonArray expected(const Drive& d, const BeltPath& p) {
   QJsonArray a;
   for (int i = 0; i < d.count(); ++i) {
-    if (d.R[i] == 0) continue;
-    a.append(QJsonObject{
-        {"type", "CIRCLE"}, {"layer", "PULLEYS"}, {"x", d.X[i]}, {"y", d.Y[i]}, {"r", d.R[i]}});
+    if (d[i].r == 0) continue;
+    a.append(QJsonObject{{"type", "CIRCLE"},
+                         {"layer", "PULLEYS"},
+                         {"x", d[i].centre.x},
+                         {"y", d[i].centre.y},
+                         {"r", d[i].r}});
   }
   for (int i = 0; i < d.count(); ++i) {
     const SpanPath& s = p.spans[i];
@@ -68,12 +68,12 @@ QJsonArray expected(const Drive& d, const BeltPath& p) {
                          {"y1", s.onEnd.y}});
     const int k = next_Index(i, d.count());
     const ArcPath& arc = p.arcs[k];
-    if (arc.wrap == 0 || d.R[k] == 0) continue;
+    if (arc.wrap == 0 || d[k].r == 0) continue;
     a.append(QJsonObject{{"type", "ARC"},
                          {"layer", "BELT"},
-                         {"x", d.X[k]},
-                         {"y", d.Y[k]},
-                         {"r", d.R[k]},
+                         {"x", d[k].centre.x},
+                         {"y", d[k].centre.y},
+                         {"r", d[k].r},
                          {"span", arc.wrap * 180 / dbl_PI}});
   }
   return a;
@@ -109,8 +109,8 @@ TEST(BeltDxf, AnIndependentReaderFindsTheBeltClosedAndAsComputed) {
   QJsonArray loads;
   for (int k = 0; k < serpentine.drive.count(); ++k) {
     const kelmo::PulleyLoad& l = a.pulleys[static_cast<size_t>(k)];
-    loads.append(QJsonObject{{"x", serpentine.drive.X[k]},
-                             {"y", serpentine.drive.Y[k]},
+    loads.append(QJsonObject{{"x", serpentine.drive[k].centre.x},
+                             {"y", serpentine.drive[k].centre.y},
                              {"dx", l.hubLoad.x},
                              {"dy", l.hubLoad.y},
                              {"text", QString::number(l.hubMagnitude, 'f', 1) + " N"}});
@@ -135,12 +135,12 @@ TEST(BeltDxf, AnIndependentReaderFindsTheBeltClosedAndAsComputed) {
 }
 
 TEST(BeltDxf, PiecesThatFitNoCaseAndEmptyArcsAreLeftOut) {
-  const Drive grey{{0, 100, 0}, {0, 0, 100}, {10, 10, 10}, {0, 2, 0}, 0};
+  const Drive grey = drive_Of({0, 100, 0}, {0, 0, 100}, {10, 10, 10}, {0, 2, 0});
   const QStringList lines = belt_Dxf_Lines(grey, belt_Path(grey));
   EXPECT_EQ(lines.count("LINE"), 1);
   EXPECT_EQ(lines.count("ARC"), 1);  // only the arc on pulley 1, after the last piece
   EXPECT_EQ(lines.count("CIRCLE"), 3);
-  const Drive line{{0, 100, 200}, {0, 0, 0}, {10, 10, 10}, {0, 0, 0}, 0};
+  const Drive line = drive_Of({0, 100, 200}, {0, 0, 0}, {10, 10, 10}, {0, 0, 0});
   EXPECT_EQ(belt_Dxf_Lines(line, belt_Path(line)).count("ARC"), 2);  // the middle wrap is 0
 }
 

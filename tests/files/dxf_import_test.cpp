@@ -14,6 +14,7 @@
 #include "files/sketch_layout.h"
 #include "files/text_file.h"
 #include "support/memory_table.h"
+#include "support/two_pulleys.h"
 
 using namespace kelmo;
 
@@ -147,7 +148,7 @@ TEST(DxfImport, KelmosOwnFilesRoundTrip) {
   EXPECT_EQ(moved.layout->rows[2].y, "150.5");
 
   // The belt drawing's pulleys on their layer; the belt's arcs are skipped.
-  Drive d{{0, 200, 170}, {0, 20, 150}, {50, 30, 25}, {0, 0, 0}, 0};
+  Drive d = drive_Of({0, 200, 170}, {0, 20, 150}, {50, 30, 25}, {0, 0, 0});
   const QByteArray belt = belt_Dxf_Lines(d, belt_Path(d)).join("\r\n").toLatin1() + "\r\n";
   const DxfSketch bs = read_Dxf_Sketch(belt);
   ASSERT_EQ(bs.problem, DxfProblem::None);

@@ -31,6 +31,28 @@ TEST(CalKakuRad, TakesTheTargetFirst) {
   EXPECT_EQ(cal_Kaku_rad(0, -100, 0, 0), dbl_PI * 1.5);
 }
 
+// The typed form names its ends: it takes From then To, and nothing else.
+template <class A, class B>
+constexpr bool kTakes = requires(A a, B b) {
+  cal_Kaku_rad(a, b);
+};
+static_assert(kTakes<From, To>);
+static_assert(!kTakes<To, From>);
+static_assert(!kTakes<Point2, Point2>);
+
+TEST(CalKakuRad, TheTypedFormGoesFromTheFirstPointToTheSecond) {
+  const struct {
+    Point2 from, to;
+  } cases[] = {{{0, 0}, {100, 0}}, {{100, 0}, {0, 0}},  {{0, 0}, {0, 100}},
+               {{5, 5}, {5, 5}},   {{0, 0}, {0, -100}}, {{-3, 7}, {11, -2}}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(cal_Kaku_rad(From{c.from}, To{c.to}),
+              cal_Kaku_rad(c.to.x, c.to.y, c.from.x, c.from.y));
+    EXPECT_EQ(cal_Cen_d(From{c.from}, To{c.to}), cal_Cen_d(c.to.x, c.to.y, c.from.x, c.from.y));
+  }
+  EXPECT_EQ(cal_Kaku_rad(From{{0, 100}}, To{{0, 0}}), dbl_PI * 1.5);
+}
+
 TEST(CalCenD, IsTheDistance) {
   EXPECT_EQ(cal_Cen_d(3, 4, 0, 0), 5);
   EXPECT_EQ(cal_Cen_d(7, 7, 7, 7), 0);

@@ -14,6 +14,7 @@
 #include "geometry/timing.h"
 #include "support/memory_table.h"
 #include "support/random_drive.h"
+#include "support/two_pulleys.h"
 
 using namespace kelmo;
 
@@ -25,14 +26,14 @@ double two_Pulley_Length(double D) {
   return 2 * std::sqrt(D * D - 100) + 10 * (dbl_PI - 2 * g) + 20 * (dbl_PI + 2 * g);
 }
 
-const Drive kTwo{{0, 100}, {0, 0}, {10, 20}, {0, 0}, 0};
+const Drive kTwo = drive_Of({0, 100}, {0, 0}, {10, 20}, {0, 0});
 
 // Applying a fit as the window does: the new centre typed into the rows, then
 // the rows calculated as the calculate command does.
 MemoryTable applied(const Drive& d, int m, const FitResult& r) {
   std::vector<MemRow> rows;
   for (int i = 0; i < d.count(); ++i) {
-    rows.push_back({shw_Num(d.X[i]), shw_Num(d.Y[i]), shw_Num(d.R[i]), d.cross[i]});
+    rows.push_back({shw_Num(d[i].centre.x), shw_Num(d[i].centre.y), shw_Num(d[i].r), d[i].cross});
   }
   MemoryTable t(rows, d.startReverse);
   t.setTextX(m, typed_Num(r.X));
@@ -51,12 +52,12 @@ TEST(ClearRange, FromTheTouchingDistances) {
   r = clear_Range(kTwo, 1, {0, 1});
   EXPECT_TRUE(std::isinf(r.lo) && std::isinf(r.hi));
   // Between two others on a line.
-  const Drive three{{0, 100, 200}, {0, 0, 0}, {10, 10, 10}, {0, 0, 0}, 0};
+  const Drive three = drive_Of({0, 100, 200}, {0, 0, 0}, {10, 10, 10}, {0, 0, 0});
   r = clear_Range(three, 1, {1, 0});
   EXPECT_NEAR(r.lo, -80, 1e-12);
   EXPECT_NEAR(r.hi, 80, 1e-12);
   // Not clear as it stands.
-  const Drive touching{{0, 30}, {0, 0}, {10, 20}, {0, 0}, 0};
+  const Drive touching = drive_Of({0, 30}, {0, 0}, {10, 20}, {0, 0});
   EXPECT_FALSE(clear_Range(touching, 1, {1, 0}).clear());
 }
 
@@ -94,15 +95,16 @@ TEST(FitBelt, RefusalsSayWhatIsWrong) {
   EXPECT_NEAR(r.minLength, two_Pulley_Length(30), 1e-6);
   EXPECT_TRUE(std::isinf(r.maxLength));
   // A bounded range: the middle of three pulleys in a line.
-  const Drive three{{0, 100, 200}, {0, 0, 0}, {10, 10, 10}, {0, 0, 0}, 0};
+  const Drive three = drive_Of({0, 100, 200}, {0, 0, 0}, {10, 10, 10}, {0, 0, 0});
   r = fit_Belt(three, 1, 0, 10000);
   EXPECT_EQ(r.status, FitResult::OutOfReach);
   EXPECT_TRUE(std::isfinite(r.maxLength));
   EXPECT_NEAR(r.range.hi, 80, 1e-9);
   // Not clear, a flag that fits no case, no such pulley, no number.
-  EXPECT_EQ(fit_Belt({{0, 30}, {0, 0}, {10, 20}, {0, 0}, 0}, 1, 0, 300).status,
+  EXPECT_EQ(fit_Belt(drive_Of({0, 30}, {0, 0}, {10, 20}, {0, 0}), 1, 0, 300).status,
             FitResult::NotClear);
-  EXPECT_EQ(fit_Belt({{0, 100}, {0, 0}, {10, 20}, {0, 2}, 0}, 1, 0, 300).status, FitResult::NoCase);
+  EXPECT_EQ(fit_Belt(drive_Of({0, 100}, {0, 0}, {10, 20}, {0, 2}), 1, 0, 300).status,
+            FitResult::NoCase);
   EXPECT_EQ(fit_Belt(kTwo, 2, 0, 300).status, FitResult::BadInput);
   EXPECT_EQ(fit_Belt(kTwo, 1, std::nan(""), 300).status, FitResult::BadInput);
   EXPECT_EQ(fit_Belt(kTwo, 1, 0, INFINITY).status, FitResult::BadInput);
@@ -115,7 +117,7 @@ TEST(FitBelt, RandomSolvableDrivesReachTheTargetAndStayClear) {
     const int n = 2 + k % 7;
     Drive d = random_Drive(rng, n);
     if (n % 2 == 0 && (k / 7) % 2 == 1) {  // a crossed pair, as a backside idler makes
-      d.cross[0] = d.cross[n / 2] = 1;
+      d[0].cross = d[n / 2].cross = 1;
     }
     const int m = static_cast<int>(rng() % n);
     const double deg = std::uniform_real_distribution<double>(0, 360)(rng);
@@ -148,7 +150,7 @@ TEST(FitBelt, RandomSolvableDrivesReachTheTargetAndStayClear) {
     for (int s = 0; s <= 200; ++s) {
       const Drive on = moved_Drive(d, m, {std::cos(a), std::sin(a)}, r.t * s / 200);
       std::vector<Pulley> p;
-      for (int i = 0; i < n; ++i) p.push_back({on.X[i], on.Y[i], on.R[i]});
+      for (int i = 0; i < n; ++i) p.push_back({on[i].centre.x, on[i].centre.y, on[i].r});
       ASSERT_TRUE(chk_Lines(p).empty()) << k << " step " << s;
     }
   }
@@ -162,7 +164,8 @@ namespace {
 MemoryTable typed_In(const Drive& d, int m, const FitResult& r) {
   std::vector<MemRow> rows;
   for (int i = 0; i < d.count(); ++i) {
-    rows.push_back({exact_Num(d.X[i]), exact_Num(d.Y[i]), exact_Num(d.R[i]), d.cross[i]});
+    rows.push_back(
+        {exact_Num(d[i].centre.x), exact_Num(d[i].centre.y), exact_Num(d[i].r), d[i].cross});
   }
   MemoryTable t(rows, d.startReverse);
   if (!r.textX.empty()) t.setTextX(m, r.textX);
@@ -183,11 +186,12 @@ TEST(FitBelt, ToothCountFitsReadExactlyInTheResultBox) {
     // Pulleys of whole GT2 tooth counts, placed clear of each other.
     const int n = 2 + k % 4;
     Drive d = random_Drive(rng, n);
-    for (double& r : d.R) r = pitch_Radius(12 + static_cast<double>(rng() % 49), 2);
+    for (DrivePulley& p : d.pulleys) p.r = pitch_Radius(12 + static_cast<double>(rng() % 49), 2);
     bool clear = true;
     for (int i = 0; i < n; ++i) {
       for (int j = 0; j < i; ++j) {
-        clear = clear && std::hypot(d.X[i] - d.X[j], d.Y[i] - d.Y[j]) > (d.R[i] + d.R[j]) * 1.01;
+        clear = clear && std::hypot(d[i].centre.x - d[j].centre.x, d[i].centre.y - d[j].centre.y) >
+                             (d[i].r + d[j].r) * 1.01;
       }
     }
     if (!clear) continue;
@@ -233,8 +237,7 @@ TEST(FitBelt, ThePresentLengthMovesNothing) {
 TEST(FitBelt, FarFromTheOriginItIsSolvedOrSaysWhy) {
   for (const double offset : {1e6, 1e8, 1e12}) {
     Drive d = kTwo;
-    for (double& x : d.X) x += offset;
-    for (double& y : d.Y) y += offset;
+    for (DrivePulley& p : d.pulleys) p.centre = p.centre + Point2{offset, offset};
     const FitResult r = fit_Belt(d, 1, 0, two_Pulley_Length(150));
     EXPECT_TRUE(r.status == FitResult::Solved || r.status == FitResult::TooCoarse) << offset;
     if (r.status == FitResult::Solved) {
@@ -247,7 +250,7 @@ TEST(FitBelt, FarFromTheOriginItIsSolvedOrSaysWhy) {
 TEST(FitBelt, TheRangeEndsWhereAPulleyLosesTheBelt) {
   // An idler between two pulleys: moved up through the line of their
   // tangent, its wrap turns over and the length jumps.
-  const Drive d{{0, 100, 200}, {0, -25, 0}, {20, 5, 20}, {0, 0, 0}, 1};
+  const Drive d = drive_Of({0, 100, 200}, {0, -25, 0}, {20, 5, 20}, {0, 0, 0}, 1);
   const FitResult r = fit_Belt(d, 1, 90, belt_Length(d) - 1);
   ASSERT_EQ(r.status, FitResult::Solved);
   EXPECT_EQ(r.hiEnd, FitResult::End::Contact);
@@ -273,20 +276,21 @@ TEST(FitPivot, AgreesWithABruteForceScanOfTheArm) {
     const int n = 3 + k % 3;
     const Drive d = random_Drive(rng, n);
     const int m = static_cast<int>(rng() % n);
-    const double px = d.X[m] + 40 * std::cos(k * 1.3), py = d.Y[m] + 40 * std::sin(k * 1.3);
+    const double px = d[m].centre.x + 40 * std::cos(k * 1.3),
+                 py = d[m].centre.y + 40 * std::sin(k * 1.3);
     const double truth = std::uniform_real_distribution<double>(-60, 60)(rng);
     const Point2 c = swung(d, m, {px, py}, truth);
     Drive at = d;
-    at.X[m] = c.x;
-    at.Y[m] = c.y;
+    at[m].centre.x = c.x;
+    at[m].centre.y = c.y;
     const double target = belt_Length(at);
     const FitResult r = fit_Pivot(d, m, {px, py}, target);
     // The scan: the smallest angle, either way, where the length meets the target.
     const auto L = [&](double deg) {
       Drive s = d;
       const Point2 q = swung(d, m, {px, py}, deg);
-      s.X[m] = q.x;
-      s.Y[m] = q.y;
+      s[m].centre.x = q.x;
+      s[m].centre.y = q.y;
       return belt_Length(s);
     };
     std::optional<double> brute;
@@ -315,10 +319,10 @@ TEST(FitPivot, AgreesWithABruteForceScanOfTheArm) {
       const double a = r.range.lo + (r.range.hi - r.range.lo) * s / 50;
       Drive on = d;
       const Point2 q = swung(d, m, {px, py}, a);
-      on.X[m] = q.x;
-      on.Y[m] = q.y;
+      on[m].centre.x = q.x;
+      on[m].centre.y = q.y;
       std::vector<Pulley> p;
-      for (int i = 0; i < n; ++i) p.push_back({on.X[i], on.Y[i], on.R[i]});
+      for (int i = 0; i < n; ++i) p.push_back({on[i].centre.x, on[i].centre.y, on[i].r});
       if (r.loEnd != FitResult::End::Contact && r.hiEnd != FitResult::End::Contact) {
         EXPECT_TRUE(chk_Lines(p).empty()) << k << " at " << a;
       }
@@ -330,7 +334,7 @@ TEST(FitPivot, AgreesWithABruteForceScanOfTheArm) {
 TEST(FitBelt, TheCentreDistanceOfTwoPulleysMatchesTheClosedForm) {
   for (const int cross : {0, 1}) {
     const double r1 = 15, r2 = 40;
-    const Drive d{{0, 120}, {0, 90}, {r1, r2}, {cross, cross}, 0};
+    const Drive d = drive_Of({0, 120}, {0, 90}, {r1, r2}, {cross, cross});
     // The length at centre distance C, open or crossed.
     const auto closed = [&](double C) {
       if (cross) {
@@ -354,22 +358,19 @@ namespace {
 
 // A backside idler on a long drive, swung about a pivot: the drive of the
 // tensioner arm that went through the other span.
-const Drive kTensioner{
-    {0, 200, 400}, {0, -10, 0}, {6.366197723675814, 8, 6.366197723675814}, {1, 1, 0}, 0};
+const Drive kTensioner =
+    drive_Of({0, 200, 400}, {0, -10, 0}, {6.366197723675814, 8, 6.366197723675814}, {1, 1, 0});
 // Six pulleys, the fourth a backside idler moved along Y.
-const Drive kSerpentine{{0, 200, 170, 80, -20, -90},
-                        {0, 20, 150, 190, 170, 60},
-                        {50, 30, 25, 15, 30, 20},
-                        {0, 0, 1, 1, 0, 0},
-                        0};
+const Drive kSerpentine = drive_Of({0, 200, 170, 80, -20, -90}, {0, 20, 150, 190, 170, 60},
+                                   {50, 30, 25, 15, 30, 20}, {0, 0, 1, 1, 0, 0});
 // An idler between two pulleys, moved up through their tangent.
-const Drive kLineIdler{{0, 100, 200}, {0, -25, 0}, {20, 5, 20}, {0, 0, 0}, 1};
+const Drive kLineIdler = drive_Of({0, 100, 200}, {0, -25, 0}, {20, 5, 20}, {0, 0, 0}, 1);
 
 double length_At(const Drive& d, int m, const FitMove& move, double t) {
   Drive at = d;
   const Point2 c = moved_Centre(d, m, move, t);
-  at.X[m] = c.x;
-  at.Y[m] = c.y;
+  at[m].centre.x = c.x;
+  at[m].centre.y = c.y;
   return belt_Length(at);
 }
 
@@ -380,8 +381,8 @@ bool spans_Keep_Off(const Drive& d) {
   for (int i = 0; i < n; ++i) {
     for (int k = 0; k < n; ++k) {
       if (k == i || k == next_Index(i, n) || !p.spans[i].fits) continue;
-      if (piece_Distance({d.X[k], d.Y[k]}, p.spans[i].onStart, p.spans[i].onEnd) <=
-          std::abs(d.R[k]) * 1.001) {
+      if (piece_Distance({d[k].centre.x, d[k].centre.y}, p.spans[i].onStart, p.spans[i].onEnd) <=
+          std::abs(d[k].r) * 1.001) {
         return false;
       }
     }
@@ -451,13 +452,14 @@ TEST(FitMove, RangeEndsAndReachAreTheBeltsAndDoNotDependOnTheStart) {
   for (int k = 0; k < 3000 && checked < 120; ++k) {
     const int n = 2 + k % 5;
     Drive d = random_Drive(rng, n);
-    if (n % 2 == 1 && n > 2) d.cross[0] = d.cross[1] = 1;  // a backside idler at pulley 2
+    if (n % 2 == 1 && n > 2) d[0].cross = d[1].cross = 1;  // a backside idler at pulley 2
     if (!spans_Keep_Off(d)) continue;
     const int m = static_cast<int>(rng() % n);
     const double a = std::uniform_real_distribution<double>(0, 360)(rng);
     const FitMove move =
         k % 2 ? FitMove{false, a, {0, 0}}
-              : FitMove{true, 0, {d.X[m] + 50 * std::cos(a), d.Y[m] + 50 * std::sin(a)}};
+              : FitMove{
+                    true, 0, {d[m].centre.x + 50 * std::cos(a), d[m].centre.y + 50 * std::sin(a)}};
     const double here = belt_Length(d);
     const FitResult r = fit_Move(d, m, move, here * 1.01);
     if (r.status == FitResult::NotClear || r.status == FitResult::NoCase) continue;
@@ -480,8 +482,8 @@ TEST(FitMove, RangeEndsAndReachAreTheBeltsAndDoNotDependOnTheStart) {
     const double s = std::uniform_real_distribution<double>(0.3 * lo, 0.3 * hi)(rng);
     Drive from = d;
     const Point2 c = moved_Centre(d, m, move, s);
-    from.X[m] = c.x;
-    from.Y[m] = c.y;
+    from[m].centre.x = c.x;
+    from[m].centre.y = c.y;
     const FitResult q = fit_Move(from, m, move, here * 1.01);
     EXPECT_NEAR(q.minLength, r.minLength, 1e-9 * here) << k;
     if (std::isfinite(r.maxLength)) {

@@ -9,6 +9,7 @@
 #include "geometry/number_text.h"
 #include "support/memory_table.h"
 #include "support/random_drive.h"
+#include "support/two_pulleys.h"
 
 using namespace kelmo;
 
@@ -17,7 +18,7 @@ namespace {
 MemoryTable as_Table(const Drive& d) {
   std::vector<MemRow> rows;
   for (int i = 0; i < d.count(); ++i) {
-    rows.push_back({shw_Num(d.X[i]), shw_Num(d.Y[i]), shw_Num(d.R[i]), d.cross[i]});
+    rows.push_back({shw_Num(d[i].centre.x), shw_Num(d[i].centre.y), shw_Num(d[i].r), d[i].cross});
   }
   return MemoryTable(rows, d.startReverse);
 }
@@ -29,7 +30,8 @@ double dist(Point2 a, Point2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
 void expect_Closed_Belt(const Drive& d, const BeltPath& p, const std::string& what) {
   const int n = d.count();
   double scale = 1, sum = 0;
-  for (int i = 0; i < n; ++i) scale = std::max({scale, std::abs(d.X[i]), std::abs(d.Y[i])});
+  for (int i = 0; i < n; ++i)
+    scale = std::max({scale, std::abs(d[i].centre.x), std::abs(d[i].centre.y)});
   const double tol = 1e-9 * scale;
   for (int i = 0; i < n; ++i) {
     const int k = next_Index(i, n);
@@ -38,13 +40,14 @@ void expect_Closed_Belt(const Drive& d, const BeltPath& p, const std::string& wh
     EXPECT_NEAR(dist(s.onStart, s.onEnd), s.length, tol) << what << " span " << i;
     // Tangent: the piece is square to the radius at both ends.
     const double dx = s.onEnd.x - s.onStart.x, dy = s.onEnd.y - s.onStart.y;
-    EXPECT_NEAR(dx * (s.onStart.x - d.X[i]) + dy * (s.onStart.y - d.Y[i]), 0, tol * scale)
+    EXPECT_NEAR(dx * (s.onStart.x - d[i].centre.x) + dy * (s.onStart.y - d[i].centre.y), 0,
+                tol * scale)
         << what << " span " << i;
-    EXPECT_NEAR(dx * (s.onEnd.x - d.X[k]) + dy * (s.onEnd.y - d.Y[k]), 0, tol * scale)
+    EXPECT_NEAR(dx * (s.onEnd.x - d[k].centre.x) + dy * (s.onEnd.y - d[k].centre.y), 0, tol * scale)
         << what << " span " << i;
     const ArcPath& a = p.arcs[k];
-    EXPECT_LT(dist(on_Circle(Circle{d.centre(k), d.R[k]}, a.start), s.onEnd), tol) << what;
-    EXPECT_LT(dist(on_Circle(Circle{d.centre(k), d.R[k]}, a.end), p.spans[k].onStart), tol)
+    EXPECT_LT(dist(on_Circle(Circle{d.centre(k), d[k].r}, a.start), s.onEnd), tol) << what;
+    EXPECT_LT(dist(on_Circle(Circle{d.centre(k), d[k].r}, a.end), p.spans[k].onStart), tol)
         << what << " arc on " << k;
     EXPECT_GE(a.wrap, 0);
     EXPECT_LE(a.wrap, 2 * dbl_PI);
@@ -64,7 +67,7 @@ TEST(BeltPath, AgreesWithTheSumPassOnRandomClearDrives) {
       // Every mixture for small counts, random ones beyond.
       const unsigned mix =
           n <= 8 ? static_cast<unsigned>(k) % (1u << n) : static_cast<unsigned>(rng());
-      for (int i = 0; i < n; ++i) d.cross[i] = (mix >> i) & 1;
+      for (int i = 0; i < n; ++i) d[i].cross = (mix >> i) & 1;
       const MemoryTable rows = as_Table(d);
       const Drive read = read_Drive(rows, n);
       const BeltPath p = belt_Path(read);
@@ -83,7 +86,7 @@ TEST(BeltPath, WrapAnglesOfTwoPulleys) {
   // (0, 0, 10) and (100, 0, 20): the small pulley is wrapped pi - 2 gamma,
   // the large one pi + 2 gamma, gamma = asin(10 / 100).
   for (int rev : {0, 1}) {
-    Drive d{{0, 100}, {0, 0}, {10, 20}, {0, 0}, rev};
+    Drive d = drive_Of({0, 100}, {0, 0}, {10, 20}, {0, 0}, rev);
     const BeltPath p = belt_Path(d);
     const double g = std::asin(0.1);
     EXPECT_NEAR(p.arcs[0].wrap, dbl_PI - 2 * g, 1e-12);
@@ -97,7 +100,7 @@ TEST(BeltPath, WrapAnglesOfTwoPulleys) {
 }
 
 TEST(BeltPath, AGreySegmentHasNoPathAndAddsNothing) {
-  Drive d{{0, 100, 0}, {0, 0, 100}, {10, 10, 10}, {0, 2, 0}, 0};
+  Drive d = drive_Of({0, 100, 0}, {0, 0, 100}, {10, 10, 10}, {0, 2, 0});
   const BeltPath p = belt_Path(d);
   EXPECT_EQ(p.noCase, 2);
   EXPECT_FALSE(p.spans[0].fits);
@@ -111,7 +114,7 @@ TEST(BeltPath, AGreySegmentHasNoPathAndAddsNothing) {
 }
 
 TEST(BeltPath, CrossedPiecesAreTheInnerTangents) {
-  Drive d{{0, 100}, {0, 0}, {10, 20}, {1, 1}, 0};
+  Drive d = drive_Of({0, 100}, {0, 0}, {10, 20}, {1, 1});
   const BeltPath p = belt_Path(d);
   EXPECT_TRUE(p.spans[0].crossed);
   EXPECT_EQ(shw_Num(p.total), " 303.317179132007");
@@ -127,7 +130,7 @@ TEST(BeltPath, CrossedPiecesAreTheInnerTangents) {
 }
 
 TEST(BeltPath, NegativeRadiusIsFlaggedAndTheTotalStaysTheSumPasss) {
-  Drive d{{0, 100}, {0, 0}, {-10, 20}, {0, 0}, 0};
+  Drive d = drive_Of({0, 100}, {0, 0}, {-10, 20}, {0, 0});
   const BeltPath p = belt_Path(d);
   EXPECT_TRUE(p.negativeRadius);
   EXPECT_EQ(shw_Num(p.total), " 240.485326060211");

@@ -16,13 +16,10 @@ inline Drive random_Drive(std::mt19937_64& rng, int n) {
     bool clear = true;
     for (int j = 0; j < d.count(); ++j) {
       // A margin keeps clear of rounding at the touching distance.
-      if (std::hypot(x - d.X[j], y - d.Y[j]) <= (rad + d.R[j]) * 1.001) clear = false;
+      if (std::hypot(x - d[j].centre.x, y - d[j].centre.y) <= (rad + d[j].r) * 1.001) clear = false;
     }
     if (!clear) continue;
-    d.X.push_back(x);
-    d.Y.push_back(y);
-    d.R.push_back(rad);
-    d.cross.push_back(0);
+    d.add({x, y}, rad);
   }
   d.startReverse = static_cast<int>(rng() & 1);
   return d;

@@ -19,7 +19,7 @@ inline std::vector<QRectF> drive_Rects(const DriveView& view, int count) {
   const BeltPath path = belt_Path(d);
   std::vector<QRectF> out;
   for (int i = 0; i < count; ++i) {
-    const double r = m.s * std::abs(d.R[i]);
+    const double r = m.s * std::abs(d[i].r);
     out.emplace_back(m.at(d.centre(i)) - QPointF(r, r), QSizeF(2 * r, 2 * r));
     const SpanPath& s = path.spans[static_cast<size_t>(i)];
     if (s.fits) out.push_back(QRectF(m.at(s.onStart), m.at(s.onEnd)).normalized());

@@ -140,9 +140,9 @@ TEST_F(DesignPicture, TheRowChosenInATableIsFramedInThePicture) {
   EXPECT_EQ(view()->selected()->kind, ViewPick::Pulley);
   EXPECT_EQ(view()->selected()->index, 4);
   PictureMap m = view()->map();
-  const double ring = m.s * d.R[4] + 10;
+  const double ring = m.s * d[4].r + 10;
   EXPECT_TRUE(drawn_Near(m.at(d.centre(4)) + QPointF(ring, 0), kViewSelect));
-  EXPECT_FALSE(drawn_Near(m.at(d.centre(3)) + QPointF(m.s * d.R[3] + 10, 0), kViewSelect));
+  EXPECT_FALSE(drawn_Near(m.at(d.centre(3)) + QPointF(m.s * d[3].r + 10, 0), kViewSelect));
 
   // A span from the span table: framed by lines beside it.
   click_Row(design_Control<QTableWidget>("grd_Seg"), 2);

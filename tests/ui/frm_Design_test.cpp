@@ -30,6 +30,7 @@
 #include "geometry/number_text.h"
 #include "messages/datasheet.h"
 #include "support/design_controls.h"
+#include "support/two_pulleys.h"
 #include "support/ui_fixture.h"
 #include "ui/frm_Design/drive_view.h"
 #include "ui/frm_Design/workspace.h"
@@ -978,11 +979,7 @@ TEST_F(DesignWindow, TheDatasheetIsWrittenAsPdfOrHtml) {
 // The datasheet's picture is to a round scale, as large as fits the page.
 TEST(SheetScale, TheLargestRoundScaleThatFits) {
   for (const double size : {0.1, 1.0, 3.0, 10.0, 47.0, 1000.0}) {
-    Drive d;
-    d.X = {0, 100 * size};
-    d.Y = {0, 0};
-    d.R = {10 * size, 20 * size};
-    d.cross = {0, 0};
+    Drive d = drive_Of({0, 100 * size}, {0, 0}, {10 * size, 20 * size}, {0, 0});
     const kelmo::SheetScale s = kelmo::sheet_Scale(d, 170);
     const double mantissa = s.modelPerPage / std::pow(10, std::floor(std::log10(s.modelPerPage)));
     EXPECT_TRUE(std::abs(mantissa - 1) < 1e-9 || std::abs(mantissa - 2) < 1e-9 ||

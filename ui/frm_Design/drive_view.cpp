@@ -202,7 +202,7 @@ std::optional<ViewPick> DriveView::pick_At(QPointF at) const {
   if (best) return best;
   for (int i = 0; i < d.count(); ++i) {
     const QPointF c = m.at(d.centre(i)) - at;
-    if (std::hypot(c.x(), c.y()) <= std::max(m.s * std::abs(d.R[i]), kPickPx) + 2) {
+    if (std::hypot(c.x(), c.y()) <= std::max(m.s * std::abs(d[i].r), kPickPx) + 2) {
       return ViewPick{ViewPick::Pulley, i};
     }
   }
@@ -366,7 +366,7 @@ std::vector<QRectF> DriveView::drawn_Rects(const PictureMap& m) const {
   std::vector<QRectF> out;
   const Drive& d = *drive_;
   for (int i = 0; i < d.count(); ++i) {
-    const double r = m.s * std::abs(d.R[i]) + kSelectPx + 2;
+    const double r = m.s * std::abs(d[i].r) + kSelectPx + 2;
     out.emplace_back(m.at(d.centre(i)) - QPointF(r, r), QSizeF(2 * r, 2 * r));
   }
   const auto line = [&](Point2 a, Point2 b) {
@@ -390,7 +390,7 @@ void DriveView::paint_Marks(QPainter& p, const PictureMap& m) {
     for (size_t k = 0; k < marks_.pulleys.size() && k < marks_.pulleyLevels.size(); ++k) {
       const int i = marks_.pulleys[k];
       if (marks_.pulleyLevels[k] != level || i < 0 || i >= d.count()) continue;
-      const double r = m.s * std::abs(d.R[i]) + kMarkPx;
+      const double r = m.s * std::abs(d[i].r) + kMarkPx;
       p.setPen(QPen(colour, 3));
       p.drawEllipse(m.at(d.centre(i)), r, r);
     }
@@ -419,7 +419,7 @@ void DriveView::paint_Selected(QPainter& p, const PictureMap& m) {
   p.setBrush(Qt::NoBrush);
   p.setPen(QPen(kViewSelect, 3));
   if (selected_->kind == ViewPick::Pulley && i >= 0 && i < d.count()) {
-    const double r = m.s * std::abs(d.R[i]) + kSelectPx;
+    const double r = m.s * std::abs(d[i].r) + kSelectPx;
     p.drawEllipse(m.at(d.centre(i)), r, r);
   } else if (selected_->kind == ViewPick::Span && i >= 0 &&
              i < std::min(d.count(), static_cast<int>(path_.spans.size()))) {

@@ -35,6 +35,8 @@ void tell_Write(WriteError e, const QString& file) {
                                                        : msg::write_Failed(file, write_Reason()));
 }
 
+// Title, filter, suffix, suggestion: as a file dialog takes them.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 QString ask_File(QWidget* owner, const QString& title, const QString& filter, const QString& suffix,
                  const QString& suggested) {
   FileDialogRequest request;

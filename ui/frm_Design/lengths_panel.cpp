@@ -150,6 +150,8 @@ bool LengthsPanel::custom_Pitch() const {
   return cmb_Type->currentIndex() == cmb_Type->count() - 1;
 }
 
+// The belt type, then its pitch.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 void LengthsPanel::set_Belt_Type(const QString& type, const QString& pitch) {
   set_Text(txt_Pitch, pitch);
   cmb_Type->setCurrentIndex(type == "custom" ? cmb_Type->count() - 1

@@ -22,6 +22,8 @@ inline Label* new_Label(QWidget* parent, const char* name, const QString& captio
 }
 
 // A box for a number, set to the right, with the hint it shows while empty.
+// Accessible name, then hint, as every box is made.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 inline QLineEdit* new_Number_Box(QWidget* parent, const char* name, const QString& accessible,
                                  const QString& hint) {
   QLineEdit* t = named(new_TextBox(parent, name, Qt::AlignRight), name, accessible);

@@ -15,6 +15,8 @@ namespace {
 
 QString fixed(double v, int decimals) { return QString::number(v, 'f', decimals); }
 
+// Accessible name, then text, as every box is made.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 QLineEdit* box(QWidget* page, const char* name, const QString& accessible, const QString& text) {
   QLineEdit* b = named(new_TextBox(page, name, Qt::AlignRight), name, accessible);
   set_Text(b, text);

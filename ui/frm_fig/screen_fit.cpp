@@ -5,6 +5,8 @@
 
 namespace kelmo {
 
+// The inner width and height, as a form gives them.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 std::optional<ScreenFit> fit_Pulleys(const std::vector<WorldPulley>& world, double innerWidth,
                                      double innerHeight, double outerHeight) {
   double minX = 1.79E+308, minW = 1.79E+308, maxX = -1.79E+308, maxW = -1.79E+308;

@@ -65,6 +65,8 @@ void set_Box_Text(QMessageBox& box, const QString& text) {
   box.setDetailedText(text);
 }
 
+// Text before caption, as every message box takes them.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 void real_Message(MsgKind kind, const QString& text, const QString& caption) {
   Modal<QMessageBox> box(
       new QMessageBox(kind == MsgKind::Critical ? QMessageBox::Critical : QMessageBox::NoIcon,
@@ -115,6 +117,8 @@ class OpenDialog : public QFileDialog {
   FileDialogRequest req_;
 };
 
+// Text before caption, as every message box takes them.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 bool real_Ask(const QString& text, const QString& caption) {
   Modal<QMessageBox> box(new QMessageBox(QMessageBox::Question,
                                          caption.isEmpty() ? app_Title() : caption, QString(),

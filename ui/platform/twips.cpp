@@ -50,6 +50,8 @@ void set_Height(QWidget* w, double t) {
   w->setProperty("twHeight", t);
   w->resize(w->width(), to_Px(t));
 }
+// Left, top, width, height: a form's Move order.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 void place(QWidget* w, double left, double top, double width, double height) {
   set_Left(w, left);
   set_Top(w, top);

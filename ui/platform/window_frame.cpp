@@ -43,6 +43,8 @@ xcb_window_t root_Of(xcb_connection_t* c, xcb_window_t w) {
 }
 
 // Whether a window manager runs that answers frame extent requests.
+// The root window, then the atom asked of it.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 bool wm_Answers(xcb_connection_t* c, xcb_window_t root, xcb_atom_t request) {
   for (uint32_t a : cardinals(c, root, atom(c, "_NET_SUPPORTED"), XCB_ATOM_ATOM)) {
     if (a == request) return true;
