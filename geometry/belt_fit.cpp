@@ -29,13 +29,6 @@ bool is_Clear(const Drive& d) {
 }
 }  // namespace
 
-Drive moved_Drive(const Drive& drive, int moved, Point2 direction, double t) {
-  Drive d = drive;
-  d[moved].centre.x += t * direction.x;
-  d[moved].centre.y += t * direction.y;
-  return d;
-}
-
 double belt_Length(const Drive& drive) {
   const BeltPath path = belt_Path(drive);
   return path.noCase > 0 ? kNaN : path.total;

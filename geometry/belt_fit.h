@@ -19,9 +19,6 @@ struct ClearRange {
 };
 ClearRange clear_Range(const Drive& drive, int moved, Point2 direction);
 
-// The drive with pulley `moved` shifted by t along the direction.
-Drive moved_Drive(const Drive& drive, int moved, Point2 direction, double t);
-
 // The belt length as the sum pass gives it, or NaN when a segment fits no case.
 double belt_Length(const Drive& drive);
 

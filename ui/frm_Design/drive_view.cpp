@@ -153,11 +153,6 @@ PictureMap DriveView::map() const {
   return m;
 }
 
-Point2 DriveView::model_At(QPointF at) const {
-  const PictureMap m = map();
-  return {m.minX + (at.x() - m.offX) / m.s, m.maxY - (at.y() - m.offY) / m.s};
-}
-
 void DriveView::zoom_At(QPointF at, double factor) {
   const double z = std::clamp(zoom_ * factor, kMinZoom, kMaxZoom);
   // at = zoom * f + pan for the point f of the fitted picture: f stays under `at`.
