@@ -21,7 +21,8 @@
 namespace kelmo {
 
 struct ViewMarks {
-  std::vector<int> pulleys, segments;  // named by a warning
+  std::vector<size_t> pulleys;  // named by a warning
+  std::vector<int> segments;
   // The grade of each of those, in their order.
   std::vector<Severity> pulleyLevels, segmentLevels;
   std::vector<Point2> way;       // the moved pulley's centre over its range
