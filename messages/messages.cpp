@@ -315,7 +315,7 @@ QStringList fit_Notes(const FitResult& r) {
   return notes;
 }
 
-QString range_End(FitResult::End end, int pulley) {
+QString range_End(FitResult::End end, PulleyNumber pulley) {
   switch (end) {
     case FitResult::End::Touch:
       return kelmo::tr("%1に触れる").arg(pulley_Name(pulley));

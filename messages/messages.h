@@ -92,7 +92,7 @@ QStringList fit_Notes(const FitResult& fit);
 // That the stock belts are typical values, to be checked.
 QString stock_Typical();
 // Why the adjustment range ends there.
-QString range_End(FitResult::End end, int pulley);
+QString range_End(FitResult::End end, PulleyNumber pulley);
 
 // Why a fit found no position (not for Solved).
 QString fit_Refusal(const FitResult& fit, double target, const Number& number);

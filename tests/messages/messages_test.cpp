@@ -83,7 +83,7 @@ std::vector<Case> cases() {
   const auto refused = [](FitResult::Status status, FitResult::End end, int pulley) {
     FitResult r = fit(status);
     r.pastEnd = end;
-    r.pastPulley = pulley;
+    r.pastPulley = pulley_Of(pulley);
     r.minLength = 300;
     r.maxLength = 400;
     return msg::fit_Refusal(r, 250.5, one);
