@@ -127,7 +127,7 @@ void set_Plain_Numbers(bool plain) { plain_Numbers = plain; }
 
 QString clash_Line(const ClashPair& c) {
   return kelmo::tr(c.kind == ClashPair::Touch ? kTouchLine : kInsideLine)
-      .arg(pulley_Digits(static_cast<int>(c.a) + 1), pulley_Digits(static_cast<int>(c.b) + 1));
+      .arg(pulley_Digits(PulleyNumber(c.a).shown()), pulley_Digits(PulleyNumber(c.b).shown()));
 }
 
 QString clash_Lines(const std::vector<ClashPair>& checkLines) {
