@@ -88,12 +88,13 @@ QJsonArray warnings_Json(const std::vector<Warning>& warnings) {
     switch (w.kind) {
       case Warning::FewTeethInMesh:
         o = {{"kind", "teethInMesh"},
-             {"pulley", w.pulley + 1},
+             {"pulley", w.pulley.shown()},
              {"value", w.value},
              {"limit", w.limit}};
         break;
       case Warning::SmallWrap:
-        o = {{"kind", "wrap"}, {"pulley", w.pulley + 1}, {"value", w.value}, {"limit", w.limit}};
+        o = {
+            {"kind", "wrap"}, {"pulley", w.pulley.shown()}, {"value", w.value}, {"limit", w.limit}};
         break;
       case Warning::SegmentsLeftOut: {
         QJsonArray segments;
@@ -109,14 +110,14 @@ QJsonArray warnings_Json(const std::vector<Warning>& warnings) {
         break;
       case Warning::Slips:
         o = {{"kind", "slip"},
-             {"pulley", w.pulley + 1},
+             {"pulley", w.pulley.shown()},
              {"value", std::isfinite(w.value) ? QJsonValue(w.value) : QJsonValue()},
              {"limit", w.limit}};
         break;
       case Warning::SpanThroughPulley:
         o = {{"kind", "spanThroughPulley"},
              {"segments", QJsonArray{w.segments.front() + 1}},
-             {"pulley", w.pulley + 1}};
+             {"pulley", w.pulley.shown()}};
         break;
       case Warning::SpansCross:
         o = {{"kind", "spansCross"},
@@ -127,13 +128,15 @@ QJsonArray warnings_Json(const std::vector<Warning>& warnings) {
         break;
       case Warning::IdlerWrap:
         o = {{"kind", "idlerWrap"},
-             {"pulley", w.pulley + 1},
+             {"pulley", w.pulley.shown()},
              {"value", w.value},
              {"limit", w.limit}};
         break;
       case Warning::BelowMinTeeth:
-        o = {
-            {"kind", "minTeeth"}, {"pulley", w.pulley + 1}, {"value", w.value}, {"limit", w.limit}};
+        o = {{"kind", "minTeeth"},
+             {"pulley", w.pulley.shown()},
+             {"value", w.value},
+             {"limit", w.limit}};
         break;
       case Warning::TooFast:
         o = {{"kind", "tooFast"}, {"value", w.value}, {"limit", w.limit}};

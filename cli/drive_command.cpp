@@ -48,7 +48,7 @@ void print_Json(const DriveAnalysis& a, const std::vector<Warning>& warnings, in
       {"beltSpeed", a.beltSpeed},
       {"effectivePull", a.effectivePull},
       {"minimumTension", a.minimumTension ? finite(*a.minimumTension) : QJsonValue()},
-      {"minimumPulley", a.minimumPulley >= 0 ? QJsonValue(a.minimumPulley + 1) : QJsonValue()},
+      {"minimumPulley", a.minimumPulley ? QJsonValue(a.minimumPulley.shown()) : QJsonValue()},
       {"units", units_Json()},
       {"pulleys", pulleys},
       {"segments", segments},
@@ -63,7 +63,7 @@ void print_Table(const DriveAnalysis& a, int n, Out& o) {
     o.print(
         QStringLiteral("滑らない最小初張力(N)\t%1\tプーリ%2")
             .arg(std::isfinite(*a.minimumTension) ? num(*a.minimumTension) : QStringLiteral("－"))
-            .arg(a.minimumPulley + 1));
+            .arg(a.minimumPulley.shown()));
   }
   o.print(QStringLiteral("プーリ\t回転数(rpm)\t回転方向\tトルク(N·m)\t軸荷重(N)\t荷重の方向(°)"));
   for (int k = 0; k < n; ++k) {

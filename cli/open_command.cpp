@@ -177,10 +177,10 @@ QJsonObject warning_Json(const AxisWarning& w, int count) {
       return {{"kind", "spanThroughPulley"},
               {"from", span_End(w.span, count, false)},
               {"to", span_End(w.span, count, true)},
-              {"pulley", w.pulley + 1}};
+              {"pulley", w.pulley.shown()}};
     case AxisWarning::FewTeethInMesh:
       return {{"kind", "teethInMesh"},
-              {"pulley", w.pulley + 1},
+              {"pulley", w.pulley.shown()},
               {"value", w.value},
               {"limit", w.limit}};
     case AxisWarning::SpansLeftOut:
@@ -190,7 +190,7 @@ QJsonObject warning_Json(const AxisWarning& w, int count) {
     case AxisWarning::EndReachesPulley:
       return {{"kind", "endReachesPulley"},
               {"end", msg::axis_End_Name(w.end)},
-              {"pulley", w.pulley + 1},
+              {"pulley", w.pulley.shown()},
               {"at", w.limit},
               {"stopsBefore", w.value}};
   }

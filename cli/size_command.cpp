@@ -32,7 +32,7 @@ QJsonArray sizing_Warnings_Json(const Sizing& s) {
                   {"value", finite(w.value)},
                   {"limit", finite(w.limit)},
                   {"message", msg::sizing_Warning(w)}};
-    if (w.pulley >= 0) o["pulley"] = w.pulley + 1;
+    if (w.pulley) o["pulley"] = w.pulley.shown();
     if (!w.next.empty()) o["next"] = QString::fromStdString(w.next);
     out.append(o);
   }
@@ -52,7 +52,7 @@ void print_Refusal_Json(const Sizing& s, Out& o) {
                   {"refused", s.reason == Sizing::NoCapacity ? "noCapacity" : "tooLarge"},
                   {"beltSpeed", finite(s.analysis.beltSpeed)},
                   {"units", sizing_Units()}};
-  if (s.reason == Sizing::NoCapacity && s.limiting >= 0) top["pulley"] = s.limiting + 1;
+  if (s.reason == Sizing::NoCapacity && s.limiting) top["pulley"] = s.limiting.shown();
   if (s.reason == Sizing::TooLarge) {
     top[s.kind == BeltKind::V ? "beltsNeeded" : "widthNeeded"] = finite(s.need);
   }

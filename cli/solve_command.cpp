@@ -20,13 +20,13 @@ namespace {
 // The fit found, as JSON or as the table.
 QJsonValue finite_Json(double v) { return std::isfinite(v) ? QJsonValue(v) : QJsonValue(); }
 
-QJsonObject end_Json(FitResult::End e, int pulley) {
+QJsonObject end_Json(FitResult::End e, PulleyNumber pulley) {
   const char* kind = e == FitResult::End::Touch     ? "touch"
                      : e == FitResult::End::Contact ? "contact"
                      : e == FitResult::End::Span    ? "span"
                                                     : "open";
   return QJsonObject{{"kind", kind},
-                     {"pulley", pulley >= 0 ? QJsonValue(pulley + 1) : QJsonValue()}};
+                     {"pulley", pulley ? QJsonValue(pulley.shown()) : QJsonValue()}};
 }
 
 // The adjustment range and the lengths at its ends, as JSON.

@@ -28,14 +28,14 @@ Reason shares_Of(const DriveLoad& load, int n, std::vector<double>& share, Drive
   }
   share.resize(static_cast<size_t>(n), 0.0);
   double sum = 0;
-  for (int k = 0; k < n; ++k) {
-    const double s = share[static_cast<size_t>(k)];
+  for (size_t k = 0; k < share.size(); ++k) {
+    const double s = share[k];
     a.pulley = k;
     if (!not_Negative(s)) return Reason::BadShare;
-    if (k == load.driver && s != 0) return Reason::DriverShare;
+    if (a.pulley == load.driver && s != 0) return Reason::DriverShare;
     sum += s;
   }
-  a.pulley = -1;
+  a.pulley = {};
   a.value = sum;
   // The shares are typed in percent: a tenth of a millionth is round-off.
   if (std::abs(sum - 100) > 1e-7) return Reason::SharesNot100;
@@ -55,7 +55,7 @@ Reason input_Fault(const Drive& d, const BeltPath& path, const DriveLoad& load,
   int crossed = 0;
   for (const SpanPath& s : path.spans) crossed += s.crossed ? 1 : 0;
   if (crossed % 2 != 0) return Reason::OddCrossings;
-  for (int k = 0; k < n; ++k) {
+  for (size_t k = 0; k < d.size(); ++k) {
     if (!(std::abs(d[k].r) > 0)) {
       a.pulley = k;
       return Reason::ZeroRadius;
@@ -155,15 +155,15 @@ void hub_Load(PulleyLoad& p, const BeltPath& path, const std::vector<double>& re
 // The warnings on the results (a pulley that slips, a slack span, a belt too
 // fast), or the refusal where a result is beyond the numbers.
 DriveAnalysis checked(DriveAnalysis a, const DriveLoad& load, int n) {
-  for (int k = 0; k < n; ++k) {
-    const auto& need = at(a.pulleys, k).slipTension;
+  for (size_t k = 0; k < a.pulleys.size(); ++k) {
+    const auto& need = a.pulleys[k].slipTension;
     if (need && load.tension < *need) {
       a.warnings.push_back({Warning::Slips, k, *need, load.tension, {}});
     }
   }
   for (int i = 0; i < n; ++i) {
     if (at(a.spans, i).tension < 0) {
-      a.warnings.push_back({Warning::SlackSpan, -1, at(a.spans, i).tension, 0, {i}});
+      a.warnings.push_back({Warning::SlackSpan, {}, at(a.spans, i).tension, 0, {i}});
     }
   }
   if (!all_Finite(a)) {
@@ -175,7 +175,7 @@ DriveAnalysis checked(DriveAnalysis a, const DriveLoad& load, int n) {
     return beyond;
   }
   if (a.beltSpeed > kMaxBeltSpeed) {
-    a.warnings.push_back({Warning::TooFast, -1, a.beltSpeed, kMaxBeltSpeed, {}});
+    a.warnings.push_back({Warning::TooFast, {}, a.beltSpeed, kMaxBeltSpeed, {}});
   }
   return a;
 }
@@ -187,7 +187,7 @@ DriveAnalysis analyse_Drive(const Drive& d, const BeltPath& path, const DriveLoa
   std::vector<double> share;
   a.reason = input_Fault(d, path, load, share, a);
   if (a.reason != Reason::None) return a;
-  a.pulley = -1;
+  a.pulley = {};
   a.value = 0;
   const int n = d.count();
   const double rDriver = std::abs(d[load.driver].r);
@@ -249,7 +249,7 @@ DriveAnalysis analyse_Drive(const Drive& d, const BeltPath& path, const DriveLoa
                                  : std::numeric_limits<double>::infinity();
       if (!a.minimumTension || *p.slipTension > *a.minimumTension) {
         a.minimumTension = p.slipTension;
-        a.minimumPulley = k;
+        a.minimumPulley = static_cast<size_t>(k);
       }
     }
     a.pulleys.push_back(p);

@@ -11,6 +11,7 @@
 #include "design/drive_design.h"
 #include "geometry/belt.h"
 #include "geometry/belt_path.h"
+#include "geometry/pulley_number.h"
 
 namespace kelmo {
 
@@ -70,14 +71,14 @@ struct DriveAnalysis {
     BadMass,       // the mass is not above 0
     Beyond,        // a result is beyond the numbers: `input` is the likely cause, `value` it
   } reason = None;
-  int pulley = -1;
+  PulleyNumber pulley = {};
   double value = 0;
   enum class Input { None, Speed, Power, Tension, Mass } input = Input::None;
 
   double beltSpeed = 0;                  // m/s
   double effectivePull = 0;              // N
   std::optional<double> minimumTension;  // flat and V belts
-  int minimumPulley = -1;                // the pulley that sets it
+  PulleyNumber minimumPulley = {};       // the pulley that sets it
   std::vector<PulleyLoad> pulleys;
   std::vector<SpanLoad> spans;  // by segment, as the path has them
   bool travelsForward = true;   // the belt runs from pulley i to i + 1

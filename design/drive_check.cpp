@@ -50,7 +50,7 @@ DriveCheck check_Drive(const PulleyTable& rows, bool belt) {
     c.clashes = each_Pair_Once(c.checkLines);
     return c;
   }
-  for (int i = 0; belt && i < n; ++i) {
+  for (size_t i = 0; belt && i < d.size(); ++i) {
     if (d[i].r < 0) {
       c.reason = DriveCheck::NegativeRadius;
       c.pulley = i;

@@ -7,6 +7,7 @@
 #include "geometry/belt.h"
 #include "geometry/clearance.h"
 #include "geometry/number_text.h"
+#include "geometry/pulley_number.h"
 #include "geometry/pulley_table.h"
 
 namespace kelmo {
@@ -23,7 +24,7 @@ struct DriveCheck {
   CountProblem countProblem{};        // what is wrong with the count, with Count
   std::vector<ClashPair> checkLines;  // the clearance check's findings, a line each, with Clash
   std::vector<ClashPair> clashes;     // the same, a touching pair once
-  int pulley = -1;                    // from 0, with NegativeRadius
+  PulleyNumber pulley = {};           // with NegativeRadius
   int count = 0, rows = 0;            // the count box's count and the rows present
 };
 

@@ -16,12 +16,12 @@ double degrees(double radians) { return radians * 180 / dbl_PI; }
 
 // The pulley that limits the drive: fewest teeth in mesh, or smallest wrap,
 // among those `candidate` allows.
-int limiting_Pulley(const BeltPath& path, bool teeth, const std::vector<bool>& candidate) {
-  int worst = -1;
-  for (int i = 0; i < static_cast<int>(path.arcs.size()); ++i) {
-    if (!path.arcs[i].fits || !candidate[static_cast<size_t>(i)]) continue;
-    const auto measure = [&](int k) { return teeth ? path.arcs[k].length : path.arcs[k].wrap; };
-    if (worst < 0 || measure(i) < measure(worst)) worst = i;
+PulleyNumber limiting_Pulley(const BeltPath& path, bool teeth, const std::vector<bool>& candidate) {
+  PulleyNumber worst;
+  for (size_t i = 0; i < path.arcs.size(); ++i) {
+    if (!path.arcs[i].fits || !candidate[i]) continue;
+    const auto measure = [&](size_t k) { return teeth ? path.arcs[k].length : path.arcs[k].wrap; };
+    if (!worst || measure(i) < measure(*worst)) worst = i;
   }
   return worst;
 }
@@ -44,8 +44,9 @@ void interference(const Drive& drive, const BeltPath& path, std::vector<Warning>
     const SpanPath& s = path.spans[static_cast<size_t>(i)];
     if (!s.fits) continue;
     crossed += s.crossed ? 1 : 0;
-    for (int k = 0; k < n; ++k) {
-      if (k == i || k == next_Index(i, n)) continue;
+    for (size_t k = 0; k < drive.size(); ++k) {
+      const PulleyNumber other = k;
+      if (other == i || other == next_Index(i, n)) continue;
       const Circle c = drive.circle(k);
       if (const auto d = span_Through(s, c)) {
         out.push_back({Warning::SpanThroughPulley, k, *d, c.radius, {i}});
@@ -60,19 +61,19 @@ void interference(const Drive& drive, const BeltPath& path, std::vector<Warning>
       // Two crossed spans cross by their marks; a crossed one and an open one do not.
       if (!a.fits || !b.fits || (a.crossed && b.crossed)) continue;
       if (pieces_Cross(a.onStart, a.onEnd, b.onStart, b.onEnd)) {
-        out.push_back({Warning::SpansCross, -1, a.crossed || b.crossed ? 1.0 : 0.0, 0, {i, j}});
+        out.push_back({Warning::SpansCross, {}, a.crossed || b.crossed ? 1.0 : 0.0, 0, {i, j}});
       }
     }
   }
-  if (crossed % 2 != 0) out.push_back({Warning::OddCrossings, -1, double(crossed), 0, {}});
+  if (crossed % 2 != 0) out.push_back({Warning::OddCrossings, {}, double(crossed), 0, {}});
 }
 
 // Each powered pulley below the belt's least engagement: too few teeth in
 // mesh with a pitch, too small a wrap without.
-void engagement(DriveDesign& d, const std::vector<bool>& powered, int n) {
-  for (int i = 0; i < n; ++i) {
-    const PulleyFigures& f = d.pulleys[static_cast<size_t>(i)];
-    if (!f.fits || !powered[static_cast<size_t>(i)]) continue;
+void engagement(DriveDesign& d, const std::vector<bool>& powered) {
+  for (size_t i = 0; i < d.pulleys.size(); ++i) {
+    const PulleyFigures& f = d.pulleys[i];
+    if (!f.fits || !powered[i]) continue;
     bool warned = false;
     if (d.pitch && f.teethInMesh < kMinTeethInMesh) {
       d.warnings.push_back({Warning::FewTeethInMesh, i, f.teethInMesh, kMinTeethInMesh, {}});
@@ -82,22 +83,22 @@ void engagement(DriveDesign& d, const std::vector<bool>& powered, int n) {
       d.warnings.push_back({Warning::SmallWrap, i, f.wrapDeg, kMinWrapDeg, {}});
       warned = true;
     }
-    if (warned && i == d.limiting) d.limitingWarned = true;
+    if (warned && d.limiting == i) d.limitingWarned = true;
   }
 }
 
 // The pulleys the design rules warn of: an idler of too small a wrap, a
 // toothed pulley below the least teeth.
-void rule_Warnings(DriveDesign& d, const DesignRules& rules, int n) {
-  for (int i = 0; i < n; ++i) {
-    const PulleyFigures& f = d.pulleys[static_cast<size_t>(i)];
+void rule_Warnings(DriveDesign& d, const DesignRules& rules) {
+  for (size_t i = 0; i < d.pulleys.size(); ++i) {
+    const PulleyFigures& f = d.pulleys[i];
     if (f.idler && f.fits && f.wrapDeg < rules.minIdlerWrapDeg) {
       d.warnings.push_back({Warning::IdlerWrap, i, f.wrapDeg, rules.minIdlerWrapDeg, {}});
     }
   }
   if (d.pitch && rules.minTeeth) {
-    for (int i = 0; i < n; ++i) {
-      const PulleyFigures& f = d.pulleys[static_cast<size_t>(i)];
+    for (size_t i = 0; i < d.pulleys.size(); ++i) {
+      const PulleyFigures& f = d.pulleys[i];
       // Rounded as the table shows it: 11.9995 counts as 12.
       if (!f.smooth && std::round(f.teeth * 1000) / 1000 < *rules.minTeeth) {
         d.warnings.push_back({Warning::BelowMinTeeth, i, f.teeth, *rules.minTeeth, {}});
@@ -129,10 +130,8 @@ DriveDesign design_Drive(const Drive& drive, std::optional<double> pitch,
   DriveDesign d;
   d.path = belt_Path(drive);
   if (pitch && std::isfinite(*pitch)) d.pitch = pitch;
-  const int n = drive.count();
-  const auto at = [](const std::vector<bool>& v, int i) {
-    return i < static_cast<int>(v.size()) && v[static_cast<size_t>(i)];
-  };
+  const size_t n = drive.size();
+  const auto at = [](const std::vector<bool>& v, size_t i) { return i < v.size() && v[i]; };
   const std::vector<bool> idler = rules.idler.empty() ? back_Pulleys(d.path) : rules.idler;
   if (d.pitch) {
     d.beltTeeth = teeth_Of(d.path.total, *d.pitch);
@@ -140,7 +139,7 @@ DriveDesign design_Drive(const Drive& drive, std::optional<double> pitch,
   }
   bool notWhole = false;
   const std::vector<bool> back = back_Pulleys(drive, d.path);
-  for (int i = 0; i < n; ++i) {
+  for (size_t i = 0; i < n; ++i) {
     const ArcPath& a = d.path.arcs[i];
     PulleyFigures f;
     f.fits = a.fits;
@@ -158,25 +157,25 @@ DriveDesign design_Drive(const Drive& drive, std::optional<double> pitch,
     }
     d.pulleys.push_back(f);
   }
-  std::vector<bool> powered(static_cast<size_t>(n)), toothed(static_cast<size_t>(n));
+  std::vector<bool> powered(n), toothed(n);
   bool anyPowered = false;
-  for (int i = 0; i < n; ++i) {
-    const PulleyFigures& f = d.pulleys[static_cast<size_t>(i)];
-    toothed[static_cast<size_t>(i)] = !f.smooth;
-    powered[static_cast<size_t>(i)] = !f.smooth && !f.idler;
-    anyPowered = anyPowered || (powered[static_cast<size_t>(i)] && f.fits);
+  for (size_t i = 0; i < n; ++i) {
+    const PulleyFigures& f = d.pulleys[i];
+    toothed[i] = !f.smooth;
+    powered[i] = !f.smooth && !f.idler;
+    anyPowered = anyPowered || (powered[i] && f.fits);
   }
   d.limiting = limiting_Pulley(d.path, d.pitch.has_value(), anyPowered ? powered : toothed);
-  engagement(d, powered, n);
-  Warning leftOut{Warning::SegmentsLeftOut, -1, 0, 0, {}};
-  for (int i = 0; i < n; ++i) {
+  engagement(d, powered);
+  Warning leftOut{Warning::SegmentsLeftOut, {}, 0, 0, {}};
+  for (int i = 0; i < drive.count(); ++i) {
     if (!d.path.spans[i].fits) leftOut.segments.push_back(i);
   }
   if (!leftOut.segments.empty()) d.warnings.push_back(leftOut);
-  if (notWhole) d.warnings.push_back({Warning::TeethNotWhole, -1, 0, 0, {}});
+  if (notWhole) d.warnings.push_back({Warning::TeethNotWhole, {}, 0, 0, {}});
   interference(drive, d.path, d.warnings);
-  rule_Warnings(d, rules, n);
-  if (!std::isfinite(d.path.total)) d.warnings.push_back({Warning::NotFinite, -1, 0, 0, {}});
+  rule_Warnings(d, rules);
+  if (!std::isfinite(d.path.total)) d.warnings.push_back({Warning::NotFinite, {}, 0, 0, {}});
   return d;
 }
 

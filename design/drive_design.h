@@ -6,6 +6,7 @@
 
 #include "geometry/belt.h"
 #include "geometry/belt_path.h"
+#include "geometry/pulley_number.h"
 #include "geometry/timing.h"
 
 namespace kelmo {
@@ -26,7 +27,7 @@ struct Warning {
     BelowMinTeeth,  // `pulley` has `value` teeth, fewer than the profile's `limit`
     TooFast,        // the belt speed `value` m/s is beyond `limit`, any belt's reach
   } kind;
-  int pulley = -1;  // from 0
+  PulleyNumber pulley = {};
   double value = 0;
   double limit = 0;
   std::vector<int> segments;  // from 0
@@ -53,8 +54,8 @@ struct DriveDesign {
   bool beltTeethWhole = true;
   std::vector<PulleyFigures> pulleys;
   // Among the powered toothed pulleys (all toothed ones when none is
-  // powered): fewest teeth in mesh, or smallest wrap; -1 for none.
-  int limiting = -1;
+  // powered): fewest teeth in mesh, or smallest wrap; none without one.
+  PulleyNumber limiting = {};
   bool limitingWarned = false;  // below the usual limit
   std::vector<Warning> warnings;
 };

@@ -28,14 +28,15 @@ AxisRefusal refusal_Of(const AxisInput& in) {
   using R = AxisRefusal;
   const Drive& d = in.pulleys;
   if (d.count() < 1) return {R::NoPulley};
-  for (int k = 0; k < d.count(); ++k) {
+  for (size_t k = 0; k < d.size(); ++k) {
     if (!finite(d.centre(k)) || !std::isfinite(d[k].r)) return {R::BadNumber};
     if (d[k].r < 0) return {R::NegativeRadius, k};
   }
   if (!finite(in.a) || !finite(in.b)) return {R::BadNumber};
   for (int end = 0; end < 2; ++end) {
-    const int k = pulley_At(d, end == 0 ? in.a : in.b);
-    if (k >= 0) return {R::EndOnPulley, k, end};
+    if (const PulleyNumber k = pulley_At(d, end == 0 ? in.a : in.b)) {
+      return {R::EndOnPulley, k, end};
+    }
   }
   if (in.driver < 0 || in.driver >= d.count()) return {R::BadDriver};
   if (!(std::isfinite(in.allowance) && in.allowance >= 0)) return {R::BadAllowance};
@@ -56,8 +57,9 @@ void span_Warnings(const Drive& d, const OpenPath& path, std::vector<AxisWarning
       continue;
     }
     // Span i runs from pulley i - 1 to pulley i (from 0), ends excepted.
-    for (int k = 0; k < n; ++k) {
-      if (k == i - 1 || k == i) continue;
+    for (size_t k = 0; k < d.size(); ++k) {
+      const PulleyNumber other = k;
+      if (other == i - 1 || other == i) continue;
       if (const auto gap = span_Through(s, d.circle(k))) {
         out.push_back({AxisWarning::SpanThroughPulley, i, k, -1, *gap, d.circle(k).radius});
       }
@@ -92,7 +94,7 @@ std::optional<AxisWarning> end_Stop(const AxisInput& in, Point2 u, double t, dou
   std::optional<AxisWarning> stop;
   for (int end = 0; end < 2; ++end) {
     const Point2 e = end == 0 ? in.a : in.b;
-    AxisWarning w{AxisWarning::EndReachesPulley, -1, -1, end, t, t};
+    AxisWarning w{AxisWarning::EndReachesPulley, -1, {}, end, t, t};
     if (first) {
       w.pulley = pulley_At(in.pulleys, e + t * u);
     } else {
@@ -102,7 +104,7 @@ std::optional<AxisWarning> end_Stop(const AxisInput& in, Point2 u, double t, dou
         w.pulley = r.pulley;
       }
     }
-    if (w.pulley < 0) continue;
+    if (!w.pulley) continue;
     if (!stop || std::abs(w.limit - previous) < std::abs(stop->limit - previous)) stop = w;
   }
   return stop;
@@ -153,12 +155,13 @@ AxisDesign design_Axis(const AxisInput& in) {
     d.teeth = static_cast<long long>(is_Whole_Count(count) ? std::round(count) : std::ceil(count));
   }
   d.pulleys = pulley_Figures(in, d.path);
-  d.travelPerTurn = 2 * dbl_PI * in.pulleys[in.driver].r;
+  const auto driver = static_cast<size_t>(in.driver);  // one of the drive's: not refused
+  d.travelPerTurn = 2 * dbl_PI * in.pulleys[driver].r;
   span_Warnings(in.pulleys, d.path, d.warnings);
-  const AxisPulley& motor = d.pulleys[static_cast<size_t>(in.driver)];
+  const AxisPulley& motor = d.pulleys[driver];
   if (motor.teethInMesh && *motor.teethInMesh < kMinTeethInMesh) {
     d.warnings.push_back(
-        {AxisWarning::FewTeethInMesh, -1, in.driver, -1, *motor.teethInMesh, kMinTeethInMesh});
+        {AxisWarning::FewTeethInMesh, -1, driver, -1, *motor.teethInMesh, kMinTeethInMesh});
   }
   const Point2 u = in.sweep ? in.travel / norm(in.travel) : Point2{1, 0};
   const std::vector<double> ts =

@@ -8,6 +8,7 @@
 #include "geometry/belt.h"
 #include "geometry/open_belt.h"
 #include "geometry/plane.h"
+#include "geometry/pulley_number.h"
 
 namespace kelmo {
 
@@ -50,7 +51,7 @@ struct AxisRefusal {
     TooManySteps,    // the sweep would have more than kMaxAxisPositions positions
     BadNumber,       // a coordinate, position or belt figure is no finite number
   } reason = None;
-  int pulley = -1;
+  PulleyNumber pulley = {};
   int end = -1;
 };
 
@@ -62,7 +63,7 @@ struct AxisWarning {
     EndReachesPulley,   // end `end` meets `pulley` at `limit`: the sweep stops before `value`
   } kind;
   int span = -1;  // from 0: A to pulley 1 is 0, the last pulley to B the count
-  int pulley = -1;
+  PulleyNumber pulley = {};
   int end = -1;
   double value = 0, limit = 0;
 };

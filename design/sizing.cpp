@@ -178,7 +178,8 @@ class Sizer {
         in_(in),
         a0_(a0),
         s_(s),
-        n_(d.count()),
+        n_(d.size()),
+        driver_(static_cast<size_t>(load.driver)),
         laid_(laid_Path(d, path)),
         back_(back_Pulleys(laid_)),
         speed_(a0.beltSpeed),
@@ -190,8 +191,8 @@ class Sizer {
       rise_ = std::max(rise_, sl.tension);
       fall_ = std::max(fall_, -sl.tension);
     }
-    s.pulleys.assign(static_cast<size_t>(n_), SizedPulley{});
-    for (int k = 0; k < n_; ++k) {
+    s.pulleys.assign(n_, SizedPulley{});
+    for (size_t k = 0; k < n_; ++k) {
       pulley(k).back = is_Back(k);
       pulley(k).smooth = is_Back(k) || is_Marked_Smooth(k);
       pulley(k).pitchDiameter = diameter(k);
@@ -211,32 +212,30 @@ class Sizer {
   void rate(const std::function<Rating(double, double, double)>& rating, double lengthFactor);
   // A wedge belt's installation tension (the makers' formula) and its mass.
   void wedge_Tension(double mass);
-  SizedPulley& pulley(int k) { return s_.pulleys[static_cast<size_t>(k)]; }
-  const PulleyLoad& loaded(int k) const { return a0_.pulleys[static_cast<size_t>(k)]; }
-  bool is_Back(int k) const { return back_[static_cast<size_t>(k)]; }
-  bool is_Marked_Smooth(int k) const {
-    return k < static_cast<int>(in_.smooth.size()) && in_.smooth[static_cast<size_t>(k)];
-  }
+  SizedPulley& pulley(size_t k) { return s_.pulleys[k]; }
+  const PulleyLoad& loaded(size_t k) const { return a0_.pulleys[k]; }
+  bool is_Back(size_t k) const { return back_[k]; }
+  bool is_Marked_Smooth(size_t k) const { return k < in_.smooth.size() && in_.smooth[k]; }
   // Each pulley on the belt's back below the profile's least diameter there.
   void check_Back(double minBack) {
-    for (int k = 0; k < n_; ++k) {
+    for (size_t k = 0; k < n_; ++k) {
       const SizedPulley& p = pulley(k);
       if (p.back && p.outsideDiameter < minBack - 1e-9) {
         warn(SizingWarning::BelowMinBack, k, p.outsideDiameter, minBack);
       }
     }
   }
-  double diameter(int k) const { return 2 * std::abs(d_[k].r); }
-  double wrap(int k) const { return laid_.arcs[static_cast<size_t>(k)].wrap; }
-  double wrap_Deg(int k) const { return wrap(k) * 180 / dbl_PI; }
-  void warn(SizingWarning::Kind kind, int k, double value = 0, double limit = 0,
+  double diameter(size_t k) const { return 2 * std::abs(d_[k].r); }
+  double wrap(size_t k) const { return laid_.arcs[k].wrap; }
+  double wrap_Deg(size_t k) const { return wrap(k) * 180 / dbl_PI; }
+  void warn(SizingWarning::Kind kind, PulleyNumber k, double value = 0, double limit = 0,
             std::string next = {}) {
     s_.warnings.push_back({kind, k, value, limit, std::move(next)});
   }
   // The pulley the driver's speed ratio is taken to: the one taking most power.
-  int most_Driven() const;
+  PulleyNumber most_Driven() const;
   // The drive cannot be sized: the belt carries nothing at pulley `k`.
-  void no_Capacity(int k) {
+  void no_Capacity(PulleyNumber k) {
     warn(SizingWarning::NoCapacity, k);
     if (s_.reason == Sizing::None) {
       s_.reason = Sizing::NoCapacity;
@@ -261,8 +260,9 @@ class Sizer {
   const SizingInput& in_;
   const DriveAnalysis& a0_;
   Sizing& s_;
-  const int n_;
-  const BeltPath laid_;  // the wraps as the belt lies
+  const size_t n_;
+  const PulleyNumber driver_;  // analysed: a pulley of the drive
+  const BeltPath laid_;        // the wraps as the belt lies
   const std::vector<bool> back_;
   const double speed_, fe_;
   double rise_, fall_;
@@ -270,21 +270,23 @@ class Sizer {
   double tensionRun_ = 0;  // per belt
   double newFactor_ = 1;
   int belts_ = 1;
-  int failed_ = -1;  // the first pulley at which the belt carries nothing
+  PulleyNumber failed_;  // the first pulley at which the belt carries nothing
 };
 
-int Sizer::most_Driven() const {
-  int most = -1;
-  for (int k = 0; k < n_; ++k) {
-    if (k != load_.driver && (most < 0 || loaded(k).pull > loaded(most).pull)) most = k;
+PulleyNumber Sizer::most_Driven() const {
+  PulleyNumber most;
+  for (size_t k = 0; k < n_; ++k) {
+    if (PulleyNumber(k) != load_.driver && (!most || loaded(k).pull > loaded(*most).pull)) {
+      most = k;
+    }
   }
   return most;
 }
 
 void Sizer::rate(const std::function<Rating(double, double, double)>& rating, double kl) {
-  const int mostDriven = most_Driven();
+  const PulleyNumber mostDriven = most_Driven();
   s_.powerPerBelt = std::numeric_limits<double>::infinity();
-  for (int k = 0; k < n_; ++k) {
+  for (size_t k = 0; k < n_; ++k) {
     const double pull = loaded(k).pull;
     if (!(pull > 0)) continue;
     // A face without a groove (on the back, or marked smooth) has no rating.
@@ -292,8 +294,8 @@ void Sizer::rate(const std::function<Rating(double, double, double)>& rating, do
       warn(SizingWarning::BackPowered, k);
       continue;
     }
-    const int other = k == load_.driver ? mostDriven : load_.driver;
-    const double dk = diameter(k), dOther = other >= 0 ? diameter(other) : dk;
+    const PulleyNumber other = PulleyNumber(k) == load_.driver ? mostDriven : driver_;
+    const double dk = diameter(k), dOther = other ? diameter(*other) : dk;
     const Rating r = rating(dk, loaded(k).rpm, std::max(dk, dOther) / std::min(dk, dOther));
     const double kw = wrap_Factor(wrap_Deg(k));
     const double perBelt = (r.basic + r.added) * kw * kl / pull;
@@ -311,7 +313,7 @@ void Sizer::rate(const std::function<Rating(double, double, double)>& rating, do
     }
   }
   if (refused()) return;
-  if (s_.limiting >= 0) {
+  if (s_.limiting.has_value()) {
     const double need = s_.designPower / s_.powerPerBelt;
     if (!(need <= kMostBelts)) return too_Large(need);
     s_.beltsNeeded = std::max(1, static_cast<int>(std::ceil(need - 1e-9)));
@@ -325,13 +327,13 @@ void Sizer::v_Belts(const VSection& vs) {
        length_Factor(laid_.total, vs.refLength));
   belts_ = s_.belts = in_.belts.value_or(std::max(1, s_.beltsNeeded));
   s_.margin = belts_ * s_.powerPerBelt / s_.designPower - 1;
-  if (in_.belts && s_.limiting >= 0 && s_.margin < -1e-12) {
+  if (in_.belts && s_.limiting.has_value() && s_.margin < -1e-12) {
     warn(SizingWarning::Overloaded, s_.limiting, belts_, s_.designPower / s_.powerPerBelt);
   }
   if (s_.beltsNeeded > kMaxBelts) {
-    warn(SizingWarning::TooManyBelts, -1, s_.beltsNeeded, kMaxBelts, next_Section(vs.name));
+    warn(SizingWarning::TooManyBelts, {}, s_.beltsNeeded, kMaxBelts, next_Section(vs.name));
   }
-  for (int k = 0; k < n_; ++k) {
+  for (size_t k = 0; k < n_; ++k) {
     SizedPulley& p = pulley(k);
     p.outsideDiameter = p.pitchDiameter + (p.back ? -2 : 2) * vs.datumOffset;
     if (!p.back && p.pitchDiameter < vs.minDatum) {
@@ -344,7 +346,7 @@ void Sizer::v_Belts(const VSection& vs) {
 
 void Sizer::wedge_Tension(double mass) {
   mass_ = mass;
-  const double kTheta = s_.limiting >= 0 ? s_.wrapFactor : 1;
+  const double kTheta = s_.limiting.has_value() ? s_.wrapFactor : 1;
   tensionRun_ = kTheta > 0 ? 500 * (2.5 - kTheta) / kTheta * s_.designPower / (belts_ * speed_) +
                                  mass_ * speed_ * speed_
                            : 0;
@@ -365,14 +367,14 @@ void Sizer::ribbed(const RibbedSection& rs) {
   const int made = standard_Ribs(rs, s_.beltsNeeded);
   belts_ = s_.belts = in_.belts.value_or(made > 0 ? made : std::max(1, s_.beltsNeeded));
   s_.margin = belts_ * s_.powerPerBelt / s_.designPower - 1;
-  if (in_.belts && s_.limiting >= 0 && s_.margin < -1e-12) {
+  if (in_.belts && s_.limiting.has_value() && s_.margin < -1e-12) {
     warn(SizingWarning::Overloaded, s_.limiting, belts_, s_.designPower / s_.powerPerBelt);
   }
   if (made == 0) {
-    warn(SizingWarning::TooManyBelts, -1, s_.beltsNeeded, rs.ribCounts.back(),
+    warn(SizingWarning::TooManyBelts, {}, s_.beltsNeeded, rs.ribCounts.back(),
          next_Section(rs.name));
   }
-  for (int k = 0; k < n_; ++k) {
+  for (size_t k = 0; k < n_; ++k) {
     SizedPulley& p = pulley(k);
     p.outsideDiameter = p.pitchDiameter - 2 * (p.back ? rs.backOffset : rs.lineOffset);
     // The least is an outside diameter; told on the effective line, as the layout has it.
@@ -388,7 +390,7 @@ void Sizer::ribbed(const RibbedSection& rs) {
 void Sizer::timing(const SyncProfile& sp) {
   double capacity = std::numeric_limits<double>::infinity();
   const double allowed = sync_Allowable(sp, speed_);
-  for (int k = 0; k < n_; ++k) {
+  for (size_t k = 0; k < n_; ++k) {
     const double pull = loaded(k).pull;
     const double teeth = diameter(k) * dbl_PI / sp.pitch;
     // The tooth rules as the design holds them: every pulley not marked smooth.
@@ -411,18 +413,18 @@ void Sizer::timing(const SyncProfile& sp) {
       s_.limiting = k;
     }
   }
-  s_.capacityPerWidth = s_.limiting >= 0 ? capacity : 0;
+  s_.capacityPerWidth = s_.limiting.has_value() ? capacity : 0;
   // The teeth carry each pulley's pull; the tight span, at the
   // installation tension, must stay within the allowable tension too.
   const double tightSide = allowed - sp.massPerWidth * speed_ * speed_;
-  s_.widthNeeded = s_.limiting >= 0 ? fe_ / capacity : 0;
+  s_.widthNeeded = s_.limiting.has_value() ? fe_ / capacity : 0;
   if (tightSide > 0) {
     s_.widthNeeded = std::max(s_.widthNeeded, (kTimingTensionFactor * fall_ + rise_) / tightSide);
-  } else if (s_.limiting < 0) {
-    no_Capacity(-1);
+  } else if (!s_.limiting) {
+    no_Capacity({});
   }
   if (refused()) return;
-  for (int k = 0; k < n_; ++k) {
+  for (size_t k = 0; k < n_; ++k) {
     SizedPulley& p = pulley(k);
     // On the back, the belt's back; a smooth pulley inside, the teeth's tips.
     const double offset = p.back ? sp.backOffset() : sp.pld + (p.smooth ? sp.toothHeight : 0);
@@ -436,7 +438,7 @@ void Sizer::flat(const FlatMaterial& fm) {
   s_.limiting = a0_.minimumPulley;
   // Cp at the smallest pulley the belt bends round, on its back too.
   double cp = 1;
-  for (int k = 0; k < n_; ++k) cp = std::min(cp, pulley_Factor(fm, diameter(k)));
+  for (size_t k = 0; k < n_; ++k) cp = std::min(cp, pulley_Factor(fm, diameter(k)));
   s_.pulleyFactor = cp;
   s_.velocityFactor = velocity_Factor(fm, speed_);
   const double q = fm.tensionPerWidth * cp * s_.velocityFactor - fm.massPerWidth * speed_ * speed_;
@@ -448,7 +450,8 @@ void Sizer::flat(const FlatMaterial& fm) {
   }
   s_.capacityPerWidth = q;
   s_.widthNeeded = tight / q;
-  for (int k = 0; k < n_; ++k) pulley(k).outsideDiameter = pulley(k).pitchDiameter - fm.thickness;
+  for (size_t k = 0; k < n_; ++k)
+    pulley(k).outsideDiameter = pulley(k).pitchDiameter - fm.thickness;
   width(fm.widths, fm.massPerWidth, false);
 }
 
@@ -460,7 +463,7 @@ void Sizer::width(const std::vector<double>& widths, double massPerWidth, bool t
     s_.width = *w;
   } else {
     s_.width = std::ceil(s_.widthNeeded);
-    warn(SizingWarning::BeyondStock, -1, s_.widthNeeded, widths.back());
+    warn(SizingWarning::BeyondStock, {}, s_.widthNeeded, widths.back());
   }
   s_.margin = s_.widthNeeded > 0 ? s_.width / s_.widthNeeded - 1 : 0;
   if (in_.width && s_.capacityPerWidth > 0 && s_.margin < -1e-12) {
@@ -473,13 +476,14 @@ void Sizer::width(const std::vector<double>& widths, double massPerWidth, bool t
 }
 
 void Sizer::install(double maxSpeed, const DriveLoad& atDesign) {
-  if (speed_ > maxSpeed * (1 + 1e-9)) warn(SizingWarning::TooFast, -1, speed_, maxSpeed);
+  if (speed_ > maxSpeed * (1 + 1e-9)) warn(SizingWarning::TooFast, {}, speed_, maxSpeed);
   // Per belt; the drive as a whole carries `belts_` of them.
   Installation& inst = s_.installation;
   inst.tensionRunIn = std::max(0.0, tensionRun_);
   inst.tensionNew = inst.tensionRunIn * newFactor_;
   int longest = 0;
-  for (int i = 0; i < n_; ++i) {
+  const int spans = d_.count();
+  for (int i = 0; i < spans; ++i) {
     SpanInstallation si;
     si.segment = i;
     si.length = path_.spans[static_cast<size_t>(i)].length;
@@ -492,7 +496,7 @@ void Sizer::install(double maxSpeed, const DriveLoad& atDesign) {
     inst.spans.push_back(si);
   }
   inst.deflectionSpan =
-      in_.deflectionSpan >= 0 && in_.deflectionSpan < n_ ? in_.deflectionSpan : longest;
+      in_.deflectionSpan >= 0 && in_.deflectionSpan < spans ? in_.deflectionSpan : longest;
   inst.deflection =
       kDeflectionPerLength * path_.spans[static_cast<size_t>(inst.deflectionSpan)].length;
   // A taut string pushed sideways at its middle: F = 4 T δ / L.
@@ -510,16 +514,16 @@ void Sizer::install(double maxSpeed, const DriveLoad& atDesign) {
   DriveLoad rest = run;
   rest.powerKw = 0;
   const DriveAnalysis still = analyse_Drive(d_, path_, rest);
-  for (int k = 0; k < n_; ++k) {
-    pulley(k).shaftLoadRunning = s_.analysis.pulleys[static_cast<size_t>(k)].hubMagnitude;
-    pulley(k).shaftLoadRest = still.pulleys[static_cast<size_t>(k)].hubMagnitude;
+  for (size_t k = 0; k < n_; ++k) {
+    pulley(k).shaftLoadRunning = s_.analysis.pulleys[k].hubMagnitude;
+    pulley(k).shaftLoadRest = still.pulleys[k].hubMagnitude;
   }
 }
 
 void Sizer::check_Tight_Side(double allowed) {
   double tight = 0;
   for (const SpanLoad& sl : s_.analysis.spans) tight = std::max(tight, sl.tension);
-  if (tight > allowed) warn(SizingWarning::TightSide, -1, tight, allowed);
+  if (tight > allowed) warn(SizingWarning::TightSide, {}, tight, allowed);
 }
 
 // Why the inputs cannot be sized, before any analysis.

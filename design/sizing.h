@@ -19,6 +19,7 @@
 #include "design/profiles.h"
 #include "geometry/belt.h"
 #include "geometry/belt_path.h"
+#include "geometry/pulley_number.h"
 
 namespace kelmo {
 
@@ -102,7 +103,7 @@ struct SizingWarning {
     BelowMinBack,      // `pulley`, on the belt's back, is `value` mm across, below the `limit`
     BackPowered,       // `pulley` takes or gives power without teeth or groove: not rated
   } kind;
-  int pulley = -1;  // from 0
+  PulleyNumber pulley = {};
   double value = 0, limit = 0;
   std::string next;
 };
@@ -178,9 +179,9 @@ struct Sizing {
   // The profile's rating (or allowable tension) is an estimate of our own:
   // no published table covers it.
   bool ratingEstimated = false;
-  double designPower = 0;  // kW
-  DriveAnalysis analysis;  // at the design power and the run-in tension
-  int limiting = -1;       // the pulley that sets the size
+  double designPower = 0;      // kW
+  DriveAnalysis analysis;      // at the design power and the run-in tension
+  PulleyNumber limiting = {};  // the pulley that sets the size
   // V belts.
   int beltsNeeded = 0, belts = 0;
   double powerPerBelt = 0;  // kW the drive may carry per belt, corrected

@@ -38,6 +38,7 @@ struct Drive {
   std::vector<DrivePulley> pulleys;
   int startReverse = 0;
   int count() const { return static_cast<int>(pulleys.size()); }
+  size_t size() const { return pulleys.size(); }
   const DrivePulley& operator[](size_t i) const { return pulleys[i]; }
   DrivePulley& operator[](size_t i) { return pulleys[i]; }
   Point2 centre(size_t i) const { return pulleys[i].centre; }

@@ -29,13 +29,6 @@ bool is_Clear(const Drive& d) {
 }
 }  // namespace
 
-Drive moved_Drive(const Drive& drive, int moved, Point2 direction, double t) {
-  Drive d = drive;
-  d[moved].centre.x += t * direction.x;
-  d[moved].centre.y += t * direction.y;
-  return d;
-}
-
 double belt_Length(const Drive& drive) {
   const BeltPath path = belt_Path(drive);
   return path.noCase > 0 ? kNaN : path.total;
@@ -43,7 +36,7 @@ double belt_Length(const Drive& drive) {
 
 namespace {
 // The range ended at t where pulley j is met, when that is nearer than its end.
-void narrow(ClearRange& r, double t, int j) {
+void narrow(ClearRange& r, double t, size_t j) {
   if (t > 0 && t < r.hi) {
     r.hi = t;
     r.hiPulley = j;
@@ -72,7 +65,7 @@ ClearRange clear_Range(const Drive& d, int m, Point2 u) {
     // Both roots have the sign of -b; the nearer one is c / q.
     const double q = -(b + std::copysign(std::sqrt(disc), b));
     const double near = q != 0 ? c / q : 0;
-    narrow(r, near, j);
+    narrow(r, near, static_cast<size_t>(j));
   }
   return r;
 }
@@ -169,11 +162,11 @@ void place(Drive& d, int m, Point2 c) {
 }
 
 // The pulley whose wrap turns over (jumps by more than half a turn) between
-// two positions, or -1.
-int turned_Over(const BeltPath& a, const BeltPath& b) {
-  int which = -1;
+// two positions, if any.
+PulleyNumber turned_Over(const BeltPath& a, const BeltPath& b) {
+  PulleyNumber which;
   for (size_t k = 0; k < a.arcs.size() && k < b.arcs.size(); ++k) {
-    if (std::abs(b.arcs[k].wrap - a.arcs[k].wrap) > dbl_PI) which = static_cast<int>(k);
+    if (std::abs(b.arcs[k].wrap - a.arcs[k].wrap) > dbl_PI) which = k;
   }
   return which;
 }
@@ -193,7 +186,8 @@ double last_Good(const std::function<bool(double)>& good, double in, double out)
 // spans that do not end on it, or the moved pulley's own spans and the other
 // pulleys.
 struct SpanPair {
-  int span, pulley;
+  int span;
+  size_t pulley;
 };
 
 // Whether the span enters the pulley's circle (-1), keeps off it (1), or
@@ -201,7 +195,7 @@ struct SpanPair {
 int span_Side(const Drive& d, const BeltPath& p, const SpanPair& q) {
   const SpanPath& s = p.spans[static_cast<size_t>(q.span)];
   if (!s.fits) return 1;
-  const size_t k = static_cast<size_t>(q.pulley);
+  const size_t k = q.pulley;
   const double r = std::abs(d[k].r);
   const double scale = std::max({std::abs(d[k].centre.x), std::abs(d[k].centre.y), r, 1.0});
   const double gap = piece_Distance(d.centre(q.pulley), s.onStart, s.onEnd) - r;
@@ -217,7 +211,7 @@ std::vector<SpanPair> span_Pairs(const Drive& d, const BeltPath& p, int m) {
     const int t = next_Index(i, n);
     for (int k = 0; k < n; ++k) {
       if (k == i || k == t || (k != m && i != m && t != m)) continue;
-      const SpanPair q{i, k};
+      const SpanPair q{i, static_cast<size_t>(k)};
       if (span_Side(d, p, q) > 0) pairs.push_back(q);
     }
   }
@@ -291,7 +285,7 @@ struct Side {
   std::vector<double> t, L;
   double end = 0;
   FitResult::End kind = FitResult::End::Open;
-  int pulley = -1;
+  PulleyNumber pulley = {};
   bool infinite = false;     // open to infinity, scanned out to a cap
   std::vector<double> past;  // samples beyond a Contact or Span end, to its clear edge
 };
@@ -327,8 +321,8 @@ Side scan_Side(const std::function<BeltPath(double)>& path, const Length& L, con
   // An end without bound is scanned out to lengths beyond the target.
   s.infinite = std::isinf(clearEnd);
   s.end = s.infinite ? (upper ? cap : -cap) : clearEnd;
-  const int touched = upper ? mo.clear.hiPulley : mo.clear.loPulley;
-  if (!s.infinite && touched >= 0) {
+  const PulleyNumber touched = upper ? mo.clear.hiPulley : mo.clear.loPulley;
+  if (!s.infinite && touched) {
     s.kind = FitResult::End::Touch;
     s.pulley = touched;
   }
@@ -346,13 +340,13 @@ Side scan_Side(const std::function<BeltPath(double)>& path, const Length& L, con
   for (size_t k = 0; k < ts.size(); ++k) {
     const double t1 = ts[k];
     BeltPath p1 = path(t1);
-    const int over = turned_Over(p0, p1);
+    const PulleyNumber over = turned_Over(p0, p1);
     const std::optional<SpanPair> met = span_Met(drive_At(t1), p1, pairs);
-    if (over >= 0 || met) {
+    if (over || met) {
       // The nearer event ends the range, at the last position before it.
       double stop = t1;
-      if (over >= 0) {
-        const size_t w = static_cast<size_t>(over);
+      if (over) {
+        const size_t w = *over;
         const double w0 = p0.arcs[w].wrap;
         stop = last_Good([&](double t) { return std::abs(path(t).arcs[w].wrap - w0) <= dbl_PI; },
                          t0, t1);
@@ -363,7 +357,7 @@ Side scan_Side(const std::function<BeltPath(double)>& path, const Length& L, con
         const SpanPair q = *met;
         const double spanStop =
             last_Good([&](double t) { return span_Side(drive_At(t), path(t), q) > 0; }, t0, t1);
-        if (over < 0 || std::abs(spanStop) < std::abs(stop)) {
+        if (!over || std::abs(spanStop) < std::abs(stop)) {
           stop = spanStop;
           s.kind = FitResult::End::Span;
           s.pulley = q.pulley;
@@ -554,11 +548,11 @@ ClearRange swing_Range(const Drive& d, int m, Point2 pivot) {
       double turn = std::remainder(hit - start, 2 * dbl_PI) * 180 / dbl_PI;
       if (turn == 0) continue;
       if (turn < 0) turn += 360;
-      narrow(r, turn, j);
-      narrow(r, turn - 360, j);
+      narrow(r, turn, static_cast<size_t>(j));
+      narrow(r, turn - 360, static_cast<size_t>(j));
     }
   }
-  if (r.hiPulley < 0) {
+  if (!r.hiPulley) {
     r.lo = -180;
     r.hi = 180;
   }

@@ -6,6 +6,7 @@
 
 #include "geometry/belt.h"
 #include "geometry/belt_path.h"
+#include "geometry/pulley_number.h"
 
 namespace kelmo {
 
@@ -15,12 +16,9 @@ namespace kelmo {
 struct ClearRange {
   double lo = 0, hi = 0;
   bool clear() const { return lo < 0 && hi > 0; }
-  int loPulley = -1, hiPulley = -1;  // the pulley met at each finite end
+  PulleyNumber loPulley = {}, hiPulley = {};  // the pulley met at each finite end
 };
 ClearRange clear_Range(const Drive& drive, int moved, Point2 direction);
-
-// The drive with pulley `moved` shifted by t along the direction.
-Drive moved_Drive(const Drive& drive, int moved, Point2 direction, double t);
 
 // The belt length as the sum pass gives it, or NaN when a segment fits no case.
 double belt_Length(const Drive& drive);
@@ -58,10 +56,10 @@ struct FitResult {
   // position before the event, and its lengths are taken there.
   enum class End { Open, Touch, Contact, Span };
   End loEnd = End::Open, hiEnd = End::Open;
-  int loPulley = -1, hiPulley = -1;
+  PulleyNumber loPulley = {}, hiPulley = {};
   // PastEnd: the end beyond which the target is met, and its pulley.
   End pastEnd = End::Open;
-  int pastPulley = -1;
+  PulleyNumber pastPulley = {};
 };
 
 // The smallest |t| for which the belt has the target length. The new centre

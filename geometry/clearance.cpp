@@ -4,6 +4,7 @@
 
 #include "geometry/angles.h"
 #include "geometry/belt.h"
+#include "geometry/pulley_number.h"
 
 namespace kelmo {
 
@@ -54,7 +55,7 @@ namespace {
 std::string clash_Text(const ClashPair& c) {
   std::string text = c.kind == ClashPair::Touch ? kTouchLine : kInsideLine;
   const auto put = [&text](const char* mark, size_t pulley) {
-    text.replace(text.find(mark), 2, pul_No(static_cast<int>(pulley) + 1));
+    text.replace(text.find(mark), 2, pul_No(PulleyNumber(pulley).shown()));
   };
   put("%1", c.a);
   put("%2", c.b);

@@ -72,12 +72,12 @@ FreeLengths free_Lengths(const OpenPath& path, int held) {
   return f;
 }
 
-int pulley_At(const Drive& pulleys, Point2 p) {
-  for (int k = 0; k < pulleys.count(); ++k) {
+PulleyNumber pulley_At(const Drive& pulleys, Point2 p) {
+  for (size_t k = 0; k < pulleys.size(); ++k) {
     const Circle c = pulleys.circle(k);
     if (!(distance(p, c.centre) > c.radius)) return k;
   }
-  return -1;
+  return {};
 }
 
 // A point, then the unit step from it.
@@ -85,7 +85,7 @@ int pulley_At(const Drive& pulleys, Point2 p) {
 Reach point_Reach(const Drive& pulleys, Point2 p, Point2 u, double sign) {
   Reach r{sign < 0 ? -std::numeric_limits<double>::infinity()
                    : std::numeric_limits<double>::infinity()};
-  for (int k = 0; k < pulleys.count(); ++k) {
+  for (size_t k = 0; k < pulleys.size(); ++k) {
     const Circle c = pulleys.circle(k);
     // |w + t u|^2 = R^2 with w from the centre to the point, u a unit step.
     const Point2 w = p - c.centre;

@@ -8,6 +8,7 @@
 #include "geometry/belt.h"
 #include "geometry/belt_path.h"
 #include "geometry/plane.h"
+#include "geometry/pulley_number.h"
 
 namespace kelmo {
 
@@ -43,16 +44,15 @@ struct FreeLengths {
 };
 FreeLengths free_Lengths(const OpenPath& path, int held);
 
-// The first pulley whose circle holds the point or has it on its edge; -1
-// for none.
-int pulley_At(const Drive& pulleys, Point2 p);
+// The first pulley whose circle holds the point or has it on its edge, if any.
+PulleyNumber pulley_At(const Drive& pulleys, Point2 p);
 
 // The displacement along the unit direction, from 0 on the side of its sign,
 // at which a point moved along it first reaches a pulley's circle (+inf or
 // -inf when it reaches none), and that pulley.
 struct Reach {
   double t;
-  int pulley = -1;
+  PulleyNumber pulley = {};
 };
 Reach point_Reach(const Drive& pulleys, Point2 p, Point2 unit, double sign);
 

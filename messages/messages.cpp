@@ -10,7 +10,12 @@
 
 namespace kelmo::msg {
 
-QString pulley_Name(int index) { return kelmo::tr("プーリ%1").arg(index + 1); }
+namespace {
+QString pulley_Shown(int shown) { return kelmo::tr("プーリ%1").arg(shown); }
+}  // namespace
+
+QString pulley_Name(int index) { return pulley_Shown(index + 1); }
+QString pulley_Name(PulleyNumber pulley) { return pulley_Shown(pulley.shown()); }
 
 QString backside_Mark(bool back) { return back ? kelmo::tr("（背面）") : QString(); }
 
@@ -98,7 +103,7 @@ QString drive_Problem(const DriveCheck& check, Reader reader) {
       return file ? negative_Radius(check.pulley)
                   : kelmo::tr(
                         "プーリ%1 の半径が負です。\r\nベルト設計では半径を 0以上 にしてください。")
-                        .arg(check.pulley + 1);
+                        .arg(check.pulley.shown());
     case DriveCheck::Clash: {
       QString lines = clash_Lines(check.checkLines);
       lines.chop(2);  // the last line's end
@@ -122,7 +127,7 @@ void set_Plain_Numbers(bool plain) { plain_Numbers = plain; }
 
 QString clash_Line(const ClashPair& c) {
   return kelmo::tr(c.kind == ClashPair::Touch ? kTouchLine : kInsideLine)
-      .arg(pulley_Digits(static_cast<int>(c.a) + 1), pulley_Digits(static_cast<int>(c.b) + 1));
+      .arg(pulley_Digits(PulleyNumber(c.a).shown()), pulley_Digits(PulleyNumber(c.b).shown()));
 }
 
 QString clash_Lines(const std::vector<ClashPair>& checkLines) {
@@ -131,8 +136,8 @@ QString clash_Lines(const std::vector<ClashPair>& checkLines) {
   return text;
 }
 
-QString negative_Radius(int pulley) {
-  return kelmo::tr("プーリ%1 の半径が負です。半径を 0 以上にしてください。").arg(pulley + 1);
+QString negative_Radius(PulleyNumber pulley) {
+  return kelmo::tr("プーリ%1 の半径が負です。半径を 0 以上にしてください。").arg(pulley.shown());
 }
 
 QString belt_Total(const DriveDesign& d) {
@@ -145,7 +150,7 @@ QString belt_Total(const DriveDesign& d) {
   return total;
 }
 
-QString few_Teeth_In_Mesh(double limit, int pulley, double value) {
+QString few_Teeth_In_Mesh(double limit, PulleyNumber pulley, double value) {
   return kelmo::tr("かみ合い歯数が %1 未満です（%2: %3）。")
       .arg(limit)
       .arg(pulley_Name(pulley), QString::number(value, 'f', 2));
@@ -155,7 +160,7 @@ QString spans_Left_Out(const QString& spans) {
   return kelmo::tr("クロスの指定が灰色の区間はベルトに含めません（区間 %1）。").arg(spans);
 }
 
-QString span_Through_Pulley(const QString& span, int pulley) {
+QString span_Through_Pulley(const QString& span, PulleyNumber pulley) {
   return kelmo::tr("区間 %1 の直線が%2を通るか、触れています。").arg(span, pulley_Name(pulley));
 }
 
@@ -310,7 +315,7 @@ QStringList fit_Notes(const FitResult& r) {
   return notes;
 }
 
-QString range_End(FitResult::End end, int pulley) {
+QString range_End(FitResult::End end, PulleyNumber pulley) {
   switch (end) {
     case FitResult::End::Touch:
       return kelmo::tr("%1に触れる").arg(pulley_Name(pulley));

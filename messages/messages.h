@@ -20,6 +20,7 @@ using Number = std::function<QString(double)>;
 
 // "プーリ3" for pulley index 2.
 QString pulley_Name(int index);
+QString pulley_Name(PulleyNumber pulley);
 // What follows a backside pulley's number in the tables: "（背面）", or nothing.
 QString backside_Mark(bool back);
 // A span's kind in the tables: "オープン", "クロス", or "該当なし" where it does not fit.
@@ -70,11 +71,11 @@ QString belt_Total(const DriveDesign& design);
 
 // The sentences that a closed belt's warnings and an open belt's share, the
 // spans named as the caller names them.
-QString few_Teeth_In_Mesh(double limit, int pulley, double value);
+QString few_Teeth_In_Mesh(double limit, PulleyNumber pulley, double value);
 QString spans_Left_Out(const QString& spans);
-QString span_Through_Pulley(const QString& span, int pulley);
+QString span_Through_Pulley(const QString& span, PulleyNumber pulley);
 // `pulley`'s radius is negative, in a file's words (from 0).
-QString negative_Radius(int pulley);
+QString negative_Radius(PulleyNumber pulley);
 
 // Why the drive cannot be analysed (not for None).
 QString analysis_Problem(const DriveAnalysis& analysis);
@@ -91,7 +92,7 @@ QStringList fit_Notes(const FitResult& fit);
 // That the stock belts are typical values, to be checked.
 QString stock_Typical();
 // Why the adjustment range ends there.
-QString range_End(FitResult::End end, int pulley);
+QString range_End(FitResult::End end, PulleyNumber pulley);
 
 // Why a fit found no position (not for Solved).
 QString fit_Refusal(const FitResult& fit, double target, const Number& number);

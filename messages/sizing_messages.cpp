@@ -75,7 +75,7 @@ QString sizing_Problem(const Sizing& s) {
     case Sizing::NoPower:
       return kelmo::tr("動力が 0 です。伝える動力を指定してください。");
     case Sizing::NoCapacity:
-      return s.limiting >= 0
+      return s.limiting
                  ? kelmo::tr(
                        "%1 では、ベルト速度 %2 m/s のこのベルトは動力を伝えられません。"
                        "回転数を下げるか、プーリを小さくするか、別の断面・歯形にしてください。")

@@ -208,25 +208,27 @@ TEST(DriveAnalysis, InputsItCannotUseAreRefusedWithTheirReason) {
   Drive zero = two(40, 300, 40);
   zero[1].r = 0;
   Drive odd = drive_Of({0, 200, 100}, {0, 0, 150}, {30, 30, 30}, {1, 0, 0});
+  const PulleyNumber none;  // the reason names no pulley
   const struct {
     const char* name;
     Drive drive;
     DriveLoad load;
     DriveAnalysis::Reason want;
-    int pulley;
+    PulleyNumber pulley;
   } cases[] = {
       {"no such driver", two(40, 300, 40), with([](DriveLoad& l) { l.driver = 2; }),
-       DriveAnalysis::BadDriver, -1},
-      {"a segment left out", two(40, 300, 40, 2), load(1000, 1, 300), DriveAnalysis::NotClosed, -1},
+       DriveAnalysis::BadDriver, none},
+      {"a segment left out", two(40, 300, 40, 2), load(1000, 1, 300), DriveAnalysis::NotClosed,
+       none},
       {"an odd number of crossed segments", odd, load(1000, 1, 300), DriveAnalysis::OddCrossings,
-       -1},
+       none},
       {"a point pulley", zero, load(1000, 1, 300), DriveAnalysis::ZeroRadius, 1},
       {"no speed", two(40, 300, 40), with([](DriveLoad& l) { l.rpm = 0; }), DriveAnalysis::NoSpeed,
-       -1},
+       none},
       {"a NaN power", two(40, 300, 40), with([](DriveLoad& l) { l.powerKw = NAN; }),
-       DriveAnalysis::BadPower, -1},
+       DriveAnalysis::BadPower, none},
       {"a negative tension", two(40, 300, 40), with([](DriveLoad& l) { l.tension = -1; }),
-       DriveAnalysis::BadTension, -1},
+       DriveAnalysis::BadTension, none},
       {"the driver takes power off", two(40, 300, 40), with([](DriveLoad& l) {
          l.share = {50, 50};
        }),
@@ -234,20 +236,20 @@ TEST(DriveAnalysis, InputsItCannotUseAreRefusedWithTheirReason) {
       {"shares of 90 %", two(40, 300, 40), with([](DriveLoad& l) {
          l.share = {0, 90};
        }),
-       DriveAnalysis::SharesNot100, -1},
+       DriveAnalysis::SharesNot100, none},
       {"a negative share", two(40, 300, 40), with([](DriveLoad& l) {
          l.share = {0, -100};
        }),
        DriveAnalysis::BadShare, 1},
       {"no friction", two(40, 300, 40), with([](DriveLoad& l) { l.mu = 0; }), DriveAnalysis::BadMu,
-       -1},
+       none},
       {"a flat groove", two(40, 300, 40), with([](DriveLoad& l) {
          l.kind = BeltKind::V;
          l.grooveDeg = 180;
        }),
-       DriveAnalysis::BadGroove, -1},
+       DriveAnalysis::BadGroove, none},
       {"no mass", two(40, 300, 40), with([](DriveLoad& l) { l.mass = 0.0; }),
-       DriveAnalysis::BadMass, -1},
+       DriveAnalysis::BadMass, none},
   };
   for (const auto& c : cases) {
     const DriveAnalysis a = analyse(c.drive, c.load);

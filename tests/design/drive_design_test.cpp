@@ -12,6 +12,7 @@
 #include "design/stock_belts.h"
 #include "geometry/belt_fit.h"
 #include "support/memory_table.h"
+#include "support/pulley_index.h"
 #include "support/two_pulleys.h"
 
 using namespace kelmo;
@@ -79,28 +80,28 @@ TEST(DriveCheck, GivesTheReasonNotTheWords) {
     std::string count;
     bool belt;
     kelmo::DriveCheck::Reason want;
-    int pulley;
+    kelmo::PulleyNumber pulley;
   } cases[] = {
-      {"clear", {{"0", "0", "10"}, {"100", "0", "20"}}, "2", true, kelmo::DriveCheck::None, -1},
+      {"clear", {{"0", "0", "10"}, {"100", "0", "20"}}, "2", true, kelmo::DriveCheck::None, {}},
       {"count beyond the rows",
        {{"0", "0", "10"}, {"100", "0", "20"}},
        "3",
        true,
        kelmo::DriveCheck::Count,
-       -1},
+       {}},
       {"one pulley",
        {{"0", "0", "10"}, {"100", "0", "20"}},
        "1",
        true,
        kelmo::DriveCheck::OnePulley,
-       -1},
+       {}},
       {"one pulley is fine for the calculation",
        {{"0", "0", "10"}, {"100", "0", "20"}},
        "1",
        false,
        kelmo::DriveCheck::None,
-       -1},
-      {"touching", {{"0", "0", "10"}, {"25", "0", "20"}}, "2", true, kelmo::DriveCheck::Clash, -1},
+       {}},
+      {"touching", {{"0", "0", "10"}, {"25", "0", "20"}}, "2", true, kelmo::DriveCheck::Clash, {}},
       {"negative radius",
        {{"0", "0", "10"}, {"100", "0", "-20"}},
        "2",
@@ -139,7 +140,7 @@ TEST(DriveDesign, InterferenceAndSanityWarningsWithTheLayoutsThatShowThem) {
     std::optional<double> pitch;
     kelmo::DesignRules rules;
     Warning::Kind kind;
-    int pulley;
+    kelmo::PulleyNumber pulley;
     std::vector<int> segments;
   } cases[] = {
       {"the return span runs along the middle pulley",
@@ -154,21 +155,21 @@ TEST(DriveDesign, InterferenceAndSanityWarningsWithTheLayoutsThatShowThem) {
        std::nullopt,
        {},
        Warning::SpansCross,
-       -1,
+       {},
        {0, 2}},
       {"a crossed span through an open one",
        drive_Of({0, 200, 200, 0}, {0, 200, 0, 200}, {10, 10, 10, 10}, {1, 0, 0, 0}),
        std::nullopt,
        {},
        Warning::SpansCross,
-       -1,
+       {},
        {0, 2}},
       {"one crossed segment",
        drive_Of({0, 200, 100}, {0, 0, 150}, {20, 20, 20}, {1, 0, 0}),
        std::nullopt,
        {},
        Warning::OddCrossings,
-       -1,
+       {},
        {}},
       {"an idler that barely touches the belt",
        drive_Of({0, 200, 100}, {0, 0, 24}, {20, 20, 3}, {0, 0, 0}),
@@ -249,7 +250,7 @@ namespace {
 std::vector<int> warned(const kelmo::DriveDesign& d, Warning::Kind kind) {
   std::vector<int> pulleys;
   for (const Warning& w : d.warnings) {
-    if (w.kind == kind) pulleys.push_back(w.pulley);
+    if (w.kind == kind) pulleys.push_back(index_Of(w.pulley));
   }
   return pulleys;
 }

@@ -15,6 +15,7 @@
 #include "design/stock_belts.h"
 #include "geometry/belt_path.h"
 #include "geometry/timing.h"
+#include "support/pulley_index.h"
 #include "support/random_drive.h"
 #include "support/two_pulleys.h"
 
@@ -51,7 +52,7 @@ SizingInput input(const char* profile, double ks) {
 bool refusal_Shown(const Sizing& s, const Drive& d, int driver, const std::string& name) {
   const double v = s.analysis.beltSpeed;
   const BeltPath laid = kelmo::laid_Path(d, belt_Path(d));
-  const int k = s.limiting;
+  const int k = index_Of(s.limiting);
   const double dk = k >= 0 ? 2 * std::abs(d[k].r) : 0;
   const double wrap = k >= 0 ? laid.arcs[static_cast<size_t>(k)].wrap : 2 * kPi;
   if (const auto* vs = kelmo::find_V(builtin(), name)) {
@@ -601,10 +602,10 @@ TEST(Sizing, PowerTakenOnTheBackIsTold) {
     ASSERT_TRUE(s.pulleys[2].back);
     std::vector<int> told;
     for (const auto& w : s.warnings) {
-      if (w.kind == SizingWarning::BackPowered) told.push_back(w.pulley);
+      if (w.kind == SizingWarning::BackPowered) told.push_back(index_Of(w.pulley));
     }
     EXPECT_EQ(told, c.told < 0 ? std::vector<int>{} : std::vector<int>{c.told}) << c.profile;
-    EXPECT_GE(s.limiting, 0) << c.profile;
+    EXPECT_GE(index_Of(s.limiting), 0) << c.profile;
   }
 }
 
@@ -691,10 +692,10 @@ TEST(Sizing, TeethRuleIsTheDesigns) {
     ASSERT_EQ(s.reason, Sizing::None) << c.r;
     std::vector<int> ours, theirs;
     for (const auto& w : s.warnings) {
-      if (w.kind == SizingWarning::BelowMinTeeth) ours.push_back(w.pulley);
+      if (w.kind == SizingWarning::BelowMinTeeth) ours.push_back(index_Of(w.pulley));
     }
     for (const auto& w : design.warnings) {
-      if (w.kind == kelmo::Warning::BelowMinTeeth) theirs.push_back(w.pulley);
+      if (w.kind == kelmo::Warning::BelowMinTeeth) theirs.push_back(index_Of(w.pulley));
     }
     EXPECT_EQ(ours, theirs) << c.y << " " << c.r << " " << c.smooth;
     EXPECT_EQ(ours.size(), c.smooth || c.r == -30 ? 0u : 1u) << c.r;

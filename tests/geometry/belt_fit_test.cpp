@@ -41,6 +41,14 @@ MemoryTable applied(const Drive& d, int m, const FitResult& r) {
   return t;
 }
 
+// The drive with pulley m where a move along `deg` degrees puts it at t,
+// through the fit's own moved_Centre.
+Drive moved_Along(const Drive& d, int m, double deg, double t) {
+  Drive on = d;
+  on[static_cast<size_t>(m)].centre = moved_Centre(d, m, FitMove{false, deg, {0, 0}}, t);
+  return on;
+}
+
 }  // namespace
 
 TEST(ClearRange, FromTheTouchingDistances) {
@@ -78,7 +86,7 @@ TEST(FitBelt, TwoPulleysAgainstTheClosedForm) {
 TEST(FitBelt, SmallestDisplacementOfEitherSign) {
   // Moving pulley 2 along Y: the length is even in t, so two roots; either
   // has the smallest magnitude, and it is the one nearest the start.
-  const double target = belt_Length(moved_Drive(kTwo, 1, {0, 1}, 40));
+  const double target = belt_Length(moved_Along(kTwo, 1, 90, 40));
   const FitResult r = fit_Belt(kTwo, 1, 90, target);
   ASSERT_EQ(r.status, FitResult::Solved);
   EXPECT_NEAR(std::abs(r.t), 40, 1e-6);
@@ -126,7 +134,7 @@ TEST(FitBelt, RandomSolvableDrivesReachTheTargetAndStayClear) {
     ASSERT_TRUE(range.clear());
     const double lo = std::max(range.lo, -300.0), hi = std::min(range.hi, 300.0);
     const double truth = std::uniform_real_distribution<double>(0.9 * lo, 0.9 * hi)(rng);
-    const double target = belt_Length(moved_Drive(d, m, {std::cos(a), std::sin(a)}, truth));
+    const double target = belt_Length(moved_Along(d, m, deg, truth));
     const FitResult r = fit_Belt(d, m, deg, target);
     // A target met within the adjustment range is solved; one met only past
     // an end of it (a pulley losing the belt, a span meeting a pulley) may
@@ -148,7 +156,7 @@ TEST(FitBelt, RandomSolvableDrivesReachTheTargetAndStayClear) {
     EXPECT_NEAR(total, target, 1e-9 * target) << k;
     // Clear all the way from the old centre.
     for (int s = 0; s <= 200; ++s) {
-      const Drive on = moved_Drive(d, m, {std::cos(a), std::sin(a)}, r.t * s / 200);
+      const Drive on = moved_Along(d, m, deg, r.t * s / 200);
       std::vector<Pulley> p;
       for (int i = 0; i < n; ++i) p.push_back({on[i].centre.x, on[i].centre.y, on[i].r});
       ASSERT_TRUE(chk_Lines(p).empty()) << k << " step " << s;
@@ -256,10 +264,10 @@ TEST(FitBelt, TheRangeEndsWhereAPulleyLosesTheBelt) {
   EXPECT_EQ(r.hiEnd, FitResult::End::Contact);
   EXPECT_EQ(r.hiPulley, 1);
   EXPECT_NEAR(r.range.hi, 40, 1e-9);
-  const double before = belt_Path(moved_Drive(d, 1, {0, 1}, r.range.hi - 1e-6)).arcs[1].wrap;
-  const double after = belt_Path(moved_Drive(d, 1, {0, 1}, r.range.hi + 1e-6)).arcs[1].wrap;
+  const double before = belt_Path(moved_Along(d, 1, 90, r.range.hi - 1e-6)).arcs[1].wrap;
+  const double after = belt_Path(moved_Along(d, 1, 90, r.range.hi + 1e-6)).arcs[1].wrap;
   EXPECT_GT(std::abs(after - before), 6);
-  EXPECT_EQ(r.lengthAtHi, belt_Length(moved_Drive(d, 1, {0, 1}, r.range.hi)));
+  EXPECT_EQ(r.lengthAtHi, belt_Length(moved_Along(d, 1, 90, r.range.hi)));
   // A target met only past the turn-over is refused, naming the end.
   const FitResult past = fit_Belt(d, 1, 90, 540);
   EXPECT_EQ(past.status, FitResult::PastEnd);

@@ -16,6 +16,7 @@
 
 #include "messages/axis_messages.h"
 #include "messages/sizing_messages.h"
+#include "support/pulley_index.h"
 
 using namespace kelmo;
 
@@ -36,13 +37,13 @@ QString one(double v) { return QString::number(v, 'f', 1); }
 
 Warning warned(Warning::Kind kind, int pulley, double value, double limit,
                std::vector<int> segments = {}) {
-  return Warning{kind, pulley, value, limit, std::move(segments)};
+  return Warning{kind, pulley_Of(pulley), value, limit, std::move(segments)};
 }
 
 DriveAnalysis analysis(DriveAnalysis::Reason reason, int pulley = -1, double value = 0) {
   DriveAnalysis a;
   a.reason = reason;
-  a.pulley = pulley;
+  a.pulley = pulley_Of(pulley);
   a.value = value;
   return a;
 }
@@ -59,7 +60,7 @@ DriveCheck check(DriveCheck::Reason reason, int pulley = -1, std::vector<ClashPa
                  CountProblem count = CountProblem::BeyondRows) {
   DriveCheck c;
   c.reason = reason;
-  c.pulley = pulley;
+  c.pulley = pulley_Of(pulley);
   c.checkLines = std::move(lines);
   c.countProblem = count;
   c.count = 4;
@@ -82,7 +83,7 @@ std::vector<Case> cases() {
   const auto refused = [](FitResult::Status status, FitResult::End end, int pulley) {
     FitResult r = fit(status);
     r.pastEnd = end;
-    r.pastPulley = pulley;
+    r.pastPulley = pulley_Of(pulley);
     r.minLength = 300;
     r.maxLength = 400;
     return msg::fit_Refusal(r, 250.5, one);

@@ -81,12 +81,12 @@ TEST_F(DesignKeys, ThePictureTakesItsKeysOnceTabbedTo) {
   design_Control<QWidget>("cmd_Save")->setFocus();
   for (int i = 0; i < 5 && QApplication::focusWidget() != view; ++i) press(Qt::Key_Tab);
   ASSERT_EQ(QApplication::focusWidget(), view);
-  const Point2 fitted = view->model_At(QPointF(10, 10));
+  const PictureMap fitted = view->map();
   press(Qt::Key_Plus);
-  const Point2 zoomed = view->model_At(QPointF(10, 10));
-  EXPECT_NE(zoomed.x, fitted.x);
+  EXPECT_NE(view->map().s, fitted.s);
   press(Qt::Key_F);
-  EXPECT_DOUBLE_EQ(view->model_At(QPointF(10, 10)).x, fitted.x);
+  EXPECT_DOUBLE_EQ(view->map().s, fitted.s);
+  EXPECT_DOUBLE_EQ(view->map().offX, fitted.offX);
 }
 
 // Ctrl+Tab and Ctrl+PgDn go to the next tab, Ctrl+Shift+Tab and Ctrl+PgUp

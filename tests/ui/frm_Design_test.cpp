@@ -902,17 +902,21 @@ TEST_F(DesignWindow, ThePictureZoomsAboutThePointerPansAndFits) {
   open_Two();
   auto* view = design_Control<DriveView>("view");
   ASSERT_GT(view->width(), 100);
-  const Point2 fitted = view->model_At(QPointF(10, 10));
-  const auto near = [](Point2 a, Point2 b) {
-    return std::abs(a.x - b.x) < 1e-9 && std::abs(a.y - b.y) < 1e-9;
+  const PictureMap fitted = view->map();
+  const auto near = [](QPointF a, QPointF b) {
+    return std::abs(a.x() - b.x()) < 1e-9 && std::abs(a.y() - b.y()) < 1e-9;
   };
-  const QPointF at(view->width() * 0.3, view->height() * 0.6);
-  const Point2 under = view->model_At(at);
+  const auto same = [](const PictureMap& a, const PictureMap& b) {
+    return a.s == b.s && a.offX == b.offX && a.offY == b.offY;
+  };
+  // A model point between the pulleys, and the pointer over it.
+  const Point2 under{30, 5};
+  const QPointF at = fitted.at(under);
   QWheelEvent wheel(at, view->mapToGlobal(at), QPoint(), QPoint(0, 240), Qt::NoButton,
                     Qt::NoModifier, Qt::NoScrollPhase, false);
   QCoreApplication::sendEvent(view, &wheel);
-  EXPECT_NEAR(view->zoom(), 1.5625, 1e-12);
-  EXPECT_TRUE(near(view->model_At(at), under));
+  EXPECT_NEAR(view->map().s / fitted.s, 1.5625, 1e-12);
+  EXPECT_TRUE(near(view->map().at(under), at));
   // A drag: the model point where it started ends under the pointer.
   const QPointF to = at + QPointF(37, -21);
   QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, at.toPoint());
@@ -922,16 +926,15 @@ TEST_F(DesignWindow, ThePictureZoomsAboutThePointerPansAndFits) {
     QCoreApplication::sendEvent(view, &move);
   }
   QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, to.toPoint());
-  EXPECT_TRUE(near(view->model_At(to), under));
-  EXPECT_FALSE(near(view->model_At(QPointF(10, 10)), fitted));
+  EXPECT_TRUE(near(view->map().at(under), to));
+  EXPECT_FALSE(same(view->map(), fitted));
   QApplication::setActiveWindow(&des());
   view->setFocus();
   QTest::keyClick(view, Qt::Key_F);
-  EXPECT_EQ(view->zoom(), 1);
-  EXPECT_TRUE(near(view->model_At(QPointF(10, 10)), fitted));
+  EXPECT_TRUE(same(view->map(), fitted));
   QTest::keyClick(view, Qt::Key_Plus);
   click(view->findChild<QToolButton*>("cmd_Fit"));
-  EXPECT_TRUE(near(view->model_At(QPointF(10, 10)), fitted));
+  EXPECT_TRUE(same(view->map(), fitted));
 
   // Pulley 2 under the pointer: its figures, and a click chooses its row.
   const QPoint second = view->map().at({100, 0}).toPoint();

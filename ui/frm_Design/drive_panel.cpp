@@ -293,10 +293,8 @@ std::optional<DriveAnalysis> DrivePanel::show(const Drive* drive, const BeltPath
   for (const Warning& w : a.warnings) {
     warnings << msg::warning(w, n);
     levels.push_back(severity(w));
-    if (w.pulley >= 0 && w.pulley < n) {
-      pulleys[static_cast<size_t>(w.pulley)] =
-          std::max(pulleys[static_cast<size_t>(w.pulley)], severity(w));
-    }
+    if (w.pulley.among(pulleys.size()))
+      pulleys[*w.pulley] = std::max(pulleys[*w.pulley], severity(w));
     for (int i : w.segments) {
       if (i >= 0 && i < n)
         spans[static_cast<size_t>(i)] = std::max(spans[static_cast<size_t>(i)], severity(w));

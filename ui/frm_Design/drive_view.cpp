@@ -91,8 +91,8 @@ namespace {
 template <class W>
 void mark_All(const std::vector<W>& warnings, ViewMarks& marks) {
   for (const W& w : warnings) {
-    if (w.pulley >= 0) {
-      marks.pulleys.push_back(w.pulley);
+    if (w.pulley) {
+      marks.pulleys.push_back(*w.pulley);
       marks.pulleyLevels.push_back(severity(w));
     }
     if constexpr (requires { w.segments; }) {
@@ -151,11 +151,6 @@ PictureMap DriveView::map() const {
   m.offX = zoom_ * m.offX + pan_.x();
   m.offY = zoom_ * m.offY + pan_.y();
   return m;
-}
-
-Point2 DriveView::model_At(QPointF at) const {
-  const PictureMap m = map();
-  return {m.minX + (at.x() - m.offX) / m.s, m.maxY - (at.y() - m.offY) / m.s};
 }
 
 void DriveView::zoom_At(QPointF at, double factor) {
@@ -388,8 +383,8 @@ void DriveView::paint_Marks(QPainter& p, const PictureMap& m) {
   for (const Severity level : {Severity::Caution, Severity::Fault}) {
     const QColor colour = severity_Colour(level);
     for (size_t k = 0; k < marks_.pulleys.size() && k < marks_.pulleyLevels.size(); ++k) {
-      const int i = marks_.pulleys[k];
-      if (marks_.pulleyLevels[k] != level || i < 0 || i >= d.count()) continue;
+      const size_t i = marks_.pulleys[k];
+      if (marks_.pulleyLevels[k] != level || i >= d.size()) continue;
       const double r = m.s * std::abs(d[i].r) + kMarkPx;
       p.setPen(QPen(colour, 3));
       p.drawEllipse(m.at(d.centre(i)), r, r);

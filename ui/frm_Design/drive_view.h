@@ -21,7 +21,8 @@
 namespace kelmo {
 
 struct ViewMarks {
-  std::vector<int> pulleys, segments;  // named by a warning
+  std::vector<size_t> pulleys;  // named by a warning
+  std::vector<int> segments;
   // The grade of each of those, in their order.
   std::vector<Severity> pulleyLevels, segmentLevels;
   std::vector<Point2> way;       // the moved pulley's centre over its range
@@ -50,12 +51,10 @@ class DriveView : public QWidget {
 
   // Where the model is drawn: the fitted picture zoomed and panned.
   PictureMap map() const;
-  Point2 model_At(QPointF at) const;
   // The pulley or span at a point of the widget, if any.
   std::optional<ViewPick> pick_At(QPointF at) const;
   void zoom_At(QPointF at, double factor);  // the model point under `at` stays
   void fit();                               // the whole drive, centred
-  double zoom() const { return zoom_; }
   void on_Pick(std::function<void(const ViewPick&)> picked) { picked_ = std::move(picked); }
   // The pulley or span chosen in the tables, drawn framed; nothing for none.
   void select(std::optional<ViewPick> chosen);

@@ -414,7 +414,7 @@ void FrmDesign::open_Marks(const ShownAxis& axis, ViewMarks& marks) const {
       marks.clampTravel.push_back({end + from * u, end + to * u});
   }
   for (const AxisWarning& w : axis.design.warnings) {
-    if (w.pulley >= 0) marks.pulleys.push_back(w.pulley);
+    if (w.pulley) marks.pulleys.push_back(*w.pulley);
   }
 }
 
