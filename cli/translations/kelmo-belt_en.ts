@@ -1436,16 +1436,8 @@ Check that the folder exists and can be written.</translation>
       <translation> (pitch %1)</translation>
     </message>
     <message>
-      <source>配置</source>
-      <translation>Layout</translation>
-    </message>
-    <message>
       <source>次の区間</source>
       <translation>Next span</translation>
-    </message>
-    <message>
-      <source>図</source>
-      <translation>Picture</translation>
     </message>
     <message>
       <source>縮尺 1:%1（100 % で印刷したとき）</source>
@@ -1462,6 +1454,14 @@ Check that the folder exists and can be written.</translation>
     <message>
       <source>中心間の距離</source>
       <translation>Centre distance</translation>
+    </message>
+    <message>
+      <source>配置</source>
+      <translation>Layout</translation>
+    </message>
+    <message>
+      <source>図</source>
+      <translation>Picture</translation>
     </message>
     <message>
       <source>ベルトの選定（代表値）</source>
