@@ -52,7 +52,7 @@ QString para(const QString& text) {
 }
 
 QString cross_Name(int cross) {
-  return cross == 1 ? kelmo::tr("クロス") : cross == 0 ? kelmo::tr("オープン") : kelmo::tr("なし");
+  return cross == 1 || cross == 0 ? msg::crossing(cross == 1) : kelmo::tr("なし");
 }
 
 // The fit the settings ask for: the pulley, the way and the target, and the answer.

@@ -81,6 +81,7 @@ QString kind_Caption(BeltKind kind) {
 QString turning(bool clockwise) {
   return clockwise ? kelmo::tr("時計回り") : kelmo::tr("反時計回り");
 }
+QString crossing(bool crossed) { return crossed ? kelmo::tr("クロス") : kelmo::tr("オープン"); }
 QString not_Fitting() { return kelmo::tr("該当なし"); }
 QString no_Teeth() { return kelmo::tr("歯なし"); }
 QString no_Limit() { return kelmo::tr("制限なし"); }

@@ -49,6 +49,8 @@ QString kind_Caption(BeltKind kind);
 
 // A pulley's turning: "時計回り" or "反時計回り".
 QString turning(bool clockwise);
+// A span's way: "クロス" or "オープン".
+QString crossing(bool crossed);
 // A figure of a pulley or span that the belt does not fit.
 QString not_Fitting();
 // The teeth of a pulley without teeth.

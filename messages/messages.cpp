@@ -6,6 +6,7 @@
 #include "files/count_message.h"
 #include "files/text_file.h"
 #include "geometry/number_text.h"
+#include "messages/headings.h"
 #include "system/translate.h"
 
 namespace kelmo::msg {
@@ -15,9 +16,7 @@ QString pulley_Name(int index) { return kelmo::tr("プーリ%1").arg(index + 1);
 QString backside_Mark(bool back) { return back ? kelmo::tr("（背面）") : QString(); }
 
 QString span_Kind_Name(const SpanPath& span) {
-  return !span.fits     ? kelmo::tr("該当なし")
-         : span.crossed ? kelmo::tr("クロス")
-                        : kelmo::tr("オープン");
+  return span.fits ? crossing(span.crossed) : not_Fitting();
 }
 
 QString segment_Name(int index, int count) {
@@ -321,7 +320,7 @@ QString range_End(FitResult::End end, int pulley) {
     case FitResult::End::Open:
       break;
   }
-  return kelmo::tr("制限なし");
+  return no_Limit();
 }
 
 namespace {

@@ -12,18 +12,6 @@
       <translation> (back)</translation>
     </message>
     <message>
-      <source>該当なし</source>
-      <translation>n/a</translation>
-    </message>
-    <message>
-      <source>クロス</source>
-      <translation>cross</translation>
-    </message>
-    <message>
-      <source>オープン</source>
-      <translation>open</translation>
-    </message>
-    <message>
       <source>%1→%2</source>
       <translation type="unfinished" />
     </message>
@@ -286,10 +274,6 @@ In the belt design, make the radius 0 or more.</translation>
       <translation>a span of the belt meets %1</translation>
     </message>
     <message>
-      <source>制限なし</source>
-      <translation>no limit</translation>
-    </message>
-    <message>
       <source>届く長さは %1 以上です。</source>
       <translation>The lengths reached are %1 or more.</translation>
     </message>
@@ -346,12 +330,12 @@ In the input window, enter the count and press "Set".</translation>
 In the input window, make the count 2 to 10.</translation>
     </message>
     <message>
-      <source>図を描く部品 %1 が見つからないか、図を描けませんでした。</source>
-      <translation>The picture module %1 is missing, or the picture could not be drawn.</translation>
-    </message>
-    <message>
       <source>注意: </source>
       <translation>warning: </translation>
+    </message>
+    <message>
+      <source>図を描く部品 %1 が見つからないか、図を描けませんでした。</source>
+      <translation>The picture module %1 is missing, or the picture could not be drawn.</translation>
     </message>
     <message>
       <source>%1「%2」は数値ではありません（計算では %3 と読みます）。</source>
@@ -1604,8 +1588,24 @@ Check that the folder exists and can be written.</translation>
       <translation>anticlockwise</translation>
     </message>
     <message>
+      <source>クロス</source>
+      <translation>cross</translation>
+    </message>
+    <message>
+      <source>オープン</source>
+      <translation>open</translation>
+    </message>
+    <message>
+      <source>該当なし</source>
+      <translation>n/a</translation>
+    </message>
+    <message>
       <source>歯なし</source>
       <translation>smooth</translation>
+    </message>
+    <message>
+      <source>制限なし</source>
+      <translation>no limit</translation>
     </message>
     <message>
       <source>・表から</source>
@@ -1964,14 +1964,6 @@ Check that there is a program that shows HTML files (a browser).</translation>
     <message>
       <source>DXFの名前を指定</source>
       <translation>Name the DXF file</translation>
-    </message>
-    <message>
-      <source>DXFファイル (*.[Dd][Xx][Ff])</source>
-      <translation>DXF files (*.[Dd][Xx][Ff])</translation>
-    </message>
-    <message>
-      <source>すべてのファイル (*)</source>
-      <translation>All files (*)</translation>
     </message>
     <message>
       <source>駆動プーリ(&amp;R)</source>
@@ -3314,6 +3306,14 @@ Shaft loads and frequencies stand on this installation tension (run in) and the 
     <message>
       <source>幅 mm</source>
       <translation>Width mm</translation>
+    </message>
+    <message>
+      <source>DXFファイル (*.[Dd][Xx][Ff])</source>
+      <translation>DXF files (*.[Dd][Xx][Ff])</translation>
+    </message>
+    <message>
+      <source>すべてのファイル (*)</source>
+      <translation>All files (*)</translation>
     </message>
     <message>
       <source>ベルト設計(&amp;B)...	</source>

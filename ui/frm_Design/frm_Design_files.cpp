@@ -22,6 +22,7 @@
 #include "ui/frm_Design/recent_files.h"
 #include "ui/frm_Design/sizing_panel.h"
 #include "ui/frm_Design/window_texts.h"
+#include "ui/shared/file_filters.h"
 #include "ui/shared/input_rows.h"
 #include "ui/shared/program.h"
 #include "ui/sketch_dialog/sketch_dialog.h"
@@ -68,16 +69,15 @@ void FrmDesign::export_As(const QString& title, const QString& filter, const QSt
 }
 
 void FrmDesign::cmd_Dxf_Click() {
-  export_As(kelmo::tr("ベルトの経路のDXFを保存"), kelmo::tr("DXFファイル (*.[Dd][Xx][Ff])"), "dxf",
-            [this](const QString& file) {
-              // The open belt when the picture shows it: its clamps' pieces, no loads.
-              if (const auto axis = shown_Axis()) {
-                const Drive chain = open_Chain(axis->input.pulleys, axis->input.a, axis->input.b);
-                return wrt_Lines(file, belt_Dxf_Lines(chain, chain_Path(chain)));
-              }
-              return wrt_Lines(file, belt_Dxf_Lines(*drive_, design_.path,
-                                                    analysis_ ? &analysis_->pulleys : nullptr));
-            });
+  export_As(kelmo::tr("ベルトの経路のDXFを保存"), dxf_Filter(), "dxf", [this](const QString& file) {
+    // The open belt when the picture shows it: its clamps' pieces, no loads.
+    if (const auto axis = shown_Axis()) {
+      const Drive chain = open_Chain(axis->input.pulleys, axis->input.a, axis->input.b);
+      return wrt_Lines(file, belt_Dxf_Lines(chain, chain_Path(chain)));
+    }
+    return wrt_Lines(
+        file, belt_Dxf_Lines(*drive_, design_.path, analysis_ ? &analysis_->pulleys : nullptr));
+  });
 }
 
 void FrmDesign::cmd_Svg_Click() {

@@ -14,7 +14,6 @@ inline QString window_Title() { return kelmo::tr("ベルト設計"); }
 inline QString open_Layout_Title() { return kelmo::tr("配置ファイルを開く"); }
 inline QString save_Layout_Title() { return kelmo::tr("配置ファイルに保存"); }
 inline QString layout_Filter() { return kelmo::tr("Kelmo 配置ファイル (*.kelmo)"); }
-inline QString all_Files_Filter() { return kelmo::tr("すべてのファイル (*)"); }
 
 // The installation tension's box and caption, on the drive tab and the open belt's.
 inline QString tension_Caption() { return kelmo::tr("初張力 N"); }
