@@ -18,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "cli/io_messages.h"
 #include "cli/json_text.h"
 #include "cli/standard_output.h"
 #include "files/fd_read.h"
@@ -298,7 +299,7 @@ int run_Batch(int fd, Out& o, const RunRequest& run, const WriteResults& write) 
     return kUsage;
   }
   if (const QString problem = stream.write_Problem(); !problem.isEmpty()) {
-    o.say(kelmo::tr("標準出力に書き込めませんでした（%1）。").arg(problem));
+    o.say(output_Failed(problem));
     return kUsage;
   }
   return stream.any_Failed() ? kRefused : kDone;
@@ -308,8 +309,7 @@ int run_Batch_File(const QString& file, Out& o, const RunRequest& run) {
   const int fd = file == "-" ? ::dup(STDIN_FILENO)
                              : ::open(QFile::encodeName(file).constData(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
-    o.say(kelmo::tr("%1 を読めません。（%2）")
-              .arg(file, QString::fromLocal8Bit(std::strerror(errno))));
+    o.say(unreadable(file, QString::fromLocal8Bit(std::strerror(errno))));
     return kUsage;
   }
   const int rc = run_Batch(fd, o, run, [](const QByteArray& bytes, QString& reason) {

@@ -29,6 +29,8 @@ void Out::say_About(const QString& message) {
 }
 void Out::print(const QString& line) { out += (line + "\n").toUtf8(); }
 
+QString caution(const QString& text) { return kelmo::tr("注意: ") + text; }
+
 std::optional<double> layout_Pitch(const DesignSettings& design, std::optional<double> override) {
   if (override) return typed_Pitch(*override);
   return type_Pitch(design.beltType.toStdString(), val_Num(design.pitch.toStdString()));
@@ -75,7 +77,7 @@ std::vector<Warning> warn(const std::vector<Warning>& warnings, int count, Out& 
   for (const Warning& w : warnings) {
     // Beyond the numbers is a refusal, said by the caller.
     if (w.kind == Warning::NotFinite) continue;
-    o.say(kelmo::tr("注意: ") + msg::warning(w, count));
+    o.say(caution(msg::warning(w, count)));
     told.push_back(w);
   }
   return told;

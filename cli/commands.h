@@ -41,6 +41,9 @@ QString num(double v);
 // The picture module is missing or drew nothing (svg, sheet, open).
 QString picture_Failed();
 
+// A warning that does not stop the command, as it is told: "注意: TEXT".
+QString caution(const QString& text);
+
 // The rows checked as the calculate command checks them or, with `belt`, as
 // the design window does; nothing and the messages when they give no belt.
 std::optional<Drive> checked(const Layout& layout, bool belt, Out& o);

@@ -63,7 +63,7 @@ int import_Command(const QCommandLineParser& p, const QStringList& args, Out& o)
     // A layer that is not there is a wrong request, not a wrong drawing.
     return s.refusal == SketchLayout::NoSuchLayer ? kUsage : kRefused;
   }
-  for (const DxfNote& n : sketch.notes) o.say_About(kelmo::tr("注意: ") + msg::dxf_Note(n));
+  for (const DxfNote& n : sketch.notes) o.say_About(caution(msg::dxf_Note(n)));
   const QString write = p.value("write");
   if (write == "-") {
     o.out += layout_Json(*s.layout);

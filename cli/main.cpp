@@ -22,6 +22,7 @@
 #include "cli/arguments.h"
 #include "cli/batch.h"
 #include "cli/commands.h"
+#include "cli/io_messages.h"
 #include "cli/locale.h"
 #include "cli/options.h"
 #include "cli/sizing_commands.h"
@@ -118,7 +119,7 @@ std::optional<QByteArray> read_Input(const QString& file, QString& reason,
                                      bool batchLine = false) {
   if (file == "-" && stdinStandIn) return *stdinStandIn;
   if (file != "-" && !recover_File(file)) {
-    reason = kelmo::tr("書き込みの途中で止まったファイルを元に戻せません");
+    reason = not_Recovered();
     return std::nullopt;
   }
   // A file is opened without waiting. A device is never read (an endless
@@ -196,7 +197,7 @@ int layout_Command(const QCommandLineParser& p, const QStringList& args,
   o.source = args[1] == "-" ? kelmo::tr("標準入力") : args[1];
   QString reason;
   const auto bytes = read_Input(args[1], reason, stdinStandIn, kLayoutFileMax, batchLine);
-  if (!bytes) return fail(o, kelmo::tr("%1 を読めません。（%2）").arg(args[1], reason));
+  if (!bytes) return fail(o, unreadable(args[1], reason));
   // A file named as a layout file is read as one, never as a table.
   const QByteArray start = bytes->trimmed().left(1);
   if (args[1].endsWith(QStringLiteral(".kelmo"), Qt::CaseInsensitive) && start != "{" &&
@@ -606,7 +607,7 @@ int main(int argc, char** argv) {
   const int err = errno;
   if (!flushed || std::ferror(stdout)) {
     Out e;
-    fail(e, kelmo::tr("標準出力に書き込めませんでした（%1）。").arg(standard_Output_Reason(err)));
+    fail(e, output_Failed(standard_Output_Reason(err)));
     std::fwrite(e.err.constData(), 1, static_cast<size_t>(e.err.size()), stderr);
     return kUsage;
   }

@@ -318,10 +318,10 @@ int open_Command(const QCommandLineParser& p, const Layout& layout, Out& o) {
     return kUsage;
   }
   const int count = drive->count();
-  for (const AxisWarning& w : d.warnings) o.say(kelmo::tr("注意: ") + warning_Text(w, count));
+  for (const AxisWarning& w : d.warnings) o.say(caution(warning_Text(w, count)));
   // Stiffness was asked for (a belt or a mass given) and cannot be had.
   const bool noStiffness = !in.belt.stiffness && (in.belt.mass || in.movingMass);
-  if (noStiffness) o.say(kelmo::tr("注意: ") + msg::axis_No_Stiffness());
+  if (noStiffness) o.say(caution(msg::axis_No_Stiffness()));
   if (typical) o.say(msg::axis_Typical());
   // With a drawing on standard output, nothing else goes there.
   if (p.value("dxf") == "-" || p.value("svg") == "-") {

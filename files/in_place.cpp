@@ -15,6 +15,7 @@
 
 #include "files/fd_read.h"
 #include "files/in_place_copy.h"
+#include "system/translate.h"
 
 namespace kelmo {
 
@@ -229,6 +230,8 @@ void set_Recovery_Notice(std::function<void(const Recovered&)> n) {
   std::lock_guard<std::mutex> hold(notice_Lock());
   notice() = std::move(n);
 }
+
+QString not_Recovered() { return kelmo::tr("書き込みの途中で止まったファイルを元に戻せません"); }
 
 bool recover_File(const QString& path) {
   const QByteArray name = QFile::encodeName(path);

@@ -38,6 +38,8 @@ void set_Recovery_Notice(std::function<void(const Recovered&)> notice);
 // for. False when a copy of it is kept but could not be put back (the file
 // must not be trusted then).
 bool recover_File(const QString& path);
+// Why a file is not read or written when recover_File is false.
+QString not_Recovered();
 
 enum class InPlaceResult { Written, Failed, NotAFile };
 // Writes `bytes` over the file at `path`, keeping its old bytes until the

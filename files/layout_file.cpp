@@ -32,6 +32,11 @@ namespace {
 
 const QString kFormat = QStringLiteral("Kelmo layout");
 
+// A file past the size a layout may have, read or to be written.
+QString too_Large() {
+  return kelmo::tr("ファイルが大きすぎます（%1 バイトまで）。").arg(kLayoutFileMax);
+}
+
 QJsonObject drive_Json(const DriveSettings& d) {
   QJsonArray shares;
   for (const QString& s : d.shares) shares.append(s);
@@ -393,7 +398,7 @@ LayoutRead read_Csv(const QByteArray& bytes) {
 
 LayoutRead read_Layout(const QByteArray& bytes) {
   if (bytes.size() > kLayoutFileMax) {
-    return refused(kelmo::tr("ファイルが大きすぎます（%1 バイトまで）。").arg(kLayoutFileMax));
+    return refused(too_Large());
   }
   // UTF-16 (a byte-order mark, or the zero bytes of ASCII text in it) would
   // otherwise read as a table of nothing.
@@ -451,7 +456,7 @@ LayoutRead red_Layout(const QString& path) {
 QString layout_Problem(const Layout& layout) {
   const QByteArray bytes = layout_Json(layout);
   if (bytes.size() > kLayoutFileMax) {
-    return kelmo::tr("ファイルが大きすぎます（%1 バイトまで）。").arg(kLayoutFileMax);
+    return too_Large();
   }
   return read_Layout(bytes).problem;
 }

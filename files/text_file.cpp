@@ -98,8 +98,7 @@ QString write_Reason_Line(const QString& reason) {
 WriteError wrt_Bytes(const QString& path, const QByteArray& bytes) {
   lastReason.clear();
   if (path.isEmpty()) return WriteError::Io;
-  if (!recover_File(path))
-    return failed(kelmo::tr("書き込みの途中で止まったファイルを元に戻せません"));
+  if (!recover_File(path)) return failed(not_Recovered());
   // The new file is renamed over the old one, which would put a plain file
   // in place of a device or a pipe: only an ordinary file is replaced.
   // A link that leads nowhere is no file either.

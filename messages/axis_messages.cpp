@@ -1,5 +1,6 @@
 #include "messages/axis_messages.h"
 
+#include "messages/headings.h"
 #include "messages/messages.h"
 #include "system/translate.h"
 
@@ -63,19 +64,19 @@ QString axis_Label(AxisLabel label) {
     case AxisLabel::ToBuy:
       return kelmo::tr("買う長さ");
     case AxisLabel::Teeth:
-      return kelmo::tr("歯数");
+      return heading(Heading::Teeth);
     case AxisLabel::TravelPerTurn:
       return kelmo::tr("1 回転あたりの移動量");
     case AxisLabel::Span:
-      return kelmo::tr("区間");
+      return heading(Heading::Segment);
     case AxisLabel::SpanLength:
-      return kelmo::tr("直線の長さ");
+      return heading(Heading::StraightLength);
     case AxisLabel::Pulley:
-      return kelmo::tr("プーリ");
+      return heading(Heading::Pulley);
     case AxisLabel::Wrap:
-      return kelmo::tr("巻き付け角(°)");
+      return heading(Heading::Wrap);
     case AxisLabel::TeethInMesh:
-      return kelmo::tr("かみ合い歯数");
+      return heading(Heading::TeethInMesh);
     case AxisLabel::Position:
       return kelmo::tr("位置");
     case AxisLabel::Stiffness:

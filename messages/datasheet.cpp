@@ -11,6 +11,7 @@
 #include "geometry/belt_fit.h"
 #include "geometry/number_text.h"
 #include "geometry/timing.h"
+#include "messages/headings.h"
 #include "messages/messages.h"
 #include "messages/sheet_order.h"
 #include "messages/sizing_messages.h"
@@ -20,6 +21,8 @@
 namespace kelmo {
 
 namespace {
+
+using H = msg::Heading;
 
 QString fixed(double v, int decimals) { return msg::figure(v, decimals); }
 QString typed(double v) { return QString::fromStdString(typed_Num(v)); }
@@ -49,7 +52,7 @@ QString para(const QString& text) {
 }
 
 QString cross_Name(int cross) {
-  return cross == 1 ? kelmo::tr("クロス") : cross == 0 ? kelmo::tr("オープン") : kelmo::tr("なし");
+  return cross == 1 || cross == 0 ? msg::crossing(cross == 1) : kelmo::tr("なし");
 }
 
 // The fit the settings ask for: the pulley, the way and the target, and the answer.
@@ -74,12 +77,12 @@ QString fit_Part(const Sheet& s) {
   const FitResult r = fit_Move(s.drive, m, move, target);
   // The take-up the way allows: how far the pulley may move before it meets
   // another or the belt, and the belt lengths it reaches there.
-  const auto end = [](double v) { return std::isinf(v) ? kelmo::tr("制限なし") : fixed(v, 3); };
+  const auto end = [](double v) { return std::isinf(v) ? msg::no_Limit() : fixed(v, 3); };
   if (r.status == FitResult::Solved || r.status == FitResult::OutOfReach ||
       r.status == FitResult::PastEnd) {
     out += para(kelmo::tr("調整範囲（取り付けとたるみ取り） t = %1 〜 %2 mm、ベルトの長さ %3 〜 %4")
                     .arg(end(r.range.lo), end(r.range.hi), fixed(r.minLength, 3),
-                         std::isinf(r.maxLength) ? kelmo::tr("制限なし") : fixed(r.maxLength, 3)));
+                         std::isinf(r.maxLength) ? msg::no_Limit() : fixed(r.maxLength, 3)));
   }
   if (r.status == FitResult::Solved) {
     out += para(
@@ -120,12 +123,10 @@ QString inputs_Part(const Sheet& s) {
   }
   const QString kind = l.kind == BeltKind::V
                            ? kelmo::tr("Vベルト（溝の角度 %1°）").arg(number(l.grooveDeg))
-                       : l.kind == BeltKind::Timing ? kelmo::tr("歯付きベルト")
-                                                    : kelmo::tr("平ベルト");
+                           : msg::kind_Caption(l.kind);
   QStringList lines;
   lines << kelmo::tr("入力: 駆動 %1（%2）、回転数 %3 rpm、動力 %4 kW、動力の取り出し %5")
-               .arg(msg::pulley_Name(l.driver),
-                    l.clockwise ? kelmo::tr("時計回り") : kelmo::tr("反時計回り"), number(l.rpm),
+               .arg(msg::pulley_Name(l.driver), msg::turning(l.clockwise), number(l.rpm),
                     number(l.powerKw), shares.join(kelmo::tr("・")));
   lines << kelmo::tr("%1、摩擦係数 %2、ベルトの質量 %3")
                .arg(kind, l.kind == BeltKind::Timing ? QStringLiteral("－") : number(l.mu),
@@ -165,18 +166,17 @@ QString analysis_Part(const Sheet& s) {
   std::vector<QStringList> loads, spans;
   for (int k = 0; k < n; ++k) {
     const PulleyLoad& p = a.pulleys[static_cast<size_t>(k)];
-    loads.push_back({QString::number(k + 1), fixed(p.rpm, 1),
-                     p.clockwise ? kelmo::tr("時計回り") : kelmo::tr("反時計回り"),
+    loads.push_back({QString::number(k + 1), fixed(p.rpm, 1), msg::turning(p.clockwise),
                      fixed(p.torque, 2), fixed(p.hubMagnitude, 1), fixed(p.hubDirectionDeg, 1)});
     const SpanLoad& sp = a.spans[static_cast<size_t>(k)];
     spans.push_back({msg::segment_Name(k, n), fixed(sp.tension, 1),
                      sp.frequency ? fixed(*sp.frequency, 1) : QStringLiteral("－")});
   }
-  out += table({kelmo::tr("プーリ"), kelmo::tr("回転数(rpm)"), kelmo::tr("回転方向"),
-                kelmo::tr("トルク(N·m)"), kelmo::tr("軸荷重(N)"), kelmo::tr("荷重の方向(°)")},
-               loads);
+  out +=
+      table(msg::headings({H::Pulley, H::Rpm, H::Turning, H::Torque, H::HubLoad, H::HubDirection}),
+            loads);
   out += QStringLiteral("<br>\n") +
-         table({kelmo::tr("区間"), kelmo::tr("張力(N)"), kelmo::tr("固有振動数(Hz)")}, spans);
+         table(msg::headings({H::Segment, H::Tension, H::Frequency}), spans);
   // The spans a fitter looks at: the tightest and the slackest.
   const auto by_Tension = [](const SpanLoad& x, const SpanLoad& y) {
     return x.tension < y.tension;
@@ -205,7 +205,7 @@ QString sizing_Part(const Sheet& s) {
   const Installation& in = z.installation;
   QStringList head;
   head << msg::design_Power(z.designPower, s.sizingInput.input.serviceFactor,
-                            s.sizingInput.fromTable ? kelmo::tr("・表から") : QString());
+                            s.sizingInput.fromTable ? msg::from_Table() : QString());
   head << kelmo::tr("断面・歯形・材質 %1").arg(QString::fromStdString(z.profile));
   head << msg::sizing_Count(z);
   if (z.ribbed && z.ratingEstimated) head << msg::ribbed_Estimate();
@@ -238,12 +238,11 @@ QString sizing_Part(const Sheet& s) {
     spans.push_back(
         {msg::segment_Name(sp.segment, n), fixed(sp.frequencyNew, 1), fixed(sp.frequencyRunIn, 1)});
   }
-  out += table({kelmo::tr("プーリ"), kelmo::tr("ピッチ径(mm)"), kelmo::tr("外径(mm)"),
-                kelmo::tr("静止時の軸荷重(N)"), kelmo::tr("運転時の軸荷重(N)")},
+  out += table(msg::headings({H::Pulley, H::PitchDiameter, H::OutsideDiameter, H::ShaftLoadRest,
+                              H::ShaftLoadRunning}),
                pulleys);
-  out += QStringLiteral("<br>\n") + table({kelmo::tr("区間"), kelmo::tr("振動数・新品(Hz)"),
-                                           kelmo::tr("振動数・なじみ後(Hz)")},
-                                          spans);
+  out += QStringLiteral("<br>\n") +
+         table(msg::headings({H::Segment, H::FrequencyNew, H::FrequencyRunIn}), spans);
   QStringList warnings;
   for (const SizingWarning& w : z.warnings) {
     // With a pitch the design warnings above already name a pulley below the least teeth.
@@ -282,6 +281,109 @@ void size_Sheet(Sheet& s, const DriveSettings& given, const QStringList& profile
     s.sizingRefused = z.reason != Sizing::Analysis && z.reason != Sizing::NoPower;
     s.sizingReason = z.reason;
   }
+}
+
+// The document's head, the sheet's title and its title block, and the belt.
+QString head_Part(const Sheet& s, const QString& date) {
+  // The title is each printed page's heading too.
+  const QString name = s.name.isEmpty() ? kelmo::tr("（名前のない配置）") : s.name;
+  const QString title = kelmo::tr("ベルト駆動のデータシート　%1　%2").arg(name, date);
+  QString h = QStringLiteral(
+                  "<!DOCTYPE html>\n<html lang=\"%2\"><head><meta charset=\"utf-8\">\n"
+                  "<title>%1</title>\n"
+                  "<style>body{font-family:'IPAPGothic',sans-serif;font-size:10pt} "
+                  "table{border-collapse:collapse}"
+                  " th,td{padding:2px 6px;text-align:right} h1{font-size:15pt} "
+                  "h2{font-size:12pt}</style>\n"
+                  "</head><body>\n")
+                  .arg(esc(title), shown_Language());
+  h += QStringLiteral("<h1>%1</h1>\n").arg(esc(msg::sheet_Title()));
+  if (!s.name.isEmpty()) h += para(kelmo::tr("配置ファイル: %1").arg(s.name));
+  // The title block, with a revision to write in by hand.
+  h += table(
+      {kelmo::tr("配置ファイル"), kelmo::tr("作成日"), kelmo::tr("改訂"), kelmo::tr("作成者")},
+      {{name, date, QStringLiteral("　　　　"), QStringLiteral("　　　　")}});
+  h += para(kelmo::tr("ベルトの種類: %1%2")
+                .arg(s.layout.design.beltType == "none" ? kelmo::tr("平ベルト・Vベルト")
+                                                        : s.layout.design.beltType,
+                     s.pitch && std::isfinite(*s.pitch)
+                         ? kelmo::tr("（ピッチ %1）").arg(typed(*s.pitch))
+                         : QString()));
+  return h;
+}
+
+// The rows as they were typed.
+QString layout_Part(const Sheet& s) {
+  const int n = s.drive.count();
+  std::vector<QStringList> rows;
+  for (int i = 0; i < n && i < static_cast<int>(s.layout.rows.size()); ++i) {
+    const LayoutRow& r = s.layout.rows[static_cast<size_t>(i)];
+    rows.push_back(
+        {QString::number(i + 1), r.x.trimmed(), r.y.trimmed(), r.r.trimmed(), cross_Name(r.cross)});
+  }
+  return table({msg::heading(H::Pulley), QStringLiteral("X"), QStringLiteral("Y"),
+                kelmo::tr("半径"), kelmo::tr("次の区間")},
+               rows);
+}
+
+// The picture at its round scale, and that scale.
+QString picture_Part(const Sheet& s, const QString& picture, double pictureWidthMm) {
+  const SheetScale scale = sheet_Scale(s.drive, pictureWidthMm);
+  // Printed at 100 %, 96 CSS pixels are an inch.
+  // The width in pixels for Qt's pages (96 to the inch), and in millimetres
+  // for a browser, which prints it at the stated scale.
+  QString h = QStringLiteral("<p><img src=\"%1\" width=\"%2\" style=\"width:%3mm\"></p>\n")
+                  .arg(esc(picture))
+                  .arg(std::lround(scale.widthMm * 96 / 25.4))
+                  .arg(QString::number(scale.widthMm, 'f', 2));
+  h += para(scale.modelPerPage >= 1 ? kelmo::tr("縮尺 1:%1（100 % で印刷したとき）")
+                                          .arg(QString::number(scale.modelPerPage, 'g', 6))
+                                    : kelmo::tr("縮尺 %1:1（100 % で印刷したとき）")
+                                          .arg(QString::number(1 / scale.modelPerPage, 'g', 6)));
+  return h;
+}
+
+// The belt's length, each pulley's wrap and teeth, each span, as the
+// window's lengths tab gives them.
+QString lengths_Part(const Sheet& s) {
+  const int n = s.drive.count();
+  const DriveDesign& d = s.design;
+  QString h = QStringLiteral("<p><b>%1</b></p>\n").arg(esc(msg::belt_Total(d)));
+  std::vector<QStringList> pulleys, spans;
+  for (int i = 0; i < n; ++i) {
+    const PulleyFigures& f = d.pulleys[static_cast<size_t>(i)];
+    // Teeth as the window gives them: a smooth pulley has none, a count
+    // that is not whole is marked.
+    const QString teeth =
+        !d.pitch   ? QStringLiteral("－")
+        : f.smooth ? msg::no_Teeth()
+                   : fixed(f.teeth, 3) + (f.teethWhole ? QString() : QStringLiteral(" ※"));
+    const QString mesh = d.pitch && !f.smooth ? fixed(f.teethInMesh, 2) : QStringLiteral("－");
+    const QString name = QString::number(i + 1) + msg::backside_Mark(f.back);
+    pulleys.push_back(
+        f.fits ? QStringList{name, fixed(f.wrapDeg, 2), fixed(f.arcLength, 3), teeth, mesh}
+               : QStringList{name, msg::not_Fitting(), msg::not_Fitting(), msg::not_Fitting(),
+                             msg::not_Fitting()});
+    const SpanPath& sp = d.path.spans[static_cast<size_t>(i)];
+    const int next = (i + 1) % n;
+    spans.push_back({msg::segment_Name(i, n), msg::span_Kind_Name(sp),
+                     sp.fits ? fixed(sp.length, 3) : QStringLiteral("－"),
+                     fixed(distance(s.drive.centre(i), s.drive.centre(next)), 3)});
+  }
+  h += table(msg::headings({H::Pulley, H::Wrap, H::ArcLength, H::Teeth, H::TeethInMesh}), pulleys);
+  if (d.pitch && std::any_of(d.pulleys.begin(), d.pulleys.end(),
+                             [](const PulleyFigures& f) { return !f.smooth && !f.teethWhole; })) {
+    h += para(kelmo::tr("※ 歯数が整数ではありません。"));
+  }
+  h +=
+      QStringLiteral("<br>\n") + table({msg::heading(H::Segment), msg::heading(H::Kind),
+                                        msg::heading(H::StraightLength), kelmo::tr("中心間の距離")},
+                                       spans);
+  QStringList warnings;
+  for (const Warning& w : d.warnings) warnings << msg::warning(w, n);
+  if (!warnings.isEmpty()) h += para(warnings.join(QLatin1Char('\n')));
+
+  return h;
 }
 
 }  // namespace
@@ -343,99 +445,16 @@ SheetBuild build_Sheet(const Layout& layout, const QString& name, const QStringL
 QString sheet_Html(const Sheet& s, const QString& picture, double pictureWidthMm) {
   // One language throughout: the reader's, as the translator in effect
   // gives it (none in the windows' Japanese).
-  const int n = s.drive.count();
-  const DriveDesign& d = s.design;
-  const QString date = QDate::currentDate().toString(Qt::ISODate);
-  // The title is each printed page's heading too.
-  const QString name = s.name.isEmpty() ? kelmo::tr("（名前のない配置）") : s.name;
-  const QString title = kelmo::tr("ベルト駆動のデータシート　%1　%2").arg(name, date);
-  QString h = QStringLiteral(
-                  "<!DOCTYPE html>\n<html lang=\"%2\"><head><meta charset=\"utf-8\">\n"
-                  "<title>%1</title>\n"
-                  "<style>body{font-family:'IPAPGothic',sans-serif;font-size:10pt} "
-                  "table{border-collapse:collapse}"
-                  " th,td{padding:2px 6px;text-align:right} h1{font-size:15pt} "
-                  "h2{font-size:12pt}</style>\n"
-                  "</head><body>\n")
-                  .arg(esc(title), shown_Language());
-  h += QStringLiteral("<h1>%1</h1>\n").arg(esc(kelmo::tr("ベルト駆動のデータシート")));
-  if (!s.name.isEmpty()) h += para(kelmo::tr("配置ファイル: %1").arg(s.name));
-  // The title block, with a revision to write in by hand.
-  h += table(
-      {kelmo::tr("配置ファイル"), kelmo::tr("作成日"), kelmo::tr("改訂"), kelmo::tr("作成者")},
-      {{name, date, QStringLiteral("　　　　"), QStringLiteral("　　　　")}});
-  h += para(kelmo::tr("ベルトの種類: %1%2")
-                .arg(s.layout.design.beltType == "none" ? kelmo::tr("平ベルト・Vベルト")
-                                                        : s.layout.design.beltType,
-                     s.pitch && std::isfinite(*s.pitch)
-                         ? kelmo::tr("（ピッチ %1）").arg(typed(*s.pitch))
-                         : QString()));
-
+  QString h = head_Part(s, QDate::currentDate().toString(Qt::ISODate));
   h += section(kelmo::tr("配置"));
-  std::vector<QStringList> rows;
-  for (int i = 0; i < n && i < static_cast<int>(s.layout.rows.size()); ++i) {
-    const LayoutRow& r = s.layout.rows[static_cast<size_t>(i)];
-    rows.push_back(
-        {QString::number(i + 1), r.x.trimmed(), r.y.trimmed(), r.r.trimmed(), cross_Name(r.cross)});
-  }
-  h += table({kelmo::tr("プーリ"), QStringLiteral("X"), QStringLiteral("Y"), kelmo::tr("半径"),
-              kelmo::tr("次の区間")},
-             rows);
-
+  h += layout_Part(s);
   h += section(kelmo::tr("図"));
-  const SheetScale scale = sheet_Scale(s.drive, pictureWidthMm);
-  // Printed at 100 %, 96 CSS pixels are an inch.
-  // The width in pixels for Qt's pages (96 to the inch), and in millimetres
-  // for a browser, which prints it at the stated scale.
-  h += QStringLiteral("<p><img src=\"%1\" width=\"%2\" style=\"width:%3mm\"></p>\n")
-           .arg(esc(picture))
-           .arg(std::lround(scale.widthMm * 96 / 25.4))
-           .arg(QString::number(scale.widthMm, 'f', 2));
-  h += para(scale.modelPerPage >= 1 ? kelmo::tr("縮尺 1:%1（100 % で印刷したとき）")
-                                          .arg(QString::number(scale.modelPerPage, 'g', 6))
-                                    : kelmo::tr("縮尺 %1:1（100 % で印刷したとき）")
-                                          .arg(QString::number(1 / scale.modelPerPage, 'g', 6)));
-
-  h += section(kelmo::tr("長さと巻き付け"));
-  h += QStringLiteral("<p><b>%1</b></p>\n").arg(esc(msg::belt_Total(d)));
-  std::vector<QStringList> pulleys, spans;
-  for (int i = 0; i < n; ++i) {
-    const PulleyFigures& f = d.pulleys[static_cast<size_t>(i)];
-    // Teeth as the window gives them: a smooth pulley has none, a count
-    // that is not whole is marked.
-    const QString teeth =
-        !d.pitch   ? QStringLiteral("－")
-        : f.smooth ? kelmo::tr("歯なし")
-                   : fixed(f.teeth, 3) + (f.teethWhole ? QString() : QStringLiteral(" ※"));
-    const QString mesh = d.pitch && !f.smooth ? fixed(f.teethInMesh, 2) : QStringLiteral("－");
-    const QString name = QString::number(i + 1) + msg::backside_Mark(f.back);
-    pulleys.push_back(
-        f.fits ? QStringList{name, fixed(f.wrapDeg, 2), fixed(f.arcLength, 3), teeth, mesh}
-               : QStringList{name, kelmo::tr("該当なし"), kelmo::tr("該当なし"),
-                             kelmo::tr("該当なし"), kelmo::tr("該当なし")});
-    const SpanPath& sp = d.path.spans[static_cast<size_t>(i)];
-    const int next = (i + 1) % n;
-    spans.push_back({msg::segment_Name(i, n), msg::span_Kind_Name(sp),
-                     sp.fits ? fixed(sp.length, 3) : QStringLiteral("－"),
-                     fixed(distance(s.drive.centre(i), s.drive.centre(next)), 3)});
-  }
-  h += table({kelmo::tr("プーリ"), kelmo::tr("巻き付け角(°)"), kelmo::tr("接触長さ"),
-              kelmo::tr("歯数"), kelmo::tr("かみ合い歯数")},
-             pulleys);
-  if (d.pitch && std::any_of(d.pulleys.begin(), d.pulleys.end(),
-                             [](const PulleyFigures& f) { return !f.smooth && !f.teethWhole; })) {
-    h += para(kelmo::tr("※ 歯数が整数ではありません。"));
-  }
-  h += QStringLiteral("<br>\n") + table({kelmo::tr("区間"), kelmo::tr("種類"),
-                                         kelmo::tr("直線の長さ"), kelmo::tr("中心間の距離")},
-                                        spans);
-  QStringList warnings;
-  for (const Warning& w : d.warnings) warnings << msg::warning(w, n);
-  if (!warnings.isEmpty()) h += para(warnings.join(QLatin1Char('\n')));
-
-  h += section(kelmo::tr("位置合わせ"));
+  h += picture_Part(s, picture, pictureWidthMm);
+  h += section(msg::lengths_Caption());
+  h += lengths_Part(s);
+  h += section(msg::fit_Caption());
   h += fit_Part(s);
-  h += section(kelmo::tr("回転数・張力・軸荷重"));
+  h += section(msg::drive_Caption());
   h += analysis_Part(s);
   if (s.sizingAsked) {
     h += section(kelmo::tr("ベルトの選定（代表値）"));
@@ -443,7 +462,8 @@ QString sheet_Html(const Sheet& s, const QString& picture, double pictureWidthMm
   }
   h += section(kelmo::tr("注文・製作"));
   h += para(kelmo::tr("ベルト: %1").arg(belt_Designation(s)));
-  h += table({kelmo::tr("プーリ"), kelmo::tr("種類"), kelmo::tr("呼び")}, pulley_Designations(s));
+  h += table({msg::heading(H::Pulley), msg::heading(H::Kind), kelmo::tr("呼び")},
+             pulley_Designations(s));
   h += para(kelmo::tr("Kelmo で作成しました。"));
   return h + QStringLiteral("</body></html>\n");
 }

@@ -6,6 +6,7 @@
 #include "files/count_message.h"
 #include "files/text_file.h"
 #include "geometry/number_text.h"
+#include "messages/headings.h"
 #include "system/translate.h"
 
 namespace kelmo::msg {
@@ -20,9 +21,7 @@ QString pulley_Name(PulleyNumber pulley) { return pulley_Shown(pulley.shown()); 
 QString backside_Mark(bool back) { return back ? kelmo::tr("（背面）") : QString(); }
 
 QString span_Kind_Name(const SpanPath& span) {
-  return !span.fits     ? kelmo::tr("該当なし")
-         : span.crossed ? kelmo::tr("クロス")
-                        : kelmo::tr("オープン");
+  return span.fits ? crossing(span.crossed) : not_Fitting();
 }
 
 QString segment_Name(int index, int count) {
@@ -326,7 +325,7 @@ QString range_End(FitResult::End end, PulleyNumber pulley) {
     case FitResult::End::Open:
       break;
   }
-  return kelmo::tr("制限なし");
+  return no_Limit();
 }
 
 namespace {

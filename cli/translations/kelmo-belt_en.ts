@@ -12,18 +12,6 @@
       <translation> (back)</translation>
     </message>
     <message>
-      <source>該当なし</source>
-      <translation>n/a</translation>
-    </message>
-    <message>
-      <source>クロス</source>
-      <translation>cross</translation>
-    </message>
-    <message>
-      <source>オープン</source>
-      <translation>open</translation>
-    </message>
-    <message>
       <source>%1→%2</source>
       <translation type="unfinished" />
     </message>
@@ -286,10 +274,6 @@ In the belt design, make the radius 0 or more.</translation>
       <translation>a span of the belt meets %1</translation>
     </message>
     <message>
-      <source>制限なし</source>
-      <translation>no limit</translation>
-    </message>
-    <message>
       <source>届く長さは %1 以上です。</source>
       <translation>The lengths reached are %1 or more.</translation>
     </message>
@@ -346,12 +330,12 @@ In the input window, enter the count and press "Set".</translation>
 In the input window, make the count 2 to 10.</translation>
     </message>
     <message>
-      <source>図を描く部品 %1 が見つからないか、図を描けませんでした。</source>
-      <translation>The picture module %1 is missing, or the picture could not be drawn.</translation>
-    </message>
-    <message>
       <source>注意: </source>
       <translation>warning: </translation>
+    </message>
+    <message>
+      <source>図を描く部品 %1 が見つからないか、図を描けませんでした。</source>
+      <translation>The picture module %1 is missing, or the picture could not be drawn.</translation>
     </message>
     <message>
       <source>%1「%2」は数値ではありません（計算では %3 と読みます）。</source>
@@ -398,10 +382,6 @@ In the input window, make the count 2 to 10.</translation>
       <translation>write NAME,SIZE[,PITCH]; the size is a whole tooth count for a timing belt, the datum length in mm for a V belt; no quotes</translation>
     </message>
     <message>
-      <source>書き込みの途中で止まったファイルを元に戻せません</source>
-      <translation>a write to it was cut short and its content cannot be put back</translation>
-    </message>
-    <message>
       <source>通常のファイルではありません。装置、パイプ、フォルダなどは読みません</source>
       <translation>not an ordinary file; devices, pipes and folders are not read</translation>
     </message>
@@ -416,10 +396,6 @@ In the input window, make the count 2 to 10.</translation>
     <message>
       <source>標準入力</source>
       <translation>standard input</translation>
-    </message>
-    <message>
-      <source>%1 を読めません。（%2）</source>
-      <translation>Cannot read %1 (%2).</translation>
     </message>
     <message>
       <source>配置ファイル（.kelmo）ですが、JSON ではありません。</source>
@@ -448,10 +424,6 @@ In the input window, make the count 2 to 10.</translation>
     <message>
       <source>--%1 は %2 では使えません。</source>
       <translation>--%1 is not an option of %2.</translation>
-    </message>
-    <message>
-      <source>標準出力に書き込めませんでした（%1）。</source>
-      <translation>Could not write to standard output (%1).</translation>
     </message>
     <message>
       <source>%1 行目は {"args": [...]} の JSON ではありません。</source>
@@ -484,6 +456,10 @@ In the input window, make the count 2 to 10.</translation>
     <message>
       <source>一括処理の入力を読めなくなりました。（%1）</source>
       <translation>The batch's input could no longer be read (%1).</translation>
+    </message>
+    <message>
+      <source>ファイルが大きすぎます（%1 バイトまで）。</source>
+      <translation>The file is too large (%1 bytes at most).</translation>
     </message>
     <message>
       <source>がないか、文字列（"…"）ではありません</source>
@@ -628,10 +604,6 @@ In the input window, make the count 2 to 10.</translation>
     <message>
       <source>CSV のプーリが %1 個です。%2 個以上にしてください。</source>
       <translation>The CSV holds %1 pulleys; give %2 or more.</translation>
-    </message>
-    <message>
-      <source>ファイルが大きすぎます（%1 バイトまで）。</source>
-      <translation>The file is too large (%1 bytes at most).</translation>
     </message>
     <message>
       <source>UTF-16 のファイルです。UTF-8 か Shift-JIS で保存してから開いてください。</source>
@@ -1232,32 +1204,8 @@ Check that the folder exists and can be written.</translation>
       <translation>Length to buy</translation>
     </message>
     <message>
-      <source>歯数</source>
-      <translation>Teeth</translation>
-    </message>
-    <message>
       <source>1 回転あたりの移動量</source>
       <translation>Travel per turn</translation>
-    </message>
-    <message>
-      <source>区間</source>
-      <translation>Span</translation>
-    </message>
-    <message>
-      <source>直線の長さ</source>
-      <translation>Length</translation>
-    </message>
-    <message>
-      <source>プーリ</source>
-      <translation>Pulley</translation>
-    </message>
-    <message>
-      <source>巻き付け角(°)</source>
-      <translation>Wrap (°)</translation>
-    </message>
-    <message>
-      <source>かみ合い歯数</source>
-      <translation>Teeth in mesh</translation>
     </message>
     <message>
       <source>位置</source>
@@ -1356,24 +1304,8 @@ Check that the folder exists and can be written.</translation>
       <translation>V belt (groove angle %1°)</translation>
     </message>
     <message>
-      <source>歯付きベルト</source>
-      <translation>timing belt</translation>
-    </message>
-    <message>
-      <source>平ベルト</source>
-      <translation>flat belt</translation>
-    </message>
-    <message>
       <source>入力: 駆動 %1（%2）、回転数 %3 rpm、動力 %4 kW、動力の取り出し %5</source>
       <translation>Inputs: driver %1 (%2), speed %3 rpm, power %4 kW, power taken off %5</translation>
-    </message>
-    <message>
-      <source>時計回り</source>
-      <translation>clockwise</translation>
-    </message>
-    <message>
-      <source>反時計回り</source>
-      <translation>anticlockwise</translation>
     </message>
     <message>
       <source>・</source>
@@ -1416,40 +1348,8 @@ Check that the folder exists and can be written.</translation>
       <translation>Not given: %1.</translation>
     </message>
     <message>
-      <source>回転数(rpm)</source>
-      <translation>Speed (rpm)</translation>
-    </message>
-    <message>
-      <source>回転方向</source>
-      <translation>Turns</translation>
-    </message>
-    <message>
-      <source>トルク(N·m)</source>
-      <translation>Torque (N·m)</translation>
-    </message>
-    <message>
-      <source>軸荷重(N)</source>
-      <translation>Shaft load (N)</translation>
-    </message>
-    <message>
-      <source>荷重の方向(°)</source>
-      <translation>Load direction (°)</translation>
-    </message>
-    <message>
-      <source>張力(N)</source>
-      <translation>Tension (N)</translation>
-    </message>
-    <message>
-      <source>固有振動数(Hz)</source>
-      <translation>Natural frequency (Hz)</translation>
-    </message>
-    <message>
       <source>張り側 %1（%2 N）　ゆるみ側 %3（%4 N）</source>
       <translation>Tight side %1 (%2 N)   Slack side %3 (%4 N)</translation>
-    </message>
-    <message>
-      <source>・表から</source>
-      <translation>, from the table</translation>
     </message>
     <message>
       <source>断面・歯形・材質 %1</source>
@@ -1472,30 +1372,6 @@ Check that the folder exists and can be written.</translation>
       <translation>Installation tension (per belt) new %1 N, run in %2 N   Deflection %3 mm (span %4) at new %5 N, run in %6 N</translation>
     </message>
     <message>
-      <source>ピッチ径(mm)</source>
-      <translation>Pitch dia. (mm)</translation>
-    </message>
-    <message>
-      <source>外径(mm)</source>
-      <translation>Outside dia. (mm)</translation>
-    </message>
-    <message>
-      <source>静止時の軸荷重(N)</source>
-      <translation>Shaft load at rest (N)</translation>
-    </message>
-    <message>
-      <source>運転時の軸荷重(N)</source>
-      <translation>Shaft load running (N)</translation>
-    </message>
-    <message>
-      <source>振動数・新品(Hz)</source>
-      <translation>Frequency, new (Hz)</translation>
-    </message>
-    <message>
-      <source>振動数・なじみ後(Hz)</source>
-      <translation>Frequency, run in (Hz)</translation>
-    </message>
-    <message>
       <source>この節の軸荷重と振動数は、選定の初張力（%1）と設計動力 %2 kW によります。</source>
       <translation>The shaft loads and frequencies of this section stand on the sizing's installation tension (%1) and the design power %2 kW.</translation>
     </message>
@@ -1510,10 +1386,6 @@ Check that the folder exists and can be written.</translation>
     <message>
       <source>ベルト駆動のデータシート　%1　%2</source>
       <translation>Belt drive datasheet   %1   %2</translation>
-    </message>
-    <message>
-      <source>ベルト駆動のデータシート</source>
-      <translation>Belt drive datasheet</translation>
     </message>
     <message>
       <source>配置ファイル: %1</source>
@@ -1548,16 +1420,8 @@ Check that the folder exists and can be written.</translation>
       <translation> (pitch %1)</translation>
     </message>
     <message>
-      <source>配置</source>
-      <translation>Layout</translation>
-    </message>
-    <message>
       <source>次の区間</source>
       <translation>Next span</translation>
-    </message>
-    <message>
-      <source>図</source>
-      <translation>Picture</translation>
     </message>
     <message>
       <source>縮尺 1:%1（100 % で印刷したとき）</source>
@@ -1568,36 +1432,20 @@ Check that the folder exists and can be written.</translation>
       <translation>Scale %1:1 (printed at 100 %)</translation>
     </message>
     <message>
-      <source>長さと巻き付け</source>
-      <translation>Lengths and wraps</translation>
-    </message>
-    <message>
-      <source>歯なし</source>
-      <translation>smooth</translation>
-    </message>
-    <message>
-      <source>接触長さ</source>
-      <translation>Arc length</translation>
-    </message>
-    <message>
       <source>※ 歯数が整数ではありません。</source>
       <translation>※ The tooth count is not a whole number.</translation>
-    </message>
-    <message>
-      <source>種類</source>
-      <translation>Kind</translation>
     </message>
     <message>
       <source>中心間の距離</source>
       <translation>Centre distance</translation>
     </message>
     <message>
-      <source>位置合わせ</source>
-      <translation>Fit</translation>
+      <source>配置</source>
+      <translation>Layout</translation>
     </message>
     <message>
-      <source>回転数・張力・軸荷重</source>
-      <translation>Speeds, tensions, shaft loads</translation>
+      <source>図</source>
+      <translation>Picture</translation>
     </message>
     <message>
       <source>ベルトの選定（代表値）</source>
@@ -1618,6 +1466,150 @@ Check that the folder exists and can be written.</translation>
     <message>
       <source>Kelmo で作成しました。</source>
       <translation>Made with Kelmo.</translation>
+    </message>
+    <message>
+      <source>プーリ</source>
+      <translation>Pulley</translation>
+    </message>
+    <message>
+      <source>区間</source>
+      <translation>Span</translation>
+    </message>
+    <message>
+      <source>種類</source>
+      <translation>Kind</translation>
+    </message>
+    <message>
+      <source>巻き付け角(°)</source>
+      <translation>Wrap (°)</translation>
+    </message>
+    <message>
+      <source>接触長さ</source>
+      <translation>Arc length</translation>
+    </message>
+    <message>
+      <source>歯数</source>
+      <translation>Teeth</translation>
+    </message>
+    <message>
+      <source>かみ合い歯数</source>
+      <translation>Teeth in mesh</translation>
+    </message>
+    <message>
+      <source>直線の長さ</source>
+      <translation>Length</translation>
+    </message>
+    <message>
+      <source>回転数(rpm)</source>
+      <translation>Speed (rpm)</translation>
+    </message>
+    <message>
+      <source>回転方向</source>
+      <translation>Turns</translation>
+    </message>
+    <message>
+      <source>トルク(N·m)</source>
+      <translation>Torque (N·m)</translation>
+    </message>
+    <message>
+      <source>軸荷重(N)</source>
+      <translation>Shaft load (N)</translation>
+    </message>
+    <message>
+      <source>荷重の方向(°)</source>
+      <translation>Load direction (°)</translation>
+    </message>
+    <message>
+      <source>張力(N)</source>
+      <translation>Tension (N)</translation>
+    </message>
+    <message>
+      <source>固有振動数(Hz)</source>
+      <translation>Natural frequency (Hz)</translation>
+    </message>
+    <message>
+      <source>ピッチ径(mm)</source>
+      <translation>Pitch dia. (mm)</translation>
+    </message>
+    <message>
+      <source>外径(mm)</source>
+      <translation>Outside dia. (mm)</translation>
+    </message>
+    <message>
+      <source>静止時の軸荷重(N)</source>
+      <translation>Shaft load at rest (N)</translation>
+    </message>
+    <message>
+      <source>運転時の軸荷重(N)</source>
+      <translation>Shaft load running (N)</translation>
+    </message>
+    <message>
+      <source>振動数・新品(Hz)</source>
+      <translation>Frequency, new (Hz)</translation>
+    </message>
+    <message>
+      <source>振動数・なじみ後(Hz)</source>
+      <translation>Frequency, run in (Hz)</translation>
+    </message>
+    <message>
+      <source>長さと巻き付け</source>
+      <translation>Lengths and wraps</translation>
+    </message>
+    <message>
+      <source>位置合わせ</source>
+      <translation>Fit</translation>
+    </message>
+    <message>
+      <source>回転数・張力・軸荷重</source>
+      <translation>Speeds, tensions, shaft loads</translation>
+    </message>
+    <message>
+      <source>ベルト駆動のデータシート</source>
+      <translation>Belt drive datasheet</translation>
+    </message>
+    <message>
+      <source>平ベルト</source>
+      <translation>flat belt</translation>
+    </message>
+    <message>
+      <source>Vベルト</source>
+      <translation>V belt</translation>
+    </message>
+    <message>
+      <source>歯付きベルト</source>
+      <translation>timing belt</translation>
+    </message>
+    <message>
+      <source>時計回り</source>
+      <translation>clockwise</translation>
+    </message>
+    <message>
+      <source>反時計回り</source>
+      <translation>anticlockwise</translation>
+    </message>
+    <message>
+      <source>クロス</source>
+      <translation>cross</translation>
+    </message>
+    <message>
+      <source>オープン</source>
+      <translation>open</translation>
+    </message>
+    <message>
+      <source>該当なし</source>
+      <translation>n/a</translation>
+    </message>
+    <message>
+      <source>歯なし</source>
+      <translation>smooth</translation>
+    </message>
+    <message>
+      <source>制限なし</source>
+      <translation>no limit</translation>
+    </message>
+    <message>
+      <source>・表から</source>
+      <translation>, from the table</translation>
     </message>
     <message>
       <source>　整数の歯数ではありません</source>
@@ -1696,6 +1688,10 @@ Check that the folder exists and can be written.</translation>
       <translation>   width %1 mm or more</translation>
     </message>
     <message>
+      <source>書き込みの途中で止まったファイルを元に戻せません</source>
+      <translation>a write to it was cut short and its content cannot be put back</translation>
+    </message>
+    <message>
       <source>設定ファイルが壊れています。&#xd;
 %1&#xd;
 %2</source>
@@ -1746,6 +1742,14 @@ The DXF file name is left empty. Give it when you write the DXF.</translation>
       <translation>Could not save the settings file.&#xd;
 %1&#xd;
 Check that the folder can be written and the disk has room.</translation>
+    </message>
+    <message>
+      <source>%1 を読めません。（%2）</source>
+      <translation>Cannot read %1 (%2).</translation>
+    </message>
+    <message>
+      <source>標準出力に書き込めませんでした（%1）。</source>
+      <translation>Could not write to standard output (%1).</translation>
     </message>
     <message>
       <source>ja</source>
@@ -1962,18 +1966,6 @@ Check that there is a program that shows HTML files (a browser).</translation>
       <translation>Name the DXF file</translation>
     </message>
     <message>
-      <source>DXFファイル (*.[Dd][Xx][Ff])</source>
-      <translation>DXF files (*.[Dd][Xx][Ff])</translation>
-    </message>
-    <message>
-      <source>すべてのファイル (*)</source>
-      <translation>All files (*)</translation>
-    </message>
-    <message>
-      <source>Vベルト</source>
-      <translation>V belt</translation>
-    </message>
-    <message>
       <source>駆動プーリ(&amp;R)</source>
       <translation>D&amp;river</translation>
     </message>
@@ -2004,14 +1996,6 @@ Check that there is a program that shows HTML files (a browser).</translation>
     <message>
       <source>伝える動力（kW）</source>
       <translation>Power to transmit (kW)</translation>
-    </message>
-    <message>
-      <source>初張力 N</source>
-      <translation>Tension N</translation>
-    </message>
-    <message>
-      <source>取り付け時の初張力（N）</source>
-      <translation>Installation tension (N)</translation>
     </message>
     <message>
       <source>選定から</source>
@@ -2222,16 +2206,8 @@ The tensions and shaft loads stand on the sizing's installation tension, %1 N (r
       <translation>&amp;Open...</translation>
     </message>
     <message>
-      <source>配置ファイルを開く</source>
-      <translation>Open a layout file</translation>
-    </message>
-    <message>
       <source>保存(&amp;V)...</source>
       <translation>Sa&amp;ve...</translation>
-    </message>
-    <message>
-      <source>配置ファイルに保存</source>
-      <translation>Save to a layout file</translation>
     </message>
     <message>
       <source>最近使った配置ファイル</source>
@@ -2396,10 +2372,6 @@ Ends of the range: %1 / %2</translation>
 </translation>
     </message>
     <message>
-      <source>ベルト設計</source>
-      <translation>Belt design</translation>
-    </message>
-    <message>
       <source>ベルトの図</source>
       <translation>Belt picture</translation>
     </message>
@@ -2486,10 +2458,6 @@ Tension %1 N</translation>
     <message>
       <source>PNGファイル (*.[Pp][Nn][Gg])</source>
       <translation>PNG files (*.[Pp][Nn][Gg])</translation>
-    </message>
-    <message>
-      <source>Kelmo 配置ファイル (*.kelmo)</source>
-      <translation>Kelmo layout files (*.kelmo)</translation>
     </message>
     <message>
       <source>CSV ファイル (*.csv *.txt)</source>
@@ -2736,10 +2704,6 @@ could not be saved.</translation>
     <message>
       <source>ベルトの幅（mm）</source>
       <translation>Belt width (mm)</translation>
-    </message>
-    <message>
-      <source>幅 mm</source>
-      <translation>Width mm</translation>
     </message>
     <message>
       <source>キャリッジの移動質量（kg）</source>
@@ -3056,6 +3020,14 @@ Shaft loads and frequencies stand on this installation tension (run in) and the 
       <translation>The drive's tensions and shaft loads stand on the installation tension typed, %1 N.</translation>
     </message>
     <message>
+      <source>回転角(°)</source>
+      <translation>Swing (°)</translation>
+    </message>
+    <message>
+      <source>移動量</source>
+      <translation>Travel</translation>
+    </message>
+    <message>
       <source>市販のベルト(&amp;Q)</source>
       <translation>Stock belts(&amp;Q)</translation>
     </message>
@@ -3080,10 +3052,6 @@ Shaft loads and frequencies stand on this installation tension (run in) and the 
       <translation>Length</translation>
     </message>
     <message>
-      <source>移動量</source>
-      <translation>Travel</translation>
-    </message>
-    <message>
       <source>調整範囲内</source>
       <translation>In take-up</translation>
     </message>
@@ -3098,10 +3066,6 @@ Shaft loads and frequencies stand on this installation tension (run in) and the 
     <message>
       <source>%1（有効長さ）</source>
       <translation>%1 (effective length)</translation>
-    </message>
-    <message>
-      <source>回転角(°)</source>
-      <translation>Swing (°)</translation>
     </message>
     <message>
       <source>短い</source>
@@ -3314,6 +3278,42 @@ Shaft loads and frequencies stand on this installation tension (run in) and the 
     <message>
       <source>円でないもの、ほかのレイヤの円は読みません（%1）。</source>
       <translation>Circles only are read, and only those of the layer (%1 left out).</translation>
+    </message>
+    <message>
+      <source>ベルト設計</source>
+      <translation>Belt design</translation>
+    </message>
+    <message>
+      <source>配置ファイルを開く</source>
+      <translation>Open a layout file</translation>
+    </message>
+    <message>
+      <source>配置ファイルに保存</source>
+      <translation>Save to a layout file</translation>
+    </message>
+    <message>
+      <source>Kelmo 配置ファイル (*.kelmo)</source>
+      <translation>Kelmo layout files (*.kelmo)</translation>
+    </message>
+    <message>
+      <source>初張力 N</source>
+      <translation>Tension N</translation>
+    </message>
+    <message>
+      <source>取り付け時の初張力（N）</source>
+      <translation>Installation tension (N)</translation>
+    </message>
+    <message>
+      <source>幅 mm</source>
+      <translation>Width mm</translation>
+    </message>
+    <message>
+      <source>DXFファイル (*.[Dd][Xx][Ff])</source>
+      <translation>DXF files (*.[Dd][Xx][Ff])</translation>
+    </message>
+    <message>
+      <source>すべてのファイル (*)</source>
+      <translation>All files (*)</translation>
     </message>
     <message>
       <source>ベルト設計(&amp;B)...	</source>

@@ -5,6 +5,7 @@
 #include "files/dxf.h"
 #include "files/globals.h"
 #include "system/translate.h"
+#include "ui/shared/file_filters.h"
 #include "ui/shared/input_rows.h"
 #include "ui/shared/program.h"
 
@@ -48,7 +49,7 @@ void FrmDxfOut::form_Load() { set_Text(txt_DXFOUT, fil_Dxf); }
 void FrmDxfOut::cmd_DXFOUT_B_Click() {
   FileDialogRequest request;
   request.title = kelmo::tr("DXFの名前を指定");
-  request.filters = {kelmo::tr("DXFファイル (*.[Dd][Xx][Ff])"), kelmo::tr("すべてのファイル (*)")};
+  request.filters = {dxf_Filter(), all_Files_Filter()};
   request.defaultSuffix = QStringLiteral("dxf");
   request.createPrompt = true;
   // Beside the file in the box; the name box stays empty.

@@ -6,33 +6,17 @@
 #include "design/belt_kind.h"
 #include "files/drive_settings.h"
 #include "geometry/timing.h"
+#include "messages/headings.h"
 #include "messages/messages.h"
 #include "system/translate.h"
 #include "ui/frm_Design/flow_layout.h"
 #include "ui/frm_Design/grid.h"
 #include "ui/frm_Design/named.h"
+#include "ui/frm_Design/window_texts.h"
 
 namespace kelmo {
 
 namespace {
-
-QString fixed(double v, int decimals) {
-  return std::isfinite(v) ? QString::number(v, 'f', decimals) : QStringLiteral("－");
-}
-
-// A kind as the combo lists it (no default: a kind without a caption does
-// not compile).
-QString kind_Caption(BeltKind kind) {
-  switch (kind) {
-    case BeltKind::Flat:
-      return kelmo::tr("平ベルト");
-    case BeltKind::V:
-      return kelmo::tr("Vベルト");
-    case BeltKind::Timing:
-      return kelmo::tr("歯付きベルト");
-  }
-  return {};
-}
 
 constexpr int kShareColumn = 1;
 
@@ -54,7 +38,7 @@ DrivePanel::DrivePanel(QWidget* page, QBoxLayout* body) {
 }
 
 void DrivePanel::make_Fields(QWidget* page) {
-  lbl_Drive_Head = new_Label(page, "lbl_Drive_Head", kelmo::tr("回転数・張力・軸荷重"));
+  lbl_Drive_Head = new_Label(page, "lbl_Drive_Head", msg::drive_Caption());
   QFont bold = lbl_Drive_Head->font();
   bold.setBold(true);
   lbl_Drive_Head->setFont(bold);
@@ -69,9 +53,8 @@ void DrivePanel::make_Fields(QWidget* page) {
   lbl_Power = new_Label(page, "lbl_Power", kelmo::tr("動力 kW"));
   txt_Power = new_Number_Box(page, "txt_Power", kelmo::tr("伝える動力（kW）"), QString());
   lbl_Power->setBuddy(txt_Power);
-  lbl_Tension = new_Label(page, "lbl_Tension", kelmo::tr("初張力 N"));
-  txt_Tension =
-      new_Number_Box(page, "txt_Tension", kelmo::tr("取り付け時の初張力（N）"), QString());
+  lbl_Tension = new_Label(page, "lbl_Tension", tension_Caption());
+  txt_Tension = new_Number_Box(page, "txt_Tension", tension_Box_Name(), QString());
   lbl_Tension->setBuddy(txt_Tension);
   txt_Tension->setPlaceholderText(kelmo::tr("選定から"));
   lbl_Kind = new_Label(page, "lbl_Kind", kelmo::tr("ベルト"));
@@ -79,7 +62,7 @@ void DrivePanel::make_Fields(QWidget* page) {
   // Each item holds the kind as a layout file names it; none to follow the belt type.
   cmb_Kind->addItem(kelmo::tr("種類に合わせる"), QString());
   for (const BeltKind kind : kBeltKinds) {
-    cmb_Kind->addItem(kind_Caption(kind), QString::fromLatin1(kind_Name(kind)));
+    cmb_Kind->addItem(msg::kind_Caption(kind), QString::fromLatin1(kind_Name(kind)));
   }
   lbl_Kind->setBuddy(cmb_Kind);
   lbl_Mu = new_Label(page, "lbl_Mu", kelmo::tr("摩擦係数 μ"));
@@ -100,18 +83,19 @@ void DrivePanel::make_Fields(QWidget* page) {
 }
 
 void DrivePanel::make_Answer(QWidget* page) {
-  grd_Load = named(
-      new_Grid(page, {kelmo::tr("プーリ"), kelmo::tr("動力の割合(%)"), kelmo::tr("回転数(rpm)"),
-                      kelmo::tr("回転方向"), kelmo::tr("トルク(N·m)"), kelmo::tr("軸荷重(N)"),
-                      kelmo::tr("荷重の方向(°)")}),
-      "grd_Load", kelmo::tr("プーリごとの回転数と軸荷重"));
+  grd_Load =
+      named(new_Grid(page, {msg::heading(msg::Heading::Pulley), kelmo::tr("動力の割合(%)"),
+                            msg::heading(msg::Heading::Rpm), msg::heading(msg::Heading::Turning),
+                            msg::heading(msg::Heading::Torque), msg::heading(msg::Heading::HubLoad),
+                            msg::heading(msg::Heading::HubDirection)}),
+            "grd_Load", kelmo::tr("プーリごとの回転数と軸荷重"));
   // Only the shares are typed, into their cells.
   grd_Load->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                             QAbstractItemView::AnyKeyPressed);
   grd_Load->setSelectionMode(QAbstractItemView::SingleSelection);
-  grd_Span =
-      named(new_Grid(page, {kelmo::tr("区間"), kelmo::tr("張力(N)"), kelmo::tr("固有振動数(Hz)")}),
-            "grd_Span", kelmo::tr("区間ごとの張力"));
+  grd_Span = named(new_Grid(page, msg::headings({msg::Heading::Segment, msg::Heading::Tension,
+                                                 msg::Heading::Frequency})),
+                   "grd_Span", kelmo::tr("区間ごとの張力"));
   lbl_Drive = new_Label(page, "lbl_Drive", QString());
   lbl_Drive->setWordWrap(true);
   lbl_Drive->setAccessibleName(kelmo::tr("ベルト速度と有効張力"));
@@ -282,9 +266,9 @@ std::optional<DriveAnalysis> DrivePanel::show(const Drive* drive, const BeltPath
   summary +=
       typed
           ? kelmo::tr("\r\n張力と軸荷重は入力した初張力 %1 N によります。")
-                .arg(fixed(load.tension, 1))
+                .arg(msg::figure(load.tension, 1))
           : kelmo::tr("\r\n張力と軸荷重はベルトの選定の初張力 %1 N（なじみ後、全本数）によります。")
-                .arg(fixed(load.tension, 1));
+                .arg(msg::figure(load.tension, 1));
   lbl_Drive->set_Caption(summary);
   QStringList warnings;
   std::vector<Severity> levels;
@@ -305,16 +289,17 @@ std::optional<DriveAnalysis> DrivePanel::show(const Drive* drive, const BeltPath
   for (int k = 0; k < n && k < grd_Load->rowCount(); ++k) {
     const PulleyLoad& p = a.pulleys[static_cast<size_t>(k)];
     pulley_Cell(grd_Load, k, pulleys[static_cast<size_t>(k)]);
-    set_Cell(grd_Load, k, 2, fixed(p.rpm, 1));
-    set_Cell(grd_Load, k, 3, p.clockwise ? kelmo::tr("時計回り") : kelmo::tr("反時計回り"));
-    set_Cell(grd_Load, k, 4, fixed(p.torque, 2));
-    set_Cell(grd_Load, k, 5, fixed(p.hubMagnitude, 1));
-    set_Cell(grd_Load, k, 6, fixed(p.hubDirectionDeg, 1));
+    set_Cell(grd_Load, k, 2, msg::figure(p.rpm, 1));
+    set_Cell(grd_Load, k, 3, msg::turning(p.clockwise));
+    set_Cell(grd_Load, k, 4, msg::figure(p.torque, 2));
+    set_Cell(grd_Load, k, 5, msg::figure(p.hubMagnitude, 1));
+    set_Cell(grd_Load, k, 6, msg::figure(p.hubDirectionDeg, 1));
     const SpanLoad& sp = a.spans[static_cast<size_t>(k)];
     const Severity low = spans[static_cast<size_t>(k)];
     set_Cell(grd_Span, k, 0, msg::segment_Name(k, n), low);
-    set_Cell(grd_Span, k, 1, fixed(sp.tension, 1), low);
-    set_Cell(grd_Span, k, 2, sp.frequency ? fixed(*sp.frequency, 1) : QStringLiteral("－"), low);
+    set_Cell(grd_Span, k, 1, msg::figure(sp.tension, 1), low);
+    set_Cell(grd_Span, k, 2, sp.frequency ? msg::figure(*sp.frequency, 1) : QStringLiteral("－"),
+             low);
   }
   filling_ = false;
   return a;

@@ -3,14 +3,15 @@
 #include "system/translate.h"
 #include "ui/frm_Design/named.h"
 #include "ui/frm_Design/recent_files.h"
+#include "ui/frm_Design/window_texts.h"
 
 namespace kelmo {
 
 FilesPanel::FilesPanel(QWidget* page, QBoxLayout* top) {
   cmd_Open = named(new_Button(page, "cmd_Open", kelmo::tr("開く(&O)...")), "cmd_Open",
-                   kelmo::tr("配置ファイルを開く"));
+                   open_Layout_Title());
   cmd_Save = named(new_Button(page, "cmd_Save", kelmo::tr("保存(&V)...")), "cmd_Save",
-                   kelmo::tr("配置ファイルに保存"));
+                   save_Layout_Title());
   cmd_Recent = named(new QToolButton(page), "cmd_Recent", kelmo::tr("最近使った配置ファイル"));
   cmd_Recent->setText(kelmo::tr("最近(&E)"));
   cmd_Recent->setPopupMode(QToolButton::InstantPopup);

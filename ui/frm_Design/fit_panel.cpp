@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "geometry/number_text.h"
+#include "messages/headings.h"
 #include "messages/messages.h"
 #include "system/translate.h"
 #include "ui/frm_Design/flow_layout.h"
@@ -16,9 +17,8 @@ namespace kelmo {
 
 namespace {
 
-QString fixed(double v, int decimals) { return QString::number(v, 'f', decimals); }
 QString typed(double v) { return QString::fromStdString(typed_Num(v)); }
-QString fixed3(double v) { return fixed(v, 3); }
+QString fixed3(double v) { return msg::figure(v, 3); }
 
 QPushButton* button(QWidget* page, const char* name, const QString& caption,
                     const QString& accessible = QString()) {
@@ -275,8 +275,8 @@ void FitPanel::offer_Teeth(bool shown, const NearCounts& c, bool first) {
 
 void FitPanel::show_Result(const FitResult& r, int m, double target, bool swing) {
   const auto range = [&r, swing] {
-    const QString lo = std::isinf(r.range.lo) ? kelmo::tr("制限なし") : fixed3(r.range.lo);
-    const QString hi = std::isinf(r.range.hi) ? kelmo::tr("制限なし") : fixed3(r.range.hi);
+    const QString lo = std::isinf(r.range.lo) ? msg::no_Limit() : fixed3(r.range.lo);
+    const QString hi = std::isinf(r.range.hi) ? msg::no_Limit() : fixed3(r.range.hi);
     const QString llo = std::isnan(r.lengthAtLo) ? QStringLiteral("－") : fixed3(r.lengthAtLo);
     const QString lhi = std::isnan(r.lengthAtHi) ? QStringLiteral("－") : fixed3(r.lengthAtHi);
     QString text = kelmo::tr("調整範囲: %1 = %2 ～ %3%4（両端での長さ %5 ～ %6）")

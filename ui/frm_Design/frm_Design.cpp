@@ -18,6 +18,7 @@
 #include "geometry/number_text.h"
 #include "geometry/open_belt.h"
 #include "geometry/timing.h"
+#include "messages/headings.h"
 #include "messages/messages.h"
 #include "messages/sizing_messages.h"
 #include "system/seams.h"
@@ -35,6 +36,7 @@
 #include "ui/frm_Design/stock_panel.h"
 #include "ui/frm_Design/teeth_panel.h"
 #include "ui/frm_Design/tensioner_panel.h"
+#include "ui/frm_Design/window_texts.h"
 #include "ui/frm_Design/workspace.h"
 #include "ui/shared/input_rows.h"
 #include "ui/shared/program.h"
@@ -71,7 +73,7 @@ std::vector<QWidget*> layout_Widgets(QLayout* layout) {
 }  // namespace
 
 FrmDesign::FrmDesign() : Form("frm_Design") {
-  setWindowTitle(kelmo::tr("ベルト設計"));
+  setWindowTitle(window_Title());
   // A workspace: the picture large on the left, the panels as tabs beside
   // it, each tab scrolling inside itself on a small screen.
   auto* outer = new QVBoxLayout(this);
@@ -90,9 +92,9 @@ FrmDesign::FrmDesign() : Form("frm_Design") {
   side_Tabs(tabs);
   split->setStretchFactor(0, 3);
   split->setStretchFactor(1, 2);
-  QBoxLayout* lengths = add_Tab(kelmo::tr("長さと巻き付け"), "tab_Lengths");
+  QBoxLayout* lengths = add_Tab(msg::lengths_Caption(), "tab_Lengths");
   lengths_ = std::make_unique<LengthsPanel>(this, top, lengths);
-  QBoxLayout* fit = add_Tab(kelmo::tr("位置合わせ"), "tab_Fit");
+  QBoxLayout* fit = add_Tab(msg::fit_Caption(), "tab_Fit");
   fitPanel_ = std::make_unique<FitPanel>(fit->parentWidget(), fit);
   tensionerPanel_ = std::make_unique<TensionerPanel>(fit->parentWidget(), fit);
   QBoxLayout* teeth = add_Tab(kelmo::tr("歯数"), "tab_Teeth");

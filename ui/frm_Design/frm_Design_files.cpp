@@ -21,6 +21,8 @@
 #include "ui/frm_Design/open_panel.h"
 #include "ui/frm_Design/recent_files.h"
 #include "ui/frm_Design/sizing_panel.h"
+#include "ui/frm_Design/window_texts.h"
+#include "ui/shared/file_filters.h"
 #include "ui/shared/input_rows.h"
 #include "ui/shared/program.h"
 #include "ui/sketch_dialog/sketch_dialog.h"
@@ -41,7 +43,7 @@ QString ask_File(QWidget* owner, const QString& title, const QString& filter, co
                  const QString& suggested) {
   FileDialogRequest request;
   request.title = title;
-  request.filters = {filter, kelmo::tr("すべてのファイル (*)")};
+  request.filters = {filter, all_Files_Filter()};
   request.defaultSuffix = suffix;
   request.save = true;
   if (QFileInfo(suggested).isAbsolute()) request.folder = folder_Of(suggested);
@@ -67,16 +69,15 @@ void FrmDesign::export_As(const QString& title, const QString& filter, const QSt
 }
 
 void FrmDesign::cmd_Dxf_Click() {
-  export_As(kelmo::tr("ベルトの経路のDXFを保存"), kelmo::tr("DXFファイル (*.[Dd][Xx][Ff])"), "dxf",
-            [this](const QString& file) {
-              // The open belt when the picture shows it: its clamps' pieces, no loads.
-              if (const auto axis = shown_Axis()) {
-                const Drive chain = open_Chain(axis->input.pulleys, axis->input.a, axis->input.b);
-                return wrt_Lines(file, belt_Dxf_Lines(chain, chain_Path(chain)));
-              }
-              return wrt_Lines(file, belt_Dxf_Lines(*drive_, design_.path,
-                                                    analysis_ ? &analysis_->pulleys : nullptr));
-            });
+  export_As(kelmo::tr("ベルトの経路のDXFを保存"), dxf_Filter(), "dxf", [this](const QString& file) {
+    // The open belt when the picture shows it: its clamps' pieces, no loads.
+    if (const auto axis = shown_Axis()) {
+      const Drive chain = open_Chain(axis->input.pulleys, axis->input.a, axis->input.b);
+      return wrt_Lines(file, belt_Dxf_Lines(chain, chain_Path(chain)));
+    }
+    return wrt_Lines(
+        file, belt_Dxf_Lines(*drive_, design_.path, analysis_ ? &analysis_->pulleys : nullptr));
+  });
 }
 
 void FrmDesign::cmd_Svg_Click() {
@@ -140,10 +141,9 @@ void FrmDesign::set_Design_Settings(const DesignSettings& d) {
 
 void FrmDesign::cmd_Open_Click() {
   FileDialogRequest request;
-  request.title = kelmo::tr("配置ファイルを開く");
-  request.filters = {kelmo::tr("Kelmo 配置ファイル (*.kelmo)"),
-                     kelmo::tr("CSV ファイル (*.csv *.txt)"),
-                     kelmo::tr("DXF ファイル (*.[Dd][Xx][Ff])"), kelmo::tr("すべてのファイル (*)")};
+  request.title = open_Layout_Title();
+  request.filters = {layout_Filter(), kelmo::tr("CSV ファイル (*.csv *.txt)"),
+                     kelmo::tr("DXF ファイル (*.[Dd][Xx][Ff])"), all_Files_Filter()};
   request.folder = folder_Of(layoutFile_);
   const QString file = show_File_Dialog(this, request);
   if (!file.isEmpty()) open_File(file);
@@ -173,7 +173,7 @@ void FrmDesign::open_File(const QString& file) {
 }
 
 void FrmDesign::show_Title() {
-  const QString title = kelmo::tr("ベルト設計");
+  const QString title = window_Title();
   if (layoutFile_.isEmpty()) {
     setWindowTitle(title);
     return;
@@ -233,8 +233,8 @@ void FrmDesign::remember(const QString& file) {
 
 void FrmDesign::cmd_Save_Click() {
   const QString file =
-      ask_File(this, kelmo::tr("配置ファイルに保存"), kelmo::tr("Kelmo 配置ファイル (*.kelmo)"),
-               "kelmo", layoutFile_.isEmpty() ? QStringLiteral("drive.kelmo") : layoutFile_);
+      ask_File(this, save_Layout_Title(), layout_Filter(), "kelmo",
+               layoutFile_.isEmpty() ? QStringLiteral("drive.kelmo") : layoutFile_);
   if (file.isEmpty()) return;
   Layout l = layout_Of(InputRows());
   l.design = design_Settings();

@@ -6,6 +6,7 @@
 #include <QTextDocument>
 
 #include "messages/datasheet.h"
+#include "messages/headings.h"
 #include "pictures/sheet_pdf.h"
 #include "system/translate.h"
 #include "ui/frm_Design/frm_Design.h"
@@ -42,7 +43,7 @@ void FrmDesign::cmd_Print_Click() {
                  b.sheet->drive, b.sheet->design.path);
   QPrinter printer(QPrinter::HighResolution);
   printer.setPageSize(QPageSize(QPageSize::A4));
-  printer.setDocName(kelmo::tr("ベルト駆動のデータシート"));
+  printer.setDocName(msg::sheet_Title());
   QPrintPreviewDialog preview(&printer, this);
   preview.setWindowTitle(kelmo::tr("データシートの印刷プレビュー"));
   connect(&preview, &QPrintPreviewDialog::paintRequested, this,

@@ -8,6 +8,7 @@
 
 #include "geometry/number_text.h"
 #include "geometry/timing.h"
+#include "messages/headings.h"
 #include "messages/messages.h"
 #include "system/translate.h"
 #include "ui/frm_Design/grid.h"
@@ -16,8 +17,6 @@
 namespace kelmo {
 
 namespace {
-
-QString fixed(double v, int decimals) { return QString::number(v, 'f', decimals); }
 
 constexpr int kSmoothColumn = 5;
 
@@ -76,10 +75,10 @@ LengthsPanel::LengthsPanel(QWidget* page, QBoxLayout* top, QBoxLayout* body) {
   body->addWidget(lbl_Total);
   body->addWidget(lbl_Check);
 
-  grd_Pul =
-      named(new_Grid(page, {kelmo::tr("プーリ"), kelmo::tr("巻き付け角(°)"), kelmo::tr("接触長さ"),
-                            kelmo::tr("歯数"), kelmo::tr("かみ合い歯数"), kelmo::tr("歯なし")}),
-            "grd_Pul", kelmo::tr("プーリごとの巻き付け"));
+  grd_Pul = named(new_Grid(page, msg::headings({msg::Heading::Pulley, msg::Heading::Wrap,
+                                                msg::Heading::ArcLength, msg::Heading::Teeth,
+                                                msg::Heading::TeethInMesh, msg::Heading::Smooth})),
+                  "grd_Pul", kelmo::tr("プーリごとの巻き付け"));
   // A smooth pulley (an idler without teeth) is marked in its row's last cell.
   QObject::connect(grd_Pul, &QTableWidget::itemChanged, grd_Pul, [this](QTableWidgetItem* item) {
     if (item->column() != kSmoothColumn) return;
@@ -94,7 +93,8 @@ LengthsPanel::LengthsPanel(QWidget* page, QBoxLayout* top, QBoxLayout* body) {
     }
     if (smoothChanged_) smoothChanged_();
   });
-  grd_Seg = named(new_Grid(page, {kelmo::tr("区間"), kelmo::tr("種類"), kelmo::tr("直線の長さ")}),
+  grd_Seg = named(new_Grid(page, msg::headings({msg::Heading::Segment, msg::Heading::Kind,
+                                                msg::Heading::StraightLength})),
                   "grd_Seg", kelmo::tr("区間ごとの直線"));
   // Five rows and the header at the least; more pulleys scroll in the table.
   const int rows = grd_Pul->verticalHeader()->defaultSectionSize() * 6 + 8;
@@ -201,19 +201,22 @@ void LengthsPanel::show_Design(const DriveDesign& d) {
     grd_Pul->setItem(i, kSmoothColumn, mark);
     set_Cell(grd_Pul, i, 0, QString::number(i + 1) + msg::backside_Mark(f.back));
     if (!f.fits) {
-      for (int c = 1; c < 5; ++c) set_Cell(grd_Pul, i, c, kelmo::tr("該当なし"));
+      for (int c = 1; c < 5; ++c) set_Cell(grd_Pul, i, c, msg::not_Fitting());
       continue;
     }
     using W = Warning;
-    set_Cell(grd_Pul, i, 1, fixed(f.wrapDeg, 2), pulley_Mark(d, i, {W::SmallWrap, W::IdlerWrap}));
-    set_Cell(grd_Pul, i, 2, fixed(f.arcLength, 3));
+    set_Cell(grd_Pul, i, 1, msg::figure(f.wrapDeg, 2),
+             pulley_Mark(d, i, {W::SmallWrap, W::IdlerWrap}));
+    set_Cell(grd_Pul, i, 2, msg::figure(f.arcLength, 3));
     if (teeth && f.smooth) {
-      set_Cell(grd_Pul, i, 3, kelmo::tr("歯なし"));
+      set_Cell(grd_Pul, i, 3, msg::no_Teeth());
       set_Cell(grd_Pul, i, 4, QStringLiteral("－"));
     } else if (teeth) {
-      set_Cell(grd_Pul, i, 3, fixed(f.teeth, 3) + (f.teethWhole ? QString() : QStringLiteral(" ※")),
+      set_Cell(grd_Pul, i, 3,
+               msg::figure(f.teeth, 3) + (f.teethWhole ? QString() : QStringLiteral(" ※")),
                pulley_Mark(d, i, {W::BelowMinTeeth}));
-      set_Cell(grd_Pul, i, 4, fixed(f.teethInMesh, 2), pulley_Mark(d, i, {W::FewTeethInMesh}));
+      set_Cell(grd_Pul, i, 4, msg::figure(f.teethInMesh, 2),
+               pulley_Mark(d, i, {W::FewTeethInMesh}));
     } else {
       set_Cell(grd_Pul, i, 3, QStringLiteral("－"));
       set_Cell(grd_Pul, i, 4, QStringLiteral("－"));
@@ -224,7 +227,7 @@ void LengthsPanel::show_Design(const DriveDesign& d) {
     const SpanPath& s = d.path.spans[i];
     set_Cell(grd_Seg, i, 0, msg::segment_Name(i, n));
     set_Cell(grd_Seg, i, 1, msg::span_Kind_Name(s));
-    set_Cell(grd_Seg, i, 2, s.fits ? fixed(s.length, 3) : QStringLiteral("－"));
+    set_Cell(grd_Seg, i, 2, s.fits ? msg::figure(s.length, 3) : QStringLiteral("－"));
   }
   std::vector<Severity> levels;
   for (const Warning& w : d.warnings) levels.push_back(severity(w));

@@ -14,6 +14,7 @@
 #include "ui/frm_Design/grid.h"
 #include "ui/frm_Design/named.h"
 #include "ui/frm_Design/severity.h"
+#include "ui/frm_Design/window_texts.h"
 
 namespace kelmo {
 
@@ -22,9 +23,8 @@ namespace {
 using msg::axis_Label;
 using msg::AxisLabel;
 
-QString fixed(double v, int decimals) { return QString::number(v, 'f', decimals); }
 QString or_Dash(const std::optional<double>& v, int decimals) {
-  return v && std::isfinite(*v) ? fixed(*v, decimals) : QStringLiteral("－");
+  return v ? msg::figure(*v, decimals) : QStringLiteral("－");
 }
 
 // A box's number, nothing when it is empty; NaN when it is no number.
@@ -105,9 +105,9 @@ void AxisPlot::paintEvent(QPaintEvent*) {
   curve([](const AxisPosition& q) { return q.frequency; }, kFrequency);
   p.setPen(palette().text().color());
   p.drawText(QRectF(area.left(), area.bottom(), area.width() / 2, fm.height()), Qt::AlignLeft,
-             fixed(lo, 1));
+             msg::figure(lo, 1));
   p.drawText(QRectF(area.center().x(), area.bottom(), area.width() / 2, fm.height()),
-             Qt::AlignRight, fixed(hi, 1));
+             Qt::AlignRight, msg::figure(hi, 1));
 }
 
 OpenPanel::OpenPanel(QWidget* page, QBoxLayout* body) {
@@ -143,19 +143,19 @@ void OpenPanel::make_Fields(QWidget* page) {
   lbl_To = label("lbl_To", kelmo::tr("まで"), txt_To);
   txt_Step = new_Number_Box(page, "txt_Step", kelmo::tr("移動の刻み（mm）"), QString());
   lbl_Step = label("lbl_Step", kelmo::tr("刻み"), txt_Step);
-  cmb_Open_Driver = named(new QComboBox(page), "cmb_Open_Driver", kelmo::tr("モータのプーリ"));
-  lbl_Open_Driver = label("lbl_Open_Driver", kelmo::tr("モータのプーリ"), cmb_Open_Driver);
+  const QString driver = kelmo::tr("モータのプーリ");
+  cmb_Open_Driver = named(new QComboBox(page), "cmb_Open_Driver", driver);
+  lbl_Open_Driver = label("lbl_Open_Driver", driver, cmb_Open_Driver);
   cmb_Open_Profile =
       named(new QComboBox(page), "cmb_Open_Profile", kelmo::tr("ベルトの歯形・材質（剛性と質量）"));
   lbl_Open_Profile = label("lbl_Open_Profile", kelmo::tr("歯形・材質"), cmb_Open_Profile);
   txt_Open_Width = new_Number_Box(page, "txt_Open_Width", kelmo::tr("ベルトの幅（mm）"), QString());
-  lbl_Open_Width = label("lbl_Open_Width", kelmo::tr("幅 mm"), txt_Open_Width);
+  lbl_Open_Width = label("lbl_Open_Width", width_Caption(), txt_Open_Width);
   txt_Open_Mass =
       new_Number_Box(page, "txt_Open_Mass", kelmo::tr("キャリッジの移動質量（kg）"), QString());
   lbl_Open_Mass = label("lbl_Open_Mass", kelmo::tr("移動質量 kg"), txt_Open_Mass);
-  txt_Open_Tension =
-      new_Number_Box(page, "txt_Open_Tension", kelmo::tr("取り付け時の初張力（N）"), QString());
-  lbl_Open_Tension = label("lbl_Open_Tension", kelmo::tr("初張力 N"), txt_Open_Tension);
+  txt_Open_Tension = new_Number_Box(page, "txt_Open_Tension", tension_Box_Name(), QString());
+  lbl_Open_Tension = label("lbl_Open_Tension", tension_Caption(), txt_Open_Tension);
 }
 
 void OpenPanel::make_Answer(QWidget* page) {
@@ -400,15 +400,15 @@ void OpenPanel::show_Design(const ShownAxis& axis) {
   const AxisDesign& d = axis.design;
   const int n = axis.input.pulleys.count();
   QStringList lines{
-      axis_Label(AxisLabel::Length) + QStringLiteral(" %1").arg(fixed(d.length, 3)),
-      axis_Label(AxisLabel::ToBuy) + QStringLiteral(" %1").arg(fixed(d.lengthToBuy, 3))};
+      axis_Label(AxisLabel::Length) + QStringLiteral(" %1").arg(msg::figure(d.length, 3)),
+      axis_Label(AxisLabel::ToBuy) + QStringLiteral(" %1").arg(msg::figure(d.lengthToBuy, 3))};
   if (d.teeth) lines << axis_Label(AxisLabel::Teeth) + QStringLiteral(" %1").arg(*d.teeth);
   lines << axis_Label(AxisLabel::TravelPerTurn) +
-               QStringLiteral(" %1").arg(fixed(d.travelPerTurn, 3));
+               QStringLiteral(" %1").arg(msg::figure(d.travelPerTurn, 3));
   lbl_Open->set_Caption(lines.join(QLatin1Char('\n')));
   QStringList warnings;
   for (const AxisWarning& w : d.warnings) {
-    warnings << msg::axis_Warning(w, n, fixed(w.value, 3), fixed(w.limit, 3));
+    warnings << msg::axis_Warning(w, n, msg::figure(w.value, 3), msg::figure(w.limit, 3));
   }
   if (!axis.input.belt.stiffness && (axis.input.belt.mass || axis.input.movingMass)) {
     warnings << msg::axis_No_Stiffness();
@@ -419,7 +419,7 @@ void OpenPanel::show_Design(const ShownAxis& axis) {
   for (int k = 0; k < n; ++k) {
     const AxisPulley& p = d.pulleys[static_cast<size_t>(k)];
     set_Cell(grd_Open_Pulleys, k, 0, QString::number(k + 1));
-    set_Cell(grd_Open_Pulleys, k, 1, fixed(p.wrapDeg, 2));
+    set_Cell(grd_Open_Pulleys, k, 1, msg::figure(p.wrapDeg, 2));
     set_Cell(grd_Open_Pulleys, k, 2, or_Dash(p.teethInMesh, 2));
   }
   QStringList head{axis_Label(AxisLabel::Position), axis_Label(AxisLabel::Stiffness),
@@ -432,10 +432,10 @@ void OpenPanel::show_Design(const ShownAxis& axis) {
   for (int r = 0; r < static_cast<int>(d.positions.size()); ++r) {
     const AxisPosition& p = d.positions[static_cast<size_t>(r)];
     int c = 0;
-    set_Cell(grd_Open_Sweep, r, c++, fixed(p.at, 3));
+    set_Cell(grd_Open_Sweep, r, c++, msg::figure(p.at, 3));
     set_Cell(grd_Open_Sweep, r, c++, or_Dash(p.stiffness, 3));
     set_Cell(grd_Open_Sweep, r, c++, or_Dash(p.frequency, 2));
-    for (const double l : p.spans) set_Cell(grd_Open_Sweep, r, c++, fixed(l, 3));
+    for (const double l : p.spans) set_Cell(grd_Open_Sweep, r, c++, msg::figure(l, 3));
     for (const auto& f : p.spanFrequencies) set_Cell(grd_Open_Sweep, r, c++, or_Dash(f, 2));
   }
   plt_Open->set_Positions(d.positions);

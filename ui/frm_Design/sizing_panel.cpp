@@ -7,20 +7,18 @@
 #include "files/sizing_settings.h"
 #include "files/stock_file.h"
 #include "geometry/number_text.h"
+#include "messages/headings.h"
 #include "messages/messages.h"
 #include "messages/sizing_messages.h"
 #include "system/translate.h"
 #include "ui/frm_Design/flow_layout.h"
 #include "ui/frm_Design/grid.h"
 #include "ui/frm_Design/named.h"
+#include "ui/frm_Design/window_texts.h"
 
 namespace kelmo {
 
 namespace {
-
-QString fixed(double v, int decimals) {
-  return std::isfinite(v) ? QString::number(v, 'f', decimals) : QStringLiteral("－");
-}
 
 // A caption and the box it names.
 QLineEdit* field(QWidget* page, Label*& label, const char* labelName, const QString& caption,
@@ -90,9 +88,8 @@ void SizingPanel::make_Fields(QWidget* page) {
   lbl_Duty->setBuddy(cmb_Duty);
   txt_Hours = field(page, lbl_Hours, "lbl_Hours", kelmo::tr("運転時間 h/日"), "txt_Hours",
                     kelmo::tr("1 日の運転時間（時間）"), QStringLiteral("8"));
-  txt_Size_Width =
-      field(page, lbl_Size_Width, "lbl_Size_Width", kelmo::tr("幅 mm"), "txt_Size_Width",
-            kelmo::tr("ベルト幅（mm、空欄なら足りる最小）"), kelmo::tr("最小"));
+  txt_Size_Width = field(page, lbl_Size_Width, "lbl_Size_Width", width_Caption(), "txt_Size_Width",
+                         kelmo::tr("ベルト幅（mm、空欄なら足りる最小）"), kelmo::tr("最小"));
   txt_Size_Belts =
       field(page, lbl_Size_Belts, "lbl_Size_Belts", kelmo::tr("本数"), "txt_Size_Belts",
             kelmo::tr("Vベルトの本数（空欄なら足りる最少）"), kelmo::tr("最少"));
@@ -102,10 +99,11 @@ void SizingPanel::make_Answer(QWidget* page) {
   lbl_Sizing = new_Label(page, "lbl_Sizing", QString());
   lbl_Sizing_Warn = new_Warning_Text(page, "lbl_Sizing_Warn");
   lbl_Sizing_Note = new_Label(page, "lbl_Sizing_Note", msg::sizing_Typical());
-  grd_Sized =
-      named(new_Grid(page, {kelmo::tr("プーリ"), kelmo::tr("ピッチ径(mm)"), kelmo::tr("外径(mm)"),
-                            kelmo::tr("静止時の軸荷重(N)"), kelmo::tr("運転時の軸荷重(N)")}),
-            "grd_Sized", kelmo::tr("プーリごとの径と軸荷重"));
+  grd_Sized = named(
+      new_Grid(page, msg::headings({msg::Heading::Pulley, msg::Heading::PitchDiameter,
+                                    msg::Heading::OutsideDiameter, msg::Heading::ShaftLoadRest,
+                                    msg::Heading::ShaftLoadRunning})),
+      "grd_Sized", kelmo::tr("プーリごとの径と軸荷重"));
   lbl_Span = new_Label(page, "lbl_Span", kelmo::tr("たわみの区間"));
   cmb_Span = named(new QComboBox(page), "cmb_Span", kelmo::tr("たわみを測る区間"));
   lbl_Span->setBuddy(cmb_Span);
@@ -133,9 +131,10 @@ void SizingPanel::make_Pair(QWidget* page) {
 }
 
 void SizingPanel::make_Install(QWidget* page) {
-  grd_Install = named(new_Grid(page, {kelmo::tr("区間"), kelmo::tr("振動数・新品(Hz)"),
-                                      kelmo::tr("振動数・なじみ後(Hz)")}),
-                      "grd_Install", kelmo::tr("区間ごとの張力計の振動数"));
+  grd_Install =
+      named(new_Grid(page, msg::headings({msg::Heading::Segment, msg::Heading::FrequencyNew,
+                                          msg::Heading::FrequencyRunIn})),
+            "grd_Install", kelmo::tr("区間ごとの張力計の振動数"));
 }
 
 void SizingPanel::lay_Out(QBoxLayout* body) {
@@ -219,17 +218,17 @@ void SizingPanel::find_Pairs() {
   grd_Pair->setRowCount(static_cast<int>(pairs_.size()));
   for (int i = 0; i < static_cast<int>(pairs_.size()); ++i) {
     const PairCandidate& c = pairs_[static_cast<size_t>(i)];
-    put(grd_Pair, i, 0, fixed(c.driverSize, pairPitched_ ? 0 : 1));
-    put(grd_Pair, i, 1, fixed(c.drivenSize, pairPitched_ ? 0 : 1));
-    put(grd_Pair, i, 2, fixed(c.beltLength, 1));
-    put(grd_Pair, i, 3, c.beltTeeth ? fixed(*c.beltTeeth, 0) : QStringLiteral("－"));
-    put(grd_Pair, i, 4, fixed(c.center, 3));
-    put(grd_Pair, i, 5, fixed(c.ratioError * 100, 2));
+    put(grd_Pair, i, 0, msg::figure(c.driverSize, pairPitched_ ? 0 : 1));
+    put(grd_Pair, i, 1, msg::figure(c.drivenSize, pairPitched_ ? 0 : 1));
+    put(grd_Pair, i, 2, msg::figure(c.beltLength, 1));
+    put(grd_Pair, i, 3, c.beltTeeth ? msg::figure(*c.beltTeeth, 0) : QStringLiteral("－"));
+    put(grd_Pair, i, 4, msg::figure(c.center, 3));
+    put(grd_Pair, i, 5, msg::figure(c.ratioError * 100, 2));
     put(grd_Pair, i, 6,
         !c.size             ? QStringLiteral("－")
         : c.size->belts > 0 ? kelmo::tr("%1 本").arg(c.size->belts)
-                            : QStringLiteral("%1 mm").arg(fixed(c.size->width, 0)));
-    put(grd_Pair, i, 7, c.size ? fixed(c.size->margin * 100, 1) : QStringLiteral("－"));
+                            : QStringLiteral("%1 mm").arg(msg::figure(c.size->width, 0)));
+    put(grd_Pair, i, 7, c.size ? msg::figure(c.size->margin * 100, 1) : QStringLiteral("－"));
   }
 }
 
@@ -334,7 +333,7 @@ std::optional<Sizing> SizingPanel::show(const Drive* drive, const DriveDesign& d
   QString head = msg::design_Power(z.designPower, read.input.serviceFactor,
                                    !read.fromTable   ? QString()
                                    : read.smallPitch ? kelmo::tr("・表から・小ピッチ +0.5")
-                                                     : kelmo::tr("・表から")) +
+                                                     : msg::from_Table()) +
                  kelmo::tr("　");
   head += msg::sizing_Count(z);
   // (A ribbed belt's count says so itself.)
@@ -344,9 +343,10 @@ std::optional<Sizing> SizingPanel::show(const Drive* drive, const DriveDesign& d
       kelmo::tr(
           "　余裕 %1 %\r\n初張力（1 本あたり）新品 %2 N・なじみ後 %3 N　たわみ %4 mm（区間 %5）に "
           "%6 N")
-          .arg(fixed(z.margin * 100, 1), fixed(in.tensionNew, 1), fixed(in.tensionRunIn, 1),
-               fixed(in.deflection, 2), msg::segment_Name(in.deflectionSpan, drive->count()),
-               fixed(in.deflectionForce, 2));
+          .arg(msg::figure(z.margin * 100, 1), msg::figure(in.tensionNew, 1),
+               msg::figure(in.tensionRunIn, 1), msg::figure(in.deflection, 2),
+               msg::segment_Name(in.deflectionSpan, drive->count()),
+               msg::figure(in.deflectionForce, 2));
   head += kelmo::tr("\r\n軸荷重と振動数は、この初張力（なじみ後）と設計動力によります。");
   if (!driveSettings.tension.trimmed().isEmpty()) {
     head += kelmo::tr("駆動の張力と軸荷重は入力した初張力 %1 N によります。")
@@ -373,17 +373,17 @@ std::optional<Sizing> SizingPanel::show(const Drive* drive, const DriveDesign& d
       if (w.pulley == k) mark = std::max(mark, severity(w));
     }
     mark_Item(grd_Sized->item(k, 0), mark);
-    put(grd_Sized, k, 1, fixed(p.pitchDiameter, 2));
-    put(grd_Sized, k, 2, fixed(p.outsideDiameter, 2));
-    put(grd_Sized, k, 3, fixed(p.shaftLoadRest, 1));
-    put(grd_Sized, k, 4, fixed(p.shaftLoadRunning, 1));
+    put(grd_Sized, k, 1, msg::figure(p.pitchDiameter, 2));
+    put(grd_Sized, k, 2, msg::figure(p.outsideDiameter, 2));
+    put(grd_Sized, k, 3, msg::figure(p.shaftLoadRest, 1));
+    put(grd_Sized, k, 4, msg::figure(p.shaftLoadRunning, 1));
   }
   grd_Install->setRowCount(n);
   for (int i = 0; i < n; ++i) {
     const SpanInstallation& sp = in.spans[static_cast<size_t>(i)];
     put(grd_Install, i, 0, msg::segment_Name(i, n));
-    put(grd_Install, i, 1, fixed(sp.frequencyNew, 1));
-    put(grd_Install, i, 2, fixed(sp.frequencyRunIn, 1));
+    put(grd_Install, i, 1, msg::figure(sp.frequencyNew, 1));
+    put(grd_Install, i, 2, msg::figure(sp.frequencyRunIn, 1));
   }
   return z;
 }

@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <cmath>
 
+#include "messages/headings.h"
 #include "messages/messages.h"
 #include "system/translate.h"
 #include "ui/frm_Design/flow_layout.h"
@@ -10,6 +11,11 @@
 #include "ui/frm_Design/named.h"
 
 namespace kelmo {
+
+namespace {
+// What the fit moves to reach a belt: a way's travel or a swing's angle.
+QString shift_Heading(bool swing) { return swing ? kelmo::tr("回転角(°)") : kelmo::tr("移動量"); }
+}  // namespace
 
 StockPanel::StockPanel(QWidget* page, QBoxLayout* body) {
   lbl_Stock = new_Label(page, "lbl_Stock", kelmo::tr("市販のベルト(&Q)"));
@@ -21,9 +27,10 @@ StockPanel::StockPanel(QWidget* page, QBoxLayout* body) {
       new_Label(page, "lbl_Stock_Note",
                 msg::stock_Typical() + kelmo::tr("行をダブルクリックすると目標にします。"));
   lbl_Stock_Note->setWordWrap(true);
-  grd_Stock = named(new_Grid(page, {QStringLiteral(""), kelmo::tr("長さ"), kelmo::tr("歯数"),
-                                    kelmo::tr("移動量"), kelmo::tr("調整範囲内")}),
-                    "grd_Stock", kelmo::tr("近い長さの市販のベルト"));
+  grd_Stock = named(
+      new_Grid(page, {QStringLiteral(""), kelmo::tr("長さ"), msg::heading(msg::Heading::Teeth),
+                      shift_Heading(false), kelmo::tr("調整範囲内")}),
+      "grd_Stock", kelmo::tr("近い長さの市販のベルト"));
   // Four belts and the header.
   grd_Stock->setFixedHeight(grd_Stock->verticalHeader()->defaultSectionSize() * 5 + 8);
   auto* row = new FlowLayout;
@@ -65,8 +72,7 @@ void StockPanel::choose(const QString& beltType) {
 
 void StockPanel::show_Choices(const std::vector<StockChoice>& choices, bool swing) {
   choices_ = choices;
-  grd_Stock->setHorizontalHeaderItem(
-      3, new QTableWidgetItem(swing ? kelmo::tr("回転角(°)") : kelmo::tr("移動量")));
+  grd_Stock->setHorizontalHeaderItem(3, new QTableWidgetItem(shift_Heading(swing)));
   grd_Stock->setRowCount(static_cast<int>(choices.size()));
   for (int i = 0; i < static_cast<int>(choices.size()); ++i) {
     const StockChoice& c = choices[static_cast<size_t>(i)];

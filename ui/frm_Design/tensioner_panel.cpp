@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "geometry/number_text.h"
+#include "messages/messages.h"
 #include "messages/tensioner_messages.h"
 #include "system/translate.h"
 #include "ui/frm_Design/flow_layout.h"
@@ -12,8 +13,6 @@
 namespace kelmo {
 
 namespace {
-
-QString fixed(double v, int decimals) { return QString::number(v, 'f', decimals); }
 
 // Accessible name, then text, as every box is made.
 // NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
@@ -100,17 +99,18 @@ std::optional<TensionerPanel::Typed> TensionerPanel::typed() {
 
 void TensionerPanel::show(const Tensioner& t) {
   if (t.reason != Tensioner::None) {
-    show_Text(msg::tensioner_Problem(t, [](double v) { return fixed(v, 3); }));
+    show_Text(msg::tensioner_Problem(t, [](double v) { return msg::figure(v, 3); }));
     return;
   }
   QStringList lines;
   lines << kelmo::tr("腕の角度 %1°　張力 %2 N　軸荷重 %3 N")
-               .arg(fixed(t.nominal.armAngle, 2), fixed(t.nominal.tension, 1),
-                    fixed(t.nominal.hubMagnitude, 1));
+               .arg(msg::figure(t.nominal.armAngle, 2), msg::figure(t.nominal.tension, 1),
+                    msg::figure(t.nominal.hubMagnitude, 1));
   lines << kelmo::tr("最短 %1 mm: %2°・%3 N　最長 %4 mm: %5°・%6 N　腕の動く範囲 %7°")
-               .arg(fixed(t.shortest.length, 2), fixed(t.shortest.armAngle, 2),
-                    fixed(t.shortest.tension, 1), fixed(t.longest.length, 2),
-                    fixed(t.longest.armAngle, 2), fixed(t.longest.tension, 1), fixed(t.travel, 2));
+               .arg(msg::figure(t.shortest.length, 2), msg::figure(t.shortest.armAngle, 2),
+                    msg::figure(t.shortest.tension, 1), msg::figure(t.longest.length, 2),
+                    msg::figure(t.longest.armAngle, 2), msg::figure(t.longest.tension, 1),
+                    msg::figure(t.travel, 2));
   for (const TensionerWarning& w : t.warnings) lines << msg::tensioner_Warning(w);
   lines << msg::tensioner_Model();
   show_Text(lines.join(QLatin1Char('\n')));
