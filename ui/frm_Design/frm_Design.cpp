@@ -453,7 +453,6 @@ void FrmDesign::restore_Workspace(const QSize& room) {
 
 void FrmDesign::view_Tips(ViewMarks& marks) const {
   const int n = drive_->count();
-  const auto fixed = [](double v, int decimals) { return QString::number(v, 'f', decimals); };
   // The warnings that name a pulley or a span, under its figures.
   const auto warned = [&](bool span, int i) {
     QStringList lines;
@@ -482,22 +481,23 @@ void FrmDesign::view_Tips(ViewMarks& marks) const {
     QString tip = msg::pulley_Name(i);
     if (f.fits) {
       tip += kelmo::tr("\n巻き付け角 %1°\n接触長さ %2")
-                 .arg(fixed(f.wrapDeg, 2), fixed(f.arcLength, 3));
+                 .arg(msg::figure(f.wrapDeg, 2), msg::figure(f.arcLength, 3));
     }
     if (analysis_ && i < static_cast<int>(analysis_->pulleys.size())) {
       const PulleyLoad& l = analysis_->pulleys[static_cast<size_t>(i)];
       tip += kelmo::tr("\n回転数 %1 rpm\n軸荷重 %2 N（%3°）")
-                 .arg(fixed(l.rpm, 1), fixed(l.hubMagnitude, 1), fixed(l.hubDirectionDeg, 1));
+                 .arg(msg::figure(l.rpm, 1), msg::figure(l.hubMagnitude, 1),
+                      msg::figure(l.hubDirectionDeg, 1));
     }
     marks.pulleyTips.push_back(tip + warned(false, i));
   }
   for (int i = 0; i < n && i < static_cast<int>(design_.path.spans.size()); ++i) {
     const SpanPath& s = design_.path.spans[static_cast<size_t>(i)];
     QString tip = kelmo::tr("区間 %1").arg(msg::segment_Name(i, n));
-    if (s.fits) tip += kelmo::tr("\n直線の長さ %1").arg(fixed(s.length, 3));
+    if (s.fits) tip += kelmo::tr("\n直線の長さ %1").arg(msg::figure(s.length, 3));
     if (analysis_ && i < static_cast<int>(analysis_->spans.size())) {
-      tip +=
-          kelmo::tr("\n張力 %1 N").arg(fixed(analysis_->spans[static_cast<size_t>(i)].tension, 1));
+      tip += kelmo::tr("\n張力 %1 N")
+                 .arg(msg::figure(analysis_->spans[static_cast<size_t>(i)].tension, 1));
     }
     marks.spanTips.push_back(tip + warned(true, i));
   }
