@@ -14,6 +14,11 @@ namespace {
 
 double degrees(double radians) { return radians * 180 / dbl_PI; }
 
+// Below a rule's least by more than the rounding of the figure: a wrap of
+// exactly 120° comes out as 119.99999999999997, the 6 teeth in mesh of a
+// 12-tooth pulley at some pitches as 5.9999999999999991.
+bool below(double value, double least) { return value < least - 1e-9; }
+
 // The pulley that limits the drive: fewest teeth in mesh, or smallest wrap,
 // among those `candidate` allows.
 int limiting_Pulley(const BeltPath& path, bool teeth, const std::vector<bool>& candidate) {
@@ -133,11 +138,11 @@ DriveDesign design_Drive(const Drive& drive, std::optional<double> pitch,
     const PulleyFigures& f = d.pulleys[static_cast<size_t>(i)];
     if (!f.fits || !powered[static_cast<size_t>(i)]) continue;
     bool warned = false;
-    if (d.pitch && f.teethInMesh < kMinTeethInMesh) {
+    if (d.pitch && below(f.teethInMesh, kMinTeethInMesh)) {
       d.warnings.push_back({Warning::FewTeethInMesh, i, f.teethInMesh, kMinTeethInMesh, {}});
       warned = true;
     }
-    if (!d.pitch && f.wrapDeg < kMinWrapDeg) {
+    if (!d.pitch && below(f.wrapDeg, kMinWrapDeg)) {
       d.warnings.push_back({Warning::SmallWrap, i, f.wrapDeg, kMinWrapDeg, {}});
       warned = true;
     }
@@ -152,7 +157,7 @@ DriveDesign design_Drive(const Drive& drive, std::optional<double> pitch,
   interference(drive, d.path, d.warnings);
   for (int i = 0; i < n; ++i) {
     const PulleyFigures& f = d.pulleys[static_cast<size_t>(i)];
-    if (f.idler && f.fits && f.wrapDeg < rules.minIdlerWrapDeg) {
+    if (f.idler && f.fits && below(f.wrapDeg, rules.minIdlerWrapDeg)) {
       d.warnings.push_back({Warning::IdlerWrap, i, f.wrapDeg, rules.minIdlerWrapDeg, {}});
     }
   }

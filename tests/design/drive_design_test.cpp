@@ -351,3 +351,54 @@ TEST(StockBelts, TheSeriesAreTheLoopsMakersSellOnOneBasisEach) {
   EXPECT_TRUE(has("C", 2058));
   EXPECT_FALSE(has("A", 1000));
 }
+
+// Each rule of the design at its edge: a pulley exactly at the least passes,
+// one a little below it is told, though the figure at the edge comes out a
+// hair below it (120° of wrap as 119.99999999999997). The small pulley of
+// 10 and 60 mm 100 mm apart has exactly 120° of wrap; that a pulley has as
+// many teeth as it shows (11.9996 shows as 12.000) counts too.
+TEST(DriveDesign, EachRuleAtItsEdge) {
+  constexpr double kPi = std::numbers::pi;
+  const auto pair = [&](double teeth, double otherTeeth) {
+    return two(teeth / kPi, 100, otherTeeth / kPi);
+  };
+  kelmo::DesignRules gt2;
+  gt2.minTeeth = 12;
+  kelmo::DesignRules wrapIdler;  // the small pulley an idler held to 120°
+  wrapIdler.idler = {true, false};
+  wrapIdler.minIdlerWrapDeg = 120;
+  const struct {
+    const char* name;
+    Drive drive;
+    std::optional<double> pitch;
+    kelmo::DesignRules rules;
+    Warning::Kind kind;
+    std::vector<int> told;  // the pulleys told, from 0
+  } cases[] = {
+      {"12 teeth, GT2's least", pair(12, 40), 2.0, gt2, Warning::BelowMinTeeth, {}},
+      {"11 teeth", pair(11, 40), 2.0, gt2, Warning::BelowMinTeeth, {0}},
+      {"11.9996 teeth, shown as 12", pair(11.9996, 40), 2.0, gt2, Warning::BelowMinTeeth, {}},
+      {"11.999 teeth", pair(11.999, 40), 2.0, gt2, Warning::BelowMinTeeth, {0}},
+      {"6 teeth in mesh", pair(12, 12), 2.0, {}, Warning::FewTeethInMesh, {}},
+      {"6 teeth in mesh at a pitch of 1.2",
+       two(12 * 1.2 / (2 * kPi), 100, 12 * 1.2 / (2 * kPi)),
+       1.2,
+       {},
+       Warning::FewTeethInMesh,
+       {}},
+      {"5.99 teeth in mesh", pair(11.98, 11.98), 2.0, {}, Warning::FewTeethInMesh, {0, 1}},
+      {"120° of wrap", two(10, 100, 60), std::nullopt, {}, Warning::SmallWrap, {}},
+      {"119.9° of wrap", two(10, 100, 60.1), std::nullopt, {}, Warning::SmallWrap, {0}},
+      {"an idler's 120° at its least",
+       two(10, 100, 60),
+       std::nullopt,
+       wrapIdler,
+       Warning::IdlerWrap,
+       {}},
+      {"an idler's 119.9°", two(10, 100, 60.1), std::nullopt, wrapIdler, Warning::IdlerWrap, {0}},
+  };
+  for (const auto& c : cases) {
+    const kelmo::DriveDesign d = kelmo::design_Drive(c.drive, c.pitch, c.rules);
+    EXPECT_EQ(warned(d, c.kind), c.told) << c.name;
+  }
+}
