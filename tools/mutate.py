@@ -18,6 +18,7 @@ negated.
   tools/mutate.py --layer design --sample 60
   tools/mutate.py --files design/sizing.cpp --lines 380-400 --list
   tools/mutate.py --layer cli --ops rel,eq,num --seed 3 --log cli.jsonl
+  tools/mutate.py --layer cli --rerun cli.jsonl   # the survivors, after new tests
 
 The scratch copy (default: this tree's path with "-mut" appended) gets the
 tree's tracked and untracked files copied over when they differ, and a build
@@ -455,6 +456,8 @@ def main():
     ap.add_argument("--timeout", type=int, default=120, help="seconds per test stage (default 120)")
     ap.add_argument("--build-timeout", type=int, default=900, help="seconds per build")
     ap.add_argument("--log", type=Path, help="append each result to this JSON-lines file")
+    ap.add_argument("--rerun", type=Path,
+                    help="only the survivors of this log (from --log), e.g. after new tests")
     args = ap.parse_args()
 
     preset = LAYERS.get(args.layer, {})
@@ -468,6 +471,13 @@ def main():
     mutants = []
     for rel in files:
         mutants += find_mutants(rel, (ROOT / rel).read_text(), ops, args.lines)
+    if args.rerun:
+        survivors = set()
+        for row in args.rerun.read_text().splitlines():
+            r = json.loads(row)
+            if r["status"] == "survived":
+                survivors.add((r["path"], r["line"], r["col"], r["op"], r["after"]))
+        mutants = [m for m in mutants if (m.path, m.line, m.col, m.op, m.after) in survivors]
     if args.sample and len(mutants) > args.sample:
         rng = random.Random(args.seed)
         mutants = sorted(rng.sample(mutants, args.sample), key=lambda m: (m.path, m.start))
