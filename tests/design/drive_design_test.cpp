@@ -12,6 +12,7 @@
 #include "design/stock_belts.h"
 #include "geometry/belt_fit.h"
 #include "support/memory_table.h"
+#include "support/pinned_figures.h"
 #include "support/two_pulleys.h"
 
 using namespace kelmo;
@@ -401,4 +402,29 @@ TEST(DriveDesign, EachRuleAtItsEdge) {
     const kelmo::DriveDesign d = kelmo::design_Drive(c.drive, c.pitch, c.rules);
     EXPECT_EQ(warned(d, c.kind), c.told) << c.name;
   }
+}
+
+// Every built-in stock series: its pitch and its sizes' count, ends and sum,
+// so that a changed, dropped or added size fails here by its series.
+TEST(StockBelts, EverySeriesIsPinned) {
+  std::vector<std::string> rows;
+  for (const kelmo::StockSeries& s : kelmo::stock_Series()) {
+    rows.push_back(s.name + ": " + figures({s.pitch}) + " | " + summed(s.sizes));
+  }
+  const std::vector<std::string> want = {
+      "GT2: 2 | 93 50 762 25977",      "GT3: 3 | 107 37 421 16130",
+      "HTD 3M: 3 | 107 37 421 16130",  "HTD 5M: 5 | 76 51 505 13780",
+      "HTD 8M: 8 | 75 36 550 13198",   "HTD 14M: 14 | 27 69 490 5834",
+      "T5: 5 | 64 33 276 6938",        "T10: 10 | 53 26 225 5465",
+      "MXL: 2.032 | 39 45 400 6690",   "XL: 5.08 | 48 30 250 5594",
+      "L: 9.525 | 35 33 200 3402",     "SPZ: 0 | 31 630 3550 52810",
+      "SPA: 0 | 31 800 4500 66550",    "SPB: 0 | 33 1250 8000 120940",
+      "SPC: 0 | 33 2000 12500 191570", "A: 0 | 37 660 5030 80170",
+      "B: 0 | 37 1040 8040 126780",    "C: 0 | 37 1658 12558 200716",
+      "Z: 0 | 11 405 1540 9805",       "D: 0 | 16 2740 15200 116910",
+      "T2.5: 2.5 | 19 48 380 2890",    "PH: 0 | 37 698 2155 48890",
+      "PJ: 0 | 71 280 2489 86385",     "PK: 0 | 62 630 2845 88674",
+      "PL: 0 | 47 954 6096 120286",    "PM: 0 | 27 2286 15266 160273",
+  };
+  EXPECT_EQ(rows, want);
 }
