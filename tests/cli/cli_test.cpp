@@ -757,6 +757,39 @@ TEST_F(Cli, TheDriveCommandAnswersRunsAndRefuses) {
   EXPECT_FALSE(dxf.out.contains(QStringLiteral("ベルト速度")));
 }
 
+// The drive command's options at their edges: the last pulley drives, one
+// beyond it does not; a share names a pulley once, as N:PERCENT.
+TEST_F(Cli, TheDriveOptionsAtTheirEdges) {
+  const QString f = put("edges.kelmo", two());
+  const QStringList run{"drive", f, "--rpm", "1500", "--power", "0.1", "--tension", "100"};
+  const char* driver = "--driver must be from 1 to 2.";
+  const char* share = "--share takes N:PERCENT (N from 1 to 2).";
+  expect_Told({
+      {"the last pulley drives", run + QStringList{"--driver", "2"}, 0, ""},
+      {"a pulley beyond the last", run + QStringList{"--driver", "3"}, 2, driver},
+      {"pulley 0", run + QStringList{"--driver", "0"}, 2, driver},
+      {"a driver of no number", run + QStringList{"--driver", "one"}, 2, driver},
+      {"the last pulley's share", run + QStringList{"--driver", "1", "--share", "2:100"}, 0, ""},
+      {"a share of pulley 0", run + QStringList{"--driver", "1", "--share", "0:100"}, 2, share},
+      {"a share with no pulley", run + QStringList{"--driver", "1", "--share", "100"}, 2, share},
+      {"a share given twice",
+       run + QStringList{"--driver", "1", "--share", "2:50", "--share", "2:50"}, 2,
+       "--share gives the share of pulley 2 twice. Give it once."},
+  });
+  // --ccw turns round a drive the file has clockwise.
+  Layout saved = two();
+  saved.design.drive.driver = 1;
+  saved.design.drive.clockwise = true;
+  const QString cw = put("cw.kelmo", saved);
+  const QStringList json{"drive", cw,          "--rpm", "1500",  "--power",
+                         "0.1",   "--tension", "100",   "--json"};
+  const auto direction = [](const CliRun& r) {
+    return QJsonDocument::fromJson(r.rawOut)["pulleys"][1]["direction"].toString();
+  };
+  EXPECT_EQ(direction(run_Cli(json)), "cw");
+  EXPECT_EQ(direction(run_Cli(json + QStringList{"--ccw"})), "ccw");
+}
+
 TEST_F(Cli, TeethStockPivotAndCentreDistance) {
   Layout gt2 = two();
   gt2.design.beltType = "GT2";

@@ -134,6 +134,30 @@ TEST(Tensioner, Refusals) {
        },
        Tensioner::NoHold},
       {"out of reach", [](TensionerInput& in) { in.length = 1e5; }, Tensioner::NoFit},
+      // Each check on the input at its edge.
+      {"no pulley", [](TensionerInput& in) { in.pulley = -1; }, Tensioner::BadInput},
+      {"a pivot of no number", [](TensionerInput& in) { in.pivot.y = NAN; }, Tensioner::BadInput},
+      {"a free angle of no number", [](TensionerInput& in) { in.spring.freeAngle = INFINITY; },
+       Tensioner::BadInput},
+      {"a constant-torque spring", [](TensionerInput& in) { in.spring.rate = 0; }, Tensioner::None},
+      {"no length", [](TensionerInput& in) { in.length = 0; }, Tensioner::BadInput},
+      {"a tolerance just under 50 %", [](TensionerInput& in) { in.tolerance = 49.9; },
+       Tensioner::NoFit},
+      {"a tolerance of 50 %", [](TensionerInput& in) { in.tolerance = 50; }, Tensioner::BadInput},
+      {"a negative tolerance", [](TensionerInput& in) { in.tolerance = -0.1; },
+       Tensioner::BadInput},
+      {"a stretch of 50 %", [](TensionerInput& in) { in.stretch = 50; }, Tensioner::BadInput},
+      {"a negative stretch", [](TensionerInput& in) { in.stretch = -0.1; }, Tensioner::BadInput},
+      {"stops at one angle", [](TensionerInput& in) { in.spring.stopLo = in.spring.stopHi = 10; },
+       Tensioner::BadInput},
+      {"a band of one tension", [](TensionerInput& in) { in.bandLo = in.bandHi = 100; },
+       Tensioner::None},
+      {"a band upside down",
+       [](TensionerInput& in) {
+         in.bandLo = 101;
+         in.bandHi = 100;
+       },
+       Tensioner::BadInput},
   };
   for (const auto& row : rows) {
     TensionerInput in = arm(length);
