@@ -309,6 +309,22 @@ def sync_copy(src, dst):
     return changed
 
 
+def tests_at(commit, copy):
+    """The copy's tests/ files as they were at `commit` (those since added stay,
+    unused)."""
+    names = subprocess.run(["git", "ls-tree", "-r", "-z", "--name-only", commit, "tests"],
+                           cwd=ROOT, check=True, capture_output=True).stdout.decode().split("\0")
+    changed = 0
+    for rel in filter(None, names):
+        data = subprocess.run(["git", "show", f"{commit}:{rel}"], cwd=ROOT, check=True,
+                              capture_output=True).stdout
+        target = copy / rel
+        if not target.is_file() or target.read_bytes() != data:
+            target.write_bytes(data)
+            changed += 1
+    return changed
+
+
 def run(cmd, cwd, timeout, env=None):
     """(exit status or None past the time, output, seconds). A command past its
     time is stopped with all it started."""
@@ -343,12 +359,13 @@ def hermetic_env(base):
     return root, env
 
 
-def configure(copy, env):
+def configure(copy, env, werror):
     build = copy / "build"
     if not (build / "CMakeCache.txt").exists():
         code, out, _ = run(
-            "cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELMO_WERROR=ON "
-            "-DCMAKE_CXX_COMPILER_LAUNCHER=ccache", copy, 600, env)
+            "cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo "
+            f"-DKELMO_WERROR={'ON' if werror else 'OFF'} -DCMAKE_CXX_COMPILER_LAUNCHER=ccache",
+            copy, 600, env)
         if code != 0:
             sys.exit("configuring the copy failed:\n" + out[-3000:])
 
@@ -447,6 +464,7 @@ def main():
     ap.add_argument("--lines", type=parse_lines, help="only mutants on these lines: N or N-M")
     ap.add_argument("--ops", default=",".join(OPS), help=f"operators, of {','.join(OPS)}")
     ap.add_argument("--sample", type=int, help="at most this many mutants, drawn at random")
+    ap.add_argument("--per-file", action="store_true", help="--sample counts for each file")
     ap.add_argument("--seed", type=int, default=1, help="the draw's seed (default 1)")
     ap.add_argument("--list", action="store_true", help="list the mutants, build nothing")
     ap.add_argument("--copy", type=Path, help="the scratch copy (default: <tree>-mut)")
@@ -455,6 +473,12 @@ def main():
     ap.add_argument("--jobs", type=int, default=4, help="build jobs (default 4)")
     ap.add_argument("--timeout", type=int, default=120, help="seconds per test stage (default 120)")
     ap.add_argument("--build-timeout", type=int, default=900, help="seconds per build")
+    ap.add_argument("--no-werror", dest="werror", action="store_false",
+                    help="configure a new copy without -Werror: a mutant that only draws a "
+                    "warning (a || b && c) is then tested, not counted as build-failed; the "
+                    "default shares the developers' compiler cache")
+    ap.add_argument("--tests-from", metavar="COMMIT",
+                    help="the copy's tests/ as at this commit: what the tests caught before")
     ap.add_argument("--log", type=Path, help="append each result to this JSON-lines file")
     ap.add_argument("--rerun", type=Path,
                     help="only the survivors of this log (from --log), e.g. after new tests")
@@ -478,9 +502,12 @@ def main():
             if r["status"] == "survived":
                 survivors.add((r["path"], r["line"], r["col"], r["op"], r["after"]))
         mutants = [m for m in mutants if (m.path, m.line, m.col, m.op, m.after) in survivors]
-    if args.sample and len(mutants) > args.sample:
+    if args.sample:
         rng = random.Random(args.seed)
-        mutants = sorted(rng.sample(mutants, args.sample), key=lambda m: (m.path, m.start))
+        groups = [[m for m in mutants if m.path == f] for f in files] if args.per_file else [mutants]
+        mutants = []
+        for g in groups:
+            mutants += sorted(rng.sample(g, min(args.sample, len(g))), key=lambda m: m.start)
     if args.list:
         for m in mutants:
             print(f"{m.where()}  {m.op:<6} {m.before!r} -> {m.after!r}")
@@ -494,9 +521,14 @@ def main():
     if copy.resolve() == ROOT:
         ap.error("the copy must not be the tree itself")
     home, env = hermetic_env(os.environ)
+    # Stopped from outside (a background job ignores ^C): the file is put back first.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit("stopped"))
+    signal.signal(signal.SIGINT, signal.default_int_handler)
     try:
         print(f"copy {copy}: {sync_copy(ROOT, copy)} files brought up to date", flush=True)
-        configure(copy, env)
+        if args.tests_from:
+            print(f"tests as at {args.tests_from}: {tests_at(args.tests_from, copy)} files", flush=True)
+        configure(copy, env, args.werror)
         status, stage, why = run_stages(copy, stages, args.jobs, args.timeout,
                                         args.build_timeout, env)
         if status != "survived":
