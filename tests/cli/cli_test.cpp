@@ -770,6 +770,7 @@ TEST_F(Cli, TheDriveOptionsAtTheirEdges) {
       {"pulley 0", run + QStringList{"--driver", "0"}, 2, driver},
       {"a driver of no number", run + QStringList{"--driver", "one"}, 2, driver},
       {"the last pulley's share", run + QStringList{"--driver", "1", "--share", "2:100"}, 0, ""},
+      {"the first pulley's share", run + QStringList{"--driver", "2", "--share", "1:100"}, 0, ""},
       {"a share of pulley 0", run + QStringList{"--driver", "1", "--share", "0:100"}, 2, share},
       {"a share with no pulley", run + QStringList{"--driver", "1", "--share", "100"}, 2, share},
       {"a share given twice",

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <map>
 #include <numbers>
 #include <random>
@@ -1114,4 +1115,76 @@ TEST(Profiles, EveryBuiltInFigureIsPinned) {
   EXPECT_EQ(v, wantV);
   EXPECT_EQ(sync, wantSync);
   EXPECT_EQ(flat, wantFlat);
+}
+
+// A user's figures refused at each check's edge, one changed at a time from
+// a built-in profile: what a profiles file with that figure is told.
+TEST(Profiles, EachFaultAtItsEdge) {
+  const auto v = [](const std::function<void(VSection&)>& change) {
+    VSection s = *kelmo::find_V(builtin(), "SPZ");
+    change(s);
+    return kelmo::v_Fault(s);
+  };
+  const auto sync = [](const std::function<void(SyncProfile&)>& change) {
+    SyncProfile s = *kelmo::find_Sync(builtin(), "GT2");
+    change(s);
+    return kelmo::sync_Fault(s);
+  };
+  const auto flat = [](const std::function<void(FlatMaterial&)>& change) {
+    FlatMaterial s = *kelmo::find_Flat(builtin(), "leather");
+    change(s);
+    return kelmo::flat_Fault(s);
+  };
+  const struct {
+    const char* what;
+    std::string fault, want;
+  } rows[] = {
+      {"V: no name", v([](VSection& s) { s.name.clear(); }), "name"},
+      {"V: a top width of 0", v([](VSection& s) { s.topWidth = 0; }), "value"},
+      {"V: cr 0, c2 stands for it", v([](VSection& s) { s.cr = 0; }), ""},
+      {"V: cr below 0", v([](VSection& s) { s.cr = -0.1; }), "value"},
+      {"V: cr of no number", v([](VSection& s) { s.cr = NAN; }), "value"},
+      {"V: the datum line at the top", v([](VSection& s) { s.datumOffset = s.height; }), "shape"},
+      {"V: as high as 1.5 widths", v([](VSection& s) { s.height = 1.5 * s.topWidth; }), "shape"},
+      {"V: no lengths", v([](VSection& s) { s.lengths.clear(); }), "list"},
+      {"V: a length twice", v([](VSection& s) {
+         s.lengths = {630, 630, 710};
+       }),
+       "list"},
+      {"V: a length of 0", v([](VSection& s) {
+         s.lengths = {0, 630};
+       }),
+       "list"},
+      {"sync: 3 teeth", sync([](SyncProfile& s) { s.minTeeth = 3; }), ""},
+      {"sync: 2 teeth", sync([](SyncProfile& s) { s.minTeeth = 2; }), "shape"},
+      {"sync: no back behind the teeth",
+       sync([](SyncProfile& s) { s.thickness = s.toothHeight + s.pld; }), "shape"},
+      {"sync: no stiffness given", sync([](SyncProfile& s) { s.stiffnessPerWidth = 0; }), ""},
+      {"sync: the least stiffness",
+       sync([](SyncProfile& s) { s.stiffnessPerWidth = kMinStiffnessPerWidth; }), ""},
+      {"sync: below the least stiffness",
+       sync([](SyncProfile& s) { s.stiffnessPerWidth = kMinStiffnessPerWidth - 0.1; }), "value"},
+      {"sync: a width twice", sync([](SyncProfile& s) {
+         s.widths = {6, 6, 9};
+       }),
+       "list"},
+      {"flat: Cv 1, no fall", flat([](FlatMaterial& s) { s.velocityFactorAtMax = 1; }), ""},
+      {"flat: Cv above 1", flat([](FlatMaterial& s) { s.velocityFactorAtMax = 1.01; }), "value"},
+      {"flat: Cv 0", flat([](FlatMaterial& s) { s.velocityFactorAtMax = 0; }), "value"},
+      {"flat: no Cp table", flat([](FlatMaterial& s) { s.pulleyFactors.clear(); }), ""},
+      {"flat: Cp 1", flat([](FlatMaterial& s) {
+         s.pulleyFactors = {{0, 1}};
+       }),
+       ""},
+      {"flat: Cp above 1", flat([](FlatMaterial& s) {
+         s.pulleyFactors = {{0, 1.01}};
+       }),
+       "list"},
+      {"flat: a Cp diameter twice", flat([](FlatMaterial& s) {
+         s.pulleyFactors = {{0, 0.5}, {100, 0.7}, {100, 0.8}};
+       }),
+       "list"},
+      {"flat: no widths", flat([](FlatMaterial& s) { s.widths.clear(); }), "list"},
+  };
+  for (const auto& r : rows) EXPECT_EQ(r.fault, r.want) << r.what;
 }
