@@ -462,6 +462,9 @@ def main():
     ap.add_argument("--layer", choices=sorted(LAYERS), help="a preset of files, targets and tests")
     ap.add_argument("--files", nargs="+", help="source files (globs) relative to the tree")
     ap.add_argument("--lines", type=parse_lines, help="only mutants on these lines: N or N-M")
+    ap.add_argument("--near", metavar="REGEX",
+                    help="only mutants on a line that matches, or up to 2 lines before one "
+                    "(a refusal's condition before its `return fail(...)`)")
     ap.add_argument("--ops", default=",".join(OPS), help=f"operators, of {','.join(OPS)}")
     ap.add_argument("--sample", type=int, help="at most this many mutants, drawn at random")
     ap.add_argument("--per-file", action="store_true", help="--sample counts for each file")
@@ -479,11 +482,22 @@ def main():
                     "default shares the developers' compiler cache")
     ap.add_argument("--tests-from", metavar="COMMIT",
                     help="the copy's tests/ as at this commit: what the tests caught before")
+    ap.add_argument("--summary", type=Path, nargs="+", metavar="LOG",
+                    help="print the table of these logs and stop")
     ap.add_argument("--log", type=Path, help="append each result to this JSON-lines file")
     ap.add_argument("--rerun", type=Path,
                     help="only the survivors of this log (from --log), e.g. after new tests")
     args = ap.parse_args()
 
+    if args.summary:
+        done = []
+        for log in args.summary:
+            for row in log.read_text().splitlines():
+                r = json.loads(row)
+                done.append(Mutant(r["path"], r["line"], r["col"], r["op"], r["before"], r["after"],
+                                   status=r["status"], stage=r["stage"], seconds=r["seconds"]))
+        summary(done)
+        return 0
     preset = LAYERS.get(args.layer, {})
     patterns = args.files or preset.get("files")
     if not patterns:
@@ -494,7 +508,14 @@ def main():
     files = expand(patterns, ROOT)
     mutants = []
     for rel in files:
-        mutants += find_mutants(rel, (ROOT / rel).read_text(), ops, args.lines)
+        text = (ROOT / rel).read_text()
+        found = find_mutants(rel, text, ops, args.lines)
+        if args.near:
+            pattern = re.compile(args.near)
+            hits = [n for n, line in enumerate(text.split("\n"), 1) if pattern.search(line)]
+            near = {k for n in hits for k in range(n - 2, n + 1)}
+            found = [m for m in found if m.line in near]
+        mutants += found
     if args.rerun:
         survivors = set()
         for row in args.rerun.read_text().splitlines():
