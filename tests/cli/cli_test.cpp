@@ -245,6 +245,28 @@ TEST_F(Cli, ExitCodesOutputsAndMessages) {
   EXPECT_FALSE(QFile::exists(file("no/such/out.dxf")));
 }
 
+// After "--" every argument is a file, one beginning with a dash too; an
+// option whose value is missing at the end is told, not read past.
+TEST_F(Cli, TheArgumentsAreReadAsWritten) {
+  put("-two.kelmo", two());
+  put("two.kelmo", two());
+  const struct {
+    const char* name;
+    QStringList args;
+    int code;
+    const char* err;
+  } cases[] = {
+      {"a file like an option after --", {"report", "--", "-two.kelmo"}, 0, ""},
+      {"the same without --", {"report", "-two.kelmo"}, 2, "Unknown options"},
+      {"a value missing at the end", {"report", "two.kelmo", "--pitch"}, 2, "--pitch"},
+  };
+  for (const auto& c : cases) {
+    const CliRun r = run_Cli(c.args, {}, QStringLiteral("C"), {}, dir.path());
+    EXPECT_EQ(r.code, c.code) << c.name << ": " << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.err))) << c.name << ": " << r.err.toStdString();
+  }
+}
+
 TEST_F(Cli, SolveWritesALayoutThatReportsTheTarget) {
   Layout l = two();
   l.design.beltType = "GT2";
