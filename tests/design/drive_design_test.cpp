@@ -151,6 +151,13 @@ TEST(DriveDesign, InterferenceAndSanityWarningsWithTheLayoutsThatShowThem) {
        Warning::SpanThroughPulley,
        1,
        {2}},
+      {"a span runs along pulley 1",
+       drive({100, 200, 0}, {0, 0, 0}, {10, 10, 10}, {0, 0, 0}),
+       std::nullopt,
+       {},
+       Warning::SpanThroughPulley,
+       0,
+       {1}},
       {"a bow tie with no cross marked",
        drive({0, 200, 200, 0}, {0, 200, 0, 200}, {10, 10, 10, 10}, {0, 0, 0, 0}),
        std::nullopt,
@@ -208,6 +215,10 @@ TEST(DriveDesign, InterferenceAndSanityWarningsWithTheLayoutsThatShowThem) {
   const kelmo::DriveDesign clean = kelmo::design_Drive(
       drive({0, 150}, {0, 0}, {20 / std::numbers::pi, 24 / std::numbers::pi}, {0, 0}), 2.0, all);
   EXPECT_TRUE(clean.warnings.empty());
+  // Nor a plain three-pulley drive, its open segments no crossings.
+  EXPECT_TRUE(kelmo::design_Drive(drive({0, 200, 100}, {0, 0, 150}, {20, 20, 20}, {0, 0, 0}),
+                                  std::nullopt, idler)
+                  .warnings.empty());
 }
 
 TEST(StockBelts, TheNearestBelowAndAboveWithTheFitEachNeeds) {

@@ -1164,6 +1164,7 @@ TEST(Profiles, EachFaultAtItsEdge) {
        sync([](SyncProfile& s) { s.stiffnessPerWidth = kMinStiffnessPerWidth; }), ""},
       {"sync: below the least stiffness",
        sync([](SyncProfile& s) { s.stiffnessPerWidth = kMinStiffnessPerWidth - 0.1; }), "value"},
+      {"sync: no widths", sync([](SyncProfile& s) { s.widths.clear(); }), "list"},
       {"sync: a width twice", sync([](SyncProfile& s) {
          s.widths = {6, 6, 9};
        }),
@@ -1187,4 +1188,22 @@ TEST(Profiles, EachFaultAtItsEdge) {
       {"flat: no widths", flat([](FlatMaterial& s) { s.widths.clear(); }), "list"},
   };
   for (const auto& r : rows) EXPECT_EQ(r.fault, r.want) << r.what;
+}
+
+// A V section a user adds gets a stock list of its lengths; a built-in one
+// keeps its own, and one without lengths gets none.
+TEST(Profiles, AddedSectionsHaveTheirStock) {
+  kelmo::Profiles p = builtin();
+  VSection mine = *kelmo::find_V(p, "SPZ");
+  mine.name = "mine";
+  mine.lengths = {500, 600};
+  kelmo::put_Profile(p, mine);
+  mine.name = "bare";
+  mine.lengths.clear();
+  kelmo::put_Profile(p, mine);
+  const std::vector<StockSeries> all = kelmo::with_Sections(kelmo::stock_Series(), p);
+  ASSERT_EQ(all.size(), kelmo::stock_Series().size() + 1);
+  EXPECT_EQ(all.back().name, "mine");
+  EXPECT_EQ(all.back().sizes, (std::vector<double>{500, 600}));
+  EXPECT_EQ(kelmo::find_Series(all, "bare"), nullptr);
 }
