@@ -811,6 +811,16 @@ TEST_F(Cli, TheDriveOptionsAtTheirEdges) {
   };
   EXPECT_EQ(direction(run_Cli(json)), "cw");
   EXPECT_EQ(direction(run_Cli(json + QStringList{"--ccw"})), "ccw");
+  // A belt type with no pitch typed runs as a flat belt: the small pulley slips.
+  Layout custom = two("300");
+  custom.rows[0].r = "50";
+  custom.rows[1].r = "100";
+  custom.design.beltType = "custom";
+  const CliRun slips = run_Cli({"drive", put("custom.kelmo", custom), "--driver", "1", "--rpm",
+                                "1500", "--power", "2", "--tension", "300"},
+                               {}, QStringLiteral("C"));
+  EXPECT_EQ(slips.code, 1);
+  EXPECT_TRUE(slips.err.contains("pulley 1 slips")) << slips.err.toStdString();
 }
 
 TEST_F(Cli, TeethStockPivotAndCentreDistance) {

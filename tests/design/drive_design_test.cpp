@@ -412,6 +412,10 @@ TEST(DriveDesign, EachRuleAtItsEdge) {
   for (const auto& c : cases) {
     const kelmo::DriveDesign d = kelmo::design_Drive(c.drive, c.pitch, c.rules);
     EXPECT_EQ(warned(d, c.kind), c.told) << c.name;
+    // The limiting pulley is marked when its engagement is told.
+    if (c.kind == Warning::FewTeethInMesh || c.kind == Warning::SmallWrap) {
+      EXPECT_EQ(d.limitingWarned, !c.told.empty()) << c.name;
+    }
   }
 }
 
@@ -438,4 +442,21 @@ TEST(StockBelts, EverySeriesIsPinned) {
       "PL: 0 | 47 954 6096 120286",    "PM: 0 | 27 2286 15266 160273",
   };
   EXPECT_EQ(rows, want);
+}
+
+// A stock belt of exactly the present length is the first at or above it;
+// V belts are told by length, with no tooth count.
+TEST(StockBelts, OneOfThePresentLengthIsAtOrAboveIt) {
+  const kelmo::StockSeries* gt2 = kelmo::find_Series(kelmo::stock_Series(), "GT2");
+  const std::vector<kelmo::StockChoice> near =
+      kelmo::nearest_Stock(*gt2, gt2->length(gt2->sizes[10]), 1);
+  ASSERT_EQ(near.size(), 2u);
+  EXPECT_TRUE(near[0].below);
+  EXPECT_EQ(near[0].teeth, gt2->sizes[9]);
+  EXPECT_FALSE(near[1].below);
+  EXPECT_EQ(near[1].teeth, gt2->sizes[10]);
+  for (const kelmo::StockChoice& c :
+       kelmo::nearest_Stock(*kelmo::find_Series(kelmo::stock_Series(), "SPZ"), 1000, 2)) {
+    EXPECT_FALSE(c.teeth) << c.length;
+  }
 }
