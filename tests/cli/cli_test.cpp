@@ -823,6 +823,49 @@ TEST_F(Cli, TheDriveOptionsAtTheirEdges) {
   EXPECT_TRUE(slips.err.contains("pulley 1 slips")) << slips.err.toStdString();
 }
 
+// A note is given only where an option goes unused; the pulleys' DXF takes
+// a layout of no pulleys, the belt's DXF none of one pulley.
+TEST_F(Cli, NotesAndCountsAtTheirEdges) {
+  Layout big = two("300");
+  big.rows[0].r = "50";
+  big.rows[1].r = "100";
+  const QStringList run{"drive", put("big.kelmo", big), "--driver", "1", "--rpm", "1500", "--power",
+                        "2",     "--tension",           "400"};
+  Layout one = two();
+  one.count = "1";
+  Layout none = two();
+  none.count = "0";
+  const char* groove = "Note: --groove applies to V belts only";
+  const char* mu = "Note: --mu does not apply to a timing belt";
+  const struct {
+    const char* name;
+    QStringList args;
+    int code;
+    const char* words;
+    bool told;
+  } cases[] = {
+      {"a flat belt, no groove given", run, 0, groove, false},
+      {"a flat belt's groove", run + QStringList{"--groove", "40"}, 0, groove, true},
+      {"a V belt's groove", run + QStringList{"--kind", "v", "--groove", "40"}, 0, groove, false},
+      {"a timing belt, no mu given", run + QStringList{"--kind", "timing"}, 0, mu, false},
+      {"a timing belt's mu", run + QStringList{"--kind", "timing", "--mu", "0.3"}, 0, mu, true},
+      {"a flat belt's mu", run + QStringList{"--mu", "0.3"}, 0, mu, false},
+      {"no pulleys drawn", {"dxf", put("none.kelmo", none), "-"}, 0, "kelmo-belt", false},
+      {"one pulley drawn", {"dxf", put("one.kelmo", one), "-"}, 0, "kelmo-belt", false},
+      {"one pulley's belt",
+       {"dxf", put("one.kelmo", one), "-", "--belt"},
+       1,
+       "One pulley makes no belt.",
+       true},
+  };
+  for (const auto& c : cases) {
+    const CliRun r = run_Cli(c.args, {}, QStringLiteral("C"));
+    EXPECT_EQ(r.code, c.code) << c.name << ": " << r.err.toStdString();
+    EXPECT_EQ(r.err.contains(QString::fromUtf8(c.words)), c.told)
+        << c.name << ": " << r.err.toStdString();
+  }
+}
+
 TEST_F(Cli, TeethStockPivotAndCentreDistance) {
   Layout gt2 = two();
   gt2.design.beltType = "GT2";

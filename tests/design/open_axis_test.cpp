@@ -244,6 +244,17 @@ TEST(OpenAxis, Refusals) {
       {"no such driver", {R::BadDriver}, [](AxisInput& in) { in.driver = 2; }},
       {"allowance", {R::BadAllowance}, [](AxisInput& in) { in.allowance = -1; }},
       {"not finite", {R::BadNumber}, [](AxisInput& in) { in.to = NAN; }},
+      // Each number checked on its own, each coordinate of a point too.
+      {"a centre's y", {R::BadNumber}, [](AxisInput& in) { in.pulleys.Y[1] = NAN; }},
+      {"a radius", {R::BadNumber}, [](AxisInput& in) { in.pulleys.R[0] = INFINITY; }},
+      {"A's x", {R::BadNumber}, [](AxisInput& in) { in.a.x = NAN; }},
+      {"B's y", {R::BadNumber}, [](AxisInput& in) { in.b.y = INFINITY; }},
+      {"the travel's y", {R::BadNumber}, [](AxisInput& in) { in.travel.y = NAN; }},
+      {"from", {R::BadNumber}, [](AxisInput& in) { in.from = -INFINITY; }},
+      {"an endless step", {R::BadStep}, [](AxisInput& in) { in.step = INFINITY; }},
+      {"no allowance", {R::None}, [](AxisInput& in) { in.allowance = 0; }},
+      {"driver pulley 0", {R::None}, [](AxisInput& in) { in.driver = 0; }},
+      {"driver before pulley 0", {R::BadDriver}, [](AxisInput& in) { in.driver = -1; }},
   };
   for (const auto& c : cases) {
     const R got = with(c.change);

@@ -1135,6 +1135,11 @@ TEST(Profiles, EachFaultAtItsEdge) {
     change(s);
     return kelmo::flat_Fault(s);
   };
+  const auto ribbed = [](const std::function<void(RibbedSection&)>& change) {
+    RibbedSection s = *kelmo::find_Ribbed(builtin(), "PK");
+    change(s);
+    return kelmo::ribbed_Fault(s);
+  };
   const struct {
     const char* what;
     std::string fault, want;
@@ -1186,6 +1191,26 @@ TEST(Profiles, EachFaultAtItsEdge) {
        }),
        "list"},
       {"flat: no widths", flat([](FlatMaterial& s) { s.widths.clear(); }), "list"},
+      {"ribbed: an endless pull", ribbed([](RibbedSection& s) { s.pullPerRib = INFINITY; }),
+       "value"},
+      {"ribbed: ribs as deep as the belt", ribbed([](RibbedSection& s) { s.ribHeight = s.height; }),
+       "shape"},
+      {"ribbed: a length twice", ribbed([](RibbedSection& s) {
+         s.lengths = {630, 630};
+       }),
+       "list"},
+      {"ribbed: a rib count twice", ribbed([](RibbedSection& s) {
+         s.ribCounts = {3, 3};
+       }),
+       "list"},
+      {"ribbed: no rib", ribbed([](RibbedSection& s) {
+         s.ribCounts = {0, 3};
+       }),
+       "list"},
+      {"ribbed: one rib", ribbed([](RibbedSection& s) {
+         s.ribCounts = {1, 3};
+       }),
+       ""},
   };
   for (const auto& r : rows) EXPECT_EQ(r.fault, r.want) << r.what;
 }
