@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -156,6 +157,23 @@ TEST(Sizing, Factors) {
   EXPECT_DOUBLE_EQ(kelmo::service_Factor(kelmo::Duty::Light, false, 8), 1.0);
   EXPECT_DOUBLE_EQ(kelmo::service_Factor(kelmo::Duty::Heavy, true, 24), 1.6);
   EXPECT_DOUBLE_EQ(kelmo::service_Factor(kelmo::Duty::Medium, false, 12), 1.2);
+}
+
+// The speed-ratio factor's table, every band: a ratio up to the band's
+// upper end (read to the 0.01 it is tabled to) takes its factor, one beyond
+// it the next band's.
+TEST(Sizing, RatioFactorEveryBand) {
+  const struct {
+    double upper, factor;
+  } bands[] = {{1.01, 1.0000}, {1.04, 1.0112}, {1.07, 1.0226}, {1.10, 1.0344}, {1.14, 1.0463},
+               {1.20, 1.0586}, {1.27, 1.0711}, {1.39, 1.0840}, {1.64, 1.0972}, {2.00, 1.1106}};
+  double next = 1.1236;  // beyond the last band
+  for (auto b = std::rbegin(bands); b != std::rend(bands); ++b) {
+    EXPECT_DOUBLE_EQ(kelmo::ratio_Factor(b->upper + 0.005), b->factor) << b->upper;
+    EXPECT_DOUBLE_EQ(kelmo::ratio_Factor(b->upper + 0.0051), next) << b->upper;
+    next = b->factor;
+  }
+  EXPECT_DOUBLE_EQ(kelmo::ratio_Factor(100), 1.1236);
 }
 
 // Published figures the factors are held to. Wrap: Shigley's Mechanical
@@ -760,6 +778,34 @@ TEST(Sizing, VBeltsByHand) {
   EXPECT_TRUE(s.warnings.empty());
 }
 
+// Each V section's next of its family, named when a drive needs more than
+// six belts; the largest of a family has none. 7 and 6 belts at the edge.
+TEST(Sizing, TooManyBeltsNamesTheNextSection) {
+  const struct {
+    const char* section;
+    const char* next;
+  } rows[] = {{"SPZ", "SPA"}, {"SPA", "SPB"}, {"SPB", "SPC"}, {"SPC", ""}, {"Z", "A"},
+              {"A", "B"},     {"B", "C"},     {"C", "D"},     {"D", ""}};
+  for (const auto& r : rows) {
+    const auto* v = kelmo::find_V(builtin(), r.section);
+    const Drive d = two_Pulleys(v->minDatum, 1000, v->minDatum);  // twice the least diameter
+    const Sizing one = size(d, load(1450, 1), input(r.section, 1));
+    ASSERT_EQ(one.reason, Sizing::None) << r.section;
+    for (const double belts : {6.0, 6.5}) {
+      const Sizing s = size(d, load(1450, belts * one.powerPerBelt), input(r.section, 1));
+      ASSERT_EQ(s.reason, Sizing::None) << r.section;
+      const auto w = std::find_if(s.warnings.begin(), s.warnings.end(), [](const auto& w) {
+        return w.kind == SizingWarning::TooManyBelts;
+      });
+      EXPECT_EQ(s.beltsNeeded, belts == 6 ? 6 : 7) << r.section;
+      ASSERT_EQ(w != s.warnings.end(), belts > 6) << r.section;
+      if (belts > 6) {
+        EXPECT_EQ(w->next, r.next) << r.section;
+      }
+    }
+  }
+}
+
 TEST(Sizing, VBeltWarnings) {
   // 60 mm below A's least 75 mm; 40 kW on A is far more than 6 belts.
   const Sizing s = size(two_Pulleys(30, 500, 120), load(2900, 40), input("A", 1));
@@ -1195,6 +1241,8 @@ TEST(Profiles, EachFaultAtItsEdge) {
        "value"},
       {"ribbed: ribs as deep as the belt", ribbed([](RibbedSection& s) { s.ribHeight = s.height; }),
        "shape"},
+      {"ribbed: offsets as high as the belt",
+       ribbed([](RibbedSection& s) { s.backOffset = s.height - s.lineOffset; }), "shape"},
       {"ribbed: a length twice", ribbed([](RibbedSection& s) {
          s.lengths = {630, 630};
        }),
