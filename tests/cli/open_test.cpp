@@ -120,6 +120,10 @@ TEST_F(Open, Refusals) {
       {{f, "--ends", "100,10,120,10", "--profile", "GT2"}, "--profile と --width は一緒に"},
       {{f, "--ends", "100,10,120,10", "--profile", "SPZ", "--width", "6"}, "SPZ は使えません"},
       {{f, "--ends", "100,10,120,10", "--mass", "0"}, "--mass には 0 より大きい数"},
+      {{f, "--ends", "100,10,120,10", "--profile", "GT2", "--width", "0"},
+       "--width には 0 より大きい数"},
+      {{f, "--ends", "100,10,120,10", "--travel", "1,0", "--to", "5"}, "--to と --step"},
+      {{f, "--ends", "100,10,120,10", "--travel", "1,0", "--step", "1"}, "--to と --step"},
   };
   for (const auto& c : cases) {
     const CliRun r = run_Cli(QStringList{"open"} + c.args);
@@ -127,6 +131,8 @@ TEST_F(Open, Refusals) {
     EXPECT_TRUE(r.out.isEmpty()) << c.message;
     EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.message))) << r.err.toStdString();
   }
+  // An allowance of 0 is one.
+  EXPECT_EQ(run_Cli({"open", f, "--ends", "100,10,120,10", "--allowance", "0"}).code, 0);
 }
 
 // The drawings of the belt at position 0: the DXF's pieces and arcs, the

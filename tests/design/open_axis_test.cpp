@@ -166,6 +166,12 @@ TEST(OpenAxis, Warnings) {
   EXPECT_EQ(d.warnings[0].kind, AxisWarning::SpanThroughPulley);
   EXPECT_EQ(d.warnings[0].span, 0);
   EXPECT_EQ(d.warnings[0].pulley, 1);
+  // End B beyond the motor pulley: the last span runs along pulley 1.
+  d = design_Axis(two_Pulley_Axis(10, 500, -100, -150));
+  ASSERT_FALSE(d.warnings.empty());
+  EXPECT_EQ(d.warnings[0].kind, AxisWarning::SpanThroughPulley);
+  EXPECT_EQ(d.warnings[0].span, 2);
+  EXPECT_EQ(d.warnings[0].pulley, 0);
 }
 
 // A travel that takes end B into the idler stops the sweep at the last
@@ -255,6 +261,7 @@ TEST(OpenAxis, Refusals) {
       {"no allowance", {R::None}, [](AxisInput& in) { in.allowance = 0; }},
       {"driver pulley 0", {R::None}, [](AxisInput& in) { in.driver = 0; }},
       {"driver before pulley 0", {R::BadDriver}, [](AxisInput& in) { in.driver = -1; }},
+      {"a pulley of no radius", {R::None}, [](AxisInput& in) { in.pulleys.R[1] = 0; }},
   };
   for (const auto& c : cases) {
     const R got = with(c.change);

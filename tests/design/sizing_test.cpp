@@ -1247,6 +1247,11 @@ TEST(Profiles, EachFaultAtItsEdge) {
          s.lengths = {630, 630};
        }),
        "list"},
+      {"ribbed: no rib counts", ribbed([](RibbedSection& s) { s.ribCounts.clear(); }), "list"},
+      {"ribbed: a length of 0", ribbed([](RibbedSection& s) {
+         s.lengths = {0, 630};
+       }),
+       "list"},
       {"ribbed: a rib count twice", ribbed([](RibbedSection& s) {
          s.ribCounts = {3, 3};
        }),
