@@ -1086,7 +1086,8 @@ TEST(Sizing, RandomDrivesKeepTheirPromises) {
 }
 
 // Every figure of the built-in V, synchronous and flat tables, so that a
-// changed cell fails here by its row (the ribbed ones: Ribbed's test). V:
+// changed cell fails here by its row (the ribbed ones' dimensions: Ribbed's
+// test; here their reference length, estimate mark and rib counts). V:
 // top width, height, datum offset, mass, least datum, speed limit, reference
 // length, c1 to c4, least back diameter, cr, estimated | the lengths' count,
 // ends and sum. Synchronous: pitch, pld, thickness, tooth height, least
@@ -1161,6 +1162,21 @@ TEST(Profiles, EveryBuiltInFigureIsPinned) {
   EXPECT_EQ(v, wantV);
   EXPECT_EQ(sync, wantSync);
   EXPECT_EQ(flat, wantFlat);
+  // The ribbed sections' figures Ribbed's table leaves out.
+  std::vector<std::string> ribbed;
+  for (const RibbedSection& r : builtin().ribbed) {
+    ribbed.push_back(r.name + ": " + figures({r.refLength, double(r.ratingEstimated)}) + " | " +
+                     figures(std::vector<double>(r.ribCounts.begin(), r.ribCounts.end())));
+  }
+  const std::vector<std::string> wantRibbed = {
+      "PH: 1000 1 | 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20",
+      "PJ: 1200 1 | 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20",
+      "PK: 1500 1 | 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20",
+      "PL: 2500 0 | 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 21 22 23 24 25 26 27 28 29 30 31 "
+      "32 33 34 35 36 37 38 39 40",
+      "PM: 3600 0 | 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 21 22 23 24 25 26 27 28 29 30",
+  };
+  EXPECT_EQ(ribbed, wantRibbed);
 }
 
 // A user's figures refused at each check's edge, one changed at a time from
