@@ -131,8 +131,32 @@ TEST_F(Open, Refusals) {
     EXPECT_TRUE(r.out.isEmpty()) << c.message;
     EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.message))) << r.err.toStdString();
   }
-  // An allowance of 0 is one.
-  EXPECT_EQ(run_Cli({"open", f, "--ends", "100,10,120,10", "--allowance", "0"}).code, 0);
+  // An allowance of 0 is one; either pulley drives; one pulley is an axis;
+  // a drawing alone on standard output; pulleys that touch are a refusal.
+  Layout one = axis();
+  one.count = "1";
+  Layout touching = axis();
+  touching.rows[1].x = touching.rows[0].x;
+  const QStringList ends{"--ends", "100,10,120,10"};
+  const struct {
+    const char* name;
+    QStringList args;
+    int code;
+  } runs[] = {
+      {"no allowance", QStringList{f} + ends + QStringList{"--allowance", "0"}, 0},
+      {"pulley 1 drives", QStringList{f} + ends + QStringList{"--driver", "1"}, 0},
+      {"pulley 2 drives", QStringList{f} + ends + QStringList{"--driver", "2"}, 0},
+      {"one pulley", QStringList{put("one.kelmo", one), "--ends", "100,100,120,100"}, 0},
+      {"the picture alone on standard output", QStringList{f} + ends + QStringList{"--svg", "-"},
+       0},
+      {"both drawings on standard output",
+       QStringList{f} + ends + QStringList{"--svg", "-", "--dxf", "-"}, 2},
+      {"pulleys that touch", QStringList{put("touching.kelmo", touching)} + ends, 1},
+  };
+  for (const auto& r : runs) {
+    const CliRun run = run_Cli(QStringList{"open"} + r.args);
+    EXPECT_EQ(run.code, r.code) << r.name << ": " << run.err.toStdString();
+  }
 }
 
 // The drawings of the belt at position 0: the DXF's pieces and arcs, the

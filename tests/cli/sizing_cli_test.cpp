@@ -100,6 +100,15 @@ TEST_F(SizingCli, RefusalsAreOneTable) {
            QStringList(pair) << "--distance"
                              << "-5",
            2, "Give --distance as a positive number"},
+          {"a distance with no option", QStringList(pair) << "300", 2,
+           "pair needs --ratio R --distance C --profile NAME."},
+          {"the old --center with no distance", QStringList(pair) << "--center", 2,
+           "pair needs --ratio R --distance C --profile NAME."},
+          {"a distance twice",
+           QStringList(pair) << "--distance"
+                             << "300"
+                             << "400",
+           2, "Give the centre distance once, as --distance C."},
           {"a negative clearance",
            QStringList(pair) << "--distance"
                              << "300"
@@ -158,6 +167,14 @@ TEST_F(SizingCli, RefusalsAreOneTable) {
   EXPECT_EQ(json(big)["refused"].toString(), "tooLarge");
   EXPECT_GT(json(big)["beltsNeeded"].toDouble(), 1e9);
   EXPECT_EQ(json(big)["units"].toObject()["power"].toString(), "kW");
+  // A clearance of 0 is one.
+  EXPECT_EQ(run_Cli(QStringList(pair) << "--distance"
+                                      << "300"
+                                      << "--clearance"
+                                      << "0",
+                    {}, "C")
+                .code,
+            0);
 }
 
 // The old spellings answer as the new ones, and say so.

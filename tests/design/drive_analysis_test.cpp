@@ -315,3 +315,59 @@ TEST(DriveAnalysis, ABeltFasterThanAnyBeltIsWarned) {
     EXPECT_NE(w.kind, Warning::TooFast);
   }
 }
+
+// Each input check at its edge, taken: a pulley of half a millimetre, shares
+// for the first pulleys only (the rest idlers), a groove just short of flat,
+// no power, no tension, a timing belt's friction of 0; the belt speed limit
+// exactly, and a little past it told.
+TEST(DriveAnalysis, EachCheckAtItsEdge) {
+  Drive small = two(40, 300, 40);
+  small.R[1] = 0.5;
+  const Drive three = drive_Of({0, 200, 100}, {0, 0, 150}, {30, 30, 30}, {0, 0, 0});
+  const double limitRpm = kelmo::kMaxBeltSpeed * 60000 / (2 * kPi * 40);
+  const auto with = [](double rpm, auto change) {
+    DriveLoad l = load(rpm, 1, 300);
+    change(l);
+    return l;
+  };
+  const auto same = [](DriveLoad&) {};
+  const struct {
+    const char* name;
+    Drive drive;
+    DriveLoad load;
+    bool tooFast;
+  } cases[] = {
+      {"half a millimetre of radius", small, with(1000, same), false},
+      {"shares for the first two of three", three,
+       with(1000,
+            [](DriveLoad& l) {
+              l.share = {0, 100};
+            }),
+       false},
+      {"a groove of 179.9°", two(40, 300, 40),
+       with(1000,
+            [](DriveLoad& l) {
+              l.kind = BeltKind::V;
+              l.grooveDeg = 179.9;
+            }),
+       false},
+      {"no power", two(40, 300, 40), with(1000, [](DriveLoad& l) { l.powerKw = 0; }), false},
+      {"no tension", two(40, 300, 40), with(1000, [](DriveLoad& l) { l.tension = 0; }), false},
+      {"a timing belt's friction of 0", two(40, 300, 40),
+       with(1000,
+            [](DriveLoad& l) {
+              l.kind = BeltKind::Timing;
+              l.mu = 0;
+            }),
+       false},
+      {"the speed limit", two(40, 300, 40), with(limitRpm, same), false},
+      {"past the speed limit", two(40, 300, 40), with(limitRpm * 1.0001, same), true},
+  };
+  for (const auto& c : cases) {
+    const DriveAnalysis a = analyse(c.drive, c.load);
+    ASSERT_EQ(a.reason, DriveAnalysis::None) << c.name;
+    const bool told = std::any_of(a.warnings.begin(), a.warnings.end(),
+                                  [](const Warning& w) { return w.kind == Warning::TooFast; });
+    EXPECT_EQ(told, c.tooFast) << c.name;
+  }
+}
