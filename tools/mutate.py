@@ -50,7 +50,10 @@ def _binary(name):
 # Layer presets: the sources and the test stages, the cheap stage first. A
 # stage is "targets:command": its targets are built just before it runs, so a
 # mutant the first stage kills costs one small build.
-DESIGN_WINDOW = "ui_tests:" + _binary("ui/ui_tests") + " --gtest_filter=-DesignWindow.ANamedPipe*"
+# The random layout's timed tests fail now and then on a loaded machine: no kill of a
+# design mutant.
+DESIGN_WINDOW = ("ui_tests:" + _binary("ui/ui_tests") +
+                 " --gtest_filter=-DesignWindow.ANamedPipe*:RandomCommand.*")
 LAYERS = {
     "design": {
         "files": ["design/*.cpp"],

@@ -371,3 +371,35 @@ TEST(DriveAnalysis, EachCheckAtItsEdge) {
     EXPECT_EQ(told, c.tooFast) << c.name;
   }
 }
+
+// Below 132° of wrap at a friction of 0.3 the grip e^(mu theta) - 1 is less
+// than 1: the least tension still follows Euler-Eytelwein, no endless one.
+// With the power shared over three pulleys, each span's tension steps by its
+// pulley's share in the belt's own sense, either way round.
+TEST(DriveAnalysis, SmallWrapsAndSharedPowerByHand) {
+  const double r1 = 5, r2 = 30, c = 40;
+  const DriveAnalysis small = analyse(two(r1, c, r2), load(1450, 0.1, 800));
+  ASSERT_EQ(small.reason, DriveAnalysis::None);
+  const double theta = kPi - 2 * std::asin((r2 - r1) / c), e = std::exp(0.3 * theta);
+  ASSERT_LT(e - 1, 1);
+  ASSERT_TRUE(small.minimumTension);
+  const double fe = small.effectivePull;
+  EXPECT_NEAR(*small.minimumTension, fe / 2 * (e + 1) / (e - 1), 1e-9 * fe);
+
+  const Drive three = drive_Of({0, 200, 100}, {0, 0, 150}, {30, 30, 30}, {0, 0, 0});
+  for (const bool clockwise : {false, true}) {
+    DriveLoad l = load(1000, 2, 500);
+    l.clockwise = clockwise;
+    l.share = {0, 40, 60};
+    const DriveAnalysis a = analyse(three, l);
+    ASSERT_EQ(a.reason, DriveAnalysis::None);
+    for (int k = 0; k < 3; ++k) {
+      // The span onto pulley k and the one off it, as the belt runs.
+      const int before = (k + 2) % 3;
+      const int onto = a.travelsForward ? before : k, off = a.travelsForward ? k : before;
+      const double step = k == 0 ? -a.effectivePull : l.share[size_t(k)] / 100 * a.effectivePull;
+      EXPECT_NEAR(a.spans[size_t(off)].tension - a.spans[size_t(onto)].tension, step, 1e-9)
+          << clockwise << " " << k;
+    }
+  }
+}
