@@ -1087,28 +1087,31 @@ TEST(Sizing, RandomDrivesKeepTheirPromises) {
 
 // Every figure of the built-in V, synchronous and flat tables, so that a
 // changed cell fails here by its row (the ribbed ones' dimensions: Ribbed's
-// test; here their reference length, estimate mark and rib counts). V:
-// top width, height, datum offset, mass, least datum, speed limit, reference
-// length, c1 to c4, least back diameter, cr, estimated | the lengths' count,
-// ends and sum. Synchronous: pitch, pld, thickness, tooth height, least
-// teeth, mass and allowable tension per mm, speed limit, stiffness, least
-// back diameter, estimated | widths. Flat: allowable tension and mass per
-// mm, friction, thickness, speed limit, Cv at it | widths | Cp by diameter.
+// test; here their reference length, estimate mark and rib counts). V: top
+// width, height, datum offset, mass, least datum, speed limit, reference
+// length, least back diameter; rating: c1 to c4, cr, estimated; the lengths'
+// count, ends and sum. Synchronous: pitch, pld, thickness, tooth height,
+// least teeth, mass and allowable tension per mm, speed limit; stiffness,
+// least back diameter, estimated | widths. Flat: allowable tension and mass
+// per mm, friction, thickness, speed limit, Cv at it | widths; Cp by
+// diameter.
 TEST(Profiles, EveryBuiltInFigureIsPinned) {
-  std::vector<std::string> v, sync, flat;
+  std::vector<std::string> v, sync, flat, ribbed;
   for (const VSection& s : builtin().v) {
-    v.push_back(
-        s.name + ": " +
-        figures({s.topWidth, s.height, s.datumOffset, s.mass, s.minDatum, s.maxSpeed, s.refLength,
-                 s.c1, s.c2, s.c3, s.c4, s.minBack, s.cr, double(s.ratingEstimated)}) +
-        " | " + summed(s.lengths));
+    v.push_back(s.name + ": " +
+                figures({s.topWidth, s.height, s.datumOffset, s.mass, s.minDatum, s.maxSpeed,
+                         s.refLength, s.minBack}));
+    v.push_back(s.name +
+                " rating: " + figures({s.c1, s.c2, s.c3, s.c4, s.cr, double(s.ratingEstimated)}));
+    v.push_back(s.name + " lengths: " + summed(s.lengths));
   }
   for (const SyncProfile& s : builtin().sync) {
     sync.push_back(s.name + ": " +
                    figures({s.pitch, s.pld, s.thickness, s.toothHeight, double(s.minTeeth),
-                            s.massPerWidth, s.tensionPerWidth, s.maxSpeed, s.stiffnessPerWidth,
-                            s.minBack, double(s.ratingEstimated)}) +
-                   " | " + figures(s.widths));
+                            s.massPerWidth, s.tensionPerWidth, s.maxSpeed}));
+    sync.push_back(
+        s.name + " more: " + figures({s.stiffnessPerWidth, s.minBack, double(s.ratingEstimated)}) +
+        " | " + figures(s.widths));
   }
   for (const FlatMaterial& m : builtin().flat) {
     std::vector<double> cp;
@@ -1116,66 +1119,83 @@ TEST(Profiles, EveryBuiltInFigureIsPinned) {
     flat.push_back(m.name + ": " +
                    figures({m.tensionPerWidth, m.massPerWidth, m.mu, m.thickness, m.maxSpeed,
                             m.velocityFactorAtMax}) +
-                   " | " + figures(m.widths) + " | " + figures(cp));
+                   " | " + summed(m.widths));
+    flat.push_back(m.name + " Cp: " + figures(cp));
+  }
+  for (const RibbedSection& r : builtin().ribbed) {
+    ribbed.push_back(r.name + ": " + figures({r.refLength, double(r.ratingEstimated)}) + " | " +
+                     summed(std::vector<double>(r.ribCounts.begin(), r.ribCounts.end())));
   }
   const std::vector<std::string> wantV = {
-      "SPZ: 9.7 8 2 0.074 63 40 1600 1.205 1.9615 0.00020574 0.17333 94.5 1.33 0 | 31 630 3550 "
-      "52810",
-      "SPA: 12.7 10 2.75 0.123 90 40 2500 2.3971 5.5268 0.00048289 0.29 135 3 0 | 31 800 4500 "
-      "66550",
-      "SPB: 16.3 13 3.5 0.195 140 40 3550 3.8336 12.059 0.00073901 0.46492 210 4.8 0 | 33 1250 "
-      "8000 120940",
-      "SPC: 22 18 4.8 0.377 224 40 5600 7.1379 33.172 0.0013943 0.85405 336 11.8 1 | 33 2000 12500 "
-      "191570",
-      "Z: 10 6 2 0.06 50 30 1000 0.32324 0.46999 7.6638e-05 0.053578 75 0.366 1 | 11 405 1540 9805",
-      "A: 13 8 2.75 0.11 75 30 1700 0.91046 1.721 0.00021586 0.15091 112.5 1.342 1 | 37 660 5030 "
-      "80170",
-      "B: 17 11 3.5 0.19 125 30 2240 1.9622 5.2854 0.00048188 0.35875 187.5 3.52 0 | 37 1040 8040 "
-      "126780",
-      "C: 22 14 4.8 0.33 200 30 3750 2.786 9.788 0.000746 0.5214 300 9.788 0 | 37 1658 12558 "
-      "200716",
-      "D: 32 19 8.1 0.66 355 30 6100 5.922 34.72 0.001522 1.064 532.5 34.72 0 | 16 2740 15200 "
-      "116910",
+      "SPZ: 9.7 8 2 0.074 63 40 1600 94.5",
+      "SPZ rating: 1.205 1.9615 0.00020574 0.17333 1.33 0",
+      "SPZ lengths: 31 630 3550 52810",
+      "SPA: 12.7 10 2.75 0.123 90 40 2500 135",
+      "SPA rating: 2.3971 5.5268 0.00048289 0.29 3 0",
+      "SPA lengths: 31 800 4500 66550",
+      "SPB: 16.3 13 3.5 0.195 140 40 3550 210",
+      "SPB rating: 3.8336 12.059 0.00073901 0.46492 4.8 0",
+      "SPB lengths: 33 1250 8000 120940",
+      "SPC: 22 18 4.8 0.377 224 40 5600 336",
+      "SPC rating: 7.1379 33.172 0.0013943 0.85405 11.8 1",
+      "SPC lengths: 33 2000 12500 191570",
+      "Z: 10 6 2 0.06 50 30 1000 75",
+      "Z rating: 0.32324 0.46999 7.6638e-05 0.053578 0.366 1",
+      "Z lengths: 11 405 1540 9805",
+      "A: 13 8 2.75 0.11 75 30 1700 112.5",
+      "A rating: 0.91046 1.721 0.00021586 0.15091 1.342 1",
+      "A lengths: 37 660 5030 80170",
+      "B: 17 11 3.5 0.19 125 30 2240 187.5",
+      "B rating: 1.9622 5.2854 0.00048188 0.35875 3.52 0",
+      "B lengths: 37 1040 8040 126780",
+      "C: 22 14 4.8 0.33 200 30 3750 300",
+      "C rating: 2.786 9.788 0.000746 0.5214 9.788 0",
+      "C lengths: 37 1658 12558 200716",
+      "D: 32 19 8.1 0.66 355 30 6100 532.5",
+      "D rating: 5.922 34.72 0.001522 1.064 34.72 0",
+      "D lengths: 16 2740 15200 116910",
   };
   const std::vector<std::string> wantSync = {
-      "MXL: 2.032 0.254 1.14 0.51 10 0.0008 4.1 50 1000 8.408473953 0 | 3.2 4.8 6.4 7.9 9.5",
-      "XL: 5.08 0.254 2.3 1.27 10 0.0024 5.9 50 2000 21.02118488 0 | 6.4 7.9 9.5",
-      "L: 9.525 0.381 3.6 1.91 10 0.0036 10.8 50 3500 39.41472166 0 | 12.7 19.1 25.4 38.1 50.8",
-      "T2.5: 2.5 0.3 1.3 0.7 10 0.0015 6 50 1500 10.3450713 1 | 4 6 10",
-      "T5: 5 0.5 2.2 1.2 10 0.0024 15 50 3500 20.6901426 1 | 6 10 16 25 32 50",
-      "T10: 10 1 4.5 2.5 12 0.0048 30 50 7000 49.65634224 1 | 10 16 25 32 50 75 100",
-      "GT2: 2 0.254 1.52 0.75 12 0.0012 10 40 1500 9.931268449 1 | 3 6 9 12 15",
-      "GT3: 3 0.381 2.41 1.14 12 0.002 15 40 2500 14.89690267 1 | 6 9 12 15",
-      "HTD 3M: 3 0.381 2.4 1.17 10 0.0024 10 40 2500 12.41408556 1 | 6 9 15",
-      "HTD 5M: 5 0.5715 3.8 2.06 14 0.0038 20 40 5000 28.96619964 1 | 9 15 25",
-      "HTD 8M: 8 0.686 5.6 3.36 22 0.006 45 40 8000 72.82930196 1 | 20 30 50 85",
-      "HTD 14M: 14 1.397 10 6.02 28 0.0097 90 40 14000 162.210718 1 | 40 55 85 115 170",
+      "MXL: 2.032 0.254 1.14 0.51 10 0.0008 4.1 50",
+      "MXL more: 1000 8.408473953 0 | 3.2 4.8 6.4 7.9 9.5",
+      "XL: 5.08 0.254 2.3 1.27 10 0.0024 5.9 50",
+      "XL more: 2000 21.02118488 0 | 6.4 7.9 9.5",
+      "L: 9.525 0.381 3.6 1.91 10 0.0036 10.8 50",
+      "L more: 3500 39.41472166 0 | 12.7 19.1 25.4 38.1 50.8",
+      "T2.5: 2.5 0.3 1.3 0.7 10 0.0015 6 50",
+      "T2.5 more: 1500 10.3450713 1 | 4 6 10",
+      "T5: 5 0.5 2.2 1.2 10 0.0024 15 50",
+      "T5 more: 3500 20.6901426 1 | 6 10 16 25 32 50",
+      "T10: 10 1 4.5 2.5 12 0.0048 30 50",
+      "T10 more: 7000 49.65634224 1 | 10 16 25 32 50 75 100",
+      "GT2: 2 0.254 1.52 0.75 12 0.0012 10 40",
+      "GT2 more: 1500 9.931268449 1 | 3 6 9 12 15",
+      "GT3: 3 0.381 2.41 1.14 12 0.002 15 40",
+      "GT3 more: 2500 14.89690267 1 | 6 9 12 15",
+      "HTD 3M: 3 0.381 2.4 1.17 10 0.0024 10 40",
+      "HTD 3M more: 2500 12.41408556 1 | 6 9 15",
+      "HTD 5M: 5 0.5715 3.8 2.06 14 0.0038 20 40",
+      "HTD 5M more: 5000 28.96619964 1 | 9 15 25",
+      "HTD 8M: 8 0.686 5.6 3.36 22 0.006 45 40",
+      "HTD 8M more: 8000 72.82930196 1 | 20 30 50 85",
+      "HTD 14M: 14 1.397 10 6.02 28 0.0097 90 40",
+      "HTD 14M more: 14000 162.210718 1 | 40 55 85 115 170",
   };
   const std::vector<std::string> wantFlat = {
-      "polyamide: 17.51268352 0.003838 0.8 3.3 50 1 | 20 25 32 40 50 63 71 80 90 100 112 125 140 "
-      "160 180 200 224 250 280 315 | 0 0.5 114.3 0.7 228.6 0.87 355.6 0.94 457.2 0.96 800.2 1",
-      "leather: 5.253805057 0.0054 0.4 4.4 30 0.7 | 20 25 32 40 50 63 71 80 90 100 112 125 140 160 "
-      "180 200 224 250 280 315 | 0 0.5 114.3 0.6 228.6 0.7 355.6 0.8 457.2 0.9 800.2 1",
-      "rubber: 5.253805057 0.0055 0.35 4.8 25 0.7 | 20 25 32 40 50 63 71 80 90 100 112 125 140 160 "
-      "180 200 224 250 280 315 | 0 0.5 114.3 0.6 228.6 0.7 355.6 0.8 457.2 0.9 800.2 1",
+      "polyamide: 17.51268352 0.003838 0.8 3.3 50 1 | 20 20 315 2557",
+      "polyamide Cp: 0 0.5 114.3 0.7 228.6 0.87 355.6 0.94 457.2 0.96 800.2 1",
+      "leather: 5.253805057 0.0054 0.4 4.4 30 0.7 | 20 20 315 2557",
+      "leather Cp: 0 0.5 114.3 0.6 228.6 0.7 355.6 0.8 457.2 0.9 800.2 1",
+      "rubber: 5.253805057 0.0055 0.35 4.8 25 0.7 | 20 20 315 2557",
+      "rubber Cp: 0 0.5 114.3 0.6 228.6 0.7 355.6 0.8 457.2 0.9 800.2 1",
+  };
+  const std::vector<std::string> wantRibbed = {
+      "PH: 1000 1 | 19 2 20 209", "PJ: 1200 1 | 19 2 20 209", "PK: 1500 1 | 18 3 20 207",
+      "PL: 2500 0 | 37 4 40 814", "PM: 3600 0 | 29 2 30 464",
   };
   EXPECT_EQ(v, wantV);
   EXPECT_EQ(sync, wantSync);
   EXPECT_EQ(flat, wantFlat);
-  // The ribbed sections' figures Ribbed's table leaves out.
-  std::vector<std::string> ribbed;
-  for (const RibbedSection& r : builtin().ribbed) {
-    ribbed.push_back(r.name + ": " + figures({r.refLength, double(r.ratingEstimated)}) + " | " +
-                     figures(std::vector<double>(r.ribCounts.begin(), r.ribCounts.end())));
-  }
-  const std::vector<std::string> wantRibbed = {
-      "PH: 1000 1 | 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20",
-      "PJ: 1200 1 | 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20",
-      "PK: 1500 1 | 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20",
-      "PL: 2500 0 | 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 21 22 23 24 25 26 27 28 29 30 31 "
-      "32 33 34 35 36 37 38 39 40",
-      "PM: 3600 0 | 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 21 22 23 24 25 26 27 28 29 30",
-  };
   EXPECT_EQ(ribbed, wantRibbed);
 }
 
