@@ -878,6 +878,40 @@ TEST_F(Cli, NotesAndCountsAtTheirEdges) {
   }
 }
 
+// stock's pulley to move: from 1, with a direction or a pivot.
+TEST_F(Cli, StockPulleyOptionsAtTheirEdges) {
+  const QStringList base{"stock", put("stock.kelmo", two()), "--profile", "GT2"};
+  const struct {
+    const char* name;
+    QStringList more;
+    int code;
+    QString err;
+  } cases[] = {
+      {"pulley 1 moved", {"--pulley", "1", "--direction", "180"}, 0, ""},
+      {"pulley 0",
+       {"--pulley", "0", "--direction", "0"},
+       2,
+       QStringLiteral("--pulley N で動かすプーリを指定してください。")},
+      {"a pulley of no number",
+       {"--pulley", "x", "--direction", "0"},
+       2,
+       QStringLiteral("--pulley N で動かすプーリを指定してください。")},
+      {"pulley 1 with no direction",
+       {"--pulley", "1"},
+       2,
+       QStringLiteral("--pulley には --direction か --pivot のどちらか一つを添えてください。")},
+      {"a direction with no pulley",
+       {"--direction", "0"},
+       2,
+       QStringLiteral("--direction と --pivot には --pulley N が要ります。")},
+  };
+  for (const auto& c : cases) {
+    const CliRun r = run_Cli(base + c.more);
+    EXPECT_EQ(r.code, c.code) << c.name << "\n" << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(c.err)) << c.name << "\n" << r.err.toStdString();
+  }
+}
+
 TEST_F(Cli, TeethStockPivotAndCentreDistance) {
   Layout gt2 = two();
   gt2.design.beltType = "GT2";

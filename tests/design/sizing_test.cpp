@@ -176,6 +176,11 @@ TEST(Sizing, RatioFactorEveryBand) {
   EXPECT_DOUBLE_EQ(kelmo::ratio_Factor(100), 1.1236);
 }
 
+// The wrap factor stops at 180°: a larger pulley's wrap counts as half a turn.
+TEST(Sizing, WrapFactorHoldsBeyondHalfATurn) {
+  EXPECT_DOUBLE_EQ(kelmo::wrap_Factor(240), kelmo::wrap_Factor(180));
+}
+
 // Published figures the factors are held to. Wrap: Shigley's Mechanical
 // Engineering Design (8th ed.), problem 17-18: 156.5° gives K1 = 0.944.
 // Length: a maker's published length-correction table for classical belts
