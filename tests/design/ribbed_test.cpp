@@ -214,4 +214,10 @@ TEST(Ribbed, ABacksidePulleyIsNamedAndSmooth) {
   bool small = false;
   for (const SizingWarning& w : s.warnings) small = small || w.kind == SizingWarning::BelowMinBack;
   EXPECT_FALSE(small);  // 77 mm against the least 70
+  // Of the grooved pulleys only the 40 mm one is below the least 45 + 2 × 1.5.
+  std::vector<int> below;
+  for (const SizingWarning& w : s.warnings) {
+    if (w.kind == SizingWarning::BelowMinDiameter) below.push_back(w.pulley);
+  }
+  EXPECT_EQ(below, std::vector<int>{5});
 }

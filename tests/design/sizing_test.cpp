@@ -181,6 +181,16 @@ TEST(Sizing, WrapFactorHoldsBeyondHalfATurn) {
   EXPECT_DOUBLE_EQ(kelmo::wrap_Factor(240), kelmo::wrap_Factor(180));
 }
 
+// A flat belt so fast that its own mass takes all the allowable tension
+// carries nothing: leather, 5.25 N/mm against 0.0054 kg/m/mm at 40 m/s.
+TEST(Sizing, AFlatBeltPastItsSpeedCarriesNothing) {
+  const double rpm = 40 * 60000 / (kPi * 200);
+  EXPECT_EQ(size(two_Pulleys(100, 600, 100), load(rpm, 1), input("leather", 1)).reason,
+            Sizing::NoCapacity);
+  EXPECT_EQ(size(two_Pulleys(100, 600, 100), load(rpm / 2, 1), input("leather", 1)).reason,
+            Sizing::None);
+}
+
 // Published figures the factors are held to. Wrap: Shigley's Mechanical
 // Engineering Design (8th ed.), problem 17-18: 156.5° gives K1 = 0.944.
 // Length: a maker's published length-correction table for classical belts
