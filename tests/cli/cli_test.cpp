@@ -912,6 +912,40 @@ TEST_F(Cli, StockPulleyOptionsAtTheirEdges) {
   }
 }
 
+// teeth's pulley from 1 to the count, its tooth count from 1 to 1000000.
+TEST_F(Cli, TeethOptionsAtTheirEdges) {
+  Layout gt2 = two();
+  gt2.design.beltType = "GT2";
+  const QStringList base{"teeth", put("teeth.kelmo", gt2)};
+  const QString pulley = QStringLiteral("--pulley は 1 から 2 までにしてください。");
+  const QString teeth =
+      QStringLiteral("--teeth には 1 から 1000000 までの整数を指定してください。");
+  const struct {
+    const char* name;
+    QStringList more;
+    int code;
+    QString err;
+  } cases[] = {
+      {"the last pulley", {"--pulley", "2", "--teeth", "20"}, 0, ""},
+      {"a pulley beyond it", {"--pulley", "3", "--teeth", "20"}, 2, pulley},
+      {"pulley 0", {"--pulley", "0", "--teeth", "20"}, 2, pulley},
+      {"a pulley of no number",
+       {"--pulley", "x", "--teeth", "20"},
+       2,
+       QStringLiteral("--pulley N でプーリを指定してください。")},
+      {"1 tooth", {"--pulley", "1", "--teeth", "1"}, 0, ""},
+      // Taken: a pulley that large then meets the other one.
+      {"1000000 teeth", {"--pulley", "1", "--teeth", "1000000"}, 1, ""},
+      {"1000001 teeth", {"--pulley", "1", "--teeth", "1000001"}, 2, teeth},
+      {"no tooth", {"--pulley", "1", "--teeth", "0"}, 2, teeth},
+  };
+  for (const auto& c : cases) {
+    const CliRun r = run_Cli(base + c.more + QStringList{"--write", "-"});
+    EXPECT_EQ(r.code, c.code) << c.name << "\n" << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(c.err)) << c.name << "\n" << r.err.toStdString();
+  }
+}
+
 TEST_F(Cli, TeethStockPivotAndCentreDistance) {
   Layout gt2 = two();
   gt2.design.beltType = "GT2";
