@@ -279,6 +279,24 @@ TEST_F(Cli, TheArgumentsAreReadAsWritten) {
   }
 }
 
+// --min-idler-wrap from 0 to 360; each command's count of files; a
+// command's help without the program's own lines.
+TEST_F(Cli, LayoutOptionsAndCountsAtTheirEdges) {
+  const QString f = put("edges.kelmo", two());
+  const char* wrap = "--min-idler-wrap takes a number from 0 to 360.";
+  expect_Told({
+      {"no least wrap", {"report", f, "--min-idler-wrap", "0"}, 0, ""},
+      {"a whole turn", {"report", f, "--min-idler-wrap", "360"}, 0, ""},
+      {"below 0", {"report", f, "--min-idler-wrap", "-1"}, 2, wrap},
+      {"past a turn", {"report", f, "--min-idler-wrap", "361"}, 2, wrap},
+      {"no number", {"report", f, "--min-idler-wrap", "x"}, 2, wrap},
+      {"dxf without its output", {"dxf", f}, 2, "dxf takes another number of arguments"},
+  });
+  const CliRun help = run_Cli({"report", "--help"}, {}, QStringLiteral("C"));
+  EXPECT_EQ(help.code, 0);
+  EXPECT_FALSE(help.out.contains("Belt lengths, wrap angles")) << help.out.toStdString();
+}
+
 TEST_F(Cli, SolveWritesALayoutThatReportsTheTarget) {
   Layout l = two();
   l.design.beltType = "GT2";
