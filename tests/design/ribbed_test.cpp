@@ -175,6 +175,8 @@ TEST(Ribbed, SizesRibsByHand) {
   const double v = 0.1 * kPi * 3000 / 60;
   EXPECT_NEAR(s.installation.tensionRunIn, 500 * (2.5 - kw) / kw * 3 / (4 * v) + 0.021 * v * v,
               1e-9);
+  // The ribs grip as a wedge of the groove's 40°: 0.5 × sin 20°.
+  EXPECT_NEAR(s.installed.mu, 0.5 * std::sin(20 * kPi / 180), 1e-12);
 }
 
 // A drive that needs more ribs than PK is made with names the next section;

@@ -794,7 +794,8 @@ TEST(Sizing, VBeltsByHand) {
 }
 
 // Each V section's next of its family, named when a drive needs more than
-// six belts; the largest of a family has none. 7 and 6 belts at the edge.
+// six belts; the largest of a family has none. 7 and 6 belts at the edge;
+// half a belt's load takes one.
 TEST(Sizing, TooManyBeltsNamesTheNextSection) {
   const struct {
     const char* section;
@@ -806,13 +807,14 @@ TEST(Sizing, TooManyBeltsNamesTheNextSection) {
     const Drive d = two_Pulleys(v->minDatum, 1000, v->minDatum);  // twice the least diameter
     const Sizing one = size(d, load(1450, 1), input(r.section, 1));
     ASSERT_EQ(one.reason, Sizing::None) << r.section;
-    for (const double belts : {6.0, 6.5}) {
+    for (const double belts : {0.5, 6.0, 6.5}) {
       const Sizing s = size(d, load(1450, belts * one.powerPerBelt), input(r.section, 1));
       ASSERT_EQ(s.reason, Sizing::None) << r.section;
       const auto w = std::find_if(s.warnings.begin(), s.warnings.end(), [](const auto& w) {
         return w.kind == SizingWarning::TooManyBelts;
       });
-      EXPECT_EQ(s.beltsNeeded, belts == 6 ? 6 : 7) << r.section;
+      EXPECT_EQ(s.beltsNeeded, std::ceil(belts)) << r.section;
+      EXPECT_EQ(s.belts, s.beltsNeeded) << r.section;
       ASSERT_EQ(w != s.warnings.end(), belts > 6) << r.section;
       if (belts > 6) {
         EXPECT_EQ(w->next, r.next) << r.section;
