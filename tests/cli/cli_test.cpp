@@ -388,6 +388,9 @@ TEST_F(Cli, AnOutputThatCannotBeWrittenIsAFailure) {
       EXPECT_EQ(err.contains(QStringLiteral("（標準出力が閉じています）")),
                 std::string(how) == "closed")
           << args.join(' ').toStdString() << " " << how << ": " << err.toStdString();
+      // The message is the last line, whole, and nothing follows it.
+      EXPECT_TRUE(err.endsWith(QStringLiteral("）。\n")))
+          << args.join(' ').toStdString() << " " << how << ": " << err.toStdString();
     }
   }
   QProcess p;
