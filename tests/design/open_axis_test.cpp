@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <numbers>
@@ -290,5 +291,24 @@ TEST(OpenAxis, StiffnessPerWidthOfTheProfiles) {
     if (c.publishedSteelCord > 0) {
       EXPECT_LT(s->stiffnessPerWidth, c.publishedSteelCord / 2) << c.name;
     }
+  }
+}
+
+// The motor pulley's least teeth in mesh at its edge: 12 teeth half wrapped
+// are 6 in mesh and pass, though at a pitch of 1.2 they come out a hair
+// under 6; 11.9 teeth are told.
+TEST(OpenAxis, TeethInMeshAtTheirEdge) {
+  const struct {
+    double teeth, pitch;
+    bool told;
+  } cases[] = {{12, 2, false}, {12, 1.2, false}, {11.9, 2, true}};
+  for (const auto& c : cases) {
+    AxisInput in = two_Pulley_Axis(c.teeth * c.pitch / (2 * kPi), 200, 50, 60);
+    in.belt.pitch = c.pitch;
+    const AxisDesign d = design_Axis(in);
+    const bool told = std::any_of(d.warnings.begin(), d.warnings.end(), [](const AxisWarning& w) {
+      return w.kind == AxisWarning::FewTeethInMesh;
+    });
+    EXPECT_EQ(told, c.told) << c.teeth << " at " << c.pitch;
   }
 }
