@@ -403,3 +403,22 @@ TEST(DriveAnalysis, SmallWrapsAndSharedPowerByHand) {
     }
   }
 }
+
+// A slack span is one below 0 N, a hair above it is none; of two pulleys
+// alike the first is named the one that slips first.
+TEST(DriveAnalysis, SlackAndSlipAtTheirEdges) {
+  const Drive d = two(40, 300, 40);
+  for (const double over : {0.5, -0.5}) {
+    DriveLoad l = load(1000, 1, 0);
+    l.kind = BeltKind::Timing;
+    l.tension = analyse(d, l).effectivePull / 2 + over;
+    const DriveAnalysis a = analyse(d, l);
+    const bool slack = std::any_of(a.warnings.begin(), a.warnings.end(),
+                                   [](const Warning& w) { return w.kind == Warning::SlackSpan; });
+    EXPECT_EQ(slack, over < 0) << over;
+  }
+  const DriveAnalysis alike = analyse(d, load(1000, 1, 300));
+  ASSERT_TRUE(alike.minimumTension);
+  EXPECT_EQ(*alike.pulleys[0].slipTension, *alike.pulleys[1].slipTension);
+  EXPECT_EQ(alike.minimumPulley, 0);
+}

@@ -867,6 +867,7 @@ TEST(Sizing, TimingWidthByHand) {
   EXPECT_NEAR(s.installation.spans[0].frequencyRunIn, std::sqrt(187.5 / 0.095) / (2 * span), 1e-9);
   EXPECT_NEAR(s.installation.deflection, 0.016 * s.installation.spans[0].length, 1e-12);
   EXPECT_NEAR(s.installation.deflectionForce, 0.064 * 187.5, 1e-9);
+  EXPECT_NEAR(s.installation.deflectionForceRunIn, 0.064 * 187.5, 1e-9);
   // A width given is kept; too narrow a one is told.
   SizingInput in = input("HTD 5M", 1.5);
   in.width = 9;
@@ -983,6 +984,12 @@ TEST(Sizing, RefusesWhatItCannotSize) {
   const Drive d = two_Pulleys(50, 400, 50);
   EXPECT_EQ(size(d, load(1000, 1), input("XYZ", 1)).reason, Sizing::UnknownProfile);
   EXPECT_EQ(size(d, load(1000, 1), input("SPZ", 0)).reason, Sizing::BadServiceFactor);
+  // The service factor from 0.5 to 3, both ends taken.
+  for (const double ks : {0.49, 0.5, 3.0, 3.01}) {
+    EXPECT_EQ(size(d, load(1000, 1), input("SPZ", ks)).reason == Sizing::BadServiceFactor,
+              ks < 0.5 || ks > 3)
+        << ks;
+  }
   EXPECT_EQ(size(d, load(0, 1), input("SPZ", 1)).reason, Sizing::Analysis);
   EXPECT_EQ(size(d, load(1000, 0), input("SPZ", 1)).reason, Sizing::NoPower);
   SizingInput in = input("SPZ", 1);
