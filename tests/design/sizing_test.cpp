@@ -1345,3 +1345,18 @@ TEST(Profiles, AddedSectionsHaveTheirStock) {
   EXPECT_EQ(all.back().sizes, (std::vector<double>{500, 600}));
   EXPECT_EQ(kelmo::find_Series(all, "bare"), nullptr);
 }
+
+// The driver's rating takes the speed ratio to the pulley that takes most
+// power, wherever it stands: here pulley 1, twice the driver's diameter.
+TEST(Sizing, TheRatioIsToThePulleyTakingMostPower) {
+  const Drive d = drive_Of({0, 400, 200}, {0, 0, 300}, {100, 50, 75}, {0, 0, 0});
+  DriveLoad l = load(1450, 1);
+  l.driver = 1;
+  l.share = {70, 0, 30};
+  const Sizing s = size(d, l, input("SPZ", 1));
+  ASSERT_EQ(s.reason, Sizing::None);
+  ASSERT_EQ(s.limiting, 1);
+  const auto* spz = kelmo::find_V(builtin(), "SPZ");
+  EXPECT_NEAR(s.ratioPower,
+              kelmo::v_Rating(*spz, 100, 1450, 2) - kelmo::v_Rating(*spz, 100, 1450, 1), 1e-12);
+}
