@@ -295,6 +295,7 @@ TEST_F(Cli, LayoutOptionsAndCountsAtTheirEdges) {
   const CliRun help = run_Cli({"report", "--help"}, {}, QStringLiteral("C"));
   EXPECT_EQ(help.code, 0);
   EXPECT_FALSE(help.out.contains("Belt lengths, wrap angles")) << help.out.toStdString();
+  EXPECT_FALSE(help.out.contains("Commands:")) << help.out.toStdString();
 }
 
 TEST_F(Cli, SolveWritesALayoutThatReportsTheTarget) {
