@@ -157,6 +157,19 @@ TEST_F(Open, Refusals) {
     const CliRun run = run_Cli(QStringList{"open"} + r.args);
     EXPECT_EQ(run.code, r.code) << r.name << ": " << run.err.toStdString();
   }
+  // A count beyond the rows is told as such, not as no pulleys; a moving
+  // mass with no stiffness known says what is missing.
+  Layout five = axis();
+  five.count = "5";
+  const CliRun count = run_Cli({"open", put("five.kelmo", five), "--ends", "100,10,120,10"}, {},
+                               QStringLiteral("C"));
+  EXPECT_EQ(count.code, 2);
+  EXPECT_TRUE(count.err.contains("The count of pulleys is more than the rows"))
+      << count.err.toStdString();
+  const CliRun mass = run_Cli(QStringList{"open", f} + ends + QStringList{"--mass", "0.5"}, {},
+                              QStringLiteral("C"));
+  EXPECT_EQ(mass.code, 0);
+  EXPECT_TRUE(mass.err.contains("axial stiffness (EA) is not known")) << mass.err.toStdString();
 }
 
 // The drawings of the belt at position 0: the DXF's pieces and arcs, the
