@@ -307,7 +307,7 @@ TEST_F(Cli, LayoutOptionsAndCountsAtTheirEdges) {
   const CliRun help = run_Cli({"report", "--help"}, {}, QStringLiteral("C"));
   EXPECT_EQ(help.code, 0);
   EXPECT_FALSE(help.out.contains("Belt lengths, wrap angles")) << help.out.toStdString();
-  EXPECT_FALSE(help.out.contains("Commands:")) << help.out.toStdString();
+  EXPECT_TRUE(help.out.contains("\nkelmo-belt report FILE [--json]")) << help.out.toStdString();
 }
 
 TEST_F(Cli, SolveWritesALayoutThatReportsTheTarget) {
