@@ -14,6 +14,11 @@ namespace {
 
 double degrees(double radians) { return radians * 180 / dbl_PI; }
 
+// Below a rule's least by more than the rounding of the figure: a wrap of
+// exactly 120° comes out as 119.99999999999997, the 6 teeth in mesh of a
+// 12-tooth pulley at some pitches as 5.9999999999999991.
+bool below(double value, double least) { return value < least - 1e-9; }
+
 // The pulley that limits the drive: fewest teeth in mesh, or smallest wrap,
 // among those `candidate` allows.
 PulleyNumber limiting_Pulley(const BeltPath& path, bool teeth, const std::vector<bool>& candidate) {
@@ -75,11 +80,11 @@ void engagement(DriveDesign& d, const std::vector<bool>& powered) {
     const PulleyFigures& f = d.pulleys[i];
     if (!f.fits || !powered[i]) continue;
     bool warned = false;
-    if (d.pitch && f.teethInMesh < kMinTeethInMesh) {
+    if (d.pitch && below(f.teethInMesh, kMinTeethInMesh)) {
       d.warnings.push_back({Warning::FewTeethInMesh, i, f.teethInMesh, kMinTeethInMesh, {}});
       warned = true;
     }
-    if (!d.pitch && f.wrapDeg < kMinWrapDeg) {
+    if (!d.pitch && below(f.wrapDeg, kMinWrapDeg)) {
       d.warnings.push_back({Warning::SmallWrap, i, f.wrapDeg, kMinWrapDeg, {}});
       warned = true;
     }
@@ -92,7 +97,7 @@ void engagement(DriveDesign& d, const std::vector<bool>& powered) {
 void rule_Warnings(DriveDesign& d, const DesignRules& rules) {
   for (size_t i = 0; i < d.pulleys.size(); ++i) {
     const PulleyFigures& f = d.pulleys[i];
-    if (f.idler && f.fits && f.wrapDeg < rules.minIdlerWrapDeg) {
+    if (f.idler && f.fits && below(f.wrapDeg, rules.minIdlerWrapDeg)) {
       d.warnings.push_back({Warning::IdlerWrap, i, f.wrapDeg, rules.minIdlerWrapDeg, {}});
     }
   }

@@ -159,7 +159,9 @@ AxisDesign design_Axis(const AxisInput& in) {
   d.travelPerTurn = 2 * dbl_PI * in.pulleys[driver].r;
   span_Warnings(in.pulleys, d.path, d.warnings);
   const AxisPulley& motor = d.pulleys[driver];
-  if (motor.teethInMesh && *motor.teethInMesh < kMinTeethInMesh) {
+  // Less than the least by more than round-off: 12 teeth half wrapped at a
+  // pitch of 1.2 come out as 5.9999999999999991 in mesh.
+  if (motor.teethInMesh && *motor.teethInMesh < kMinTeethInMesh - 1e-9) {
     d.warnings.push_back(
         {AxisWarning::FewTeethInMesh, -1, driver, -1, *motor.teethInMesh, kMinTeethInMesh});
   }

@@ -140,6 +140,30 @@ TEST_F(Cli, ExitCodesOutputsAndMessages) {
        2,
        "",
        "--pulley"},
+      {"solve pulley 1",
+       {"solve", ok, "--pulley", "1", "--direction", "180", "--length", "394.91469351781365"},
+       {},
+       0,
+       QStringLiteral("新しい中心\t-50\t"),
+       ""},
+      {"solve about the pulley's own centre",
+       {"solve", ok, "--pulley", "2", "--pivot", "100,0", "--length", "300"},
+       {},
+       2,
+       "",
+       QStringLiteral("支点が動かすプーリの中心と同じです。")},
+      {"solve about a point level with it",
+       {"solve", ok, "--pulley", "2", "--pivot", "150,0", "--length", "300"},
+       {},
+       0,
+       QStringLiteral("回転角"),
+       ""},
+      {"solve pulley of no number",
+       {"solve", ok, "--pulley", "x", "--direction", "0", "--length", "300"},
+       {},
+       2,
+       "",
+       QStringLiteral("--pulley N で動かすプーリを指定してください。")},
       {"solve pulley 3",
        {"solve", ok, "--pulley", "3", "--direction", "0", "--length", "300"},
        {},
@@ -267,6 +291,47 @@ TEST_F(Cli, TheReportsTableReadsTheSameInEveryLocale) {
   EXPECT_NE(en.err, ja.err);
 }
 
+// After "--" every argument is a file, one beginning with a dash too; an
+// option whose value is missing at the end is told, not read past.
+TEST_F(Cli, TheArgumentsAreReadAsWritten) {
+  put("-two.kelmo", two());
+  put("two.kelmo", two());
+  const struct {
+    const char* name;
+    QStringList args;
+    int code;
+    const char* err;
+  } cases[] = {
+      {"a file like an option after --", {"report", "--", "-two.kelmo"}, 0, ""},
+      {"the same without --", {"report", "-two.kelmo"}, 2, "Unknown options"},
+      {"a value missing at the end", {"report", "two.kelmo", "--pitch"}, 2, "--pitch"},
+  };
+  for (const auto& c : cases) {
+    const CliRun r = run_Cli(c.args, {}, QStringLiteral("C"), {}, dir.path());
+    EXPECT_EQ(r.code, c.code) << c.name << ": " << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.err))) << c.name << ": " << r.err.toStdString();
+  }
+}
+
+// --min-idler-wrap from 0 to 360; each command's count of files; a
+// command's help without the program's own lines.
+TEST_F(Cli, LayoutOptionsAndCountsAtTheirEdges) {
+  const QString f = put("edges.kelmo", two());
+  const char* wrap = "--min-idler-wrap takes a number from 0 to 360.";
+  expect_Told({
+      {"no least wrap", {"report", f, "--min-idler-wrap", "0"}, 0, ""},
+      {"a whole turn", {"report", f, "--min-idler-wrap", "360"}, 0, ""},
+      {"below 0", {"report", f, "--min-idler-wrap", "-1"}, 2, wrap},
+      {"past a turn", {"report", f, "--min-idler-wrap", "361"}, 2, wrap},
+      {"no number", {"report", f, "--min-idler-wrap", "x"}, 2, wrap},
+      {"dxf without its output", {"dxf", f}, 2, "dxf takes another number of arguments"},
+  });
+  const CliRun help = run_Cli({"report", "--help"}, {}, QStringLiteral("C"));
+  EXPECT_EQ(help.code, 0);
+  EXPECT_FALSE(help.out.contains("Belt lengths, wrap angles")) << help.out.toStdString();
+  EXPECT_TRUE(help.out.contains("\nkelmo-belt report FILE [--json]")) << help.out.toStdString();
+}
+
 TEST_F(Cli, SolveWritesALayoutThatReportsTheTarget) {
   Layout l = two();
   l.design.beltType = "GT2";
@@ -357,6 +422,9 @@ TEST_F(Cli, AnOutputThatCannotBeWrittenIsAFailure) {
           << args.join(' ').toStdString() << " " << how << ": " << err.toStdString();
       EXPECT_EQ(err.contains(QStringLiteral("（標準出力が閉じています）")),
                 std::string(how) == "closed")
+          << args.join(' ').toStdString() << " " << how << ": " << err.toStdString();
+      // The message is the last line, whole, and nothing follows it.
+      EXPECT_TRUE(err.endsWith(QStringLiteral("）。\n")))
           << args.join(' ').toStdString() << " " << how << ": " << err.toStdString();
     }
   }
@@ -777,6 +845,161 @@ TEST_F(Cli, TheDriveCommandAnswersRunsAndRefuses) {
   EXPECT_TRUE(dxf.out.startsWith("  0\r\nSECTION")) << dxf.out.left(40).toStdString();
   EXPECT_TRUE(dxf.out.contains("LOADS"));
   EXPECT_FALSE(dxf.out.contains(QStringLiteral("ベルト速度")));
+}
+
+// The drive command's options at their edges: the last pulley drives, one
+// beyond it does not; a share names a pulley once, as N:PERCENT.
+TEST_F(Cli, TheDriveOptionsAtTheirEdges) {
+  const QString f = put("edges.kelmo", two());
+  const QStringList run{"drive", f, "--rpm", "1500", "--power", "0.1", "--tension", "100"};
+  const char* driver = "--driver must be from 1 to 2.";
+  const char* share = "--share takes N:PERCENT (N from 1 to 2).";
+  expect_Told({
+      {"the last pulley drives", run + QStringList{"--driver", "2"}, 0, ""},
+      {"a pulley beyond the last", run + QStringList{"--driver", "3"}, 2, driver},
+      {"pulley 0", run + QStringList{"--driver", "0"}, 2, driver},
+      {"a driver of no number", run + QStringList{"--driver", "one"}, 2, driver},
+      {"the last pulley's share", run + QStringList{"--driver", "1", "--share", "2:100"}, 0, ""},
+      {"the first pulley's share", run + QStringList{"--driver", "2", "--share", "1:100"}, 0, ""},
+      {"a share of pulley 0", run + QStringList{"--driver", "1", "--share", "0:100"}, 2, share},
+      {"a share with no pulley", run + QStringList{"--driver", "1", "--share", "100"}, 2, share},
+      {"a share given twice",
+       run + QStringList{"--driver", "1", "--share", "2:50", "--share", "2:50"}, 2,
+       "--share gives the share of pulley 2 twice. Give it once."},
+  });
+  // --ccw turns round a drive the file has clockwise.
+  Layout saved = two();
+  saved.design.drive.driver = 1;
+  saved.design.drive.clockwise = true;
+  const QString cw = put("cw.kelmo", saved);
+  const QStringList json{"drive", cw,          "--rpm", "1500",  "--power",
+                         "0.1",   "--tension", "100",   "--json"};
+  const auto direction = [](const CliRun& r) {
+    return QJsonDocument::fromJson(r.rawOut)["pulleys"][1]["direction"].toString();
+  };
+  EXPECT_EQ(direction(run_Cli(json)), "cw");
+  EXPECT_EQ(direction(run_Cli(json + QStringList{"--ccw"})), "ccw");
+  // A belt type with no pitch typed runs as a flat belt: the small pulley slips.
+  Layout custom = two("300");
+  custom.rows[0].r = "50";
+  custom.rows[1].r = "100";
+  custom.design.beltType = "custom";
+  const CliRun slips = run_Cli({"drive", put("custom.kelmo", custom), "--driver", "1", "--rpm",
+                                "1500", "--power", "2", "--tension", "300"},
+                               {}, QStringLiteral("C"));
+  EXPECT_EQ(slips.code, 1);
+  EXPECT_TRUE(slips.err.contains("pulley 1 slips")) << slips.err.toStdString();
+}
+
+// A note is given only where an option goes unused; the pulleys' DXF takes
+// a layout of no pulleys, the belt's DXF none of one pulley.
+TEST_F(Cli, NotesAndCountsAtTheirEdges) {
+  Layout big = two("300");
+  big.rows[0].r = "50";
+  big.rows[1].r = "100";
+  const QStringList run{"drive", put("big.kelmo", big), "--driver", "1", "--rpm", "1500", "--power",
+                        "2",     "--tension",           "400"};
+  Layout one = two();
+  one.count = "1";
+  Layout none = two();
+  none.count = "0";
+  const char* groove = "Note: --groove applies to V belts only";
+  const char* mu = "Note: --mu does not apply to a timing belt";
+  const struct {
+    const char* name;
+    QStringList args;
+    int code;
+    const char* words;
+    bool told;
+  } cases[] = {
+      {"a flat belt, no groove given", run, 0, groove, false},
+      {"a flat belt's groove", run + QStringList{"--groove", "40"}, 0, groove, true},
+      {"a V belt's groove", run + QStringList{"--kind", "v", "--groove", "40"}, 0, groove, false},
+      {"a timing belt, no mu given", run + QStringList{"--kind", "timing"}, 0, mu, false},
+      {"a timing belt's mu", run + QStringList{"--kind", "timing", "--mu", "0.3"}, 0, mu, true},
+      {"a flat belt's mu", run + QStringList{"--mu", "0.3"}, 0, mu, false},
+      {"no pulleys drawn", {"dxf", put("none.kelmo", none), "-"}, 0, "kelmo-belt", false},
+      {"one pulley drawn", {"dxf", put("one.kelmo", one), "-"}, 0, "kelmo-belt", false},
+      {"one pulley's belt",
+       {"dxf", put("one.kelmo", one), "-", "--belt"},
+       1,
+       "One pulley makes no belt.",
+       true},
+  };
+  for (const auto& c : cases) {
+    const CliRun r = run_Cli(c.args, {}, QStringLiteral("C"));
+    EXPECT_EQ(r.code, c.code) << c.name << ": " << r.err.toStdString();
+    EXPECT_EQ(r.err.contains(QString::fromUtf8(c.words)), c.told)
+        << c.name << ": " << r.err.toStdString();
+  }
+}
+
+// stock's pulley to move: from 1, with a direction or a pivot.
+TEST_F(Cli, StockPulleyOptionsAtTheirEdges) {
+  const QStringList base{"stock", put("stock.kelmo", two()), "--profile", "GT2"};
+  const struct {
+    const char* name;
+    QStringList more;
+    int code;
+    QString err;
+  } cases[] = {
+      {"pulley 1 moved", {"--pulley", "1", "--direction", "180"}, 0, ""},
+      {"pulley 0",
+       {"--pulley", "0", "--direction", "0"},
+       2,
+       QStringLiteral("--pulley N で動かすプーリを指定してください。")},
+      {"a pulley of no number",
+       {"--pulley", "x", "--direction", "0"},
+       2,
+       QStringLiteral("--pulley N で動かすプーリを指定してください。")},
+      {"pulley 1 with no direction",
+       {"--pulley", "1"},
+       2,
+       QStringLiteral("--pulley には --direction か --pivot のどちらか一つを添えてください。")},
+      {"a direction with no pulley",
+       {"--direction", "0"},
+       2,
+       QStringLiteral("--direction と --pivot には --pulley N が要ります。")},
+  };
+  for (const auto& c : cases) {
+    const CliRun r = run_Cli(base + c.more);
+    EXPECT_EQ(r.code, c.code) << c.name << "\n" << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(c.err)) << c.name << "\n" << r.err.toStdString();
+  }
+}
+
+// teeth's pulley from 1 to the count, its tooth count from 1 to 1000000.
+TEST_F(Cli, TeethOptionsAtTheirEdges) {
+  Layout gt2 = two();
+  gt2.design.beltType = "GT2";
+  const QStringList base{"teeth", put("teeth.kelmo", gt2)};
+  const QString pulley = QStringLiteral("--pulley は 1 から 2 までにしてください。");
+  const QString teeth =
+      QStringLiteral("--teeth には 1 から 1000000 までの整数を指定してください。");
+  const struct {
+    const char* name;
+    QStringList more;
+    int code;
+    QString err;
+  } cases[] = {
+      {"the last pulley", {"--pulley", "2", "--teeth", "20"}, 0, ""},
+      {"a pulley beyond it", {"--pulley", "3", "--teeth", "20"}, 2, pulley},
+      {"pulley 0", {"--pulley", "0", "--teeth", "20"}, 2, pulley},
+      {"a pulley of no number",
+       {"--pulley", "x", "--teeth", "20"},
+       2,
+       QStringLiteral("--pulley N でプーリを指定してください。")},
+      {"1 tooth", {"--pulley", "1", "--teeth", "1"}, 0, ""},
+      // Taken: a pulley that large then meets the other one.
+      {"1000000 teeth", {"--pulley", "1", "--teeth", "1000000"}, 1, ""},
+      {"1000001 teeth", {"--pulley", "1", "--teeth", "1000001"}, 2, teeth},
+      {"no tooth", {"--pulley", "1", "--teeth", "0"}, 2, teeth},
+  };
+  for (const auto& c : cases) {
+    const CliRun r = run_Cli(base + c.more + QStringList{"--write", "-"});
+    EXPECT_EQ(r.code, c.code) << c.name << "\n" << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(c.err)) << c.name << "\n" << r.err.toStdString();
+  }
 }
 
 TEST_F(Cli, TeethStockPivotAndCentreDistance) {

@@ -120,6 +120,10 @@ TEST_F(Open, Refusals) {
       {{f, "--ends", "100,10,120,10", "--profile", "GT2"}, "--profile と --width は一緒に"},
       {{f, "--ends", "100,10,120,10", "--profile", "SPZ", "--width", "6"}, "SPZ は使えません"},
       {{f, "--ends", "100,10,120,10", "--mass", "0"}, "--mass には 0 より大きい数"},
+      {{f, "--ends", "100,10,120,10", "--profile", "GT2", "--width", "0"},
+       "--width には 0 より大きい数"},
+      {{f, "--ends", "100,10,120,10", "--travel", "1,0", "--to", "5"}, "--to と --step"},
+      {{f, "--ends", "100,10,120,10", "--travel", "1,0", "--step", "1"}, "--to と --step"},
   };
   for (const auto& c : cases) {
     const CliRun r = run_Cli(QStringList{"open"} + c.args);
@@ -127,6 +131,45 @@ TEST_F(Open, Refusals) {
     EXPECT_TRUE(r.out.isEmpty()) << c.message;
     EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.message))) << r.err.toStdString();
   }
+  // An allowance of 0 is one; either pulley drives; one pulley is an axis;
+  // a drawing alone on standard output; pulleys that touch are a refusal.
+  Layout one = axis();
+  one.count = "1";
+  Layout touching = axis();
+  touching.rows[1].x = touching.rows[0].x;
+  const QStringList ends{"--ends", "100,10,120,10"};
+  const struct {
+    const char* name;
+    QStringList args;
+    int code;
+  } runs[] = {
+      {"no allowance", QStringList{f} + ends + QStringList{"--allowance", "0"}, 0},
+      {"pulley 1 drives", QStringList{f} + ends + QStringList{"--driver", "1"}, 0},
+      {"pulley 2 drives", QStringList{f} + ends + QStringList{"--driver", "2"}, 0},
+      {"one pulley", QStringList{put("one.kelmo", one), "--ends", "100,100,120,100"}, 0},
+      {"the picture alone on standard output", QStringList{f} + ends + QStringList{"--svg", "-"},
+       0},
+      {"both drawings on standard output",
+       QStringList{f} + ends + QStringList{"--svg", "-", "--dxf", "-"}, 2},
+      {"pulleys that touch", QStringList{put("touching.kelmo", touching)} + ends, 1},
+  };
+  for (const auto& r : runs) {
+    const CliRun run = run_Cli(QStringList{"open"} + r.args);
+    EXPECT_EQ(run.code, r.code) << r.name << ": " << run.err.toStdString();
+  }
+  // A count beyond the rows is told as such, not as no pulleys; a moving
+  // mass with no stiffness known says what is missing.
+  Layout five = axis();
+  five.count = "5";
+  const CliRun count = run_Cli({"open", put("five.kelmo", five), "--ends", "100,10,120,10"}, {},
+                               QStringLiteral("C"));
+  EXPECT_EQ(count.code, 2);
+  EXPECT_TRUE(count.err.contains("The count of pulleys is more than the rows"))
+      << count.err.toStdString();
+  const CliRun mass = run_Cli(QStringList{"open", f} + ends + QStringList{"--mass", "0.5"}, {},
+                              QStringLiteral("C"));
+  EXPECT_EQ(mass.code, 0);
+  EXPECT_TRUE(mass.err.contains("axial stiffness (EA) is not known")) << mass.err.toStdString();
 }
 
 // The drawings of the belt at position 0: the DXF's pieces and arcs, the

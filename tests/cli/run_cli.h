@@ -14,11 +14,12 @@ struct CliRun {
 };
 
 // Under a Japanese locale unless `locale` names another; `vars` (NAME=VALUE)
-// set besides.
+// set besides; in the folder `cwd` when one is given.
 inline CliRun run_Cli(const QStringList& args, const QByteArray& input = QByteArray(),
                       const QString& locale = QStringLiteral("ja_JP.UTF-8"),
-                      const QStringList& vars = {}) {
+                      const QStringList& vars = {}, const QString& cwd = {}) {
   QProcess p;
+  if (!cwd.isEmpty()) p.setWorkingDirectory(cwd);
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.remove("LC_ALL");
   env.remove("LC_MESSAGES");

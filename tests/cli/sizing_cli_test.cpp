@@ -12,6 +12,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "files/layout_file.h"
 #include "run_cli.h"
 
 namespace {
@@ -100,6 +101,15 @@ TEST_F(SizingCli, RefusalsAreOneTable) {
            QStringList(pair) << "--distance"
                              << "-5",
            2, "Give --distance as a positive number"},
+          {"a distance with no option", QStringList(pair) << "300", 2,
+           "pair needs --ratio R --distance C --profile NAME."},
+          {"the old --center with no distance", QStringList(pair) << "--center", 2,
+           "pair needs --ratio R --distance C --profile NAME."},
+          {"a distance twice",
+           QStringList(pair) << "--distance"
+                             << "300"
+                             << "400",
+           2, "Give the centre distance once, as --distance C."},
           {"a negative clearance",
            QStringList(pair) << "--distance"
                              << "300"
@@ -158,6 +168,14 @@ TEST_F(SizingCli, RefusalsAreOneTable) {
   EXPECT_EQ(json(big)["refused"].toString(), "tooLarge");
   EXPECT_GT(json(big)["beltsNeeded"].toDouble(), 1e9);
   EXPECT_EQ(json(big)["units"].toObject()["power"].toString(), "kW");
+  // A clearance of 0 is one.
+  EXPECT_EQ(run_Cli(QStringList(pair) << "--distance"
+                                      << "300"
+                                      << "--clearance"
+                                      << "0",
+                    {}, "C")
+                .code,
+            0);
 }
 
 // The old spellings answer as the new ones, and say so.
@@ -301,4 +319,30 @@ TEST_F(SizingCli, DriveTakesTheSizingsTension) {
                                {}, "C");
   ASSERT_EQ(typed.code, 0) << typed.err.toStdString();
   EXPECT_EQ(sized.rawOut, typed.rawOut);
+}
+
+// --duty or --hours alone choose from the table over the factor the file
+// keeps: medium duty and up to 10 hours unless given.
+TEST_F(SizingCli, TheTableOverTheFilesFactor) {
+  kelmo::Layout l;
+  l.count = "2";
+  l.rows = {{"0", "0", "50", 0}, {"300", "0", "100", 0}};
+  l.design.sizing.serviceFactor = "1.7";
+  const QString f = file("factor.kelmo");
+  ASSERT_EQ(kelmo::wrt_Layout(f, l), kelmo::WriteError::None);
+  const QStringList run{"size",    f,   "--driver",  "1",   "--rpm", "1450",
+                        "--power", "3", "--profile", "SPZ", "--json"};
+  const struct {
+    QStringList more;
+    double factor;
+  } cases[] = {{{}, 1.7},
+               {{"--duty", "heavy"}, 1.2},
+               {{"--hours", "20"}, 1.3},
+               {{"--duty", "heavy", "--hours", "20"}, 1.4}};
+  for (const auto& c : cases) {
+    const CliRun r = run_Cli(run + c.more, {}, "C");
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_DOUBLE_EQ(json(r)["serviceFactor"].toDouble(), c.factor)
+        << c.more.join(' ').toStdString();
+  }
 }

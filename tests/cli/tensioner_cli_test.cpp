@@ -147,3 +147,35 @@ TEST_F(TensionerCli, SizeCountsRibs) {
   EXPECT_DOUBLE_EQ(o["backMu"].toDouble(), 0.25);
   EXPECT_TRUE(r.err.contains(QStringLiteral("推定値")));
 }
+
+// The A,B options taken as two numbers, the smaller first; --teeth only with
+// a pitch, of a listed belt or typed.
+TEST_F(TensionerCli, PairsAndTeethAtTheirEdges) {
+  Layout custom = three();
+  custom.design.beltType = "custom";
+  const QString f = put("three.kelmo", three()), noPitch = put("custom.kelmo", custom);
+  const QStringList run = QStringList{"tensioner", f} + kSpring + QStringList{"--length", "970"};
+  const struct {
+    const char* name;
+    QStringList args;
+    int code;
+    QString err;
+  } cases[] = {
+      {"a band", run + QStringList{"--band", "100,2000"}, 0, ""},
+      {"stops", run + QStringList{"--stops", "-90,90"}, 0, ""},
+      {"a band of one tension", run + QStringList{"--band", "100,100"}, 2, "--band"},
+      {"one number", run + QStringList{"--band", "100"}, 2, "--band"},
+      {"three numbers", run + QStringList{"--band", "100,200,300"}, 2, "--band"},
+      {"teeth with no belt type",
+       QStringList{"tensioner", f} + kSpring + QStringList{"--teeth", "485"}, 2,
+       QStringLiteral("ピッチが要ります")},
+      {"teeth with no pitch typed",
+       QStringList{"tensioner", noPitch} + kSpring + QStringList{"--teeth", "485"}, 2,
+       QStringLiteral("ピッチが要ります")},
+  };
+  for (const auto& c : cases) {
+    const CliRun r = run_Cli(c.args);
+    EXPECT_EQ(r.code, c.code) << c.name << "\n" << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(c.err)) << c.name << "\n" << r.err.toStdString();
+  }
+}

@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+#include "geometry/timing.h"
+
 using namespace kelmo;
 
 namespace {
@@ -20,9 +22,11 @@ TEST(Idlers, TheDriverAndThePulleysWithAShareTakePower) {
       {2, {}, {true, false, false}},
       {0, {0, 0, 100}, {false, true, false}},
       {0, {0, 40, 60}, {false, false, false}},
-      {0, {0, NAN, 0}, {false, false, true}},  // a share that is none is no idler's
-      {-1, {}, {}},                            // no driver: none known
-      {3, {}, {}},                             // a driver beyond the drive
+      {0, {0, NAN, 0}, {false, false, true}},   // a share that is none is no idler's
+      {1, {40, 0, 60}, {false, false, false}},  // pulley 1's share counts as the others'
+      {2, {100, 0, 0}, {false, true, false}},
+      {-1, {}, {}},  // no driver: none known
+      {3, {}, {}},   // a driver beyond the drive
   };
   for (const Case& c : cases) {
     DriveLoad load;
@@ -58,6 +62,27 @@ TEST(Rules, LeastTeethSmoothPulleysAndTheIdlersWrap) {
     RuleFacts f;
     f.minIdlerWrapDeg = w.typed;
     EXPECT_EQ(design_Rules(f, 3).minIdlerWrapDeg, w.wrap) << w.typed;
+  }
+}
+
+// The pitch table by name: each profile's pitch and its smallest pulley,
+// the least-teeth rule a drive of that type is held to.
+TEST(Rules, EachListedPitchAndItsLeastTeeth) {
+  const struct {
+    const char* name;
+    double pitch;
+    int minTeeth;
+  } table[] = {
+      {"MXL", 2.032, 10}, {"XL", 5.08, 10},  {"L", 9.525, 10},  {"T2.5", 2.5, 10},
+      {"T5", 5, 10},      {"T10", 10, 12},   {"GT2", 2, 12},    {"GT3", 3, 12},
+      {"HTD 3M", 3, 10},  {"HTD 5M", 5, 14}, {"HTD 8M", 8, 22}, {"HTD 14M", 14, 28},
+  };
+  ASSERT_EQ(belt_Pitches().size(), std::size(table));
+  for (const auto& row : table) {
+    EXPECT_EQ(type_Pitch(row.name, NAN), row.pitch) << row.name;
+    RuleFacts f;
+    f.beltType = row.name;
+    EXPECT_EQ(design_Rules(f, 2).minTeeth, row.minTeeth) << row.name;
   }
 }
 

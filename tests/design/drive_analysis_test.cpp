@@ -309,3 +309,110 @@ TEST(DriveAnalysis, ABeltFasterThanAnyBeltIsWarned) {
     EXPECT_NE(w.kind, Warning::TooFast);
   }
 }
+
+// Each input check at its edge, taken: a pulley of half a millimetre, shares
+// for the first pulleys only (the rest idlers), a groove just short of flat,
+// no power, no tension, a timing belt's friction of 0; the belt speed limit
+// exactly, and a little past it told.
+TEST(DriveAnalysis, EachCheckAtItsEdge) {
+  Drive small = two(40, 300, 40);
+  small[1].r = 0.5;
+  const Drive three = drive_Of({0, 200, 100}, {0, 0, 150}, {30, 30, 30}, {0, 0, 0});
+  const double limitRpm = kelmo::kMaxBeltSpeed * 60000 / (2 * kPi * 40);
+  const auto with = [](double rpm, auto change) {
+    DriveLoad l = load(rpm, 1, 300);
+    change(l);
+    return l;
+  };
+  const auto same = [](DriveLoad&) {};
+  const struct {
+    const char* name;
+    Drive drive;
+    DriveLoad load;
+    bool tooFast;
+  } cases[] = {
+      {"half a millimetre of radius", small, with(1000, same), false},
+      {"shares for the first two of three", three,
+       with(1000,
+            [](DriveLoad& l) {
+              l.share = {0, 100};
+            }),
+       false},
+      {"a groove of 179.9°", two(40, 300, 40),
+       with(1000,
+            [](DriveLoad& l) {
+              l.kind = BeltKind::V;
+              l.grooveDeg = 179.9;
+            }),
+       false},
+      {"no power", two(40, 300, 40), with(1000, [](DriveLoad& l) { l.powerKw = 0; }), false},
+      {"no tension", two(40, 300, 40), with(1000, [](DriveLoad& l) { l.tension = 0; }), false},
+      {"a timing belt's friction of 0", two(40, 300, 40),
+       with(1000,
+            [](DriveLoad& l) {
+              l.kind = BeltKind::Timing;
+              l.mu = 0;
+            }),
+       false},
+      {"the speed limit", two(40, 300, 40), with(limitRpm, same), false},
+      {"past the speed limit", two(40, 300, 40), with(limitRpm * 1.0001, same), true},
+  };
+  for (const auto& c : cases) {
+    const DriveAnalysis a = analyse(c.drive, c.load);
+    ASSERT_EQ(a.reason, DriveAnalysis::None) << c.name;
+    const bool told = std::any_of(a.warnings.begin(), a.warnings.end(),
+                                  [](const Warning& w) { return w.kind == Warning::TooFast; });
+    EXPECT_EQ(told, c.tooFast) << c.name;
+  }
+}
+
+// Below 132° of wrap at a friction of 0.3 the grip e^(mu theta) - 1 is less
+// than 1: the least tension still follows Euler-Eytelwein, no endless one.
+// With the power shared over three pulleys, each span's tension steps by its
+// pulley's share in the belt's own sense, either way round.
+TEST(DriveAnalysis, SmallWrapsAndSharedPowerByHand) {
+  const double r1 = 5, r2 = 30, c = 40;
+  const DriveAnalysis small = analyse(two(r1, c, r2), load(1450, 0.1, 800));
+  ASSERT_EQ(small.reason, DriveAnalysis::None);
+  const double theta = kPi - 2 * std::asin((r2 - r1) / c), e = std::exp(0.3 * theta);
+  ASSERT_LT(e - 1, 1);
+  ASSERT_TRUE(small.minimumTension);
+  const double fe = small.effectivePull;
+  EXPECT_NEAR(*small.minimumTension, fe / 2 * (e + 1) / (e - 1), 1e-9 * fe);
+
+  const Drive three = drive_Of({0, 200, 100}, {0, 0, 150}, {30, 30, 30}, {0, 0, 0});
+  for (const bool clockwise : {false, true}) {
+    DriveLoad l = load(1000, 2, 500);
+    l.clockwise = clockwise;
+    l.share = {0, 40, 60};
+    const DriveAnalysis a = analyse(three, l);
+    ASSERT_EQ(a.reason, DriveAnalysis::None);
+    for (int k = 0; k < 3; ++k) {
+      // The span onto pulley k and the one off it, as the belt runs.
+      const int before = (k + 2) % 3;
+      const int onto = a.travelsForward ? before : k, off = a.travelsForward ? k : before;
+      const double step = k == 0 ? -a.effectivePull : l.share[size_t(k)] / 100 * a.effectivePull;
+      EXPECT_NEAR(a.spans[size_t(off)].tension - a.spans[size_t(onto)].tension, step, 1e-9)
+          << clockwise << " " << k;
+    }
+  }
+}
+
+// A slack span is one below 0 N, a hair above it is none; of two pulleys
+// alike the first is named the one that slips first.
+TEST(DriveAnalysis, SlackAndSlipAtTheirEdges) {
+  const Drive d = two(40, 300, 40);
+  for (const double over : {0.5, -0.5}) {
+    DriveLoad l = load(1000, 1, 0);
+    l.kind = BeltKind::Timing;
+    l.tension = analyse(d, l).effectivePull / 2 + over;
+    const DriveAnalysis a = analyse(d, l);
+    const bool slack = std::any_of(a.warnings.begin(), a.warnings.end(),
+                                   [](const Warning& w) { return w.kind == Warning::SlackSpan; });
+    EXPECT_EQ(slack, over < 0) << over;
+  }
+  const DriveAnalysis alike = analyse(d, load(1000, 1, 300));
+  ASSERT_TRUE(alike.minimumTension);
+  EXPECT_EQ(*alike.pulleys[0].slipTension, *alike.pulleys[1].slipTension);
+  EXPECT_EQ(alike.minimumPulley, 0);
+}

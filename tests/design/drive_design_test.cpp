@@ -12,6 +12,7 @@
 #include "design/stock_belts.h"
 #include "geometry/belt_fit.h"
 #include "support/memory_table.h"
+#include "support/pinned_figures.h"
 #include "support/pulley_index.h"
 #include "support/two_pulleys.h"
 
@@ -150,6 +151,13 @@ TEST(DriveDesign, InterferenceAndSanityWarningsWithTheLayoutsThatShowThem) {
        Warning::SpanThroughPulley,
        1,
        {2}},
+      {"a span runs along pulley 1",
+       drive_Of({100, 200, 0}, {0, 0, 0}, {10, 10, 10}, {0, 0, 0}),
+       std::nullopt,
+       {},
+       Warning::SpanThroughPulley,
+       0,
+       {1}},
       {"a bow tie with no cross marked",
        drive_Of({0, 200, 200, 0}, {0, 200, 0, 200}, {10, 10, 10, 10}, {0, 0, 0, 0}),
        std::nullopt,
@@ -207,6 +215,10 @@ TEST(DriveDesign, InterferenceAndSanityWarningsWithTheLayoutsThatShowThem) {
   const kelmo::DriveDesign clean = kelmo::design_Drive(
       drive_Of({0, 150}, {0, 0}, {20 / std::numbers::pi, 24 / std::numbers::pi}, {0, 0}), 2.0, all);
   EXPECT_TRUE(clean.warnings.empty());
+  // Nor a plain three-pulley drive, its open segments no crossings.
+  EXPECT_TRUE(kelmo::design_Drive(drive_Of({0, 200, 100}, {0, 0, 150}, {20, 20, 20}, {0, 0, 0}),
+                                  std::nullopt, idler)
+                  .warnings.empty());
 }
 
 TEST(StockBelts, TheNearestBelowAndAboveWithTheFitEachNeeds) {
@@ -350,4 +362,101 @@ TEST(StockBelts, TheSeriesAreTheLoopsMakersSellOnOneBasisEach) {
   EXPECT_TRUE(has("B", 1040));
   EXPECT_TRUE(has("C", 2058));
   EXPECT_FALSE(has("A", 1000));
+}
+
+// Each rule of the design at its edge: a pulley exactly at the least passes,
+// one a little below it is told, though the figure at the edge comes out a
+// hair below it (120° of wrap as 119.99999999999997). The small pulley of
+// 10 and 60 mm 100 mm apart has exactly 120° of wrap; that a pulley has as
+// many teeth as it shows (11.9996 shows as 12.000) counts too.
+TEST(DriveDesign, EachRuleAtItsEdge) {
+  constexpr double kPi = std::numbers::pi;
+  const auto pair = [&](double teeth, double otherTeeth) {
+    return two(teeth / kPi, 100, otherTeeth / kPi);
+  };
+  kelmo::DesignRules gt2;
+  gt2.minTeeth = 12;
+  kelmo::DesignRules wrapIdler;  // the small pulley an idler held to 120°
+  wrapIdler.idler = {true, false};
+  wrapIdler.minIdlerWrapDeg = 120;
+  const struct {
+    const char* name;
+    Drive drive;
+    std::optional<double> pitch;
+    kelmo::DesignRules rules;
+    Warning::Kind kind;
+    std::vector<int> told;  // the pulleys told, from 0
+  } cases[] = {
+      {"12 teeth, GT2's least", pair(12, 40), 2.0, gt2, Warning::BelowMinTeeth, {}},
+      {"11 teeth", pair(11, 40), 2.0, gt2, Warning::BelowMinTeeth, {0}},
+      {"11.9996 teeth, shown as 12", pair(11.9996, 40), 2.0, gt2, Warning::BelowMinTeeth, {}},
+      {"11.999 teeth", pair(11.999, 40), 2.0, gt2, Warning::BelowMinTeeth, {0}},
+      {"6 teeth in mesh", pair(12, 12), 2.0, {}, Warning::FewTeethInMesh, {}},
+      {"6 teeth in mesh at a pitch of 1.2",
+       two(12 * 1.2 / (2 * kPi), 100, 12 * 1.2 / (2 * kPi)),
+       1.2,
+       {},
+       Warning::FewTeethInMesh,
+       {}},
+      {"5.99 teeth in mesh", pair(11.98, 11.98), 2.0, {}, Warning::FewTeethInMesh, {0, 1}},
+      {"120° of wrap", two(10, 100, 60), std::nullopt, {}, Warning::SmallWrap, {}},
+      {"119.9° of wrap", two(10, 100, 60.1), std::nullopt, {}, Warning::SmallWrap, {0}},
+      {"an idler's 120° at its least",
+       two(10, 100, 60),
+       std::nullopt,
+       wrapIdler,
+       Warning::IdlerWrap,
+       {}},
+      {"an idler's 119.9°", two(10, 100, 60.1), std::nullopt, wrapIdler, Warning::IdlerWrap, {0}},
+  };
+  for (const auto& c : cases) {
+    const kelmo::DriveDesign d = kelmo::design_Drive(c.drive, c.pitch, c.rules);
+    EXPECT_EQ(warned(d, c.kind), c.told) << c.name;
+    // The limiting pulley is marked when its engagement is told.
+    if (c.kind == Warning::FewTeethInMesh || c.kind == Warning::SmallWrap) {
+      EXPECT_EQ(d.limitingWarned, !c.told.empty()) << c.name;
+    }
+  }
+}
+
+// Every built-in stock series: its pitch and its sizes' count, ends and sum,
+// so that a changed, dropped or added size fails here by its series.
+TEST(StockBelts, EverySeriesIsPinned) {
+  std::vector<std::string> rows;
+  for (const kelmo::StockSeries& s : kelmo::stock_Series()) {
+    rows.push_back(s.name + ": " + figures({s.pitch}) + " | " + summed(s.sizes));
+  }
+  const std::vector<std::string> want = {
+      "GT2: 2 | 93 50 762 25977",      "GT3: 3 | 107 37 421 16130",
+      "HTD 3M: 3 | 107 37 421 16130",  "HTD 5M: 5 | 76 51 505 13780",
+      "HTD 8M: 8 | 75 36 550 13198",   "HTD 14M: 14 | 27 69 490 5834",
+      "T5: 5 | 64 33 276 6938",        "T10: 10 | 53 26 225 5465",
+      "MXL: 2.032 | 39 45 400 6690",   "XL: 5.08 | 48 30 250 5594",
+      "L: 9.525 | 35 33 200 3402",     "SPZ: 0 | 31 630 3550 52810",
+      "SPA: 0 | 31 800 4500 66550",    "SPB: 0 | 33 1250 8000 120940",
+      "SPC: 0 | 33 2000 12500 191570", "A: 0 | 37 660 5030 80170",
+      "B: 0 | 37 1040 8040 126780",    "C: 0 | 37 1658 12558 200716",
+      "Z: 0 | 11 405 1540 9805",       "D: 0 | 16 2740 15200 116910",
+      "T2.5: 2.5 | 19 48 380 2890",    "PH: 0 | 37 698 2155 48890",
+      "PJ: 0 | 71 280 2489 86385",     "PK: 0 | 62 630 2845 88674",
+      "PL: 0 | 47 954 6096 120286",    "PM: 0 | 27 2286 15266 160273",
+  };
+  EXPECT_EQ(rows, want);
+}
+
+// A stock belt of exactly the present length is the first at or above it;
+// V belts are told by length, with no tooth count.
+TEST(StockBelts, OneOfThePresentLengthIsAtOrAboveIt) {
+  const kelmo::StockSeries* gt2 = kelmo::find_Series(kelmo::stock_Series(), "GT2");
+  const std::vector<kelmo::StockChoice> near =
+      kelmo::nearest_Stock(*gt2, gt2->length(gt2->sizes[10]), 1);
+  ASSERT_EQ(near.size(), 2u);
+  EXPECT_TRUE(near[0].below);
+  EXPECT_EQ(near[0].teeth, gt2->sizes[9]);
+  EXPECT_FALSE(near[1].below);
+  EXPECT_EQ(near[1].teeth, gt2->sizes[10]);
+  for (const kelmo::StockChoice& c :
+       kelmo::nearest_Stock(*kelmo::find_Series(kelmo::stock_Series(), "SPZ"), 1000, 2)) {
+    EXPECT_FALSE(c.teeth) << c.length;
+  }
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <numbers>
@@ -163,6 +164,12 @@ TEST(OpenAxis, Warnings) {
   EXPECT_EQ(d.warnings[0].kind, AxisWarning::SpanThroughPulley);
   EXPECT_EQ(d.warnings[0].span, 0);
   EXPECT_EQ(d.warnings[0].pulley, 1);
+  // End B beyond the motor pulley: the last span runs along pulley 1.
+  d = design_Axis(two_Pulley_Axis(10, 500, -100, -150));
+  ASSERT_FALSE(d.warnings.empty());
+  EXPECT_EQ(d.warnings[0].kind, AxisWarning::SpanThroughPulley);
+  EXPECT_EQ(d.warnings[0].span, 2);
+  EXPECT_EQ(d.warnings[0].pulley, 0);
 }
 
 // A travel that takes end B into the idler stops the sweep at the last
@@ -241,6 +248,18 @@ TEST(OpenAxis, Refusals) {
       {"no such driver", {R::BadDriver}, [](AxisInput& in) { in.driver = 2; }},
       {"allowance", {R::BadAllowance}, [](AxisInput& in) { in.allowance = -1; }},
       {"not finite", {R::BadNumber}, [](AxisInput& in) { in.to = NAN; }},
+      // Each number checked on its own, each coordinate of a point too.
+      {"a centre's y", {R::BadNumber}, [](AxisInput& in) { in.pulleys[1].centre.y = NAN; }},
+      {"a radius", {R::BadNumber}, [](AxisInput& in) { in.pulleys[0].r = INFINITY; }},
+      {"A's x", {R::BadNumber}, [](AxisInput& in) { in.a.x = NAN; }},
+      {"B's y", {R::BadNumber}, [](AxisInput& in) { in.b.y = INFINITY; }},
+      {"the travel's y", {R::BadNumber}, [](AxisInput& in) { in.travel.y = NAN; }},
+      {"from", {R::BadNumber}, [](AxisInput& in) { in.from = -INFINITY; }},
+      {"an endless step", {R::BadStep}, [](AxisInput& in) { in.step = INFINITY; }},
+      {"no allowance", {R::None}, [](AxisInput& in) { in.allowance = 0; }},
+      {"driver pulley 0", {R::None}, [](AxisInput& in) { in.driver = 0; }},
+      {"driver before pulley 0", {R::BadDriver}, [](AxisInput& in) { in.driver = -1; }},
+      {"a pulley of no radius", {R::None}, [](AxisInput& in) { in.pulleys[1].r = 0; }},
   };
   for (const auto& c : cases) {
     const R got = with(c.change);
@@ -269,5 +288,24 @@ TEST(OpenAxis, StiffnessPerWidthOfTheProfiles) {
     if (c.publishedSteelCord > 0) {
       EXPECT_LT(s->stiffnessPerWidth, c.publishedSteelCord / 2) << c.name;
     }
+  }
+}
+
+// The motor pulley's least teeth in mesh at its edge: 12 teeth half wrapped
+// are 6 in mesh and pass, though at a pitch of 1.2 they come out a hair
+// under 6; 11.9 teeth are told.
+TEST(OpenAxis, TeethInMeshAtTheirEdge) {
+  const struct {
+    double teeth, pitch;
+    bool told;
+  } cases[] = {{12, 2, false}, {12, 1.2, false}, {11.9, 2, true}};
+  for (const auto& c : cases) {
+    AxisInput in = two_Pulley_Axis(c.teeth * c.pitch / (2 * kPi), 200, 50, 60);
+    in.belt.pitch = c.pitch;
+    const AxisDesign d = design_Axis(in);
+    const bool told = std::any_of(d.warnings.begin(), d.warnings.end(), [](const AxisWarning& w) {
+      return w.kind == AxisWarning::FewTeethInMesh;
+    });
+    EXPECT_EQ(told, c.told) << c.teeth << " at " << c.pitch;
   }
 }

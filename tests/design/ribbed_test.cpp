@@ -14,6 +14,7 @@
 #include "design/sizing.h"
 #include "design/stock_belts.h"
 #include "geometry/belt_path.h"
+#include "support/pulley_index.h"
 #include "support/two_pulleys.h"
 
 using namespace kelmo;
@@ -175,6 +176,8 @@ TEST(Ribbed, SizesRibsByHand) {
   const double v = 0.1 * kPi * 3000 / 60;
   EXPECT_NEAR(s.installation.tensionRunIn, 500 * (2.5 - kw) / kw * 3 / (4 * v) + 0.021 * v * v,
               1e-9);
+  // The ribs grip as a wedge of the groove's 40°: 0.5 × sin 20°.
+  EXPECT_NEAR(s.installed.mu, 0.5 * std::sin(20 * kPi / 180), 1e-12);
 }
 
 // A drive that needs more ribs than PK is made with names the next section;
@@ -214,4 +217,10 @@ TEST(Ribbed, ABacksidePulleyIsNamedAndSmooth) {
   bool small = false;
   for (const SizingWarning& w : s.warnings) small = small || w.kind == SizingWarning::BelowMinBack;
   EXPECT_FALSE(small);  // 77 mm against the least 70
+  // Of the grooved pulleys only the 40 mm one is below the least 45 + 2 × 1.5.
+  std::vector<int> below;
+  for (const SizingWarning& w : s.warnings) {
+    if (w.kind == SizingWarning::BelowMinDiameter) below.push_back(index_Of(w.pulley));
+  }
+  EXPECT_EQ(below, std::vector<int>{5});
 }

@@ -4,17 +4,21 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <numbers>
 #include <random>
 #include <set>
+#include <string>
 
 #include "design/drive_design.h"
 #include "design/ribbed.h"
 #include "design/stock_belts.h"
 #include "geometry/belt_path.h"
 #include "geometry/timing.h"
+#include "support/pinned_figures.h"
 #include "support/pulley_index.h"
 #include "support/random_drive.h"
 #include "support/two_pulleys.h"
@@ -153,6 +157,38 @@ TEST(Sizing, Factors) {
   EXPECT_DOUBLE_EQ(kelmo::service_Factor(kelmo::Duty::Light, false, 8), 1.0);
   EXPECT_DOUBLE_EQ(kelmo::service_Factor(kelmo::Duty::Heavy, true, 24), 1.6);
   EXPECT_DOUBLE_EQ(kelmo::service_Factor(kelmo::Duty::Medium, false, 12), 1.2);
+}
+
+// The speed-ratio factor's table, every band: a ratio up to the band's
+// upper end (read to the 0.01 it is tabled to) takes its factor, one beyond
+// it the next band's.
+TEST(Sizing, RatioFactorEveryBand) {
+  const struct {
+    double upper, factor;
+  } bands[] = {{1.01, 1.0000}, {1.04, 1.0112}, {1.07, 1.0226}, {1.10, 1.0344}, {1.14, 1.0463},
+               {1.20, 1.0586}, {1.27, 1.0711}, {1.39, 1.0840}, {1.64, 1.0972}, {2.00, 1.1106}};
+  double next = 1.1236;  // beyond the last band
+  for (auto b = std::rbegin(bands); b != std::rend(bands); ++b) {
+    EXPECT_DOUBLE_EQ(kelmo::ratio_Factor(b->upper + 0.005), b->factor) << b->upper;
+    EXPECT_DOUBLE_EQ(kelmo::ratio_Factor(b->upper + 0.0051), next) << b->upper;
+    next = b->factor;
+  }
+  EXPECT_DOUBLE_EQ(kelmo::ratio_Factor(100), 1.1236);
+}
+
+// The wrap factor stops at 180°: a larger pulley's wrap counts as half a turn.
+TEST(Sizing, WrapFactorHoldsBeyondHalfATurn) {
+  EXPECT_DOUBLE_EQ(kelmo::wrap_Factor(240), kelmo::wrap_Factor(180));
+}
+
+// A flat belt so fast that its own mass takes all the allowable tension
+// carries nothing: leather, 5.25 N/mm against 0.0054 kg/m/mm at 40 m/s.
+TEST(Sizing, AFlatBeltPastItsSpeedCarriesNothing) {
+  const double rpm = 40 * 60000 / (kPi * 200);
+  EXPECT_EQ(size(two_Pulleys(100, 600, 100), load(rpm, 1), input("leather", 1)).reason,
+            Sizing::NoCapacity);
+  EXPECT_EQ(size(two_Pulleys(100, 600, 100), load(rpm / 2, 1), input("leather", 1)).reason,
+            Sizing::None);
 }
 
 // Published figures the factors are held to. Wrap: Shigley's Mechanical
@@ -737,6 +773,36 @@ TEST(Sizing, VBeltsByHand) {
   EXPECT_TRUE(s.warnings.empty());
 }
 
+// Each V section's next of its family, named when a drive needs more than
+// six belts; the largest of a family has none. 7 and 6 belts at the edge;
+// half a belt's load takes one.
+TEST(Sizing, TooManyBeltsNamesTheNextSection) {
+  const struct {
+    const char* section;
+    const char* next;
+  } rows[] = {{"SPZ", "SPA"}, {"SPA", "SPB"}, {"SPB", "SPC"}, {"SPC", ""}, {"Z", "A"},
+              {"A", "B"},     {"B", "C"},     {"C", "D"},     {"D", ""}};
+  for (const auto& r : rows) {
+    const auto* v = kelmo::find_V(builtin(), r.section);
+    const Drive d = two_Pulleys(v->minDatum, 1000, v->minDatum);  // twice the least diameter
+    const Sizing one = size(d, load(1450, 1), input(r.section, 1));
+    ASSERT_EQ(one.reason, Sizing::None) << r.section;
+    for (const double belts : {0.5, 6.0, 6.5}) {
+      const Sizing s = size(d, load(1450, belts * one.powerPerBelt), input(r.section, 1));
+      ASSERT_EQ(s.reason, Sizing::None) << r.section;
+      const auto w = std::find_if(s.warnings.begin(), s.warnings.end(), [](const auto& w) {
+        return w.kind == SizingWarning::TooManyBelts;
+      });
+      EXPECT_EQ(s.beltsNeeded, std::ceil(belts)) << r.section;
+      EXPECT_EQ(s.belts, s.beltsNeeded) << r.section;
+      ASSERT_EQ(w != s.warnings.end(), belts > 6) << r.section;
+      if (belts > 6) {
+        EXPECT_EQ(w->next, r.next) << r.section;
+      }
+    }
+  }
+}
+
 TEST(Sizing, VBeltWarnings) {
   // 60 mm below A's least 75 mm; 40 kW on A is far more than 6 belts.
   const Sizing s = size(two_Pulleys(30, 500, 120), load(2900, 40), input("A", 1));
@@ -781,6 +847,7 @@ TEST(Sizing, TimingWidthByHand) {
   EXPECT_NEAR(s.installation.spans[0].frequencyRunIn, std::sqrt(187.5 / 0.095) / (2 * span), 1e-9);
   EXPECT_NEAR(s.installation.deflection, 0.016 * s.installation.spans[0].length, 1e-12);
   EXPECT_NEAR(s.installation.deflectionForce, 0.064 * 187.5, 1e-9);
+  EXPECT_NEAR(s.installation.deflectionForceRunIn, 0.064 * 187.5, 1e-9);
   // A width given is kept; too narrow a one is told.
   SizingInput in = input("HTD 5M", 1.5);
   in.width = 9;
@@ -893,6 +960,12 @@ TEST(Sizing, RefusesWhatItCannotSize) {
   const Drive d = two_Pulleys(50, 400, 50);
   EXPECT_EQ(size(d, load(1000, 1), input("XYZ", 1)).reason, Sizing::UnknownProfile);
   EXPECT_EQ(size(d, load(1000, 1), input("SPZ", 0)).reason, Sizing::BadServiceFactor);
+  // The service factor from 0.5 to 3, both ends taken.
+  for (const double ks : {0.49, 0.5, 3.0, 3.01}) {
+    EXPECT_EQ(size(d, load(1000, 1), input("SPZ", ks)).reason == Sizing::BadServiceFactor,
+              ks < 0.5 || ks > 3)
+        << ks;
+  }
   EXPECT_EQ(size(d, load(0, 1), input("SPZ", 1)).reason, Sizing::Analysis);
   EXPECT_EQ(size(d, load(1000, 0), input("SPZ", 1)).reason, Sizing::NoPower);
   SizingInput in = input("SPZ", 1);
@@ -1006,4 +1079,256 @@ TEST(Sizing, RandomDrivesKeepTheirPromises) {
     }
   }
   EXPECT_GT(sized, 200);
+}
+
+// Every figure of the built-in V, synchronous and flat tables, so that a
+// changed cell fails here by its row (the ribbed ones' dimensions: Ribbed's
+// test; here their reference length, estimate mark and rib counts). V: top
+// width, height, datum offset, mass, least datum, speed limit, reference
+// length, least back diameter; rating: c1 to c4, cr, estimated; the lengths'
+// count, ends and sum. Synchronous: pitch, pld, thickness, tooth height,
+// least teeth, mass and allowable tension per mm, speed limit; stiffness,
+// least back diameter, estimated | widths. Flat: allowable tension and mass
+// per mm, friction, thickness, speed limit, Cv at it | widths; Cp by
+// diameter.
+TEST(Profiles, EveryBuiltInFigureIsPinned) {
+  std::vector<std::string> v, sync, flat, ribbed;
+  for (const VSection& s : builtin().v) {
+    v.push_back(s.name + ": " +
+                figures({s.topWidth, s.height, s.datumOffset, s.mass, s.minDatum, s.maxSpeed,
+                         s.refLength, s.minBack}));
+    v.push_back(s.name +
+                " rating: " + figures({s.c1, s.c2, s.c3, s.c4, s.cr, double(s.ratingEstimated)}));
+    v.push_back(s.name + " lengths: " + summed(s.lengths));
+  }
+  for (const SyncProfile& s : builtin().sync) {
+    sync.push_back(s.name + ": " +
+                   figures({s.pitch, s.pld, s.thickness, s.toothHeight, double(s.minTeeth),
+                            s.massPerWidth, s.tensionPerWidth, s.maxSpeed}));
+    sync.push_back(
+        s.name + " more: " + figures({s.stiffnessPerWidth, s.minBack, double(s.ratingEstimated)}) +
+        " | " + figures(s.widths));
+  }
+  for (const FlatMaterial& m : builtin().flat) {
+    std::vector<double> cp;
+    for (const PulleyFactor& f : m.pulleyFactors) cp.insert(cp.end(), {f.fromDiameter, f.factor});
+    flat.push_back(m.name + ": " +
+                   figures({m.tensionPerWidth, m.massPerWidth, m.mu, m.thickness, m.maxSpeed,
+                            m.velocityFactorAtMax}) +
+                   " | " + summed(m.widths));
+    flat.push_back(m.name + " Cp: " + figures(cp));
+  }
+  for (const RibbedSection& r : builtin().ribbed) {
+    ribbed.push_back(r.name + ": " + figures({r.refLength, double(r.ratingEstimated)}) + " | " +
+                     summed(std::vector<double>(r.ribCounts.begin(), r.ribCounts.end())));
+  }
+  const std::vector<std::string> wantV = {
+      "SPZ: 9.7 8 2 0.074 63 40 1600 94.5",
+      "SPZ rating: 1.205 1.9615 0.00020574 0.17333 1.33 0",
+      "SPZ lengths: 31 630 3550 52810",
+      "SPA: 12.7 10 2.75 0.123 90 40 2500 135",
+      "SPA rating: 2.3971 5.5268 0.00048289 0.29 3 0",
+      "SPA lengths: 31 800 4500 66550",
+      "SPB: 16.3 13 3.5 0.195 140 40 3550 210",
+      "SPB rating: 3.8336 12.059 0.00073901 0.46492 4.8 0",
+      "SPB lengths: 33 1250 8000 120940",
+      "SPC: 22 18 4.8 0.377 224 40 5600 336",
+      "SPC rating: 7.1379 33.172 0.0013943 0.85405 11.8 1",
+      "SPC lengths: 33 2000 12500 191570",
+      "Z: 10 6 2 0.06 50 30 1000 75",
+      "Z rating: 0.32324 0.46999 7.6638e-05 0.053578 0.366 1",
+      "Z lengths: 11 405 1540 9805",
+      "A: 13 8 2.75 0.11 75 30 1700 112.5",
+      "A rating: 0.91046 1.721 0.00021586 0.15091 1.342 1",
+      "A lengths: 37 660 5030 80170",
+      "B: 17 11 3.5 0.19 125 30 2240 187.5",
+      "B rating: 1.9622 5.2854 0.00048188 0.35875 3.52 0",
+      "B lengths: 37 1040 8040 126780",
+      "C: 22 14 4.8 0.33 200 30 3750 300",
+      "C rating: 2.786 9.788 0.000746 0.5214 9.788 0",
+      "C lengths: 37 1658 12558 200716",
+      "D: 32 19 8.1 0.66 355 30 6100 532.5",
+      "D rating: 5.922 34.72 0.001522 1.064 34.72 0",
+      "D lengths: 16 2740 15200 116910",
+  };
+  const std::vector<std::string> wantSync = {
+      "MXL: 2.032 0.254 1.14 0.51 10 0.0008 4.1 50",
+      "MXL more: 1000 8.408473953 0 | 3.2 4.8 6.4 7.9 9.5",
+      "XL: 5.08 0.254 2.3 1.27 10 0.0024 5.9 50",
+      "XL more: 2000 21.02118488 0 | 6.4 7.9 9.5",
+      "L: 9.525 0.381 3.6 1.91 10 0.0036 10.8 50",
+      "L more: 3500 39.41472166 0 | 12.7 19.1 25.4 38.1 50.8",
+      "T2.5: 2.5 0.3 1.3 0.7 10 0.0015 6 50",
+      "T2.5 more: 1500 10.3450713 1 | 4 6 10",
+      "T5: 5 0.5 2.2 1.2 10 0.0024 15 50",
+      "T5 more: 3500 20.6901426 1 | 6 10 16 25 32 50",
+      "T10: 10 1 4.5 2.5 12 0.0048 30 50",
+      "T10 more: 7000 49.65634224 1 | 10 16 25 32 50 75 100",
+      "GT2: 2 0.254 1.52 0.75 12 0.0012 10 40",
+      "GT2 more: 1500 9.931268449 1 | 3 6 9 12 15",
+      "GT3: 3 0.381 2.41 1.14 12 0.002 15 40",
+      "GT3 more: 2500 14.89690267 1 | 6 9 12 15",
+      "HTD 3M: 3 0.381 2.4 1.17 10 0.0024 10 40",
+      "HTD 3M more: 2500 12.41408556 1 | 6 9 15",
+      "HTD 5M: 5 0.5715 3.8 2.06 14 0.0038 20 40",
+      "HTD 5M more: 5000 28.96619964 1 | 9 15 25",
+      "HTD 8M: 8 0.686 5.6 3.36 22 0.006 45 40",
+      "HTD 8M more: 8000 72.82930196 1 | 20 30 50 85",
+      "HTD 14M: 14 1.397 10 6.02 28 0.0097 90 40",
+      "HTD 14M more: 14000 162.210718 1 | 40 55 85 115 170",
+  };
+  const std::vector<std::string> wantFlat = {
+      "polyamide: 17.51268352 0.003838 0.8 3.3 50 1 | 20 20 315 2557",
+      "polyamide Cp: 0 0.5 114.3 0.7 228.6 0.87 355.6 0.94 457.2 0.96 800.2 1",
+      "leather: 5.253805057 0.0054 0.4 4.4 30 0.7 | 20 20 315 2557",
+      "leather Cp: 0 0.5 114.3 0.6 228.6 0.7 355.6 0.8 457.2 0.9 800.2 1",
+      "rubber: 5.253805057 0.0055 0.35 4.8 25 0.7 | 20 20 315 2557",
+      "rubber Cp: 0 0.5 114.3 0.6 228.6 0.7 355.6 0.8 457.2 0.9 800.2 1",
+  };
+  const std::vector<std::string> wantRibbed = {
+      "PH: 1000 1 | 19 2 20 209", "PJ: 1200 1 | 19 2 20 209", "PK: 1500 1 | 18 3 20 207",
+      "PL: 2500 0 | 37 4 40 814", "PM: 3600 0 | 29 2 30 464",
+  };
+  EXPECT_EQ(v, wantV);
+  EXPECT_EQ(sync, wantSync);
+  EXPECT_EQ(flat, wantFlat);
+  EXPECT_EQ(ribbed, wantRibbed);
+}
+
+// A user's figures refused at each check's edge, one changed at a time from
+// a built-in profile: what a profiles file with that figure is told.
+TEST(Profiles, EachFaultAtItsEdge) {
+  const auto v = [](const std::function<void(VSection&)>& change) {
+    VSection s = *kelmo::find_V(builtin(), "SPZ");
+    change(s);
+    return kelmo::v_Fault(s);
+  };
+  const auto sync = [](const std::function<void(SyncProfile&)>& change) {
+    SyncProfile s = *kelmo::find_Sync(builtin(), "GT2");
+    change(s);
+    return kelmo::sync_Fault(s);
+  };
+  const auto flat = [](const std::function<void(FlatMaterial&)>& change) {
+    FlatMaterial s = *kelmo::find_Flat(builtin(), "leather");
+    change(s);
+    return kelmo::flat_Fault(s);
+  };
+  const auto ribbed = [](const std::function<void(RibbedSection&)>& change) {
+    RibbedSection s = *kelmo::find_Ribbed(builtin(), "PK");
+    change(s);
+    return kelmo::ribbed_Fault(s);
+  };
+  const struct {
+    const char* what;
+    std::string fault, want;
+  } rows[] = {
+      {"V: no name", v([](VSection& s) { s.name.clear(); }), "name"},
+      {"V: a top width of 0", v([](VSection& s) { s.topWidth = 0; }), "value"},
+      {"V: cr 0, c2 stands for it", v([](VSection& s) { s.cr = 0; }), ""},
+      {"V: cr below 0", v([](VSection& s) { s.cr = -0.1; }), "value"},
+      {"V: cr of no number", v([](VSection& s) { s.cr = NAN; }), "value"},
+      {"V: the datum line at the top", v([](VSection& s) { s.datumOffset = s.height; }), "shape"},
+      {"V: as high as 1.5 widths", v([](VSection& s) { s.height = 1.5 * s.topWidth; }), "shape"},
+      {"V: no lengths", v([](VSection& s) { s.lengths.clear(); }), "list"},
+      {"V: a length twice", v([](VSection& s) {
+         s.lengths = {630, 630, 710};
+       }),
+       "list"},
+      {"V: a length of 0", v([](VSection& s) {
+         s.lengths = {0, 630};
+       }),
+       "list"},
+      {"sync: 3 teeth", sync([](SyncProfile& s) { s.minTeeth = 3; }), ""},
+      {"sync: 2 teeth", sync([](SyncProfile& s) { s.minTeeth = 2; }), "shape"},
+      {"sync: no back behind the teeth",
+       sync([](SyncProfile& s) { s.thickness = s.toothHeight + s.pld; }), "shape"},
+      {"sync: no stiffness given", sync([](SyncProfile& s) { s.stiffnessPerWidth = 0; }), ""},
+      {"sync: the least stiffness",
+       sync([](SyncProfile& s) { s.stiffnessPerWidth = kMinStiffnessPerWidth; }), ""},
+      {"sync: below the least stiffness",
+       sync([](SyncProfile& s) { s.stiffnessPerWidth = kMinStiffnessPerWidth - 0.1; }), "value"},
+      {"sync: no widths", sync([](SyncProfile& s) { s.widths.clear(); }), "list"},
+      {"sync: a width twice", sync([](SyncProfile& s) {
+         s.widths = {6, 6, 9};
+       }),
+       "list"},
+      {"flat: Cv 1, no fall", flat([](FlatMaterial& s) { s.velocityFactorAtMax = 1; }), ""},
+      {"flat: Cv above 1", flat([](FlatMaterial& s) { s.velocityFactorAtMax = 1.01; }), "value"},
+      {"flat: Cv 0", flat([](FlatMaterial& s) { s.velocityFactorAtMax = 0; }), "value"},
+      {"flat: no Cp table", flat([](FlatMaterial& s) { s.pulleyFactors.clear(); }), ""},
+      {"flat: Cp 1", flat([](FlatMaterial& s) {
+         s.pulleyFactors = {{0, 1}};
+       }),
+       ""},
+      {"flat: Cp above 1", flat([](FlatMaterial& s) {
+         s.pulleyFactors = {{0, 1.01}};
+       }),
+       "list"},
+      {"flat: a Cp diameter twice", flat([](FlatMaterial& s) {
+         s.pulleyFactors = {{0, 0.5}, {100, 0.7}, {100, 0.8}};
+       }),
+       "list"},
+      {"flat: no widths", flat([](FlatMaterial& s) { s.widths.clear(); }), "list"},
+      {"ribbed: an endless pull", ribbed([](RibbedSection& s) { s.pullPerRib = INFINITY; }),
+       "value"},
+      {"ribbed: ribs as deep as the belt", ribbed([](RibbedSection& s) { s.ribHeight = s.height; }),
+       "shape"},
+      {"ribbed: offsets as high as the belt",
+       ribbed([](RibbedSection& s) { s.backOffset = s.height - s.lineOffset; }), "shape"},
+      {"ribbed: a length twice", ribbed([](RibbedSection& s) {
+         s.lengths = {630, 630};
+       }),
+       "list"},
+      {"ribbed: no rib counts", ribbed([](RibbedSection& s) { s.ribCounts.clear(); }), "list"},
+      {"ribbed: a length of 0", ribbed([](RibbedSection& s) {
+         s.lengths = {0, 630};
+       }),
+       "list"},
+      {"ribbed: a rib count twice", ribbed([](RibbedSection& s) {
+         s.ribCounts = {3, 3};
+       }),
+       "list"},
+      {"ribbed: no rib", ribbed([](RibbedSection& s) {
+         s.ribCounts = {0, 3};
+       }),
+       "list"},
+      {"ribbed: one rib", ribbed([](RibbedSection& s) {
+         s.ribCounts = {1, 3};
+       }),
+       ""},
+  };
+  for (const auto& r : rows) EXPECT_EQ(r.fault, r.want) << r.what;
+}
+
+// A V section a user adds gets a stock list of its lengths; a built-in one
+// keeps its own, and one without lengths gets none.
+TEST(Profiles, AddedSectionsHaveTheirStock) {
+  kelmo::Profiles p = builtin();
+  VSection mine = *kelmo::find_V(p, "SPZ");
+  mine.name = "mine";
+  mine.lengths = {500, 600};
+  kelmo::put_Profile(p, mine);
+  mine.name = "bare";
+  mine.lengths.clear();
+  kelmo::put_Profile(p, mine);
+  const std::vector<StockSeries> all = kelmo::with_Sections(kelmo::stock_Series(), p);
+  ASSERT_EQ(all.size(), kelmo::stock_Series().size() + 1);
+  EXPECT_EQ(all.back().name, "mine");
+  EXPECT_EQ(all.back().sizes, (std::vector<double>{500, 600}));
+  EXPECT_EQ(kelmo::find_Series(all, "bare"), nullptr);
+}
+
+// The driver's rating takes the speed ratio to the pulley that takes most
+// power, wherever it stands: here pulley 1, twice the driver's diameter.
+TEST(Sizing, TheRatioIsToThePulleyTakingMostPower) {
+  const Drive d = drive_Of({0, 400, 200}, {0, 0, 300}, {100, 50, 75}, {0, 0, 0});
+  DriveLoad l = load(1450, 1);
+  l.driver = 1;
+  l.share = {70, 0, 30};
+  const Sizing s = size(d, l, input("SPZ", 1));
+  ASSERT_EQ(s.reason, Sizing::None);
+  ASSERT_EQ(s.limiting, 1);
+  const auto* spz = kelmo::find_V(builtin(), "SPZ");
+  EXPECT_NEAR(s.ratioPower,
+              kelmo::v_Rating(*spz, 100, 1450, 2) - kelmo::v_Rating(*spz, 100, 1450, 1), 1e-12);
 }

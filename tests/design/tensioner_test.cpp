@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <functional>
+#include <set>
 
 #include "geometry/belt_fit.h"
 #include "support/two_pulleys.h"
@@ -36,22 +37,33 @@ Point2 unit(Point2 v) { return v * (1 / std::hypot(v.x, v.y)); }
 TEST(Tensioner, AngleIsThePivotFitsAndTensionTheLever) {
   const Drive d = three();
   const double length = belt_Length(d) - 20;
-  const Tensioner t = solve_Tensioner(d, arm(length));
-  ASSERT_EQ(t.reason, Tensioner::None);
-  const FitResult fit = fit_Pivot(d, 2, {260, 220}, length);
-  ASSERT_EQ(fit.status, FitResult::Solved);
-  EXPECT_DOUBLE_EQ(t.nominal.armAngle, fit.t);
-  // By hand: the spans pull towards pulleys 1 and 2, one newton each.
-  const Point2 c{fit.X, fit.Y};
-  const Point2 h = unit(Point2{0, 0} - c) + unit(Point2{300, 0} - c);
-  const Point2 r = c - Point2{260, 220};
-  const double moment = r.x * h.y - r.y * h.x;
-  const int sense = moment >= 0 ? 1 : -1;
-  const double torque = 20 + 0.1 * sense * (fit.t + 30);
-  EXPECT_NEAR(t.nominal.lever, std::abs(moment), 1e-9);
-  EXPECT_NEAR(t.nominal.torque, torque, 1e-12);
-  EXPECT_NEAR(t.nominal.tension, torque * 1000 / std::abs(moment), 1e-9);
-  EXPECT_NEAR(t.nominal.hubMagnitude, t.nominal.tension * std::hypot(h.x, h.y), 1e-7);
+  // The pivot on either side of the arm: the belt winds the spring either way.
+  std::set<int> senses;
+  for (const Point2 pivot : {Point2{260, 220}, Point2{40, 220}}) {
+    TensionerInput in = arm(length);
+    in.pivot = pivot;
+    const Tensioner t = solve_Tensioner(d, in);
+    ASSERT_EQ(t.reason, Tensioner::None);
+    const FitResult fit = fit_Pivot(d, 2, pivot, length);
+    ASSERT_EQ(fit.status, FitResult::Solved);
+    EXPECT_DOUBLE_EQ(t.nominal.armAngle, fit.t);
+    // By hand: the spans pull towards pulleys 1 and 2, one newton each.
+    const Point2 c{fit.X, fit.Y};
+    const Point2 h = unit(Point2{0, 0} - c) + unit(Point2{300, 0} - c);
+    const Point2 r = c - pivot;
+    const double moment = r.x * h.y - r.y * h.x;
+    const int sense = moment >= 0 ? 1 : -1;
+    senses.insert(sense);
+    const double torque = 20 + 0.1 * sense * (fit.t + 30);
+    EXPECT_NEAR(t.nominal.wound, sense * (fit.t + 30), 1e-12);
+    EXPECT_NEAR(t.nominal.lever, std::abs(moment), 1e-9);
+    EXPECT_NEAR(t.nominal.torque, torque, 1e-12);
+    EXPECT_NEAR(t.nominal.tension, torque * 1000 / std::abs(moment), 1e-9);
+    EXPECT_NEAR(t.nominal.hubMagnitude, t.nominal.tension * std::hypot(h.x, h.y), 1e-7);
+    // No band and no stops: nothing to warn of.
+    EXPECT_TRUE(t.warnings.empty());
+  }
+  EXPECT_EQ(senses, (std::set<int>{-1, 1}));
 }
 
 TEST(Tensioner, TensionIsInProportionToTheSpring) {
@@ -128,6 +140,36 @@ TEST(Tensioner, Refusals) {
        },
        Tensioner::NoHold},
       {"out of reach", [](TensionerInput& in) { in.length = 1e5; }, Tensioner::NoFit},
+      // Each check on the input at its edge.
+      {"no pulley", [](TensionerInput& in) { in.pulley = -1; }, Tensioner::BadInput},
+      {"a pivot of no number", [](TensionerInput& in) { in.pivot.y = NAN; }, Tensioner::BadInput},
+      {"a free angle of no number", [](TensionerInput& in) { in.spring.freeAngle = INFINITY; },
+       Tensioner::BadInput},
+      {"a constant-torque spring", [](TensionerInput& in) { in.spring.rate = 0; }, Tensioner::None},
+      {"a weak spring of half a newton-metre",
+       [](TensionerInput& in) {
+         in.spring.torque = 0.5;
+         in.spring.rate = 0;
+       },
+       Tensioner::None},
+      {"no length", [](TensionerInput& in) { in.length = 0; }, Tensioner::BadInput},
+      {"a tolerance just under 50 %", [](TensionerInput& in) { in.tolerance = 49.9; },
+       Tensioner::NoFit},
+      {"a tolerance of 50 %", [](TensionerInput& in) { in.tolerance = 50; }, Tensioner::BadInput},
+      {"a negative tolerance", [](TensionerInput& in) { in.tolerance = -0.1; },
+       Tensioner::BadInput},
+      {"a stretch of 50 %", [](TensionerInput& in) { in.stretch = 50; }, Tensioner::BadInput},
+      {"a negative stretch", [](TensionerInput& in) { in.stretch = -0.1; }, Tensioner::BadInput},
+      {"stops at one angle", [](TensionerInput& in) { in.spring.stopLo = in.spring.stopHi = 10; },
+       Tensioner::BadInput},
+      {"a band of one tension", [](TensionerInput& in) { in.bandLo = in.bandHi = 100; },
+       Tensioner::None},
+      {"a band upside down",
+       [](TensionerInput& in) {
+         in.bandLo = 101;
+         in.bandHi = 100;
+       },
+       Tensioner::BadInput},
   };
   for (const auto& row : rows) {
     TensionerInput in = arm(length);
