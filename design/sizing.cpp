@@ -42,20 +42,6 @@ std::string next_Section(const std::string& name) {
   return {};
 }
 
-// The basic rating and the ratio's added power, kW, per belt.
-struct Rating {
-  double basic, added;
-};
-// The rating formula's inputs, in its order.
-// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
-Rating v_Parts(const VSection& s, double d, double rpm, double ratio) {
-  const double din = d / kInch, r = rpm / 1000, x = din * r;
-  if (!(x > 0)) return {0, 0};
-  const double basic = x * (s.c1 - s.c2 / din - s.c3 * x * x - s.c4 * std::log10(x));
-  const double added = s.ratio_Constant() * r * (1 - 1 / ratio_Factor(ratio));
-  return {basic * kHpToKw, added * kHpToKw};
-}
-
 // The least width of `widths` at or above `need`; nothing when all are below.
 std::optional<double> least_Width(const std::vector<double>& widths, double need) {
   for (double w : widths) {
@@ -118,9 +104,14 @@ double length_Factor(double length, double refLength) {
   return std::pow(r, r < 1 ? 0.25 : 0.18);
 }
 
-double v_Rating(const VSection& s, double d, double rpm, double ratio) {
-  const Rating r = v_Parts(s, d, rpm, ratio);
-  return r.basic + r.added;
+// The rating formula's inputs, in its order.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
+Rating v_Rating(const VSection& s, double d, double rpm, double ratio) {
+  const double din = d / kInch, r = rpm / 1000, x = din * r;
+  if (!(x > 0)) return {0, 0};
+  const double basic = x * (s.c1 - s.c2 / din - s.c3 * x * x - s.c4 * std::log10(x));
+  const double added = s.ratio_Constant() * r * (1 - 1 / ratio_Factor(ratio));
+  return {basic * kHpToKw, added * kHpToKw};
 }
 
 double mesh_Factor(double teethInMesh) {
@@ -323,7 +314,7 @@ void Sizer::rate(const std::function<Rating(double, double, double)>& rating, do
 }
 
 void Sizer::v_Belts(const VSection& vs) {
-  rate([&](double d, double rpm, double ratio) { return v_Parts(vs, d, rpm, ratio); },
+  rate([&](double d, double rpm, double ratio) { return v_Rating(vs, d, rpm, ratio); },
        length_Factor(laid_.total, vs.refLength));
   belts_ = s_.belts = in_.belts.value_or(std::max(1, s_.beltsNeeded));
   s_.margin = belts_ * s_.powerPerBelt / s_.designPower - 1;

@@ -65,8 +65,14 @@ double wrap_Factor(double wrapDeg);
 // (L / Lref)^0.18 above it (an envelope under a maker's length table).
 double length_Factor(double length, double refLength);
 // A V belt's rating in kW at datum diameter `d` mm, `rpm`, for the speed
-// ratio `ratio`, before the wrap and length factors.
-double v_Rating(const VSection& s, double d, double rpm, double ratio);
+// ratio `ratio`, before the wrap and length factors: the basic rating and
+// the power the ratio adds, per belt.
+struct Rating {
+  double basic, added;
+  double total() const { return basic + added; }
+};
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
+Rating v_Rating(const VSection& s, double d, double rpm, double ratio);
 // The teeth-in-mesh factor: 1 from 6 teeth, 0.2 less for each tooth fewer.
 double mesh_Factor(double teethInMesh);
 // A timing belt's allowable working tension per mm of width at the belt

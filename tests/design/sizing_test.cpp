@@ -65,7 +65,7 @@ bool refusal_Shown(const Sizing& s, const Drive& d, int driver, const std::strin
     const int other = k != driver ? driver : driver == 1 ? 0 : 1;
     const double rpm = v * 60000 / (kPi * dk), dOther = 2 * std::abs(d[other].r);
     return s.reason == Sizing::NoCapacity && k >= 0 &&
-           kelmo::v_Rating(*vs, dk, rpm, std::max(dk, dOther) / std::min(dk, dOther)) *
+           kelmo::v_Rating(*vs, dk, rpm, std::max(dk, dOther) / std::min(dk, dOther)).total() *
                    kelmo::wrap_Factor(wrap * 180 / kPi) <=
                0;
   }
@@ -109,9 +109,10 @@ TEST(Profiles, AreSelfConsistent) {
   for (const auto& s : p.v) {
     EXPECT_EQ(kelmo::v_Fault(s), "") << s.name;
     // The rating rises with the diameter at a given speed.
-    EXPECT_LT(kelmo::v_Rating(s, s.minDatum, 400, 1), kelmo::v_Rating(s, 2 * s.minDatum, 400, 1))
+    EXPECT_LT(kelmo::v_Rating(s, s.minDatum, 400, 1).total(),
+              kelmo::v_Rating(s, 2 * s.minDatum, 400, 1).total())
         << s.name;
-    EXPECT_GT(kelmo::v_Rating(s, s.minDatum, 400, 1), 0) << s.name;
+    EXPECT_GT(kelmo::v_Rating(s, s.minDatum, 400, 1).total(), 0) << s.name;
     if (const auto* stock = kelmo::find_Series(kelmo::stock_Series(), s.name)) {
       EXPECT_EQ(s.lengths, stock->sizes) << s.name;
     }
@@ -125,7 +126,8 @@ TEST(Profiles, AreSelfConsistent) {
       EXPECT_LT(a->topWidth, b->topWidth);
       EXPECT_LT(a->mass, b->mass);
       EXPECT_LT(a->minDatum, b->minDatum);
-      EXPECT_LT(kelmo::v_Rating(*a, 400, 1000, 1), kelmo::v_Rating(*b, 400, 1000, 1));
+      EXPECT_LT(kelmo::v_Rating(*a, 400, 1000, 1).total(),
+                kelmo::v_Rating(*b, 400, 1000, 1).total());
     }
   }
   for (const auto& s : p.sync) {
@@ -285,7 +287,7 @@ TEST(Sizing, RatingAgainstAPublishedTable) {
   for (const auto& r : rows) {
     const auto* s = kelmo::find_V(builtin(), r.section);
     ASSERT_NE(s, nullptr);
-    const double ours = kelmo::v_Rating(*s, r.d, r.rpm, 1) / (r.kw ? 1 : kHp) / r.published;
+    const double ours = kelmo::v_Rating(*s, r.d, r.rpm, 1).total() / (r.kw ? 1 : kHp) / r.published;
     EXPECT_LE(ours, 1.0005) << r.section << " " << r.d << " " << r.rpm;
     EXPECT_GE(ours, least.at(r.section)) << r.section << " " << r.d << " " << r.rpm;
   }
@@ -301,9 +303,9 @@ TEST(Sizing, RatingAgainstAPublishedTable) {
                {3, 725, 0.32, 0.87, 0.89},     {3, 3450, 1.53, 0.86, 0.88}};
   const auto* b = kelmo::find_V(builtin(), "B");
   for (const auto& r : added) {
-    const double ours =
-        (kelmo::v_Rating(*b, 160, r.rpm, r.ratio) - kelmo::v_Rating(*b, 160, r.rpm, 1)) / kHp /
-        r.hp;
+    const double ours = (kelmo::v_Rating(*b, 160, r.rpm, r.ratio).total() -
+                         kelmo::v_Rating(*b, 160, r.rpm, 1).total()) /
+                        kHp / r.hp;
     EXPECT_GE(ours, r.low) << r.ratio << " " << r.rpm;
     EXPECT_LE(ours, r.high) << r.ratio << " " << r.rpm;
   }
@@ -325,8 +327,8 @@ TEST(Sizing, NarrowRatioAdditionsWithinTheTable) {
     const auto* s = kelmo::find_V(builtin(), r.section);
     for (int i = 0; i < 9; ++i) {
       for (const double ratio : {lower[i], upper[i]}) {
-        const double added =
-            kelmo::v_Rating(*s, 160, r.rpm, ratio) - kelmo::v_Rating(*s, 160, r.rpm, 1);
+        const double added = kelmo::v_Rating(*s, 160, r.rpm, ratio).total() -
+                             kelmo::v_Rating(*s, 160, r.rpm, 1).total();
         EXPECT_LE(added, r.kw[i] + 0.005) << r.section << " " << r.rpm << " " << ratio;
       }
     }
@@ -349,12 +351,13 @@ TEST(Sizing, RatingGoldenFigures) {
   for (const auto& r : rows) {
     const auto* s = kelmo::find_V(builtin(), r.section);
     ASSERT_NE(s, nullptr);
-    const double basic = kelmo::v_Rating(*s, r.d, r.rpm, 1);
+    const double basic = kelmo::v_Rating(*s, r.d, r.rpm, 1).total();
     EXPECT_NEAR(basic, r.basic, 1e-5 * r.basic) << r.section;
-    EXPECT_NEAR(kelmo::v_Rating(*s, r.d, r.rpm, 3) - basic, r.added, 1e-5 * r.added) << r.section;
+    EXPECT_NEAR(kelmo::v_Rating(*s, r.d, r.rpm, 3).total() - basic, r.added, 1e-5 * r.added)
+        << r.section;
     // The same at the section's speed limit, where the loss term weighs most.
     const double top = s->maxSpeed * 60000 / (kPi * r.d);
-    EXPECT_GT(kelmo::v_Rating(*s, r.d, top, 1), 0) << r.section;
+    EXPECT_GT(kelmo::v_Rating(*s, r.d, top, 1).total(), 0) << r.section;
   }
   // Where no published table covers the range, the rating says it is an estimate.
   std::set<std::string> estimated;
@@ -748,8 +751,8 @@ TEST(Sizing, TeethRuleIsTheDesigns) {
 //   = 3.56628 hp = 2.659374 kW; ratio 2: + 1.342 × 1.75 × (1 - 1/1.1106) hp = 0.17440 kW.
 TEST(Sizing, VBeltsByHand) {
   const auto* a = kelmo::find_V(builtin(), "A");
-  EXPECT_NEAR(kelmo::v_Rating(*a, 127, 1750, 1), 2.659374, 1e-5);
-  EXPECT_NEAR(kelmo::v_Rating(*a, 127, 1750, 2), 2.659374 + 0.174402, 1e-5);
+  EXPECT_NEAR(kelmo::v_Rating(*a, 127, 1750, 1).total(), 2.659374, 1e-5);
+  EXPECT_NEAR(kelmo::v_Rating(*a, 127, 1750, 2).total(), 2.659374 + 0.174402, 1e-5);
   // 127 and 254 mm at 600 mm, 5 kW, Ks 1.2: wrap 167.85°, K = 0.972977,
   // L = 1805.200 mm, KL = (1805.2 / 1700)^0.18 = 1.010866;
   // per belt 2.833776 × 0.972977 × 1.010866 = 2.787159 kW; 6 / 2.7872 = 2.153 -> 3.
@@ -1026,9 +1029,10 @@ TEST(Sizing, SharesSetTheBelts) {
     const double dk = 2 * d[k].r;
     const double other = k == 0 ? 140 : 100;
     const double rpm = 1450 * 50 / d[k].r;
-    const double p = kelmo::v_Rating(*spz, dk, rpm, std::max(dk, other) / std::min(dk, other)) *
-                     kelmo::wrap_Factor(path.arcs[static_cast<size_t>(k)].wrap * 180 / kPi) *
-                     kelmo::length_Factor(path.total, spz->refLength) / share[k];
+    const double p =
+        kelmo::v_Rating(*spz, dk, rpm, std::max(dk, other) / std::min(dk, other)).total() *
+        kelmo::wrap_Factor(path.arcs[static_cast<size_t>(k)].wrap * 180 / kPi) *
+        kelmo::length_Factor(path.total, spz->refLength) / share[k];
     worst = std::min(worst, p);
   }
   EXPECT_NEAR(s.powerPerBelt, worst, 1e-9);
@@ -1329,6 +1333,8 @@ TEST(Sizing, TheRatioIsToThePulleyTakingMostPower) {
   ASSERT_EQ(s.reason, Sizing::None);
   ASSERT_EQ(s.limiting, 1);
   const auto* spz = kelmo::find_V(builtin(), "SPZ");
-  EXPECT_NEAR(s.ratioPower,
-              kelmo::v_Rating(*spz, 100, 1450, 2) - kelmo::v_Rating(*spz, 100, 1450, 1), 1e-12);
+  EXPECT_NEAR(
+      s.ratioPower,
+      kelmo::v_Rating(*spz, 100, 1450, 2).total() - kelmo::v_Rating(*spz, 100, 1450, 1).total(),
+      1e-12);
 }
