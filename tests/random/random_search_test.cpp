@@ -461,3 +461,14 @@ TEST(RndSearchTest, TheRecentFailedTryIsATryOfTheSearchMadeAgain) {
     EXPECT_TRUE(found);
   }
 }
+
+// A worker a core unless a count is set; 0 stands for none set.
+TEST(RndWorkers, OneACoreUnlessACountIsSet) {
+  const int before = rnd_Workers();
+  const struct { int set, workers; } cases[] = {{0, rnd_Cores()}, {1, 1}, {3, 3}};
+  for (const auto& c : cases) {
+    set_Rnd_Workers(c.set);
+    EXPECT_EQ(rnd_Workers(), c.workers) << c.set;
+  }
+  set_Rnd_Workers(before == rnd_Cores() ? 0 : before);
+}
