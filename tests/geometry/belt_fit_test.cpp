@@ -233,6 +233,31 @@ TEST(FitBelt, ToothCountFitsReadExactlyInTheResultBox) {
   EXPECT_EQ(exact, solved);
 }
 
+// Targets of every digit: some read exactly only from a neighbour of the
+// nearest texts on a fine grid (about one drive in 500 here, cases 486,
+// 517 and 1308 among them), and the fit says exactly when the result box
+// shows the target.
+TEST(FitBelt, ExactlyIsSaidWhenTheResultBoxShowsTheTarget) {
+  std::mt19937_64 rng(99);
+  int solved = 0;
+  for (int k = 0; k < 1400; ++k) {
+    const int n = 2 + k % 3;
+    const Drive d = random_Drive(rng, n);
+    const int m = static_cast<int>(rng() % n);
+    const double deg = 90.0 * static_cast<double>(rng() % 4);
+    const double grow = 0.001 * static_cast<double>(rng() % 200);
+    const double target = belt_Length(d) * (1 + grow + 1e-7 * static_cast<double>(rng() % 1000));
+    const FitResult r = fit_Belt(d, m, deg, target);
+    if (r.status != FitResult::Solved) continue;
+    ++solved;
+    EXPECT_EQ(r.exact, result_Box(typed_In(d, m, r), n) == shw_Num(target)) << k;
+    if (k == 486 || k == 517 || k == 1308) {
+      EXPECT_TRUE(r.exact) << k;
+    }
+  }
+  EXPECT_GE(solved, 700);
+}
+
 TEST(FitBelt, ThePresentLengthMovesNothing) {
   const std::string shown = shw_Num(belt_Length(kTwo));
   const FitResult r = fit_Belt(kTwo, 1, 30, val_Num(shown));
